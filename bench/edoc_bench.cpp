@@ -4,7 +4,10 @@
 // next e-document number (reserved) and the next paper number, the to-send
 // and sent lists of three months, one institution's invoices over five
 // years, the received list of ten days and 1,000 received records stored by
-// UUID. Each figure is the median of 7 runs with the slowest beside it,
+// UUID; the UBL documents from the service call to the files written (a
+// 100-line person invoice with a 200 KB template of the user's and with the
+// built-in template and a logo, a 150-line purchase return, the pre-send
+// check). Each figure is the median of 7 runs with the slowest beside it,
 // printed next to its goal; nothing is asserted.
 //
 //   edoc_bench [--scale f]   (the scale of the rest of the pharmacy; 0.05 is quick)
@@ -14,6 +17,13 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFatura.h"
+#include "data/AppManager.h"
+#include "data/EArsivParametreleri.h"
+#include "data/EFaturaLogoParametreleri.h"
+#include "data/Fatura.h"
+#include "data/ParametreService.h"
+#include "invoice/CariService.h"
+#include "stock/StokHareketiDto.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
 #include "edoc/EBelgeService.h"
@@ -212,6 +222,96 @@ int main(int argc, char **argv)
                       }
                   }),
                   3000);
+        }
+
+        // --- UBL documents, from the service call to the files written ---------------------------
+        {
+            QTemporaryDir cikti;
+            const QString klasor = cikti.path() + QLatin1Char('/');
+            eczane->EczaneAdi = QStringLiteral("ÖRNEK ECZANESİ");
+            eczane->VerNosu = QStringLiteral("1234567890");
+            eczane->Il = QStringLiteral("ANKARA");
+            eczane->Ilce = QStringLiteral("ÇANKAYA");
+            eczane->EID = QStringLiteral("06123456");
+            int kisiId = 0;
+            {
+                kalmora::orm::ObjectManager m(connection);
+                auto s = servis(m);
+                s->New(rftipSahis, rfktipHepsi);
+                s->Entity()->SetCari(s->FindCariBaseByID(hastaId));
+                s->Entity()->SetTarih(QDateTime::currentDateTime());
+                s->Entity()->SetEBelgeTipi(ebtEArsiv);
+                s->Entity()->SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+                satirlar(*s, 100);
+                s->Save();
+                kisiId = s->Entity()->Id();
+            }
+            QByteArray buyuk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!--";
+            while (buyuk.size() < 200 * 1024)
+                buyuk += "şablon satırı doldurma metni 0123456789\r\n";
+            buyuk += "-->\r\n<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>\r\n";
+            auto sablonYaz = [](const QByteArray &aXslt, const QByteArray &aLogo) {
+                TEArsivParametreleriService xs;
+                auto x = xs.LoadParametre();
+                x->Xslt = aXslt;
+                xs.SaveParametre(*x);
+                TEFaturaLogoParametreleriService ls;
+                auto l = ls.LoadParametre();
+                l->Logo = aLogo;
+                ls.SaveParametre(*l);
+                TAppManager::GetInstance().EFaturaLogoParametreleriniYukle();
+            };
+            // The caller has loaded the invoice; the call is timed.
+            kalmora::orm::ObjectManager yukleyen(connection);
+            auto yuklu = servis(yukleyen);
+            yuklu->Load(kisiId);
+            auto olustur = [&](int) { yuklu->UblCreate(klasor, QStringLiteral("BEN2026000000001")); };
+            sablonYaz(buyuk, {});
+            rapor(QStringLiteral("UblCreate, 100-line person invoice, 200 KB template"), calistir(olustur), 150);
+            sablonYaz({}, QByteArray(40 * 1024, 'L'));
+            rapor(QStringLiteral("UblCreate, 100-line person invoice, built-in template + logo"), calistir(olustur), 150);
+            rapor(QStringLiteral("ValidateUbl of the 100-line invoice"), calistir([&](int) { yuklu->ValidateUbl(); }), 20);
+
+            // A 150-line purchase return to a wholesaler.
+            QSqlQuery dq = kalmora::test::run(db, QStringLiteral("SELECT min(CARI_ID) FROM CARI"));
+            dq.next();
+            const int depoId = dq.value(0).toInt();
+            kalmora::test::run(db, QStringLiteral("UPDATE CARI SET VERGI_NOSU = '9876543210' WHERE CARI_ID = %1").arg(depoId));
+            int iadeId = 0;
+            {
+                kalmora::orm::ObjectManager m(connection);
+                TFaturaService f(m);
+                f.SetProgramParametreleri(program);
+                f.New(sftAlisIadeFaturasi, false);
+                f.Entity()->SetCari(f.CariService().FindCariByID(depoId));
+                f.Entity()->SetNo(QStringLiteral("BENIADE1"));
+                f.Entity()->SetTarih(QDateTime::currentDateTime());
+                f.Entity()->SetEBelgeTipi(ebtEFatura);
+                f.Entity()->SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567891"));
+                for (int i = 0; i < 150; ++i) {
+                    TStokHareketiDto h;
+                    h.FisTipi = sftAlisIadeFaturasi;
+                    h.HareketTipi = shrtCikis;
+                    h.StokId = stokId + i;
+                    h.StokTipi = stIlac;
+                    h.Miktar = 1 + i % 3;
+                    h.BrutFiyat = 20 + i;
+                    h.EczaciKari = 25;
+                    h.KdvOrani = i % 2 ? 10 : 20;
+                    h.Iskonto(1) = 5;
+                    f.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+                }
+                f.Save();
+                iadeId = f.Entity()->Id();
+            }
+            kalmora::orm::ObjectManager im(connection);
+            TFaturaService iade(im);
+            iade.SetProgramParametreleri(program);
+            iade.SetEczaneParametreleri(eczane);
+            iade.Load(iadeId);
+            rapor(QStringLiteral("UblCreate, 150-line purchase return"),
+                  calistir([&](int) { iade.UblCreate(klasor, QStringLiteral("IAD2026000000001")); }), 300);
+            rapor(QStringLiteral("ValidateUbl of the purchase return"), calistir([&](int) { iade.ValidateUbl(); }), 20);
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "edoc_bench: %s\n", e.what());

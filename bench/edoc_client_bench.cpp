@@ -1,11 +1,27 @@
 // The integrator clients against stand-ins on 127.0.0.1 (TLS) answering at
 // once: one e-invoice sent and its state read per integrator, a receive of
 // 100 incoming invoices (list and 100 fetches, headers read), and Digital
-// Planet's full list of 1,000,000 users downloaded and extracted. Each case
+// Planet's full list of 1,000,000 users downloaded and extracted; then, on a
+// database of 5,000 account cards, the receive of 100 with each invoice
+// stored by UUID and the full list downloaded, extracted and applied to the
+// cards ("Cari Kartları Kontrol Et"). Each case
 // runs 7 times; the median and the slowest are printed beside the goal,
 // with the process's peak memory. Run build-*/bench/edoc_client_bench.
 
+#include "bench/PharmacyDataGenerator.h"
+#include "common/ApplicationConsts.h"
+#include "data/Cari.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
 #include "edoc/DigitalPlanetService.h"
+#include "edoc/EBelgeEntegratoru.h"
+#include "edoc/EBelgeService.h"
+#include "invoice/CariBaseService.h"
+#include "invoice/EFaturaKullaniciListesi.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "tests/db/ClusterSettings.h"
+#include "tests/db/ObjectsDatabase.h"
 #include "edoc/eFinans.h"
 
 #include "tests/harness/CannedServer.h"
@@ -15,6 +31,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -211,5 +228,84 @@ int main(int argc, char **argv)
             return 0;
         });
     });
+
+    // --- with the database: the store and the cards --------------------------------------------
+    try {
+        kalmora::bench::UseTemporaryDeployment(klasor.path());
+        InitApplicationPaths(klasor.path());
+        QString ad;
+        QSqlDatabase db = kalmora::test::objectsDatabase(96, &ad);
+        TDBConnection::SetConfigurationFileName(klasor.filePath(QStringLiteral("kalmora.json")));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(ad));
+        const QString baglanti = TDBConnection::GetInstance().ConnectionString();
+        {
+            kalmora::orm::Connection c(db);
+            kalmora::orm::ObjectManager m(c);
+            // 5,000 accounts, four of five with a number of the list.
+            for (int i = 0; i < 5000; ++i) {
+                auto k = std::make_unique<TCari>();
+                k->SetKod(QStringLiteral("B%1").arg(i));
+                k->SetHesapUnvani(QStringLiteral("HESAP %1").arg(i));
+                k->SetVergiNosu(QString::number(i % 5 ? 1000000000 + i * 150 : 2000000000 + i));
+                m.Save(std::move(k));
+            }
+        }
+        int tur = 0;
+        s.setSoapResponder(dpYol, kNs + QStringLiteral("GetInvoice"), [](const QByteArray &aGovde) {
+            const int a = aGovde.indexOf("<UUID>") + 6, b = aGovde.indexOf("</UUID>");
+            const QString u = QString::fromLatin1(aGovde.mid(a, b - a));
+            QByteArray d = ubl(1);
+            d.replace(kEttn.toLatin1(), u.toLatin1());
+            return dp(QStringLiteral("GetInvoice"), QStringLiteral("<ServiceResult>Successful</ServiceResult><ReturnValue>%1"
+                                                                   "</ReturnValue>").arg(QString::fromLatin1(d.toBase64())));
+        });
+        olc("Receive of 100 (list, 100 fetches, stored by UUID)", 5000, [&] {
+            ++tur;
+            QString l;
+            for (int i = 0; i < 100; ++i)
+                l += QStringLiteral("<InvoiceInfoResult><UUID>5E0C1C62-0B7A-4F34-%1-%2</UUID></InvoiceInfoResult>")
+                         .arg(tur, 4, 10, QLatin1Char('0'))
+                         .arg(i, 12, 10, QLatin1Char('0'));
+            s.setSoapAnswer(dpYol, kNs + QStringLiteral("GetIncomingInvoicesByIssueDate"),
+                            dp(QStringLiteral("GetIncomingInvoicesByIssueDate"),
+                               QStringLiteral("<ServiceResult>Successful</ServiceResult><Invoices>%1</Invoices>").arg(l)));
+            onWorkerThread([&] {
+                std::unique_ptr<TDataConnection> c = TDBConnection::CreateUniConnection(baglanti);
+                c->Connect();
+                kalmora::orm::ObjectManager m(c->Orm());
+                TEBelgeService depo(m);
+                TDigitalPlanetService d(dpAyar);
+                int n = 0;
+                for (const TInvoiceInfoDto &f : d.GetIncomingInvoicesByIssueDate(QDateTime::currentDateTime(),
+                                                                                  QDateTime::currentDateTime()).InvoiceList) {
+                    const QByteArray belge =
+                        d.GetInvoice(f.UUID).InvoiceList.front().FaturaXml.join(QLatin1Char('\n')).toUtf8();
+                    GelenFaturaKaydet(depo, f.UUID, belge);
+                    ++n;
+                }
+                return n;
+            });
+        });
+        {
+            QSqlQuery q = kalmora::test::run(db, QStringLiteral("SELECT count(*) FROM EBELGE"));
+            q.next();
+            std::printf("  (received documents stored: %d)\n", q.value(0).toInt());
+        }
+        int guncellenen = 0;
+        olc("Full list of 1M users downloaded, extracted, applied to 5,000 cards", 60000, [&] {
+            guncellenen = onWorkerThread([&] {
+                TDigitalPlanetService(dpAyar).DownloadCustomerFullList(dosya);
+                std::unique_ptr<TDataConnection> c = TDBConnection::CreateUniConnection(baglanti);
+                c->Connect();
+                kalmora::orm::ObjectManager m(c->Orm());
+                TCariBaseService kartlar(m);
+                return EFaturaKullaniciListesi::Uygula(dosya, kartlar);
+            });
+        });
+        std::printf("  (cards updated by the last run: %d)\n", guncellenen);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "edoc_client_bench: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

@@ -4,7 +4,8 @@
 // same with the built-in template and a logo (< 150 ms), a 150-line purchase
 // return (< 300 ms), and the document checks of one invoice (< 20 ms). Each
 // figure is the median of 7 runs with the slowest beside it; nothing is
-// asserted. The database reads of the services are not in these figures.
+// asserted. The database reads of the services are not in these figures:
+// edoc_bench times the same documents from the service call.
 //
 //   ubl_bench
 

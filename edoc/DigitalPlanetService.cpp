@@ -260,9 +260,26 @@ TInvoiceStateDto TDigitalPlanetService::CheckInvoiceState(const QString &aUUID)
     return r;
 }
 
+namespace {
+
+// The answer to a received invoice has no document of its own (no schema to
+// check): its one value, the invoice's UUID, is checked before it leaves.
+bool YanitlanabilirUUID(const QString &aUUID, TResponseStateDto &r)
+{
+    if (GecerliUUID(aUUID))
+        return true;
+    r.Result = dpError;
+    r.ResultDescription = QStringLiteral("Yanıtlanacak faturanın UUID değeri geçersiz: \"%1\"").arg(aUUID);
+    return false;
+}
+
+} // namespace
+
 TResponseStateDto TDigitalPlanetService::AcceptInvoice(const QString &aUUID)
 {
     TResponseStateDto r;
+    if (!YanitlanabilirUUID(aUUID, r))
+        return r;
     const TXmlDugum *c = Cagir(QStringLiteral("AcceptInvoice"), {{QStringLiteral("UUID"), aUUID}});
     if (Basarili(c, r)) {
         r.AcceptOrReject = Deger(c, QStringLiteral("AcceptOrRejectInvoice")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
@@ -273,6 +290,8 @@ TResponseStateDto TDigitalPlanetService::AcceptInvoice(const QString &aUUID)
 TResponseStateDto TDigitalPlanetService::RejectInvoice(const QString &aUUID, const QString &aDescription)
 {
     TResponseStateDto r;
+    if (!YanitlanabilirUUID(aUUID, r))
+        return r;
     const TXmlDugum *c = Cagir(QStringLiteral("RejectInvoice"),
                                {{QStringLiteral("UUID"), aUUID}, {QStringLiteral("Description"), aDescription}});
     if (Basarili(c, r)) {

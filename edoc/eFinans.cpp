@@ -1,4 +1,5 @@
 #include "edoc/eFinans.h"
+#include "edoc/ubl/UblYazici.h"
 
 #include "common/BlockingHttp.h"
 #include "edoc/EntegratorAraclari.h"
@@ -829,6 +830,13 @@ TEFinansGidenBelgeDto TeFinans::KabulRedGonder(const QString &aFileName, const Q
     const QString yanitUUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QStringList satirlar = YanitBelgesi(fatura, yanitUUID, aUUID, aAciklama, QDate::currentDate(), aTarih,
                                               isKabulRed, FAyar.Ilce, FAyar.Il);
+    const QByteArray yanit = satirlar.join(QStringLiteral("\r\n")).toUtf8();
+    // A reply the schema refuses is not sent: the integrator would refuse it.
+    if (const QString sema = UblYazici::YanitSemaHatasi(yanit); !sema.isEmpty()) {
+        TEFinansGidenBelgeDto r;
+        r.Description = QStringLiteral("Yanıt belgesi UBL 2.1 şemasına uymuyor:\n") + sema;
+        return r;
+    }
     // Sent from memory: no reply file is left behind.
-    return GidenBelgeVeri(satirlar.join(QStringLiteral("\r\n")).toUtf8(), aUUID, true, false, false);
+    return GidenBelgeVeri(yanit, aUUID, true, false, false);
 }

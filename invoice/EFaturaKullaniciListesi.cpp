@@ -6,11 +6,14 @@
 #include "common/ToolsDerinlik.h"
 #include "common/ToolsSettings.h"
 #include "invoice/CariBaseService.h"
+#include "platform/orm/Criteria.h"
 #include "platform/orm/Mapping.h"
+#include "stock/StokSorgu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -131,8 +134,33 @@ QDateTime KayitTarihi(const QString &aText)
     return QDateTime(tarih, saat);
 }
 
+namespace {
+
+// Tax number → card of the query's rows (number, id, by id): the lowest id
+// of each number, as a single look-up by number gives it.
+QHash<QString, int> kartlar(kalmora::orm::ObjectManager &aManager, const QString &aSql)
+{
+    QHash<QString, int> h;
+    for (const kalmora::orm::ResultRow &r : StokSorgu::Satirlar(aManager, aSql)) {
+        const QString vkn = r.Value(0).toString();
+        if (!vkn.isEmpty() && !h.contains(vkn))
+            h.insert(vkn, r.Value(1).toInt());
+    }
+    return h;
+}
+
+} // namespace
+
 int Uygula(const QString &aDosya, TCariBaseService &aService)
 {
+    // The cards' numbers read once: a list of a million users is not a
+    // million look-ups. An account card takes a number before an institution.
+    const QHash<QString, int> hesaplar = kartlar(
+        aService.ObjectManager(),
+        QStringLiteral("SELECT VERGI_NOSU, CARI_ID FROM CARI WHERE VERGI_NOSU IS NOT NULL ORDER BY CARI_ID"));
+    const QHash<QString, int> kurumlar = kartlar(
+        aService.ObjectManager(),
+        QStringLiteral("SELECT VERGI_NOSU, CARI_ID FROM KURUM WHERE VERGI_NOSU IS NOT NULL ORDER BY CARI_ID"));
     int adet = 0;
     Gez(aDosya, [&adet](const TKullanici &) { ++adet; });
 
@@ -156,9 +184,9 @@ int Uygula(const QString &aDosya, TCariBaseService &aService)
             // Without a tax number the look-up would find the first card that has none.
             if (aKullanici.VknTc.isEmpty())
                 return;
-            int id = aService.CariService().GetCariIdByVkn(aKullanici.VknTc);
+            int id = hesaplar.value(aKullanici.VknTc);
             if (id == 0)
-                id = aService.KurumService().GetKurumIdByVkn(aKullanici.VknTc);
+                id = kurumlar.value(aKullanici.VknTc);
             if (id == 0)
                 return;
             if (aKullanici.Alias.size() > aliasUzunlugu)

@@ -33,6 +33,12 @@ using TSorgu = std::function<TEFaturaMukellefi(TEFaturaKullanimTipi aEntegrator,
 inline THook<TSorgu> Sorgu;
 bool SorguVar();
 
+// The same question put to eFinans through the installation's own query
+// account (not the pharmacy's), for the pharmacy's own number on "Eczane
+// Tanımları". Installed by the e-document library.
+using TSorguHesabi = std::function<TEFaturaMukellefi(const QString &aVergiNo)>;
+inline THook<TSorguHesabi> SorguHesabi;
+
 // Checks the card's tax number with aEntegrator and marks a registered user (flag, registration time, alias).
 // Every message ("Vergi Kimlik Numarası Boş Olamaz", the integrator's
 // failure, an error of the query) is shown as a warning titled "Uyarı" (or

@@ -31,6 +31,7 @@
 #include "main/NorvikApiService.h"
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FEczane.h"
+#include "db/connection/DeploymentSettings.h"
 #include "edoc/EBelgeEntegratoru.h"
 #include "edoc/EBelgeService.h"
 #include "edoc/EBelgeTools.h"
@@ -162,6 +163,30 @@ auto entegratordeCalistir(F aIs) -> decltype(aIs())
     return std::move(*sonuc);
 }
 
+// The installation's integrator settings (deployment settings): eFinans's
+// ERP code, the services' namespaces and eFinans's state-poll interval; an
+// empty namespace or interval keeps the clients' own.
+TEntegratorAyarlari erpKoduyla(TEntegratorAyarlari aAyar)
+{
+    const auto ayar = [](const char *aAd) { return DeploymentSettings::Value(QString::fromLatin1(aAd)).trimmed(); };
+    const QString erp = ayar("EFinansErpKodu");
+    const QString connector = ayar("EFinansConnectorAdAlani"), earsiv = ayar("EFinansEArsivAdAlani");
+    bool sayi = false;
+    const int aralik = ayar("EFinansDurumSorguAraligiMs").toInt(&sayi);
+    for (TeFinansAyari *f : {&aAyar.EFinansEFatura, &aAyar.EFinansEArsiv}) {
+        f->ErpKodu = erp;
+        if (!connector.isEmpty())
+            f->ConnectorAdAlani = connector;
+        if (!earsiv.isEmpty())
+            f->EArsivAdAlani = earsiv;
+        if (sayi && aralik >= 0)
+            f->DurumSorguAraligiMs = aralik;
+    }
+    if (const QString dp = ayar("DigitalPlanetAdAlani"); !dp.isEmpty())
+        aAyar.DigitalPlanet.AdAlani = dp;
+    return aAyar;
+}
+
 // The integrator of the cached parameters, read at the moment of use.
 TEntegratorAyarlari entegratorAyarlari()
 {
@@ -170,7 +195,35 @@ TEntegratorAyarlari entegratorAyarlari()
     const TEczaneParametreleri *e = app.EczaneParametreleri();
     if (!p || !e)
         throw Exception(QStringLiteral("Program parametreleri yüklenmeden e-Fatura entegratörüne bağlanılamaz."));
-    return TEntegratorAyarlari::Oku(*p, *e);
+    return erpKoduyla(TEntegratorAyarlari::Oku(*p, *e));
+}
+
+// The pharmacy's own number asked of eFinans through the installation's
+// query account (deployment settings; the password stays in the protected
+// installation file).
+TEFaturaMukellefi sorguHesabiylaSorgula(const QString &aVergiNo)
+{
+    const QString adres = DeploymentSettings::Value(QStringLiteral("EFinansSorguAdresi")).trimmed();
+    if (adres.isEmpty())
+        throw Exception(QStringLiteral("e-Fatura sorgulama hesabı bu kurulumda tanımlı değil."));
+    TEntegratorAyarlari ayar;
+    ayar.Tip = efktEFinans;
+    ayar.EFinansEFatura.WebAdres = adres;
+    ayar.EFinansEFatura.Kullanici = DeploymentSettings::Value(QStringLiteral("EFinansSorguKullanici"));
+    ayar.EFinansEFatura.Sifre = DeploymentSettings::Value(QStringLiteral("EFinansSorguSifre"));
+    ayar.EFinansEFatura.VergiTcNo = DeploymentSettings::Value(QStringLiteral("EFinansSorguVergiNo"));
+    ayar = erpKoduyla(std::move(ayar));
+    const TMukellefSonucu s = entegratordeCalistir([&] {
+        const std::unique_ptr<IEBelgeEntegratoru> e = EntegratorOlustur(ayar);
+        return MukellefSorgula(*e, aVergiNo);
+    });
+    TEFaturaMukellefi m;
+    m.Basarili = s.Basarili;
+    m.Aciklama = s.Aciklama;
+    m.Mevcut = s.Mevcut;
+    m.KayitZamani = s.KayitZamani;
+    m.Alias = s.Etiket;
+    return m;
 }
 
 TEFaturaMukellefi mukellefSorgusu(TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo)
@@ -232,12 +285,28 @@ private:
 
 namespace kalmora::app {
 
+GelenEFaturalar::TBaglantilar GelenEFaturaBaglantilari(TDataConnection &aBaglanti)
+{
+    kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+    const std::unique_ptr<TProgramParametreleri> p = TProgramParametreleriService(manager).LoadParametre();
+    const std::unique_ptr<TEczaneParametreleri> e = TEczaneParametreleriService(manager).LoadParametre();
+    GelenEFaturalar::TBaglantilar b;
+    if (p && e)
+        if (std::unique_ptr<IEBelgeEntegratoru> entegrator = EntegratorOlustur(erpKoduyla(TEntegratorAyarlari::Oku(*p, *e))))
+            b.Kaynak = std::make_unique<TGelenEFaturaKaynagi>(std::move(entegrator));
+    if (!b.Kaynak)
+        throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
+    b.Depo = std::make_unique<TGelenEFaturaDeposu>(aBaglanti);
+    return b;
+}
+
 // Hooks whose upper layer is not built yet, installed here once it is:
 //   TEczaneParametreleriService::YenileHook     parameter windows (main)
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
+//   EFaturaMukellefi::SorguHesabi               eFinans user query through the installation's account (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
@@ -498,6 +567,7 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // windows, and the incoming e-invoices at login (settings read on the
     // download's own connection).
     m_registrations << EFaturaMukellefi::Sorgu.Install(&mukellefSorgusu);
+    m_registrations << EFaturaMukellefi::SorguHesabi.Install(&sorguHesabiylaSorgula);
     // Digital Planet's list of all registered users for "Cari Kartları Kontrol Et".
     m_registrations << EFaturaKullaniciListesi::Indirici.Install([](const QString &aDosya) {
         const TEntegratorAyarlari ayar = entegratorAyarlari();
@@ -506,19 +576,7 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
             return true;
         });
     });
-    m_registrations << GelenEFaturalar::Register([](TDataConnection &aBaglanti) {
-        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
-        const std::unique_ptr<TProgramParametreleri> p = TProgramParametreleriService(manager).LoadParametre();
-        const std::unique_ptr<TEczaneParametreleri> e = TEczaneParametreleriService(manager).LoadParametre();
-        GelenEFaturalar::TBaglantilar b;
-        if (p && e)
-            if (std::unique_ptr<IEBelgeEntegratoru> entegrator = EntegratorOlustur(TEntegratorAyarlari::Oku(*p, *e)))
-                b.Kaynak = std::make_unique<TGelenEFaturaKaynagi>(std::move(entegrator));
-        if (!b.Kaynak)
-            throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
-        b.Depo = std::make_unique<TGelenEFaturaDeposu>(aBaglanti);
-        return b;
-    });
+    m_registrations << GelenEFaturalar::Register(&GelenEFaturaBaglantilari);
     // The clients of the wholesalers' e-invoice services in the downloader factory.
     m_registrations << kalmora::wholesaler::TDepoIndiricileri::Register();
     if (aStack == WithWindows)

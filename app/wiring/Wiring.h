@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/GelenEFaturaIndirme.h"
+
 #include "common/Hook.h"
 
 class TDM;
@@ -31,5 +33,10 @@ public:
 private:
     THookRegistrations m_registrations;
 };
+
+// The incoming e-invoices' source (the integrator of the parameters stored
+// on aBaglanti) and store (by UUID) of the login job "GelenEFaturalar",
+// made on the job's own thread and connection.
+GelenEFaturalar::TBaglantilar GelenEFaturaBaglantilari(TDataConnection &aBaglanti);
 
 } // namespace kalmora::app

@@ -205,22 +205,45 @@ void HataTopla(void *ctx, const char *fmt, ...)
     *static_cast<QString *>(ctx) += QString::fromUtf8(buf);
 }
 
-xmlSchemaPtr Sema()
+// The UBL 2.1 schema of a main document (Invoice or ApplicationResponse),
+// parsed once per process.
+xmlSchemaPtr Sema(bool aYanit)
 {
-    static xmlSchemaPtr sema = nullptr;
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static xmlSchemaPtr semalar[2] = {nullptr, nullptr};
+    static std::once_flag once[2];
+    const int i = aYanit ? 1 : 0;
+    std::call_once(once[i], [i] {
         xmlInitParser();
-        xmlRegisterInputCallbacks(KaynakUyar, KaynakAc, KaynakOku, KaynakKapat);
-        xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt("qrc:/ubl/xsdrt/maindoc/UBL-Invoice-2.1.xsd");
+        static std::once_flag kayit;
+        std::call_once(kayit, [] { xmlRegisterInputCallbacks(KaynakUyar, KaynakAc, KaynakOku, KaynakKapat); });
+        xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(i ? "qrc:/ubl/xsdrt/maindoc/UBL-ApplicationResponse-2.1.xsd"
+                                                            : "qrc:/ubl/xsdrt/maindoc/UBL-Invoice-2.1.xsd");
         if (p) {
-            sema = xmlSchemaParse(p);
+            semalar[i] = xmlSchemaParse(p);
             xmlSchemaFreeParserCtxt(p);
         }
     });
-    if (!sema)
+    if (!semalar[i])
         throw Exception(QStringLiteral("UBL 2.1 şemaları okunamadı."));
-    return sema;
+    return semalar[i];
+}
+
+QString SemayaGore(bool aYanit, const QByteArray &aXml)
+{
+    xmlSchemaPtr sema = Sema(aYanit);
+    QString hata;
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+        xmlReadMemory(aXml.constData(), int(aXml.size()), "belge.xml", nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        xmlFreeDoc);
+    if (!doc)
+        return QStringLiteral("Belge XML olarak okunamadı.");
+    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> ctx(xmlSchemaNewValidCtxt(sema),
+                                                                               xmlSchemaFreeValidCtxt);
+    xmlSchemaSetValidErrors(ctx.get(), HataTopla, HataTopla, &hata);
+    const int sonuc = xmlSchemaValidateDoc(ctx.get(), doc.get());
+    if (sonuc == 0)
+        return {};
+    return hata.trimmed().isEmpty() ? QStringLiteral("Belge UBL 2.1 şemasına uymuyor.") : hata.trimmed();
 }
 
 } // namespace
@@ -476,20 +499,12 @@ QByteArray Xml(const TUblBelge &b, const QByteArray &aXslt)
 
 QString SemaHatasi(const QByteArray &aXml)
 {
-    xmlSchemaPtr sema = Sema();
-    QString hata;
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
-        xmlReadMemory(aXml.constData(), int(aXml.size()), "belge.xml", nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-        xmlFreeDoc);
-    if (!doc)
-        return QStringLiteral("Belge XML olarak okunamadı.");
-    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> ctx(xmlSchemaNewValidCtxt(sema),
-                                                                               xmlSchemaFreeValidCtxt);
-    xmlSchemaSetValidErrors(ctx.get(), HataTopla, HataTopla, &hata);
-    const int sonuc = xmlSchemaValidateDoc(ctx.get(), doc.get());
-    if (sonuc == 0)
-        return {};
-    return hata.trimmed().isEmpty() ? QStringLiteral("Belge UBL 2.1 şemasına uymuyor.") : hata.trimmed();
+    return SemayaGore(false, aXml);
+}
+
+QString YanitSemaHatasi(const QByteArray &aXml)
+{
+    return SemayaGore(true, aXml);
 }
 
 void Yaz(const TUblBelge &b, const QString &aKlasor, const QByteArray &aXslt)

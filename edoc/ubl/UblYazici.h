@@ -35,6 +35,8 @@ QByteArray Xml(const TUblBelge &aBelge, const QByteArray &aXslt);
 // The UBL 2.1 schema's complaints about a document; empty when it is valid.
 // The schema set is parsed once per process.
 QString SemaHatasi(const QByteArray &aXml);
+// The same for an application response (the reply to a received invoice).
+QString YanitSemaHatasi(const QByteArray &aXml);
 
 // Writes aKlasor/<No>.xml and aKlasor/<No>.xslt through temporary files:
 // either both are there afterwards or neither. Raises (Turkish message) on

@@ -34,6 +34,7 @@
 #include "stock/UTSIslemleriDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/CariService.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "stock/StokFisHesaplama.h"
 #include "stock/StokTanimla.h"
 #include "ui/DevExpressHelpers.h"
@@ -754,8 +755,15 @@ void TFFatura::CariDegisti(bool aYukleniyor)
     edtVergiDairesi->setText(cari->VergiDairesi());
     edtVergiNumarasi->setText(cari->VergiNosu());
     edtEMail->setText(cari->Email());
-    if (FFaturaService->ProgramParametreleri().EFaturaKullanimTipi != efktKullanilmayacak) {
-        // The integrator's taxpayer check comes with the e-document subsystem.
+    const TEFaturaKullanimTipi entegrator = FFaturaService->ProgramParametreleri().EFaturaKullanimTipi;
+    if (entegrator != efktKullanilmayacak) {
+        // An account not yet known as a registered user is asked of the
+        // integrator; a registered one is stored marked at once.
+        if (!cari->EFaturaKullanicisi()) {
+            EFaturaMukellefi::Kontrol(entegrator, *cari, cari->VergiNosu());
+            if (cari->EFaturaKullanicisi())
+                FFaturaService->CariService().Save(cari);
+        }
         if (cari->EFaturaKullanicisi())
             cbxEBelgeTipi->setCurrentIndex(ebtEFatura);
         cbxEBelgeTipi->setEnabled(false);

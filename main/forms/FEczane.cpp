@@ -11,6 +11,7 @@
 #include "data/ParametreService.h"
 #include "invoice/CariService.h"
 #include "prescription/DoktorService.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "prescription/KurumService.h"
 #include "common/BStringList.h"
 #include "stock/StokService.h"
@@ -29,6 +30,9 @@
 #include "ui/providers/StokUrunGrubuProvider.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -365,15 +369,9 @@ void TFEczane::BuildPages()
     Metin(utsAdres, "edtAlmakIstemiyorum", QStringLiteral("Almak İstemiyorum Adresi"));
     btnUtsYenile = Dugme(utsAdres, "btnUtsYenile", QStringLiteral("Yenile"));
 
+    connect(btnEFaturaKontrol, &QPushButton::clicked, this, UserAction([this] { EFaturaKontrol(); }));
     // The outside services behind these buttons are not connected in this
     // program yet: the user is told so, nothing is sent.
-    connect(btnEFaturaKontrol, &QPushButton::clicked, this, UserAction([this] {
-        if (Edit(this, QStringLiteral("edtVerNosu"))->text().trimmed().isEmpty()) {
-            Tools::MessageDialog(kUyari, QStringLiteral("\"TC(e-fatura) / VKN\" alanı boş olamaz."));
-            return;
-        }
-        ServisYok(QStringLiteral("e-Fatura kullanıcı sorgulaması"));
-    }));
     connect(btnTevziGuncelle, &QPushButton::clicked, this, UserAction([this] {
         if (Edit(this, QStringLiteral("edtEID"))->text().trimmed().isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("Sgk Sicil No alanına geçerli bir değer giriniz!"));
@@ -488,6 +486,44 @@ void TFEczane::MediClaimHesabinaYaz()
         hesap->KullaniciAdi = edtMCKullaniciAdi->text();
         hesap->KullaniciSifresi = edtMCSifre->text();
     }
+}
+
+// The pharmacy's own number asked of eFinans through the installation's
+// query account; a registered user turns the button green.
+void TFEczane::EFaturaKontrol()
+{
+    const QString vergiNo = Edit(this, QStringLiteral("edtVerNosu"))->text().trimmed();
+    if (vergiNo.isEmpty()) {
+        Tools::MessageDialog(kUyari, QStringLiteral("\"TC(e-fatura) / VKN\" alanı boş olamaz."));
+        return;
+    }
+    if (!*EFaturaMukellefi::SorguHesabi) {
+        ServisYok(QStringLiteral("e-Fatura kullanıcı sorgulaması"));
+        return;
+    }
+    const QString baslik = QStringLiteral("e-Finans Uyarı");
+    TEFaturaMukellefi sonuc;
+    try {
+        sonuc = (*EFaturaMukellefi::SorguHesabi)(vergiNo);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Tools::MessageDialog(baslik, e.Message());
+        return;
+    }
+    if (!sonuc.Basarili) {
+        Tools::MessageDialog(baslik, sonuc.Aciklama);
+        return;
+    }
+    if (!sonuc.Mevcut)
+        return;
+    QPalette renk = btnEFaturaKontrol->palette();
+    renk.setColor(QPalette::ButtonText, QColor(0x00, 0x80, 0x00));
+    btnEFaturaKontrol->setPalette(renk);
+    QFont yazi = btnEFaturaKontrol->font();
+    yazi.setBold(true);
+    btnEFaturaKontrol->setFont(yazi);
+    btnEFaturaKontrol->setText(QStringLiteral("e-Fatura Kullanılabilir."));
 }
 
 void TFEczane::ServisYok(const QString &aNe) const

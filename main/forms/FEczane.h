@@ -72,6 +72,7 @@ private:
     bool OzelGrupOnay(const QString &aBuyuk, const QString &aKucuk, const QStringList &aMembers) const;
     void MusteriBilgisiDegistiyse() const;
     void ServisYok(const QString &aNe) const;
+    void EFaturaKontrol();
 
     std::unique_ptr<TEczaneParametreleriService> FService;
     // The services of the default cards' searches and of the product groups.

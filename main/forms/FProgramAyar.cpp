@@ -205,8 +205,11 @@ void TFProgramAyar::BuildGenel()
     btnPortalSabitleri = Dugme(portal, "btnPortalSabitleri", QStringLiteral("Portal Sabitlerini Yükle"));
     Metin(sayfa, "edtIBAN", QStringLiteral("IBAN Numarası"), 255);
     // Empty: the e-invoice system's published default postboxes and GİB's code 351.
-    Metin(sayfa, "edtEFaturaKamuPostaKutusu", QStringLiteral("Kamu Muhasebe Birimleri Posta Kutusu"), 255);
-    Metin(sayfa, "edtEFaturaSgkPostaKutusu", QStringLiteral("SGK Posta Kutusu"), 255);
+    // A postbox alias is compared with the cards' aliases as it stands: typed as it is, never upper-cased.
+    Metin(sayfa, "edtEFaturaKamuPostaKutusu", QStringLiteral("Kamu Muhasebe Birimleri Posta Kutusu"), 255)
+        ->setInputMethodHints(Qt::ImhUrlCharactersOnly);
+    Metin(sayfa, "edtEFaturaSgkPostaKutusu", QStringLiteral("SGK Posta Kutusu"), 255)
+        ->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     Metin(sayfa, "edtKdvMuafiyetKodu", QStringLiteral("%0 KDV Muafiyet Kodu"), 3);
     Metin(sayfa, "edtKdvMuafiyetNedeni", QStringLiteral("%0 KDV Muafiyet Sebebi"), 255);
 

@@ -167,6 +167,41 @@ private slots:
         QCOMPARE(sayi(QStringLiteral("GetAvailableInvoices")), 0);
     }
 
+    // Accepting or rejecting a received invoice: its UUID goes as written;
+    // one that is not a UUID is refused before anything is sent.
+    void acceptOrReject_data()
+    {
+        QTest::addColumn<QString>("uuid");
+        QTest::addColumn<bool>("kabul");
+        QTest::addColumn<bool>("gider");
+        QTest::newRow("accept") << "5E0C1C62-0B7A-4F34-9C1B-3D2A7F6E8B10" << true << true;
+        QTest::newRow("reject") << "5E0C1C62-0B7A-4F34-9C1B-3D2A7F6E8B10" << false << true;
+        QTest::newRow("accept, a path for a UUID") << "../5E0C1C62" << true << false;
+        QTest::newRow("reject, markup for a UUID") << "<x/>" << false << false;
+    }
+    void acceptOrReject()
+    {
+        QFETCH(QString, uuid);
+        QFETCH(bool, kabul);
+        QFETCH(bool, gider);
+        giris();
+        const QString islem = kabul ? QStringLiteral("AcceptInvoice") : QStringLiteral("RejectInvoice");
+        sunucu().setSoapAnswer(kYol, kNs + islem,
+                               cevap(islem, QStringLiteral("<ServiceResult>Successful</ServiceResult>"
+                                                           "<AcceptOrRejectInvoice>true</AcceptOrRejectInvoice>")));
+        const TResponseStateDto r = onWorkerThread([&] {
+            TDigitalPlanetService d(ayar());
+            return kabul ? d.AcceptInvoice(uuid) : d.RejectInvoice(uuid, QStringLiteral("Fiyat & miktar"));
+        });
+        QCOMPARE(r.Basarili(), gider);
+        QCOMPARE(r.AcceptOrReject, gider);
+        QCOMPARE(sayi(islem), gider ? 1 : 0);
+        if (!gider)
+            QVERIFY2(r.ResultDescription.contains(QStringLiteral("UUID değeri geçersiz")), qPrintable(r.ResultDescription));
+        else if (!kabul)
+            QVERIFY(sunucu().lastRequest().contains("Fiyat &amp; miktar"));
+    }
+
     // ServiceResult Error, two aliases, a transport failure, a missing setting.
     void customerCheck()
     {

@@ -10,6 +10,7 @@
 
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
+#include "edoc/ubl/UblYazici.h"
 #include "tests/harness/WorkerThread.h"
 #include "tests/harness/ZipArchive.h"
 
@@ -662,9 +663,9 @@ private slots:
     void replyDocument()
     {
         const QString fatura = QStringLiteral(
-            "<Invoice><cac:AccountingSupplierParty><cac:Party><cbc:Name>DEPO</cbc:Name></cac:Party>"
-            "</cac:AccountingSupplierParty><cac:AccountingCustomerParty><cac:Party>\r\n<cbc:Name>ECZANE</cbc:Name>"
-            "</cac:Party></cac:AccountingCustomerParty></Invoice>");
+            "<Invoice><cac:AccountingSupplierParty><cac:Party><cac:PartyName><cbc:Name>DEPO</cbc:Name></cac:PartyName>"
+            "</cac:Party></cac:AccountingSupplierParty><cac:AccountingCustomerParty><cac:Party>\r\n<cac:PartyName>"
+            "<cbc:Name>ECZANE</cbc:Name></cac:PartyName></cac:Party></cac:AccountingCustomerParty></Invoice>");
         const QStringList l = TeFinans::YanitBelgesi(fatura, QStringLiteral("YANIT-UUID"), kEttn,
                                                      QStringLiteral("Fiyat <yanlış> & \"eksik\""), QDate(2026, 3, 2),
                                                      QDate(2026, 2, 27), false, QStringLiteral("Kadıköy & Moda"),
@@ -677,18 +678,21 @@ private slots:
         QCOMPARE(l[21], QStringLiteral("<cbc:IssueDate>2026-03-02</cbc:IssueDate>"));
         QCOMPARE(l[22], QStringLiteral("<cbc:Note>Fiyat &lt;yanlış&gt; &amp; &quot;eksik&quot;</cbc:Note>"));
         QCOMPARE(l[30], QStringLiteral("<cbc:CitySubdivisionName>Kadıköy &amp; Moda</cbc:CitySubdivisionName>"));
-        QCOMPARE(l[44], QStringLiteral("\r\n<cbc:Name>ECZANE</cbc:Name>"));
-        QCOMPARE(l[47], QStringLiteral("<cbc:Name>DEPO</cbc:Name>"));
+        QCOMPARE(l[44], QStringLiteral("\r\n<cac:PartyName><cbc:Name>ECZANE</cbc:Name></cac:PartyName>"));
+        QCOMPARE(l[47], QStringLiteral("<cac:PartyName><cbc:Name>DEPO</cbc:Name></cac:PartyName>"));
         QCOMPARE(l[52], QStringLiteral("<cbc:ResponseCode>RED</cbc:ResponseCode>"));
         QCOMPARE(l[57], QStringLiteral("<cbc:IssueDate>2026-02-27</cbc:IssueDate>"));
         QCOMPARE(l.last(), QStringLiteral("</ApplicationResponse>"));
-        // Well formed whatever the note held.
+        // Well formed whatever the note held, and valid by the UBL 2.1 schema.
         QVERIFY_THROWS_NO_EXCEPTION(TXmlBelge::Oku(l.join(QStringLiteral("\r\n")).toUtf8()));
+        const QString sema = UblYazici::YanitSemaHatasi(l.join(QStringLiteral("\r\n")).toUtf8());
+        QVERIFY2(sema.isEmpty(), qPrintable(sema));
         // Without party elements the parties are empty.
         const QStringList yalin = TeFinans::YanitBelgesi(QStringLiteral("<Invoice/>"), QStringLiteral("U"), kEttn, {},
                                                          QDate(2026, 3, 2), QDate(2026, 2, 27), true, {}, {});
         QCOMPARE(yalin[44], QString());
         QCOMPARE(yalin[52], QStringLiteral("<cbc:ResponseCode>KABUL</cbc:ResponseCode>"));
+        QCOMPARE(UblYazici::YanitSemaHatasi(yalin.join(QStringLiteral("\r\n")).toUtf8()), QString());
 
         const QString yol = faturaDosyasi(fatura.toUtf8());
         FStandin->sabit.insert(QStringLiteral("belgeGonderExt"),
@@ -710,6 +714,18 @@ private slots:
         });
         QVERIFY(!tekrar.Success);
         QCOMPARE(tekrar.Description, QStringLiteral("Bu belge daha önceden cevaplanmıştır. Durum sorgulama yapabilirsiniz"));
+        // A reply the schema refuses (a party element UBL has not) is not sent.
+        const QByteArray onceki = FStandin->son(QStringLiteral("belgeGonderExt"));
+        faturaDosyasi("<Invoice><cac:AccountingSupplierParty><cac:Party><cbc:Hesap>DEPO</cbc:Hesap></cac:Party>"
+                      "</cac:AccountingSupplierParty></Invoice>");
+        const TEFinansGidenBelgeDto bozuk = onWorkerThread([&] {
+            return TeFinans(ctEFatura, ayar()).KabulRedGonder(QStringLiteral("fatura.xml"), FKlasor.path() + QLatin1Char('/'),
+                                                              kEttn, QString(), QDate(2026, 2, 27), false);
+        });
+        QVERIFY(!bozuk.Success);
+        QVERIFY2(bozuk.Description.startsWith(QStringLiteral("Yanıt belgesi UBL 2.1 şemasına uymuyor")),
+                 qPrintable(bozuk.Description));
+        QCOMPARE(FStandin->son(QStringLiteral("belgeGonderExt")), onceki);
     }
 
     void ublHeaderRefusals()

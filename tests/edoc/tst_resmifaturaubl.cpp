@@ -4,13 +4,23 @@
 // schematron), and the pre-send check's messages in their order.
 
 #include "EdocFixture.h"
+#include "tests/harness/UblKarsilastirma.h"
 
 #include "common/ApplicationExceptions.h"
 #include "edoc/ubl/UblYazici.h"
+#include "data/AppManager.h"
+#include "data/EArsivImzaParametreleri.h"
+#include "data/EArsivParametreleri.h"
+#include "data/EFaturaLogoParametreleri.h"
+#include "data/ParametreService.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+
+#include <clocale>
 
 using namespace edocfx;
 
@@ -38,16 +48,83 @@ std::shared_ptr<TEczaneParametreleri> Eczane()
     return e;
 }
 
+
+// The elements under aKok along a path of local names ("InvoiceLine[2]/Item/Name",
+// 1-based indexes), any prefix.
+QList<QDomElement> Bul(const QDomElement &aKok, const QString &aYol)
+{
+    QList<QDomElement> l{aKok};
+    for (const QString &parca : aYol.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QString ad = parca;
+        int sira = 0;
+        if (const int k = parca.indexOf(QLatin1Char('[')); k > 0) {
+            ad = parca.left(k);
+            sira = parca.mid(k + 1).chopped(1).toInt();
+        }
+        QList<QDomElement> sonraki;
+        for (const QDomElement &e : std::as_const(l)) {
+            int n = 0;
+            for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+                if (c.localName() == ad && (sira == 0 || ++n == sira))
+                    sonraki << c;
+        }
+        l = sonraki;
+    }
+    return l;
+}
+
+// One check of a written document: "P=v" the first P's text is v; "P~v"
+// some P's text is v; "!P" no P; "#P=n" n of P; "$t=n" the text t stands n
+// times in the document; "P@a=v" an attribute.
+QString Denetle(const QDomDocument &aDoc, const QByteArray &aXml, const QString &aKural)
+{
+    const QDomElement kok = aDoc.documentElement();
+    if (aKural.startsWith(QLatin1Char('!')))
+        return Bul(kok, aKural.mid(1)).isEmpty() ? QString() : aKural;
+    const int esit = aKural.indexOf(QLatin1Char('='));
+    if (aKural.startsWith(QLatin1Char('#'))) {
+        const int n = int(Bul(kok, aKural.mid(1, esit - 1)).size());
+        return n == aKural.mid(esit + 1).toInt() ? QString() : aKural + QStringLiteral(" (%1)").arg(n);
+    }
+    if (aKural.startsWith(QLatin1Char('$'))) {
+        const int n = int(QString::fromUtf8(aXml).count(aKural.mid(1, esit - 1)));
+        return n == aKural.mid(esit + 1).toInt() ? QString() : aKural + QStringLiteral(" (%1)").arg(n);
+    }
+    const int herhangi = aKural.indexOf(QLatin1Char('~'));
+    if (herhangi > 0 && (esit < 0 || herhangi < esit)) {
+        const QString deger = aKural.mid(herhangi + 1);
+        for (const QDomElement &e : Bul(kok, aKural.left(herhangi)))
+            if (e.text() == deger)
+                return {};
+        return aKural;
+    }
+    QString yol = aKural.left(esit), nitelik;
+    if (const int a = yol.indexOf(QLatin1Char('@')); a > 0) {
+        nitelik = yol.mid(a + 1);
+        yol = yol.left(a);
+    }
+    const QList<QDomElement> l = Bul(kok, yol);
+    if (l.isEmpty())
+        return aKural + QStringLiteral(" (none)");
+    const QString var = nitelik.isEmpty() ? l.first().text() : l.first().attribute(nitelik);
+    return var == aKural.mid(esit + 1) ? QString() : aKural + QStringLiteral(" (") + var + QLatin1Char(')');
+}
+
 } // namespace
 
 class TestResmiFaturaUbl : public QObject {
     Q_OBJECT
 
     EdocDb d;
+    // Every document the service writes here goes through validate.sh at the end.
+    QDir yazilanlar{QStringLiteral(KALMORA_UBL_YAZILAN)};
+    int kenarSayaci = 0;
 
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(yazilanlar.removeRecursively() || !yazilanlar.exists());
+        QVERIFY(yazilanlar.mkpath(QStringLiteral(".")));
         d.OpenEdoc();
         d.w->insert(QStringLiteral("GRUP"), {{"ID", 990001}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "IL"}, {"KOD", "06"},
                                              {"ACIKLAMA", "Ankara"}});
@@ -68,17 +145,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("belge");
         QTest::addColumn<int>("entegrator");
         QTest::addColumn<QString>("satir");
-        QTest::newRow("kisi_kdvdahil") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "2x11@10;1x59@20";
-        QTest::newRow("kisi_kdvharic") << -1 << int(kdvHaric) << int(ebtEArsiv) << int(efktDigitalPlanet) << "2x10@10;3x17.35@20";
-        QTest::newRow("kisi_karisik") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x10.1@1;1x110@10;2x60@20;1x5.5@10";
-        QTest::newRow("kisi_sifir") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x50@0;1x12@20";
-        QTest::newRow("sgk") << int(rfktipSgk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("gkk") << int(rfktipGkk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("medical") << int(rfktipMedical) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("sgk_manuel") << int(rfktipSgkManuel) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("optik") << int(rfktipSgkOptik) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("cetas") << int(rfktipCetas) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("diger_kurum") << int(rfktipHepsi) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::addColumn<QString>("ek"); // "elektronik": sent by e-mail; "kamu": a public receiver with IBAN; "hizmet": fees only
+        QTest::newRow("kisi_kdvdahil") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "2x11@10;1x59@20" << "";
+        QTest::newRow("kisi_efinans_elektronik") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x24@20" << "elektronik";
+        QTest::newRow("kisi_kdvharic") << -1 << int(kdvHaric) << int(ebtEArsiv) << int(efktDigitalPlanet) << "2x10@10;3x17.35@20" << "";
+        QTest::newRow("kisi_karisik") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x10.1@1;1x110@10;2x60@20;1x5.5@10" << "";
+        QTest::newRow("kisi_sifir") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x50@0;1x12@20" << "";
+        QTest::newRow("sgk") << int(rfktipSgk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("sgk_hizmet") << int(rfktipSgk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "hizmet";
+        QTest::newRow("gkk") << int(rfktipGkk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("medical") << int(rfktipMedical) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("sgk_manuel") << int(rfktipSgkManuel) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("optik") << int(rfktipSgkOptik) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("cetas") << int(rfktipCetas) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("diger_kurum") << int(rfktipHepsi) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("kamu_iban") << int(rfktipHepsi) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "kamu";
     }
     void layouts()
     {
@@ -87,8 +168,11 @@ private Q_SLOTS:
         QFETCH(int, belge);
         QFETCH(int, entegrator);
         QFETCH(QString, satir);
+        QFETCH(QString, ek);
         auto p = eBelgeParametreleri();
         p->EFaturaKullanimTipi = TEFaturaKullanimTipi(entegrator);
+        if (ek == QLatin1String("kamu"))
+            p->IBAN = QStringLiteral("TR330006100519786457841326");
         p->OptikTesisKodu = QStringLiteral("OPT-77");
         p->OptikFirmaAdi = QStringLiteral("Net Optik");
         auto o = d.Yeni(p);
@@ -101,9 +185,11 @@ private Q_SLOTS:
         f.SetTarih(at(2026, 3, 7, 9));
         f.SetKdvDurumu(TKdvDurumu(kdv));
         f.SetEBelgeTipi(TEBelgeTipi(belge));
-        f.SetEBelgeGonderimSekli(bgsKagit);
+        f.SetEBelgeGonderimSekli(ek == QLatin1String("elektronik") ? bgsElektronik : bgsKagit);
         f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
         f.SetReceteSayisi(kisi ? 0 : 12);
+        if (ek == QLatin1String("kamu"))
+            f.Cari()->SetEFaturaAlias(QStringLiteral("urn:mail:defaultpk@muhasebat.gov.tr"));
         f.SetDokumNo(kisi ? QString() : QStringLiteral("D-4411"));
         if (kisi) {
             f.SetIskontoOrani1(10);
@@ -118,6 +204,14 @@ private Q_SLOTS:
             // Payables with their VAT; fees apart from theirs.
             f.SetSgkDonemBilgisi(QStringLiteral("2026/02"));
             f.SetSgkFaturaGrubu(QStringLiteral("A Grubu"));
+            if (ek == QLatin1String("hizmet")) {
+                // The 18 % fee is the invoice's only VAT.
+                f.SetHizmetBedeli(50);
+                f.SetHizmetBedeliKdv(9);
+                f.SetNetTutar(59);
+                f.SetSgkToplamOdenecekTutar(59);
+                break;
+            }
             f.SetSgkOdenecekTutar10(1100);
             f.SetSgkKdvTutar10(100);
             f.SetSgkOdenecekTutar20(120);
@@ -165,16 +259,42 @@ private Q_SLOTS:
         }
         const TUblBelge b = s.UblBelgesi(QStringLiteral("ABC2026000000001"));
         QCOMPARE(UblYazici::Kontrol(b), QStringList());
-        const QByteArray xml = UblYazici::Xml(b, sablon);
-        QVERIFY2(UblYazici::SemaHatasi(xml).isEmpty(), qPrintable(UblYazici::SemaHatasi(xml)));
-        QFile g(QStringLiteral(KALMORA_UBL_GOLDEN "/rf_%1.xml").arg(QString::fromLatin1(QTest::currentDataTag())));
+        // Through the service to the files, with the built-in template.
+        const QString ad = QString::fromLatin1(QTest::currentDataTag());
+        QDir klasor(yazilanlar.filePath(ad));
+        QVERIFY(klasor.mkpath(QStringLiteral(".")));
+        QVERIFY(s.UblCreate(klasor.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000001")));
+        QFile x(klasor.filePath(QStringLiteral("ABC2026000000001.xml")));
+        QVERIFY(x.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll();
+        QVERIFY(QFile::copy(x.fileName(), yazilanlar.filePath(QStringLiteral("rf_%1.xml").arg(ad))));
+        // Turkish settings write the same bytes.
+        {
+            const QLocale eski;
+            QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+            const bool clib = std::setlocale(LC_NUMERIC, "tr_TR.UTF-8") != nullptr;
+            QDir tr(klasor.filePath(QStringLiteral("tr")));
+            tr.mkpath(QStringLiteral("."));
+            s.UblCreate(tr.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000001"));
+            std::setlocale(LC_NUMERIC, "C");
+            QLocale::setDefault(eski);
+            QVERIFY2(clib, "tr_TR.UTF-8 (LOCPATH of the test) is missing");
+            QFile t(tr.filePath(QStringLiteral("ABC2026000000001.xml")));
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            QVERIFY(t.readAll() == xml);
+        }
+        if (ek == QLatin1String("kamu"))
+            f.Cari()->SetEFaturaAlias(QString());
+        QFile g(QStringLiteral(KALMORA_UBL_GOLDEN "/rf_%1.xml").arg(ad));
         if (qEnvironmentVariableIntValue("KALMORA_UBL_GOLDEN_YAZ")) {
             QVERIFY(g.open(QIODevice::WriteOnly));
-            g.write(xml);
+            g.write(ublkarsilastirma::Maskele(xml));
             return;
         }
         QVERIFY2(g.open(QIODevice::ReadOnly), qPrintable(g.fileName()));
-        QCOMPARE(QString::fromUtf8(xml), QString::fromUtf8(g.readAll()));
+        const QByteArray beklenen = ublkarsilastirma::Kanonik(g.readAll());
+        QVERIFY(!beklenen.isEmpty());
+        QCOMPARE(QString::fromUtf8(ublkarsilastirma::Kanonik(xml)), QString::fromUtf8(beklenen));
     }
 
     // The service call to the files: the document with the built-in template
@@ -317,6 +437,395 @@ private Q_SLOTS:
         const TValidateUblDto r = o.s->ValidateUbl();
         QVERIFY2(r.Success == mesajlar.isEmpty(), qPrintable(r.Messages));
         QCOMPARE(r.Messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts), mesajlar);
+    }
+
+    // The documents' edge cases, one row each: how the invoice is set up and
+    // what the written document must and must not hold.
+    void documentEdgeCases_data()
+    {
+        QTest::addColumn<QStringList>("kurallar");
+        const QString sgk = QStringLiteral("AccountingCustomerParty/Party/");
+        QTest::newRow("optician, two of three groups")
+            << QStringList{"LineCountNumeric=2", "#InvoiceLine=2", "AccountingCost=SAGLIK_OPT",
+                           "Note~Optik Tesis Kodu : OPT-77", "AdditionalDocumentReference[2]/DocumentType=OPT-77",
+                           "AdditionalDocumentReference[3]/DocumentType=Net Optik", "$OPT-77=2", "$Net Optik=1",
+                           "InvoiceLine[1]/Item/Name=Gözlük Camı", "InvoiceLine[2]/Item/Name=Çerçeve"};
+        QTest::newRow("optician, only the second group")
+            << QStringList{"#InvoiceLine=1", "InvoiceLine/ID=1", "InvoiceLine/Item/Name=Lens"};
+        QTest::newRow("GKK: social-security notes, a sale from the receiver record")
+            << QStringList{"InvoiceTypeCode=SATIS", "Note~Ecz.İnd.Tutar   : 0.00", "Note~Reç.Adeti       : 12",
+                           "!AccountingCost", "!InvoicePeriod", "$MUKELLEF_KODU=0", "$SOSYAL GÜVENLİK KURUMU=0",
+                           sgk + "PartyName/Name=SGK İL MÜDÜRLÜĞÜ"};
+        QTest::newRow("SGK: zero note amounts are written, the institution is the customer")
+            << QStringList{"InvoiceTypeCode=SGK", "Note~İlaç Kat. Pay   : 0.00", "Note~Rec.Kat.Elden   : 0.00",
+                           "AccountingCost=SAGLIK_ECZ", sgk + "PartyName/Name=SOSYAL GÜVENLİK KURUMU",
+                           "AdditionalDocumentReference[2]/DocumentTypeCode=MUKELLEF_KODU"};
+        QTest::newRow("SGK without a period: the month of the invoice date")
+            << QStringList{"InvoicePeriod/StartDate=2024-02-01", "InvoicePeriod/EndDate=2024-02-29"};
+        QTest::newRow("SGK at 8 and 10 with a fee: lines 1 and 2, the fee 3")
+            << QStringList{"LineCountNumeric=3", "#InvoiceLine=3", "InvoiceLine[1]/TaxTotal/TaxSubtotal/Percent=8",
+                           "InvoiceLine[2]/TaxTotal/TaxSubtotal/Percent=10", "InvoiceLine[3]/ID=3",
+                           "InvoiceLine[3]/Item/Name=2026/02 A Grubu 12 Adet Hizmet Bedeli (%18)"};
+        QTest::newRow("SGK whose only VAT is the 18 % fee")
+            << QStringList{"#InvoiceLine=1", "#TaxTotal/TaxSubtotal=1", "TaxTotal/TaxSubtotal/Percent=18",
+                           "TaxTotal/TaxSubtotal/TaxAmount=9.00", "InvoiceLine/Item/Name=2026/02 A Grubu 12 Adet Hizmet Bedeli (%18)"};
+        QTest::newRow("SGK without a prescription count: names without it")
+            << QStringList{"InvoiceLine[1]/Item/Name=2026/02 A Grubu Reçete Bedeli (%10)", "Note~Reç.Adeti       : 0"};
+        QTest::newRow("medical supply at 10 and 20 %: one line per rate")
+            << QStringList{"#InvoiceLine=2", "InvoiceLine[1]/TaxTotal/TaxSubtotal/Percent=10",
+                           "InvoiceLine[2]/TaxTotal/TaxSubtotal/Percent=20", "#TaxTotal/TaxSubtotal=2"};
+        QTest::newRow("Cetas without a discount: no allowance")
+            << QStringList{"!InvoiceLine/AllowanceCharge", "!AllowanceCharge"};
+        QTest::newRow("public receiver without IBAN: payment means without an account number")
+            << QStringList{"PaymentMeans/PaymentMeansCode=30", "PaymentMeans/PayeeFinancialAccount/CurrencyCode=TRY",
+                           "!PaymentMeans/PayeeFinancialAccount/ID", "BuyerCustomerParty/Party/PartyName/Name=SGK İL MÜDÜRLÜĞÜ"};
+        QTest::newRow("e-archive on paper through eFinans")
+            << QStringList{"Note~Gönderim Şekli:KAGIT", "!Signature", "$SendingType=0", "ProfileID=EARSIVFATURA"};
+        QTest::newRow("e-archive on paper through Digital Planet")
+            << QStringList{"$Gönderim Şekli=0", "Signature/ID@schemeID=VKN_TCKN",
+                           "Signature/DigitalSignatureAttachment/ExternalReference/URI=#Signature_ABC2026000000001",
+                           "AdditionalDocumentReference[2]/ID=0", "AdditionalDocumentReference[2]/DocumentTypeCode=SendingType",
+                           "AdditionalDocumentReference[2]/DocumentType=KAGIT"};
+        QTest::newRow("e-archive without an integrator")
+            << QStringList{"$Gönderim Şekli=0", "!Signature", "$SendingType=0"};
+        QTest::newRow("pharmacy with a ten-digit tax number")
+            << QStringList{"AccountingSupplierParty/Party/PartyIdentification/ID@schemeID=VKN",
+                           "AccountingSupplierParty/Party/PartyIdentification/ID=1234567890",
+                           "!AccountingSupplierParty/Party/Person"};
+        QTest::newRow("pharmacy without a tax number")
+            << QStringList{"AccountingSupplierParty/Party/PartyIdentification/ID@schemeID=TCKN",
+                           "AccountingSupplierParty/Party/PartyIdentification/ID=10000000146",
+                           "AccountingSupplierParty/Party/Person/FirstName=Mehmet",
+                           "AccountingSupplierParty/Party/Person/FamilyName=Demir"};
+        QTest::newRow("person lines at 10, 20, 10: one total, two rates, the lines keep theirs")
+            << QStringList{"#TaxTotal=1", "#TaxTotal/TaxSubtotal=2", "TaxTotal/TaxSubtotal[1]/Percent=10",
+                           "TaxTotal/TaxSubtotal[1]/TaxableAmount=30.00", "TaxTotal/TaxSubtotal[2]/Percent=20",
+                           "TaxTotal/TaxSubtotal[2]/TaxableAmount=10.00", "InvoiceLine[3]/TaxTotal/TaxSubtotal/Percent=10"};
+        QTest::newRow("person line at 0 %: rate 0 with the exemption")
+            << QStringList{"TaxTotal/TaxSubtotal/Percent=0", "TaxTotal/TaxSubtotal/TaxAmount=0.00",
+                           "TaxTotal/TaxSubtotal/TaxCategory/TaxExemptionReasonCode=351",
+                           "InvoiceLine/TaxTotal/TaxSubtotal/Percent=0"};
+        QTest::newRow("quantity 1.5 under Turkish settings")
+            << QStringList{"InvoiceLine/Note=MIK:1.5!#", "InvoiceLine/InvoicedQuantity=1.5",
+                           "InvoiceLine/InvoicedQuantity@unitCode=C62"};
+    }
+    void documentEdgeCases()
+    {
+        QFETCH(QStringList, kurallar);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        auto p = eBelgeParametreleri();
+        p->EFaturaKullanimTipi = tag.contains(QStringLiteral("Digital Planet")) ? efktDigitalPlanet
+            : tag.contains(QStringLiteral("without an integrator"))             ? efktKullanilmayacak
+                                                                                : efktEFinans;
+        p->OptikTesisKodu = QStringLiteral("OPT-77");
+        p->OptikFirmaAdi = QStringLiteral("Net Optik");
+        auto o = d.Yeni(p);
+        auto e = Eczane();
+        e->TCKimlikNo = QStringLiteral("10000000146");
+        if (tag.contains(QStringLiteral("without a tax number")))
+            e->VerNosu.clear();
+        o.s->SetEczaneParametreleri(e);
+        TResmiFaturaService &s = *o.s;
+        const auto kurum = [&](TResmiFaturaKurumTipi aTip) {
+            s.New(rftipKurum, aTip);
+            s.Entity()->SetCari(s.FindCariBaseByID(d.kurumId));
+            s.Entity()->SetEBelgeTipi(ebtEFatura);
+            s.Entity()->SetReceteSayisi(12);
+        };
+        const auto kisi = [&](const QString &aSatirlar) {
+            s.New(rftipSahis, rfktipHepsi);
+            s.Entity()->SetCari(s.FindCariBaseByID(d.hastaId));
+            s.Entity()->SetEBelgeTipi(ebtEArsiv);
+            for (TResmiFaturaHareketDto h : satirlar(aSatirlar))
+                s.AddUpdateFaturaHareketi(h);
+            s.FisiHesapla();
+        };
+        const auto sgkTutarlari = [&](TResmiFatura &f) {
+            f.SetSgkDonemBilgisi(QStringLiteral("2026/02"));
+            f.SetSgkFaturaGrubu(QStringLiteral("A Grubu"));
+            f.SetSgkOdenecekTutar10(1100);
+            f.SetSgkKdvTutar10(100);
+            f.SetNetTutar(1100);
+            f.SetSgkToplamOdenecekTutar(1100);
+        };
+        bool turkce = false;
+        if (tag.startsWith(QStringLiteral("optician"))) {
+            kurum(rfktipSgkOptik);
+            TResmiFatura &f = *s.Entity();
+            if (tag.contains(QStringLiteral("second"))) {
+                f.SetOptikGrupBaslik2(QStringLiteral("Lens"));
+                f.SetOptikGrupTutar2(440);
+                f.SetNetTutar(440);
+            } else {
+                f.SetOptikGrupBaslik1(QStringLiteral("Gözlük Camı"));
+                f.SetOptikGrupTutar1(1100);
+                f.SetOptikGrupBaslik3(QStringLiteral("Çerçeve"));
+                f.SetOptikGrupTutar3(550);
+                f.SetNetTutar(1650);
+            }
+        } else if (tag.startsWith(QStringLiteral("GKK"))) {
+            kurum(rfktipGkk);
+            sgkTutarlari(*s.Entity());
+        } else if (tag.startsWith(QStringLiteral("SGK"))) {
+            kurum(rfktipSgk);
+            TResmiFatura &f = *s.Entity();
+            sgkTutarlari(f);
+            if (tag.contains(QStringLiteral("without a period")))
+                f.SetTarih(at(2024, 2, 10, 9));
+            if (tag.contains(QStringLiteral("prescription count")))
+                f.SetReceteSayisi(0);
+            if (tag.contains(QStringLiteral("8 and 10"))) {
+                f.SetSgkOdenecekTutar8(540);
+                f.SetSgkKdvTutar8(40);
+                f.SetHizmetBedeli(50);
+                f.SetHizmetBedeliKdv(9);
+                f.SetNetTutar(1699);
+                f.SetSgkToplamOdenecekTutar(1699);
+            }
+            if (tag.contains(QStringLiteral("only VAT"))) {
+                f.SetSgkOdenecekTutar10(0);
+                f.SetSgkKdvTutar10(0);
+                f.SetHizmetBedeli(50);
+                f.SetHizmetBedeliKdv(9);
+                f.SetNetTutar(59);
+                f.SetSgkToplamOdenecekTutar(59);
+            }
+        } else if (tag.startsWith(QStringLiteral("medical"))) {
+            kurum(rfktipMedical);
+            TResmiFatura &f = *s.Entity();
+            f.SetAciklama(QStringLiteral("Şubat 2026"));
+            f.SetKDVTutar10(100);
+            f.SetKDVTutar20(20);
+            f.SetNetTutar(1220);
+            f.SetToplamTutar(1220);
+        } else if (tag.startsWith(QStringLiteral("Cetas"))) {
+            kurum(rfktipCetas);
+            TResmiFatura &f = *s.Entity();
+            f.SetCetasToplamKdv(80);
+            f.SetKDVTutar(80);
+            f.SetNetTutar(880);
+            f.SetToplamTutar(880);
+        } else if (tag.startsWith(QStringLiteral("public receiver"))) {
+            kurum(rfktipHepsi);
+            s.Entity()->SetKDVTutar10(100);
+            s.Entity()->SetNetTutar(1100);
+            s.Entity()->Cari()->SetEFaturaAlias(QStringLiteral("urn:mail:defaultpk@muhasebat.gov.tr"));
+        } else if (tag.startsWith(QStringLiteral("e-archive")) || tag.startsWith(QStringLiteral("pharmacy"))) {
+            kisi(QStringLiteral("1x11@10"));
+            s.Entity()->SetEBelgeGonderimSekli(bgsKagit);
+        } else if (tag.contains(QStringLiteral("10, 20, 10"))) {
+            kisi(QStringLiteral("2x11@10;1x12@20;1x11@10"));
+        } else if (tag.contains(QStringLiteral("0 %"))) {
+            kisi(QStringLiteral("1x50@0"));
+        } else if (tag.contains(QStringLiteral("1.5"))) {
+            kisi(QStringLiteral("1.5x11@10"));
+            turkce = true;
+        } else {
+            QFAIL("no set-up for this row");
+        }
+        TResmiFatura &f = *s.Entity();
+        if (f.Tarih().date().year() < 2000)
+            f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        f.SetDokumNo(QStringLiteral("D-4411"));
+        QTemporaryDir dir;
+        const QLocale eski;
+        if (turkce)
+            QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        const bool yazildi = s.UblCreate(dir.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000001"));
+        QLocale::setDefault(eski);
+        if (f.Cari())
+            f.Cari()->SetEFaturaAlias(QString());
+        QVERIFY(yazildi);
+        QFile x(dir.filePath(QStringLiteral("ABC2026000000001.xml")));
+        QVERIFY(x.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll();
+        QVERIFY(QFile::copy(x.fileName(), yazilanlar.filePath(QStringLiteral("kenar_%1.xml").arg(++kenarSayaci, 2, 10, QLatin1Char('0')))));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml, true));
+        QStringList tutmayan;
+        for (const QString &k : std::as_const(kurallar))
+            if (const QString h = Denetle(doc, xml, k); !h.isEmpty())
+                tutmayan << h;
+        QVERIFY2(tutmayan.isEmpty(), qPrintable(tutmayan.join(QStringLiteral("\n"))));
+    }
+
+    // A template of the user's (the parameters' blob) is embedded as it
+    // stands, no line replaced, even with a logo and a signature set; the
+    // built-in one gets the logo.
+    void userTemplateEmbeddedUnchanged_data()
+    {
+        QTest::addColumn<bool>("kullanici");
+        QTest::newRow("user's template with a logo set") << true;
+        QTest::newRow("built-in template with a logo set") << false;
+    }
+    void userTemplateEmbeddedUnchanged()
+    {
+        QFETCH(bool, kullanici);
+        QByteArray sablonu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+        for (int i = 0; i < 900; ++i)
+            sablonu += "<!-- satır -->\r\n";
+        sablonu += "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>\r\n";
+        const auto yaz = [](const QByteArray &aXslt, const QByteArray &aLogo, const QByteArray &aImza) {
+            TEArsivParametreleriService xs;
+            auto x = xs.LoadParametre();
+            x->Xslt = aXslt;
+            xs.SaveParametre(*x);
+            TEFaturaLogoParametreleriService ls;
+            auto l = ls.LoadParametre();
+            l->Logo = aLogo;
+            ls.SaveParametre(*l);
+            TEArsivImzaParametreleriService is;
+            auto i = is.LoadParametre();
+            i->Imza = aImza;
+            is.SaveParametre(*i);
+            TAppManager::GetInstance().EFaturaLogoParametreleriniYukle();
+            TAppManager::GetInstance().EArsivImzaParametreleriniYukle();
+        };
+        yaz(kullanici ? sablonu : QByteArray(), QByteArrayLiteral("LOGO"), QByteArrayLiteral("IMZA"));
+        auto o = d.Yeni();
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipSahis, rfktipHepsi);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.hastaId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEArsiv);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        for (TResmiFaturaHareketDto h : satirlar("1x11@10"))
+            o.s->AddUpdateFaturaHareketi(h);
+        o.s->FisiHesapla();
+        QTemporaryDir dir;
+        const bool yazildi = o.s->UblCreate(dir.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000002"));
+        yaz({}, {}, {});
+        QVERIFY(yazildi);
+        QFile x(dir.filePath(QStringLiteral("ABC2026000000002.xml"))), t(dir.filePath(QStringLiteral("ABC2026000000002.xslt")));
+        QVERIFY(x.open(QIODevice::ReadOnly) && t.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll(), xslt = t.readAll();
+        QVERIFY(xml.contains(xslt.toBase64()));
+        if (kullanici) {
+            QCOMPARE(xslt, sablonu);
+        } else {
+            QVERIFY(xslt.contains("alt=\"Firma Logo\""));
+            QVERIFY(xslt.contains("base64," + QByteArrayLiteral("LOGO").toBase64()));
+            QVERIFY(xslt.contains("alt=\"İmza Logo\""));
+        }
+    }
+
+    // Another kind of e-document is refused before anything is written (no
+    // profile for it; the template of a kind GİB does not take).
+    void otherDocumentKindsRefused_data()
+    {
+        QTest::addColumn<int>("belge");
+        QTest::newRow("e-archive on the internet") << int(ebtEArsivInternet);
+        QTest::newRow("other") << int(ebtDiger);
+    }
+    void otherDocumentKindsRefused()
+    {
+        QFETCH(int, belge);
+        auto o = d.Yeni();
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipSahis, rfktipHepsi);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.hastaId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(TEBelgeTipi(belge));
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        for (TResmiFaturaHareketDto h : satirlar("1x11@10"))
+            o.s->AddUpdateFaturaHareketi(h);
+        o.s->FisiHesapla();
+        QTemporaryDir dir;
+        QVERIFY_THROWS_EXCEPTION(Exception, o.s->UblCreate(dir.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000001")));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(o.s->ValidateUbl().Messages.contains(QStringLiteral("Yalnızca e-fatura ve e-arşiv")));
+    }
+
+    // The pre-send check's receivers and integrators, messages in their order.
+    void validateReceivers_data()
+    {
+        QTest::addColumn<QString>("alici"); // "kamu": a public institution without address; "kisi:<name>"
+        QTest::addColumn<int>("entegrator");
+        QTest::addColumn<int>("belge");
+        QTest::addColumn<bool>("eczaneIlsiz");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::newRow("public receiver without district, city, IBAN; pharmacy without city")
+            << "kamu" << int(efktEFinans) << int(ebtEFatura) << true
+            << QStringList{QStringLiteral("Kamu kurumlarına gönderilecek efaturalarda \"IBAN bilgisi\" zorunludur. "
+                                          "[Tanımlar->Program Ayarları->Genel->IBAN Numarası] bölümünden girebilirsiniz."),
+                           QStringLiteral("Kamu kurumlarına gönderilecek efaturalarda \"Kurum İlçe\" girilmesi zorunludur. "
+                                          "Kurum Kartından girebilirsiniz."),
+                           QStringLiteral("Kamu kurumlarına gönderilecek efaturalarda \"Kurum İl\" girilmesi zorunludur. "
+                                          "Kurum Kartından girebilirsiniz."),
+                           QStringLiteral("\"Alıcı İlçe\" girilmesi zorunludur. Cari Kartından girebilirsiniz."),
+                           QStringLiteral("\"Alıcı İl\" girilmesi zorunludur. Cari Kartından girebilirsiniz."),
+                           QStringLiteral("\"Gönderici İl\" girilmesi zorunludur. Eczane tanımlarından girebilirsiniz.")};
+        const QString ad = QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı Adı\" en az 2 karakter olacak şekilde "
+                                          "girilmesi zorunludur.");
+        QTest::newRow("one-letter first name, e-archive through Digital Planet")
+            << "kisi:A" << int(efktDigitalPlanet) << int(ebtEArsiv) << false << QStringList{ad};
+        QTest::newRow("one-letter first name, e-archive through eFinans")
+            << "kisi:A" << int(efktEFinans) << int(ebtEArsiv) << false << QStringList();
+        QTest::newRow("one-letter first name, e-invoice through Digital Planet")
+            << "kisi:A" << int(efktDigitalPlanet) << int(ebtEFatura) << false << QStringList();
+        QTest::newRow("two-letter first name, e-archive through Digital Planet")
+            << "kisi:AY" << int(efktDigitalPlanet) << int(ebtEArsiv) << false << QStringList();
+    }
+    void validateReceivers()
+    {
+        QFETCH(QString, alici);
+        QFETCH(int, entegrator);
+        QFETCH(int, belge);
+        QFETCH(bool, eczaneIlsiz);
+        QFETCH(QStringList, mesajlar);
+        auto p = eBelgeParametreleri();
+        p->EFaturaKullanimTipi = TEFaturaKullanimTipi(entegrator);
+        auto o = d.Yeni(p);
+        auto e = Eczane();
+        if (eczaneIlsiz)
+            e->Il.clear();
+        o.s->SetEczaneParametreleri(e);
+        int cari = 0;
+        if (alici == QLatin1String("kamu")) {
+            cari = d.Kurum(QStringLiteral("ADRESSİZ KAMU KURUMU"));
+            o.s->New(rftipKurum, rfktipHepsi);
+        } else {
+            cari = d.Hasta(alici.mid(5));
+            d.Exec("UPDATE HASTA SET TC_KIMLIK_NO = '10000000146', SEHIR_ID = 990001, ILCE_ID = 990002 WHERE CARI_ID = ?",
+                   {cari});
+            o.s->New(rftipSahis, rfktipHepsi);
+        }
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(cari));
+        if (alici == QLatin1String("kamu"))
+            f.Cari()->SetEFaturaAlias(QStringLiteral("urn:mail:defaultpk@muhasebat.gov.tr"));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(TEBelgeTipi(belge));
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        if (alici == QLatin1String("kamu")) {
+            f.SetKDVTutar10(100);
+            f.SetNetTutar(1100);
+        } else {
+            for (TResmiFaturaHareketDto h : satirlar("1x11@10"))
+                o.s->AddUpdateFaturaHareketi(h);
+            o.s->FisiHesapla();
+        }
+        const TValidateUblDto r = o.s->ValidateUbl();
+        f.Cari()->SetEFaturaAlias(QString());
+        QCOMPARE(r.Success, mesajlar.isEmpty());
+        QCOMPARE(r.Messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts), mesajlar);
+    }
+
+    // Last: every document written above passes the UBL 2.1 schema and GİB's
+    // schematron (e-archive ones with type=earchive).
+    void writtenDocumentsPassTheValidator()
+    {
+        const QStringList adlar = yazilanlar.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        QVERIFY(!adlar.isEmpty());
+        QStringList dosyalar;
+        for (const QString &a : adlar)
+            dosyalar << yazilanlar.filePath(a);
+        const QString rapor = ublkarsilastirma::Dogrula(dosyalar, QStringLiteral(KALMORA_UBL_DOGRULAYICI),
+                                                        QStringLiteral(KALMORA_UBL_ONBELLEK));
+        QVERIFY2(rapor.isEmpty(), qPrintable(rapor));
     }
 };
 

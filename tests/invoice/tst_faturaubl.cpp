@@ -11,17 +11,14 @@
 #include "data/Hasta.h"
 #include "data/ProgramParametreleri.h"
 #include "edoc/ubl/UblYazici.h"
+#include "tests/harness/UblKarsilastirma.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace invoicefx;
 
 namespace {
-
-const QByteArray sablon = QByteArrayLiteral(
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<xsl:stylesheet version=\"1.0\" "
-    "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"><xsl:template match=\"/\"><html/></xsl:template>"
-    "</xsl:stylesheet>\r\n");
 
 std::shared_ptr<TEczaneParametreleri> Eczane()
 {
@@ -36,16 +33,29 @@ std::shared_ptr<TEczaneParametreleri> Eczane()
     return e;
 }
 
-void Golden(const QString &ad, const QByteArray &xml)
+// The service writes the document into aKlasor/<ad>/ (kept for the
+// validator); it is compared with its golden document canonicalised, the
+// embedded template masked.
+void Golden(TFaturaService &s, const QDir &aKlasor, const QString &ad, const QString &aNo)
 {
+    QDir k(aKlasor.filePath(ad));
+    QVERIFY(k.mkpath(QStringLiteral(".")));
+    QVERIFY(s.UblCreate(k.path() + QLatin1Char('/'), aNo));
+    QFile x(k.filePath(aNo + QStringLiteral(".xml")));
+    QVERIFY(x.open(QIODevice::ReadOnly));
+    const QByteArray xml = x.readAll();
+    QVERIFY(QFile::exists(k.filePath(aNo + QStringLiteral(".xslt"))));
+    QVERIFY(QFile::copy(x.fileName(), aKlasor.filePath(ad + QStringLiteral(".xml"))));
     QFile g(QStringLiteral(KALMORA_UBL_GOLDEN "/%1.xml").arg(ad));
     if (qEnvironmentVariableIntValue("KALMORA_UBL_GOLDEN_YAZ")) {
         QVERIFY(g.open(QIODevice::WriteOnly));
-        g.write(xml);
+        g.write(ublkarsilastirma::Maskele(xml));
         return;
     }
     QVERIFY2(g.open(QIODevice::ReadOnly), qPrintable(g.fileName()));
-    QCOMPARE(QString::fromUtf8(xml), QString::fromUtf8(g.readAll()));
+    const QByteArray beklenen = ublkarsilastirma::Kanonik(g.readAll());
+    QVERIFY(!beklenen.isEmpty());
+    QCOMPARE(QString::fromUtf8(ublkarsilastirma::Kanonik(xml)), QString::fromUtf8(beklenen));
 }
 
 } // namespace
@@ -54,6 +64,8 @@ class TestFaturaUbl : public QObject {
     Q_OBJECT
 
     InvoiceDb d;
+    // Every document the service writes here goes through validate.sh at the end.
+    QDir yazilanlar{QStringLiteral(KALMORA_UBL_YAZILAN)};
 
     void Parametreler(TFaturaService &s, TEFaturaKullanimTipi tip)
     {
@@ -66,6 +78,8 @@ class TestFaturaUbl : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(yazilanlar.removeRecursively() || !yazilanlar.exists());
+        QVERIFY(yazilanlar.mkpath(QStringLiteral(".")));
         d.OpenShared();
         d.w->insert(QStringLiteral("GRUP"), {{"ID", 990101}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "IL"}, {"KOD", "06"},
                                              {"ACIKLAMA", "Ankara"}});
@@ -103,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(UblYazici::Kontrol(belge), QStringList());
         QCOMPARE(belge.TipKodu, QStringLiteral("SATIS"));
         QVERIFY(belge.ImzaVar);
-        Golden(QStringLiteral("ft_perakende_earsiv"), UblYazici::Xml(belge, sablon));
+        Golden(s, yazilanlar, QStringLiteral("ft_perakende_earsiv"), QStringLiteral("EAR2026000000005"));
         const TValidateUblDto r = s.ValidateUbl();
         QVERIFY2(r.Success, qPrintable(r.Messages));
     }
@@ -153,9 +167,21 @@ private Q_SLOTS:
         QCOMPARE(belge.IadeFaturalari.size(), 3);
         QCOMPARE(belge.IadeFaturalari.last().ID, QStringLiteral("DEP2026000000077"));
         QCOMPARE(UblYazici::Kontrol(belge), QStringList());
-        Golden(QStringLiteral("ft_alis_iade"), UblYazici::Xml(belge, sablon));
+        Golden(t, yazilanlar, QStringLiteral("ft_alis_iade"), QStringLiteral("IAD2026000000003"));
         const TValidateUblDto r = t.ValidateUbl();
         QVERIFY2(r.Success, qPrintable(r.Messages));
+    }
+
+    // Last: every document written above passes the UBL 2.1 schema and GİB's schematron.
+    void writtenDocumentsPassTheValidator()
+    {
+        QStringList dosyalar;
+        for (const QString &a : yazilanlar.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            dosyalar << yazilanlar.filePath(a);
+        QCOMPARE(dosyalar.size(), 2);
+        const QString rapor = ublkarsilastirma::Dogrula(dosyalar, QStringLiteral(KALMORA_UBL_DOGRULAYICI),
+                                                        QStringLiteral(KALMORA_UBL_ONBELLEK));
+        QVERIFY2(rapor.isEmpty(), qPrintable(rapor));
     }
 };
 

@@ -8,6 +8,9 @@
 #include "tests/app/wiring/DialogAnswers.h"
 
 #include "app/wiring/Wiring.h"
+#include "common/ApplicationExceptions.h"
+#include "common/Hook.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
@@ -602,6 +605,67 @@ private slots:
                                             QStringLiteral("Hata|IMS Dosyalarının kaydedileceği dizini seçiniz"),
                                             QStringLiteral("Bilgi|IMS dosyaları oluşturuldu: 2 günlük, 1 aylık.")}));
         QCOMPARE(QDir(klasor.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 3);
+    }
+
+    // "e-Fatura Aktivasyonu Kontrol Et", pressed by keyboard, asks eFinans
+    // through the installation's query account for the typed number: a
+    // registered user turns the button green; a failed check, an error and
+    // the missing account are told; nothing is asked without a number.
+    void eInvoiceCheckThroughTheQueryAccount_data()
+    {
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<bool>("sahte"); // a stand-in in place of the wiring's query
+        QTest::addColumn<int>("cevap");  // 0 registered, 1 not registered, 2 failed check, 3 raised
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<bool>("kullanilabilir");
+        QTest::newRow("registered") << "1234567890" << true << 0 << QStringList() << true;
+        QTest::newRow("not registered") << "1234567890" << true << 1 << QStringList() << false;
+        QTest::newRow("check failed")
+            << "1234567890" << true << 2 << QStringList{QStringLiteral("e-Finans Uyarı|Servis meşgul")} << false;
+        QTest::newRow("raised")
+            << "1234567890" << true << 3 << QStringList{QStringLiteral("e-Finans Uyarı|Bağlantı kurulamadı")} << false;
+        QTest::newRow("no number")
+            << "" << true << 0 << QStringList{QStringLiteral("Uyarı|\"TC(e-fatura) / VKN\" alanı boş olamaz.")} << false;
+        QTest::newRow("no query account in this installation")
+            << "1234567890" << false << 0
+            << QStringList{QStringLiteral("e-Finans Uyarı|e-Fatura sorgulama hesabı bu kurulumda tanımlı değil.")} << false;
+    }
+    void eInvoiceCheckThroughTheQueryAccount()
+    {
+        QFETCH(QString, vergiNo);
+        QFETCH(bool, sahte);
+        QFETCH(int, cevap);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(bool, kullanilabilir);
+        QStringList sorulan;
+        THookRegistrations kanca;
+        if (sahte)
+            kanca << EFaturaMukellefi::SorguHesabi.Install([&](const QString &aVergiNo) {
+                sorulan << aVergiNo;
+                if (cevap == 3)
+                    throw Exception(QStringLiteral("Bağlantı kurulamadı"));
+                TEFaturaMukellefi m;
+                m.Basarili = cevap != 2;
+                m.Aciklama = QStringLiteral("Servis meşgul");
+                m.Mevcut = cevap == 0;
+                return m;
+            });
+        TDialogAnswers dialogs;
+        for (const QString &m : mesajlar)
+            dialogs.expectMessage(m);
+        TFEczane *card = ac();
+        QVERIFY(card);
+        retypeText(edit(card, "edtVerNosu"), vergiNo);
+        card->btnEFaturaKontrol->setFocus();
+        QTRY_VERIFY(card->btnEFaturaKontrol->hasFocus());
+        QTest::keyClick(card->btnEFaturaKontrol, Qt::Key_Space);
+        QTRY_COMPARE(dialogs.Seen, mesajlar);
+        QCOMPARE(sorulan, sahte && !vergiNo.isEmpty() ? QStringList{vergiNo} : QStringList());
+        QPushButton *dugme = card->btnEFaturaKontrol;
+        QCOMPARE(dugme->text(), kullanilabilir ? QStringLiteral("e-Fatura Kullanılabilir.")
+                                               : QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
+        QCOMPARE(dugme->font().bold(), kullanilabilir);
+        QCOMPARE(dugme->palette().color(QPalette::ButtonText) == QColor(0x00, 0x80, 0x00), kullanilabilir);
     }
 
     // The outside services are not connected: a message, nothing sent, no crash.

@@ -188,6 +188,18 @@ class tst_ProgramAyar : public QObject {
             }
         return nullptr;
     }
+    // A button pressed as the user does: focused, then Space (a hidden one,
+    // which no user can reach, is clicked).
+    static void bas(QPushButton *aDugme)
+    {
+        if (!aDugme->isVisible()) {
+            aDugme->click();
+            return;
+        }
+        aDugme->setFocus();
+        QTRY_VERIFY(aDugme->hasFocus());
+        QTest::keyClick(aDugme, Qt::Key_Space);
+    }
     template <class T = QLineEdit>
     static T *ctl(QWidget *aCard, const char *aName)
     {
@@ -492,6 +504,50 @@ private slots:
         QVERIFY(!QFile::exists(cusInfo()));
     }
 
+    // The public postboxes and the 0 % exemption typed by keyboard, saved
+    // with F2 and shown again: the postboxes as typed (the cards' aliases are
+    // compared with them as they stand), not upper-cased.
+    void eDocumentFieldsStoredAsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("public accounting postbox") << QByteArray("edtEFaturaKamuPostaKutusu")
+                                                   << "urn:mail:kamu@ornek.gov.tr" << "urn:mail:kamu@ornek.gov.tr";
+        QTest::newRow("SGK postbox") << QByteArray("edtEFaturaSgkPostaKutusu") << "urn:mail:defaultpk@sgk.gov.tr"
+                                     << "urn:mail:defaultpk@sgk.gov.tr";
+        QTest::newRow("exemption code") << QByteArray("edtKdvMuafiyetKodu") << "3501" << "350";
+        QTest::newRow("exemption reason") << QByteArray("edtKdvMuafiyetNedeni") << "diğer istisnalar" << "DİĞER İSTİSNALAR";
+    }
+    void eDocumentFieldsStoredAsTyped()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const QString &beklenen = stored;
+        TDialogAnswers dialogs; // none expected
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        retypeText(ctl(card, control.constData()), typed);
+        QCOMPARE(ctl(card, control.constData())->text(), beklenen);
+        pressF2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+        const QString deger = ::stored([&](const TProgramParametreleri &p) {
+            return control == "edtEFaturaKamuPostaKutusu" ? p.EFaturaKamuPostaKutusu
+                : control == "edtEFaturaSgkPostaKutusu"   ? p.EFaturaSgkPostaKutusu
+                : control == "edtKdvMuafiyetKodu"         ? p.KdvMuafiyetKodu
+                                                          : p.KdvMuafiyetNedeni;
+        });
+        QCOMPARE(deger, beklenen);
+        QPointer<TFProgramAyar> eski(card);
+        card->close();
+        QTRY_VERIFY(!eski || !eski->isVisible());
+        card = ac();
+        QVERIFY(card);
+        QCOMPARE(ctl(card, control.constData())->text(), beklenen);
+    }
+
     void integratorAccountChangeFlagsCustomerInformation()
     {
         TFProgramAyar *card = ac();
@@ -665,7 +721,7 @@ private slots:
         auto *tarih = ctl<TNorvik_cxDateEdit>(card, "dtEFaturaTarih");
         const QDate once = tarih->Date();
         // Both buttons run the one query.
-        (entegrator == 2 ? card->btnTarihGetir : card->btnEFaturaKontrol)->click();
+        bas(entegrator == 2 ? card->btnTarihGetir : card->btnEFaturaKontrol);
         QTRY_COMPARE(dialogs.Seen, mesajlar);
         QCOMPARE(sahte->Sorulanlar, sorulan);
         QPushButton *dugme = card->btnEFaturaKontrol;
@@ -714,7 +770,7 @@ private slots:
         kalmora::test::TRecordedInteraction kayit;
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        card->btnCariKartlariKontrol->click();
+        bas(card->btnCariKartlariKontrol);
 
         QCOMPARE(sahte->Sorulanlar, QStringList{QStringLiteral("liste")});
         QCOMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), 1);
@@ -820,7 +876,7 @@ private slots:
         kayit.Record->Answers = {cevap};
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        card->btnCariKartlariKontrol->click();
+        bas(card->btnCariKartlariKontrol);
 
         QCOMPARE(sahte->Sorulanlar, sorulan);
         const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));

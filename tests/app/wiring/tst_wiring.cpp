@@ -228,10 +228,12 @@ void tst_Wiring::loginJobsFilled()
         // The e-invoice integrators' registration points.
         QVERIFY(TGirisIsleri::Dolu(QStringLiteral("GelenEFaturalar")));
         QVERIFY(EFaturaMukellefi::SorguVar());
+        QVERIFY(bool(*EFaturaMukellefi::SorguHesabi));
         QVERIFY(EFaturaKullaniciListesi::IndiriciVar());
     }
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("GelenEFaturalar")));
     QVERIFY(!EFaturaMukellefi::SorguVar());
+    QVERIFY(!*EFaturaMukellefi::SorguHesabi);
     QVERIFY(!EFaturaKullaniciListesi::IndiriciVar());
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("LorealListesi")));

@@ -8,6 +8,7 @@
 #include "db/StoredFiles.h"
 #include "edoc/ubl/UblSablon.h"
 #include "edoc/ubl/UblYazici.h"
+#include "tests/harness/UblKarsilastirma.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -191,7 +192,8 @@ private Q_SLOTS:
         for (const auto &[ad, f] : Durumlar())
             QTest::newRow(qPrintable(ad)) << ad;
     }
-    // Written document = golden document, byte for byte; KALMORA_UBL_GOLDEN_YAZ=1 rewrites them.
+    // Written document = golden document, compared canonicalised with the
+    // embedded template masked; KALMORA_UBL_GOLDEN_YAZ=1 rewrites them.
     void golden()
     {
         QFETCH(QString, ad);
@@ -201,11 +203,13 @@ private Q_SLOTS:
         QFile f(GoldenYolu(ad));
         if (qEnvironmentVariableIntValue("KALMORA_UBL_GOLDEN_YAZ")) {
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(xml);
+            f.write(ublkarsilastirma::Maskele(xml));
             return;
         }
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-        QCOMPARE(QString::fromUtf8(xml), QString::fromUtf8(f.readAll()));
+        const QByteArray beklenen = ublkarsilastirma::Kanonik(f.readAll());
+        QVERIFY(!beklenen.isEmpty());
+        QCOMPARE(QString::fromUtf8(ublkarsilastirma::Kanonik(xml)), QString::fromUtf8(beklenen));
     }
 
     // Turkish settings change nothing: "." and no grouping, whatever the locale.
@@ -218,15 +222,16 @@ private Q_SLOTS:
         std::snprintf(sayi, sizeof sayi, "%.1f", 1.5);
         QCOMPARE(QByteArray(sayi), QByteArray("1,5")); // the C library does write Turkish now
         QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
-        for (const auto &[ad, f] : Durumlar()) {
-            QFile g(GoldenYolu(ad));
-            QVERIFY(g.open(QIODevice::ReadOnly));
-            QCOMPARE(UblYazici::Xml(f(), sablon), g.readAll());
-        }
+        std::map<QString, QByteArray> turkce;
+        for (const auto &[ad, f] : Durumlar())
+            turkce[ad] = UblYazici::Xml(f(), sablon);
         QCOMPARE(UblYazici::Sayi(1.5), QStringLiteral("1.5"));
         QCOMPARE(UblYazici::Tutar(1234.5), QStringLiteral("1234.50"));
         std::setlocale(LC_NUMERIC, "C");
         QLocale::setDefault(eski);
+        // The same bytes as under the C settings.
+        for (const auto &[ad, f] : Durumlar())
+            QVERIFY2(UblYazici::Xml(f(), sablon) == turkce[ad], qPrintable(ad));
     }
 
     // Every golden document's totals, walked from its lines as UBL 2.1 defines them.

@@ -17,6 +17,9 @@
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "prescription/EFaturaMukellefi.h"
+#include "common/Hook.h"
+#include "data/ProgramParametreleri.h"
 #include "stock/TakipIstemcileri.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FRepoHareket.h"
@@ -469,6 +472,71 @@ private slots:
                                         "FROM SERI_MIAD WHERE STOK_ID = $1"),
                          {stokId}).toString(),
                  QStringLiteral("LT5/2030-12-31,LT5/2030-12-31"));
+    }
+
+    // The wholesaler picked on a form of a pharmacy with an integrator: a
+    // known registered user gives "e-Fatura" without asking; otherwise the
+    // integrator is asked, and a registered user is stored marked at once;
+    // an empty tax number and a failed check are warnings. The type list is
+    // locked in every case.
+    void partyCheckOnAccountChange_data()
+    {
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<bool>("kayitli"); // already marked on its card
+        QTest::addColumn<int>("cevap");    // 0 registered, 1 not registered, 2 failed check
+        QTest::addColumn<bool>("soruldu");
+        QTest::addColumn<bool>("eFatura");
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("registered on its card") << "1111111111" << true << 0 << false << true << "";
+        QTest::newRow("registered by the integrator") << "2222222222" << false << 0 << true << true << "";
+        QTest::newRow("not registered") << "3333333333" << false << 1 << true << false << "";
+        QTest::newRow("empty tax number") << "" << false << 0 << false << false << "Vergi Kimlik Numarası Boş Olamaz";
+        QTest::newRow("check failed") << "4444444444" << false << 2 << true << false << "Servis meşgul";
+    }
+    void partyCheckOnAccountChange()
+    {
+        QFETCH(QString, vergiNo);
+        QFETCH(bool, kayitli);
+        QFETCH(int, cevap);
+        QFETCH(bool, soruldu);
+        QFETCH(bool, eFatura);
+        QFETCH(QString, uyari);
+        QString sorulan;
+        THookRegistrations kanca;
+        kanca << EFaturaMukellefi::Sorgu.Install([&](TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo) {
+            sorulan = aVergiNo;
+            TEFaturaMukellefi m;
+            m.Basarili = aEntegrator == efktDigitalPlanet && cevap != 2;
+            m.Aciklama = QStringLiteral("Servis meşgul");
+            m.Mevcut = cevap == 0;
+            m.KayitZamani = QDateTime(QDate(2021, 4, 5), QTime(10, 0));
+            m.Alias = QStringLiteral("urn:mail:defaultpk@depo.com.tr");
+            return m;
+        });
+        TRecordedInteraction kayit;
+        const QString unvan = QStringLiteral("MÜKELLEF DEPOSU %1").arg(QString::fromLatin1(QTest::currentDataTag()).toUpper());
+        TCari *cari = d.Depo(unvan);
+        d.Exec(QStringLiteral("UPDATE CARI SET VERGI_NOSU = ? WHERE CARI_ID = ?"), {vergiNo, cari->Id()});
+        d.Exec(QStringLiteral("UPDATE CARIBASE SET EFATURA_KULLANICISI = ? WHERE ID = ?"),
+               {kayitli ? QStringLiteral("T") : QStringLiteral("F"), cari->Id()});
+        TFFatura *f = Ac(sftAlisIadeFaturasi);
+        QVERIFY(f);
+        auto p = std::make_shared<TProgramParametreleri>();
+        p->EFaturaKullanimTipi = efktDigitalPlanet;
+        f->faturaService().SetProgramParametreleri(p);
+        f->cbxEBelgeTipi->setCurrentIndex(ebtEArsiv);
+        QVERIFY(CariSec(f, unvan));
+        QTRY_VERIFY(!f->cbxEBelgeTipi->isEnabled());
+        QCOMPARE(sorulan, soruldu ? vergiNo : QString());
+        QCOMPARE(f->cbxEBelgeTipi->currentIndex(), eFatura ? int(ebtEFatura) : int(ebtEArsiv));
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 uyari.isEmpty() ? QStringList() : QStringList{QStringLiteral("Uyarı|") + uyari});
+        const auto satir = kalmora::test::rows(d.db, QStringLiteral("SELECT EFATURA_KULLANICISI, coalesce(EFATURA_ALIAS, '') "
+                                                                    "FROM CARIBASE WHERE ID = ?"),
+                                               {cari->Id()})
+                               .value(0);
+        QCOMPARE(satir.value(0).toString() == QLatin1String("T"), eFatura);
+        QCOMPARE(satir.value(1).toString(), soruldu && eFatura ? QStringLiteral("urn:mail:defaultpk@depo.com.tr") : QString());
     }
 
     // A number the account has on a return does not load the return into

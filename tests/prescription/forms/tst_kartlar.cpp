@@ -8,10 +8,14 @@
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/harness/RecordingInteraction.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
 #include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "prescription/EFaturaMukellefi.h"
+#include "common/Hook.h"
 #include "data/Hasta.h"
 #include "data/YetkiBase.h"
 #include "data/YetkiManager.h"
@@ -688,6 +692,60 @@ private Q_SLOTS:
         yuklu->Subeler()->Delete(0);
         pressF2(yuklu);
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM CARI_SUBE WHERE CARI_CARI_ID = ?"), {id}).toInt(), 0);
+    }
+
+    // A new account saved with F2 while an integrator is in use: its tax
+    // number is asked, a registered user is stored marked with its alias; a
+    // failed check is a warning and the card is saved unmarked.
+    void accountSaveMarksARegisteredUser_data()
+    {
+        QTest::addColumn<int>("cevap"); // 0 registered, 1 not registered, 2 failed check
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("registered") << 0 << "";
+        QTest::newRow("not registered") << 1 << "";
+        QTest::newRow("check failed") << 2 << "Servis meşgul";
+    }
+    void accountSaveMarksARegisteredUser()
+    {
+        QFETCH(int, cevap);
+        QFETCH(QString, uyari);
+        QString sorulan;
+        THookRegistrations kanca;
+        kanca << EFaturaMukellefi::Sorgu.Install([&](TEFaturaKullanimTipi, const QString &aVergiNo) {
+            sorulan = aVergiNo;
+            TEFaturaMukellefi m;
+            m.Basarili = cevap != 2;
+            m.Aciklama = QStringLiteral("Servis meşgul");
+            m.Mevcut = cevap == 0;
+            m.KayitZamani = QDateTime(QDate(2022, 6, 1), QTime(9, 0));
+            m.Alias = QStringLiteral("urn:mail:defaultpk@hesap.com.tr");
+            return m;
+        });
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleriniYukle();
+        QVERIFY(p);
+        const TEFaturaKullanimTipi eski = p->EFaturaKullanimTipi;
+        p->EFaturaKullanimTipi = efktDigitalPlanet;
+        TFCari *card = ac<TFCari>();
+        retypeText(card->edtHesapUnvani, QStringLiteral("mükellef ") + QString::fromLatin1(QTest::currentDataTag()));
+        const QString vergiNo = QStringLiteral("55555555%1").arg(cevap, 2, 10, QLatin1Char('0'));
+        retypeText(card->findChild<QLineEdit *>(QStringLiteral("edtVergiNosu")), vergiNo);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"), QStringLiteral("No"));
+        // The check's warning goes through the interaction.
+        TRecordedInteraction kayit;
+        pressF2(card);
+        p->EFaturaKullanimTipi = eski;
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 uyari.isEmpty() ? QStringList() : QStringList{QStringLiteral("Uyarı|") + uyari});
+        const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(sorulan, vergiNo);
+        QCOMPARE(deger(QStringLiteral("SELECT EFATURA_KULLANICISI FROM CARIBASE WHERE ID = ?"), {id}).toString(),
+                 cevap == 0 ? QStringLiteral("T") : QStringLiteral("F"));
+        QCOMPARE(deger(QStringLiteral("SELECT coalesce(EFATURA_ALIAS, '') FROM CARIBASE WHERE ID = ?"), {id}).toString(),
+                 cevap == 0 ? QStringLiteral("urn:mail:defaultpk@hesap.com.tr") : QString());
+        card->btnCloseClick();
     }
 
     // The carry-over question of a new account: declined or cancelled, no movement.

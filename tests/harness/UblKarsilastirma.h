@@ -1,0 +1,88 @@
+#pragma once
+
+// Header only: comparing UBL documents as XML, not as bytes. Both sides are
+// canonicalised (C14N 1.0, layout whitespace dropped) with the embedded
+// display template masked, so a template edit or an indentation change
+// does not touch the documents' meaning; and every written document can be
+// run through the schema and GİB's schematron (tests/data/ubl-tr/validate.sh).
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+namespace ublkarsilastirma {
+
+// Stands for any embedded template (valid Base64, so a masked golden
+// document still passes the schema).
+inline const QByteArray &Maske()
+{
+    static const QByteArray m = QByteArrayLiteral("c2FibG9u");
+    return m;
+}
+
+// The document's bytes with the text of every embedded binary object masked
+// (for writing a golden file that stays readable).
+inline QByteArray Maskele(const QByteArray &aXml)
+{
+    static const QRegularExpression re(QStringLiteral("(<cbc:EmbeddedDocumentBinaryObject[^>]*>)[^<]*(</)"));
+    QString s = QString::fromUtf8(aXml);
+    s.replace(re, QStringLiteral("\\1") + QString::fromLatin1(Maske()) + QStringLiteral("\\2"));
+    return s.toUtf8();
+}
+
+namespace detail {
+inline void maskele(xmlNodePtr aNode)
+{
+    for (xmlNodePtr n = aNode; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlStrEqual(n->name, BAD_CAST "EmbeddedDocumentBinaryObject"))
+            xmlNodeSetContent(n, BAD_CAST Maske().constData());
+        else
+            maskele(n->children);
+    }
+}
+} // namespace detail
+
+// The canonical form (C14N 1.0, no comments) of aXml with the templates
+// masked; empty when aXml is not well-formed.
+inline QByteArray Kanonik(const QByteArray &aXml)
+{
+    xmlDocPtr doc = xmlReadMemory(aXml.constData(), int(aXml.size()), "belge.xml", nullptr,
+                                  XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+        return {};
+    detail::maskele(xmlDocGetRootElement(doc));
+    xmlChar *out = nullptr;
+    const int n = xmlC14NDocDumpMemory(doc, nullptr, XML_C14N_1_0, nullptr, 0, &out);
+    QByteArray r = n > 0 ? QByteArray(reinterpret_cast<const char *>(out), n) : QByteArray();
+    xmlFree(out);
+    xmlFreeDoc(doc);
+    return r;
+}
+
+// validate.sh over aDosyalar: empty when every one passed, else its report.
+inline QString Dogrula(const QStringList &aDosyalar, const QString &aBetik, const QString &aOnbellek)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(aBetik, QStringList{QStringLiteral("--cache"), aOnbellek} + aDosyalar);
+    // Java starts once per document; bounded, never waited for ever.
+    if (!p.waitForFinished(int(60000 + 10000 * aDosyalar.size()))) {
+        p.kill();
+        p.waitForFinished(5000);
+        return QStringLiteral("validate.sh did not finish");
+    }
+    const QString out = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : out;
+}
+
+} // namespace ublkarsilastirma
