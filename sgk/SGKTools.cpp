@@ -627,7 +627,7 @@ QString SGKTools::KarekodIslemleriTableEkleBetigi(const TReceteDto &aRecete, boo
                "d.b.forEach(function(b){var c=document.createElement('th');c.className='headerClass';c.innerText=b;"
                "c.style.fontWeight='bold';hr.appendChild(c);});th.appendChild(hr);tb.appendChild(th);"
                "var bd=document.createElement('tbody');"
-               "d.s.forEach(function(s,i){var r=document.createElement('tr');r.className='rowClass'+(i%2===0?'1':'2');"
+               "d.s.forEach(function(s,i){var r=document.createElement('tr');r.className='rowClass'+((i&1)?'2':'1');"
                "s.forEach(function(v,k){var c=document.createElement('td');c.className='outputText';c.id='f:tblIlacList:'+i+':ts'+(k+1);"
                "c.innerText=v;c.style.fontWeight='bold';if(k===0)c.style.display='None';"
                "else if(k===1)c.title='Buraya tıklayarak ürünün karekod bilgilerine ulaşabilirsiniz.';"
