@@ -209,7 +209,7 @@ TRrsDefter::TTipSonucu TRrsDefter::TipiYukle(const QString &aKok, int aTip, cons
         baslangic += SayfaBoyu;
         if (aIlerleme)
             aIlerleme(0, 0, QStringLiteral("Stok Bilgileri Renkli Reçete Sisteminden Alınıyor."));
-        if (s.Toplam < baslangic || s.Urunler.isEmpty())
+        if (baslangic >= s.Toplam || s.Urunler.isEmpty())
             break;
     }
     for (int i = 0; i < r.Urunler.size(); ++i) {

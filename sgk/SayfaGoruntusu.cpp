@@ -72,7 +72,8 @@ const QString &SayfaGoruntusuBetigi()
 {
     // The markup and text of an element are taken up to 64 KB: the labels
     // the readers look at are small, and a container's whole page is not
-    // copied once per level.
+    // copied once per level. An element of text alone gives its text without
+    // the layout innerText asks for (blanks folded as innerText folds them).
     static const QString betik = QStringLiteral(R"js((function () {
   var SINIR = 65536;
   function oge(e) {
@@ -92,7 +93,7 @@ const QString &SayfaGoruntusuBetigi()
       var n = e.getAttribute ? e.getAttribute('name') : null;
       if (n !== null) o.n = n;
       var h = e.innerHTML;
-      if (h.length <= SINIR) { o.h = h; o.x = e.innerText; }
+      if (h.length <= SINIR) { o.h = h; o.x = h.indexOf('<') < 0 ? e.textContent.replace(/[ \t\n\r\f]+/g, ' ') : e.innerText; }
     }
     return o;
   }
