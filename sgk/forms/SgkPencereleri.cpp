@@ -1,6 +1,8 @@
 #include "sgk/forms/SgkPencereleri.h"
 
 #include "sgk/forms/FHastaEReceteKimlik.h"
+#include "sgk/web/FIsBankasiAktarim.h"
+#include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
@@ -9,5 +11,8 @@ THookRegistrations TSgkPencereleri::Register()
     THookRegistrations r;
     // The patient card's "Teslim TC" and "E-Reçeteler".
     r << PencereKaydet<TFHastaEReceteKimlik>(QStringLiteral("TFHastaEReceteKimlik"));
+    // The main menu's portals.
+    r << PencereKaydet<TFIsBankasiAktarim>(QStringLiteral("TFIsBankasiAktarim"));
+    r << PencereKaydet<TFTibbiMalzemeGiris>(QStringLiteral("TFTibbiMalzemeGiris"));
     return r;
 }
