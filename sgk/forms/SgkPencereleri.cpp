@@ -2,6 +2,7 @@
 
 #include "sgk/forms/FHastaEReceteKimlik.h"
 #include "sgk/web/FIsBankasiAktarim.h"
+#include "sgk/web/FReceteAktarim.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -14,5 +15,7 @@ THookRegistrations TSgkPencereleri::Register()
     // The main menu's portals.
     r << PencereKaydet<TFIsBankasiAktarim>(QStringLiteral("TFIsBankasiAktarim"));
     r << PencereKaydet<TFTibbiMalzemeGiris>(QStringLiteral("TFTibbiMalzemeGiris"));
+    // "Reçetem Sistemi v2" and the special prescription's transfer.
+    r << PencereKaydet<TFReceteAktarim>(QStringLiteral("TFReceteAktarim"));
     return r;
 }
