@@ -1,6 +1,7 @@
 #include "sgk/forms/SgkPencereleri.h"
 
 #include "sgk/forms/FHastaEReceteKimlik.h"
+#include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
@@ -17,5 +18,7 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFTibbiMalzemeGiris>(QStringLiteral("TFTibbiMalzemeGiris"));
     // "Reçetem Sistemi v2" and the special prescription's transfer.
     r << PencereKaydet<TFReceteAktarim>(QStringLiteral("TFReceteAktarim"));
+    // The transfer screen's "e-Defter" and the serial screen's "RRS Stok Düzenleme".
+    r << PencereKaydet<TFRenkliReceteEDefter>(QStringLiteral("TFRenkliReceteEDefter"));
     return r;
 }
