@@ -4,6 +4,8 @@
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
+#include "sgk/web/FRenkliReceteSorgu.h"
+#include "retail/forms/FPerakendeSatis.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -20,5 +22,7 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFReceteAktarim>(QStringLiteral("TFReceteAktarim"));
     // The transfer screen's "e-Defter" and the serial screen's "RRS Stok Düzenleme".
     r << PencereKaydet<TFRenkliReceteEDefter>(QStringLiteral("TFRenkliReceteEDefter"));
+    // The retail sale's "RR Hasta İlaç Sorgula".
+    r << TFPerakendeSatis::RenkliReceteSorgusu.Install(&TFRenkliReceteSorgu::Sorgula);
     return r;
 }

@@ -8,6 +8,7 @@
 #include "data/Hasta.h"
 #include "prescription/HastaService.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
+#include "retail/forms/FPerakendeSatis.h"
 #include "sgk/forms/SgkPencereleri.h"
 #include "ui/FRepoInput.h"
 #include "ui/WindowRegistry.h"
@@ -74,7 +75,14 @@ private Q_SLOTS:
     }
     void cleanup() { closeShownWindows(); }
 
-    void registered() { QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFHastaEReceteKimlik"))); }
+    void registered()
+    {
+        for (const char *pencere : {"TFHastaEReceteKimlik", "TFIsBankasiAktarim", "TFTibbiMalzemeGiris", "TFReceteAktarim",
+                                    "TFRenkliReceteEDefter"})
+            QVERIFY2(TWindowRegistry::Instance().IsRegistered(QString::fromLatin1(pencere)), pencere);
+        // The retail sale's coloured-prescription query is filled.
+        QVERIFY(bool(*TFPerakendeSatis::RenkliReceteSorgusu));
+    }
 
     void satirlarVeKayit()
     {
