@@ -267,13 +267,18 @@ void TFPerakendeSatis::BuildHeader()
     btnHeaderOzelRecete = new QToolButton;
     btnHeaderOzelRecete->setObjectName(QStringLiteral("btnHeaderOzelRecete"));
     btnHeaderOzelRecete->setFocusPolicy(Qt::NoFocus);
-    form2->addRow(QString(), btnHeaderOzelRecete);
+    // Beside it, the coloured-prescription query of the patient's drugs.
     btnHeaderRRSorgu = new QToolButton;
     btnHeaderRRSorgu->setObjectName(QStringLiteral("btnRRHastaIlacSorgula"));
     btnHeaderRRSorgu->setText(QStringLiteral("RR Hasta İlaç Sorgula"));
     btnHeaderRRSorgu->setFocusPolicy(Qt::NoFocus);
     connect(btnHeaderRRSorgu, &QToolButton::clicked, this, [this] { RunUserAction([this] { RRHastaIlacSorgula(); }); });
-    form2->addRow(QString(), btnHeaderRRSorgu);
+    auto *baslikDugmeleri = new QHBoxLayout;
+    baslikDugmeleri->setContentsMargins(0, 0, 0, 0);
+    baslikDugmeleri->addWidget(btnHeaderOzelRecete);
+    baslikDugmeleri->addWidget(btnHeaderRRSorgu);
+    baslikDugmeleri->addStretch();
+    form2->addRow(QString(), baslikDugmeleri);
     edtBarkod = new QLineEdit;
     edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
     edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
