@@ -99,10 +99,11 @@ void TFPortalPenceresi::AnaSayfa()
 {
     const QUrl kok(KokAdres(), QUrl::StrictMode);
     if (!kok.isValid() || kok.host().isEmpty()) {
+        // Said in the window: nothing modal stands in the way of opening it.
         FedtAdres->setText(QString());
-        Tools::MessageDialog(QStringLiteral("Uyarı"),
-                             QStringLiteral("%1 adresi tanımlı değil; program ayarlarına portalın https adresini yazınız.")
-                                 .arg(windowTitle().trimmed()));
+        FedtAdres->setPlaceholderText(QStringLiteral("%1 adresi tanımlı değil; program ayarlarına portalın https adresini "
+                                                     "yazınız.")
+                                          .arg(windowTitle().trimmed()));
         return;
     }
     FedtAdres->setText(kok.toString());

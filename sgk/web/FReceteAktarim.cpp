@@ -104,8 +104,9 @@ void TFReceteAktarim::showEvent(QShowEvent *aEvent)
     const QUrl kok(Tools::RenkliReceteAdresi(), QUrl::StrictMode);
     FedtAdres->setText(kok.toString());
     if (!kok.isValid() || kok.host().isEmpty()) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Renkli Reçete Sisteminin adresi tanımlı değil; program "
-                                                                    "ayarlarına sitenin https adresini yazınız."));
+        // Said in the window: nothing modal stands in the way of opening it.
+        FedtAdres->setPlaceholderText(QStringLiteral("Renkli Reçete Sisteminin adresi tanımlı değil; program ayarlarına "
+                                                     "sitenin https adresini yazınız."));
         return;
     }
     FWeb->load(kok);
