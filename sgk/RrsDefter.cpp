@@ -194,7 +194,7 @@ QString TRrsDefter::Ozet(int aKod, int aBildirilen, int aBildirilmeyen, const QS
 
 TRrsDefter::TTipSonucu TRrsDefter::TipiYukle(const QString &aKok, int aTip, const TCek &aCek,
                                              const std::function<void(int, int, const QString &)> &aIlerleme,
-                                             const std::function<bool()> &aDurdur)
+                                             const std::function<bool()> &aDurdur, const QStringList &aUrunBarkodlari)
 {
     const auto dur = [&] {
         if (aDurdur && aDurdur())
@@ -205,11 +205,21 @@ TRrsDefter::TTipSonucu TRrsDefter::TipiYukle(const QString &aKok, int aTip, cons
     for (;;) {
         dur();
         const TUrunSayfasi s = UrunSayfasiOku(aCek(UrunListesiAdresi(aKok, aTip, baslangic), {}), aTip);
-        r.Urunler += s.Urunler;
+        bool bulundu = false;
+        if (aUrunBarkodlari.isEmpty()) {
+            r.Urunler += s.Urunler;
+        } else {
+            for (const TRrsUrun &u : s.Urunler)
+                if (aUrunBarkodlari.contains(u.Barkod)) {
+                    r.Urunler.append(u);
+                    bulundu = true;
+                    break;
+                }
+        }
         baslangic += SayfaBoyu;
         if (aIlerleme)
             aIlerleme(0, 0, QStringLiteral("Stok Bilgileri Renkli Reçete Sisteminden Alınıyor."));
-        if (baslangic >= s.Toplam || s.Urunler.isEmpty())
+        if (bulundu || baslangic >= s.Toplam || s.Urunler.isEmpty())
             break;
     }
     for (int i = 0; i < r.Urunler.size(); ++i) {

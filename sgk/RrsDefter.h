@@ -72,9 +72,11 @@ public:
         QList<TRrsUrun> Urunler;
         QList<TRrsSeri> Seriler;
     };
+    // With aUrunBarkodlari (one product's barcodes) only the first row of
+    // one of them is taken, and no page after it is asked.
     static TTipSonucu TipiYukle(const QString &aKok, int aTip, const TCek &aCek,
                                 const std::function<void(int, int, const QString &)> &aIlerleme = {},
-                                const std::function<bool()> &aDurdur = {});
+                                const std::function<bool()> &aDurdur = {}, const QStringList &aUrunBarkodlari = {});
     // The HTTP call of a worker thread (BlockingHttp): the cookie header,
     // bounded, redirects followed only within the site; raises Exception in Turkish.
     static TCek HttpCek(const QString &aKok, const QString &aCookie, int aTimeoutMs = 60000);

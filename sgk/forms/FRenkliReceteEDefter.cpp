@@ -4,7 +4,10 @@
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsGS1.h"
+#include "common/web/ToolsCookies.h"
 #include "common/widgets/ToolsWindows.h"
+#include "data/Stok.h"
+#include "stock/StokService.h"
 #include "data/AppManager.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
@@ -169,6 +172,37 @@ void TFRenkliReceteEDefter::showEvent(QShowEvent *aEvent)
     FShown = true;
     FlstDefter->setCurrentRow(0);
     FlstDefter->setEnabled(FStokId < 1);
+    if (FStokId < 1)
+        return;
+    // One product: its prescription class gives the ledger, its barcodes the row.
+    try {
+        TStokService stoklar;
+        const TStok *stok = stoklar.GetById(FStokId);
+        if (!stok)
+            return;
+        switch (stok->ReceteTipi()) {
+        case rtReceteIleSatisiZorunlu: FDefterTipi = 6; break;
+        case rtYesilReceteKapsaminda: FDefterTipi = 5; break;
+        case rtKirmiziReceteKapsaminda: FDefterTipi = 2; break;
+        case rtMorReceteKapsaminda: FDefterTipi = 4; break;
+        case rtTuruncuReceteKapsaminda: FDefterTipi = 3; break;
+        default: FDefterTipi = 0; break;
+        }
+        FUrunBarkodlari.clear();
+        for (const QString &b : {stok->Barkod1(), stok->Barkod2(), stok->Barkod3(), stok->Barkod4(), stok->Barkod5(),
+                                 stok->Barkod6(), stok->Barkod7(), stok->Barkod8(), stok->Barkod9(), stok->Barkod10()})
+            if (!b.trimmed().isEmpty())
+                FUrunBarkodlari << b.trimmed();
+        if (FDefterTipi == 0 || FUrunBarkodlari.isEmpty())
+            return;
+        for (int i = 0; i < int(std::size(kDefterler)); ++i)
+            if (kDefterler[i].Tip == FDefterTipi)
+                FlstDefter->setCurrentRow(i);
+        TipYukle(FDefterTipi);
+        UrunleriGoster();
+    } catch (...) {
+        kalmora::ui::ShowHandlerException();
+    }
 }
 
 void TFRenkliReceteEDefter::DefterSec(int aRow)
@@ -195,7 +229,9 @@ void TFRenkliReceteEDefter::TipYukle(int aTip)
     const QString kok = Kok();
     if (kok.isEmpty())
         throw Exception(QStringLiteral("Renkli Reçete Sisteminin adresi tanımlı değil."));
-    TRrsDefter::TCek cek = TRrsDefter::HttpCek(kok, FCookie); // a cookie with line breaks is refused here
+    // Opened without the cookie (the serial screen): the run's own login on the site.
+    const QString cerez = FCookie.isEmpty() ? Tools::GetExplorerCookies(Tools::RenkliReceteProfili(), kok + u'/') : FCookie;
+    TRrsDefter::TCek cek = TRrsDefter::HttpCek(kok, cerez); // a cookie with line breaks is refused here
     TRrsDefter::TTipSonucu sonuc;
     QList<TUrunSatiri> urunler;
     StokAffi::TKarsilastirma karsilastirma;
@@ -209,7 +245,7 @@ void TFRenkliReceteEDefter::TipYukle(int aTip)
                             aIlerleme.SetMax(aToplam);
                         aIlerleme.Update(aYapilan, aMetin);
                     },
-                    [&aIlerleme] { return aIlerleme.Aborted(); });
+                    [&aIlerleme] { return aIlerleme.Aborted(); }, FUrunBarkodlari);
                 // The system's quantities: one query for every page of products.
                 for (qsizetype bas = 0; bas < sonuc.Urunler.size(); bas += TRrsDefter::SayfaBoyu) {
                     QStringList barkodlar;

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -70,6 +71,7 @@ private:
     bool FShown = false;
     int FDefterTipi = 0;
     QSet<int> FYuklenen;
+    QStringList FUrunBarkodlari; // with a product: its barcodes
     QList<TUrunSatiri> FUrunler;
     std::vector<TSeriSatiri> FSeriler[ListeSayisi];
     QListWidget *FlstDefter;

@@ -84,6 +84,25 @@ private Q_SLOTS:
         QVERIFY(ilerleme > 0);
     }
 
+    // With one product's barcodes the list stops at its row: no page after it is asked.
+    void urunFiltresi()
+    {
+        QStringList istenen;
+        const TRrsDefter::TCek cek = [&istenen](const QUrl &aAdres, const QByteArray &aGovde) -> QByteArray {
+            istenen << (aGovde.isEmpty() ? aAdres.query().section(u'&', 1, 1) : QString::fromLatin1(aGovde));
+            if (!aGovde.isEmpty())
+                return kSeriler;
+            const int bas = aAdres.query().section(u'&', 1, 1).section(u'=', 1).toInt();
+            return UrunSayfasi(120, bas);
+        };
+        // Product 0 holds stock; ask for product 60 (page 2) and product 0 by a second barcode.
+        const TRrsDefter::TTipSonucu r =
+            TRrsDefter::TipiYukle(QStringLiteral("http://rrs.test"), 2, cek, {}, {}, {QStringLiteral("yok"), QStringLiteral("8690000000060")});
+        QCOMPARE(r.Urunler.size(), 1);
+        QCOMPARE(r.Urunler.first().Barkod, QStringLiteral("8690000000060"));
+        QCOMPARE(istenen, (QStringList{"iDisplayStart=0", "iDisplayStart=50"})); // product 60 holds no stock: no details
+    }
+
     void kotuGirdiler_data()
     {
         QTest::addColumn<QString>("durum");

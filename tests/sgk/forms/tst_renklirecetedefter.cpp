@@ -46,13 +46,15 @@ class TestRenkliReceteDefter : public QObject {
     Q_OBJECT
     invoicefx::InvoiceDb d;
     std::unique_ptr<ServerThread> sunucu;
+    int stok = 0;
 
 private Q_SLOTS:
     void initTestCase()
     {
         d.OpenShared();
         // The first product of the list: one pack in stock (S1), one sold (S2).
-        const int stok = d.Urun(QStringLiteral("8691000000000"), QStringLiteral("RRS ÜRÜN 0"), d.grup);
+        stok = d.Urun(QStringLiteral("8691000000000"), QStringLiteral("RRS ÜRÜN 0"), d.grup,
+                      {{"RECETE_TIPI", int(rtKirmiziReceteKapsaminda)}, {"BARKOD_2", "8690000999999"}});
         const QDateTime miad(QDate(2027, 12, 31), QTime(0, 0));
         const int alis = d.Fis(1, QDateTime(QDate(2026, 1, 5), QTime(10, 0)));
         const int giris = d.Hareket(alis, stok, 1, 1, 2, QDateTime(QDate(2026, 1, 5), QTime(10, 0)));
@@ -126,6 +128,25 @@ private Q_SLOTS:
         const int istek = int(s.requestPaths().size());
         f->DefterSec(0);
         QCOMPARE(int(s.requestPaths().size()), istek);
+    }
+
+    // From the serial screen: one product, its ledger by its prescription
+    // class, the run's own login on the site, and no page after its row.
+    void tekUrun()
+    {
+        TRecordedInteraction etkilesim;
+        const qsizetype once = sunucu->server().requestPaths().size();
+        auto *f = new TFRenkliReceteEDefter;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        TFRepoForm::SetFormParameters(f, TFormParameters{{QStringLiteral("StokId"), stok}});
+        f->show();
+        QTRY_COMPARE(f->Urunler().size(), 1);
+        QVERIFY(!f->lstDefter()->isEnabled());
+        QCOMPARE(f->lstDefter()->currentRow(), 0);
+        const QStringList yeni = sunucu->server().requestPaths().mid(once);
+        QCOMPARE(yeni.count(QStringLiteral("/EBS/Stock/GetJsonPharmacyStockList?type=2&iDisplayStart=0&iDisplayLength=50")), 1);
+        QCOMPARE(yeni.size(), 4); // the first page and the product's three kinds
+        f->close();
     }
 
     // A cookie with a line break is refused before any request.
