@@ -119,6 +119,9 @@ TKurum *TReceteService::AktarimKurumu(const TReceteDto &aDto)
 
 TRecete *TReceteService::SaveRecete(TReceteDto &aReceteDTO, const TStokTanimla &ProcStokTanimla)
 {
+    // A coverage the page showed and no value matched is never stored as another one.
+    if (aReceteDTO.ReceteKapsamTuru == rktHepsi && !aReceteDTO.KapsamIzah.isEmpty())
+        throw Exception(QStringLiteral("Reçetenin kapsamı tanınmadı: \"%1\". Reçete kaydedilmedi.").arg(aReceteDTO.KapsamIzah));
     TKurum *kurum = AktarimKurumu(aReceteDTO);
     if (!kurum)
         return nullptr;

@@ -34,6 +34,9 @@ struct TReceteIlacItemDto {
     QString Aciklama;
     // The product the doctor wrote when an equivalent was dispensed.
     QString RecYazBarkod;
+    // Stock on hand and shelf of the product, shown beside the line on a page.
+    double Bakiye = 0;
+    QString Rafi;
 };
 
 struct TReceteTaniItemDto {
@@ -89,6 +92,9 @@ struct TReceteDto {
     QString HastaGSM, HastaTel;
     QString Saymanlik;
     TReceteKapsamTuru ReceteKapsamTuru = rktHepsi;
+    // The coverage text the page showed; with ReceteKapsamTuru still rktHepsi
+    // it was not recognised, and the save refuses the record naming it.
+    QString KapsamIzah;
     QString TCKimlikNo;
     QString ProtokolNo;
     TYakinlik Yakinlik = yknKendisi;

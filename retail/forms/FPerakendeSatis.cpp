@@ -267,7 +267,18 @@ void TFPerakendeSatis::BuildHeader()
     btnHeaderOzelRecete = new QToolButton;
     btnHeaderOzelRecete->setObjectName(QStringLiteral("btnHeaderOzelRecete"));
     btnHeaderOzelRecete->setFocusPolicy(Qt::NoFocus);
-    form2->addRow(QString(), btnHeaderOzelRecete);
+    // Beside it, the coloured-prescription query of the patient's drugs.
+    btnHeaderRRSorgu = new QToolButton;
+    btnHeaderRRSorgu->setObjectName(QStringLiteral("btnRRHastaIlacSorgula"));
+    btnHeaderRRSorgu->setText(QStringLiteral("RR Hasta İlaç Sorgula"));
+    btnHeaderRRSorgu->setFocusPolicy(Qt::NoFocus);
+    connect(btnHeaderRRSorgu, &QToolButton::clicked, this, [this] { RunUserAction([this] { RRHastaIlacSorgula(); }); });
+    auto *baslikDugmeleri = new QHBoxLayout;
+    baslikDugmeleri->setContentsMargins(0, 0, 0, 0);
+    baslikDugmeleri->addWidget(btnHeaderOzelRecete);
+    baslikDugmeleri->addWidget(btnHeaderRRSorgu);
+    baslikDugmeleri->addStretch();
+    form2->addRow(QString(), baslikDugmeleri);
     edtBarkod = new QLineEdit;
     edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
     edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
@@ -633,6 +644,7 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     const TWindowRegistry &kayit = TWindowRegistry::Instance();
     Button(QStringLiteral("btnVademecumEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
     Button(QStringLiteral("btnOzelReceteyeGonder"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFOzelRecete")));
+    btnHeaderRRSorgu->setEnabled(bool(*RenkliReceteSorgusu));
     Button(QStringLiteral("btnTarifEtiketi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnVademecumOneri"))
         ->setEnabled(bool(*UrunOneri::Istek) && kayit.IsRegistered(QStringLiteral("TFVademecumStokOneri")));
@@ -1266,4 +1278,23 @@ void TFPerakendeSatis::OneriPenceresi()
     if (stokId > 0)
         if (TStok *stok = faturaService->ObjectManager().Find<TStok>(stokId))
             UrunEkle(stok, TKarekod(), 1, 0);
+}
+
+void TFPerakendeSatis::RRHastaIlacSorgula()
+{
+    if (!*RenkliReceteSorgusu)
+        return;
+    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+    if (!ep || ep->UserName.trimmed().isEmpty() || ep->Password.trimmed().isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Renkli Reçete Sorgulaması yapabilmek için Eczane "
+                                                                    "Tanımlarında ITS kullanıcı adı ve ITS kullanıcı şifresi "
+                                                                    "girilmiş olmalı"));
+        return;
+    }
+    QString tc;
+    if (const auto *hasta = faturaService->Entity() ? dynamic_cast<THasta *>(faturaService->Entity()->Cari()) : nullptr)
+        tc = hasta->TcKimlikNo().trimmed();
+    if (tc.isEmpty() && (!Tools::InputDialog(QStringLiteral("Kimlik No"), QStringLiteral("T.C Kimlik No"), tc) || tc.trimmed().isEmpty()))
+        return;
+    (*RenkliReceteSorgusu)(this, tc.trimmed());
 }

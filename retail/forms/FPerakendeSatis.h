@@ -6,6 +6,8 @@
 #include "stock/forms/FRepoStokHareket.h"
 #include "stock/forms/TahsilatGruplari.h"
 
+#include "common/Hook.h"
+
 #include <QPointer>
 
 #include <memory>
@@ -43,6 +45,15 @@ public:
     ~TFPerakendeSatis() override;
 
     TPerakendeSatisService &Service() const { return *faturaService; }
+
+    // The coloured-prescription site's query of a patient's drugs ("RR Hasta
+    // İlaç Sorgula"), filled by the channels' library; the button is enabled
+    // while it is installed.
+    using TRenkliReceteSorgusu = std::function<void(QWidget *aOwner, const QString &aTcKimlikNo)>;
+    static inline THook<TRenkliReceteSorgusu> RenkliReceteSorgusu;
+    // The button's work: the ITS account is needed, the identity number is
+    // the sale's patient's or asked for.
+    void RRHastaIlacSorgula();
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
     const TPerakendeOdeme &Odeme() const { return FOdeme; }
 
@@ -190,4 +201,5 @@ private:
     double EczIndOran = 0;
     QComboBox *cbxTarifEtiketDili = nullptr;
     QToolButton *btnHeaderOzelRecete = nullptr;
+    QToolButton *btnHeaderRRSorgu = nullptr;
 };

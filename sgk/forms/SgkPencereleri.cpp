@@ -1,9 +1,28 @@
 #include "sgk/forms/SgkPencereleri.h"
 
+#include "sgk/forms/FHastaEReceteKimlik.h"
+#include "sgk/forms/FRenkliReceteEDefter.h"
+#include "sgk/web/FIsBankasiAktarim.h"
+#include "sgk/web/FReceteAktarim.h"
+#include "sgk/web/FRenkliReceteSorgu.h"
+#include "retail/forms/FPerakendeSatis.h"
+#include "sgk/web/FTibbiMalzemeGiris.h"
+#include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
 THookRegistrations TSgkPencereleri::Register()
 {
     THookRegistrations r;
+    // The patient card's "Teslim TC" and "E-Reçeteler".
+    r << PencereKaydet<TFHastaEReceteKimlik>(QStringLiteral("TFHastaEReceteKimlik"));
+    // The main menu's portals.
+    r << PencereKaydet<TFIsBankasiAktarim>(QStringLiteral("TFIsBankasiAktarim"));
+    r << PencereKaydet<TFTibbiMalzemeGiris>(QStringLiteral("TFTibbiMalzemeGiris"));
+    // "Reçetem Sistemi v2" and the special prescription's transfer.
+    r << PencereKaydet<TFReceteAktarim>(QStringLiteral("TFReceteAktarim"));
+    // The transfer screen's "e-Defter" and the serial screen's "RRS Stok Düzenleme".
+    r << PencereKaydet<TFRenkliReceteEDefter>(QStringLiteral("TFRenkliReceteEDefter"));
+    // The retail sale's "RR Hasta İlaç Sorgula".
+    r << TFPerakendeSatis::RenkliReceteSorgusu.Install(&TFRenkliReceteSorgu::Sorgula);
     return r;
 }

@@ -14,6 +14,7 @@
 #include "data/AppManager.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
 #include "data/Fatura.h"
 #include "data/KullaniciService.h"
 #include "data/ProgramParametreleri.h"
@@ -51,6 +52,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1263,6 +1266,41 @@ private slots:
         QCOMPARE(form->Satirlar()->rowCount(), 0);
         fixture::SetRights(fixture::SectionRights(
             {QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("satışlar.perakendesatışlar.günceltarih")}));
+    }
+
+    // "RR Hasta İlaç Sorgula": enabled while the channels' query is installed;
+    // without the ITS account it warns and asks nothing; with a patient on
+    // the sale it takes the patient's number without asking for one.
+    void colouredPrescriptionQuery()
+    {
+        QStringList sorgulanan;
+        const THookRegistration kanca =
+            TFPerakendeSatis::RenkliReceteSorgusu.Install([&](QWidget *, const QString &aTc) { sorgulanan << aTc; });
+        auto h = std::make_unique<THasta>();
+        h->SetKod(QStringLiteral("H-RR"));
+        h->SetAdi(QStringLiteral("RENKLİ"));
+        h->SetSoyadi(QStringLiteral("HASTA"));
+        h->SetTcKimlikNo(QStringLiteral("12345678950"));
+        const int hasta = m_setup->Save(std::move(h)).Id();
+        TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleri();
+        const QString kullanici = e->UserName, sifre = e->Password;
+        const auto geri = qScopeGuard([&] {
+            e->UserName = kullanici;
+            e->Password = sifre;
+        });
+        e->UserName.clear();
+        auto form = Ac({QStringLiteral("InitialCariId"), hasta});
+        QVERIFY(form);
+        auto *b = form->findChild<QToolButton *>(QStringLiteral("btnRRHastaIlacSorgula"));
+        QVERIFY(b && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(m_record->Texts(QStringLiteral("message")).last().startsWith(QStringLiteral("Uyarı|Renkli Reçete Sorgulaması")));
+        QVERIFY(sorgulanan.isEmpty());
+        e->UserName = QStringLiteral("its-kullanici");
+        e->Password = QStringLiteral("its-sifre");
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE(sorgulanan, QStringList{QStringLiteral("12345678950")});
+        QVERIFY(m_record->Texts(QStringLiteral("question")).isEmpty());
     }
 
     // The data-matrix texts of the marked lines go to the program's file.
