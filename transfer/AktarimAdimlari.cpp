@@ -3,6 +3,7 @@
 // groups. Each reads the interim copy (schema kalmora_fb).
 
 #include "transfer/DataAktarim.h"
+#include "transfer/AktarimSorgulari.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
@@ -39,32 +40,15 @@
 #include <QSqlRecord>
 
 using kalmora::orm::Prop;
+using AktarimSorgulari::aramaGruplariniAktar;
+using AktarimSorgulari::buyuk;
+using AktarimSorgulari::sayi;
+using AktarimSorgulari::sorgu;
 
 namespace {
 
 const QString SuperRol = QStringLiteral("Süper Kullanıcı");
 const QString NormalRol = QStringLiteral("Normal Kullanıcı");
-
-QSqlQuery sorgu(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParametreler = {})
-{
-    // The whole result is fetched: the steps save through the same
-    // connection while they walk a source, and a row-by-row result would end
-    // at the first other statement.
-    QSqlQuery q(aDb);
-    bool ok = q.prepare(aSql);
-    for (const QVariant &v : aParametreler)
-        q.addBindValue(v);
-    ok = ok && q.exec();
-    if (!ok)
-        throw Exception(q.lastError().text());
-    return q;
-}
-
-qint64 sayi(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParametreler = {})
-{
-    QSqlQuery q = sorgu(aDb, aSql, aParametreler);
-    return q.next() ? q.value(0).toLongLong() : 0;
-}
 
 TRol *rolBul(TRolService &aService, const QString &aAdi)
 {
@@ -143,33 +127,6 @@ const THak kDuzHaklar[] = {
     {".yeni", "C_INSERT"}, {".sil", "C_DELETE"}, {".düzelt", "C_EDIT"}, {".yazdır", "C_REPORT"}, {".görüntüle", "C_SHOW"},
 };
 const THak kGoruntuleHaklari[] = {{".görüntüle", "C_SHOW"}};
-
-template <class S>
-void aramaGruplariniAktar(QSqlDatabase &aDb, kalmora::orm::ObjectManager &aManager, int aSahip,
-                          const std::function<void(const QString &)> &aBaslik,
-                          const std::function<void(qint64, qint64)> &aSatir)
-{
-    // One entity per name; names that differ only in letter case are one
-    // name, the largest of them.
-    QSqlQuery q = sorgu(aDb,
-                        QStringLiteral("SELECT max(GROUPNAME) FROM kalmora_fb.\"group\" WHERE OWNERID = ? AND GROUPNAME IS NOT NULL "
-                                       "AND GROUPNAME <> '' GROUP BY upper(GROUPNAME) ORDER BY 1"),
-                        {aSahip});
-    QStringList adlar;
-    while (q.next())
-        adlar << q.value(0).toString();
-    aBaslik(QString());
-    S service(aManager);
-    qint64 n = 0;
-    for (const QString &ad : adlar) {
-        service.New();
-        auto *e = service.Entity();
-        e->SetKod(ad);
-        e->SetAciklama(ad);
-        service.Save();
-        aSatir(++n, adlar.size());
-    }
-}
 
 } // namespace
 
@@ -379,13 +336,6 @@ void TDataAktarim::StokGruplariniAktar()
 }
 
 namespace {
-
-// Names compared as the database compares them: Turkish letter case (i/İ, ı/I).
-QString buyuk(const QString &aMetin)
-{
-    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-    return turkce.toUpper(aMetin);
-}
 
 // A look-up group kind of the product card: the entity's service and the
 // product field it fills, found by code (letter case ignored).

@@ -166,6 +166,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
     FAbortProcess = false;
     FAktarimTarihi = QDateTime::currentDateTime();
     FKullaniciDictionary.clear();
+    FAileReisiList.clear();
     AddLog(QStringLiteral("Başlangıç"));
     try {
         QSqlQuery q(FDb);
@@ -192,8 +193,24 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         const TAktarimDamgasi damga(*this);
         Adim(1, [this] { CreateInitialEntities(); }, false);
         Adim(2, [this] { KullaniciAktar(); });
+        Adim(3, [this] { SehirIlceAktar(); }, false);
+        // The parameter cache is the program's (GUI thread, old database);
+        // the program starts again on the new one, so step 4 has nothing to
+        // reload here.
+        Adim(4, [] {}, false);
         Adim(5, [this] { StokGruplariniAktar(); }, false);
         Adim(6, [this] { StokAktar(); });
+        Adim(7, [this] { DoktorGruplariniAktar(); }, false);
+        Adim(8, [this] { DoktorAktar(); });
+        Adim(9, [this] { CariGruplariniAktar(); }, false);
+        Adim(10, [this] { CariAktar(); });
+        Adim(11, [this] { KurumGruplariniAktar(); }, false);
+        Adim(12, [this] { KurumAktar(); });
+        Adim(13, [this] { HastaGruplariniAktar(); }, false);
+        Adim(14, [this] { HastaKartsizCariAktar(); });
+        Adim(15, [this] { HastaAktar(); });
+        Adim(16, [this] { AyniKodaSahipCarileriDuzenle(); }, false);
+        Adim(20, [this] { DefKurumTanimla(); }, false);
         Adim(21, [this] { TevziTipAktar(); });
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)

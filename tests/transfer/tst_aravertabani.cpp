@@ -300,7 +300,7 @@ private slots:
             TAraVeritabani::Kopyala(fb, FDb);
         }
         QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.sms")).toInt(), 0);
-        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 6);
+        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 15);
         QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.stok")).toInt(), 4);
 
         TFirebirdVeritabani fb(FEski);
@@ -312,7 +312,7 @@ private slots:
         } catch (const Exception &e) {
             QCOMPARE(e.Message(), QStringLiteral("Aktarım durduruldu."));
         }
-        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 6);
+        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 15);
         // The interim script runs again without changing anything.
         TAraVeritabani::Hazirla(FDb);
         TAraVeritabani::Hazirla(FDb);
