@@ -210,6 +210,11 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         Adim(14, [this] { HastaKartsizCariAktar(); });
         Adim(15, [this] { HastaAktar(); });
         Adim(16, [this] { AyniKodaSahipCarileriDuzenle(); }, false);
+        Adim(17, [this] { EczaneParametleriAktar(); });
+        Adim(18, [this] { ProgramParametreleriAktar(); });
+        // The old file's web-service password goes only after the new
+        // database is in use (the runner does it); nothing to do here.
+        Adim(19, [] {}, false);
         Adim(20, [this] { DefKurumTanimla(); }, false);
         Adim(21, [this] { TevziTipAktar(); });
     }

@@ -57,6 +57,17 @@ public:
     void SetVarsayilanUrunGrubu(const QString &aAdi) { FVarsayilanUrunGrubu = aAdi; }
     // The log file (the user's data folder, dated); empty: no file.
     void SetLogDosyasi(const QString &aDosya) { FLogDosyasi = aDosya; }
+    // The drug-information account of the program's pharmacy parameters,
+    // read on the program's thread before the run: the new database keeps it.
+    struct TVademecumHesabi {
+        QString KullaniciAdi;
+        QString KullaniciSifresi;
+        QString Token;
+        QString IframeToken;
+        QDateTime AbonelikBitisTarih;
+        QDateTime UrunGuncellemeTarih;
+    };
+    void SetVademecumHesabi(const TVademecumHesabi &aHesap) { FVademecum = aHesap; }
     // A step (by number) that raises on purpose: tests of the failure path.
     void SetHataliAdim(int aAdim) { FHataliAdim = aAdim; }
 
@@ -122,6 +133,9 @@ private:
     void HastaAktar();
     void AyniKodaSahipCarileriDuzenle();
     void DefKurumTanimla();
+    void EczaneParametleriAktar();
+    void ProgramParametreleriAktar();
+    int EskiKartId(const QString &aTablo, int aEskiId);
     // The opening-balance movement of a card just saved.
     void CariBakiyeAktar(TCariBase *aKart, const QVariant &aBakiye);
 
@@ -152,4 +166,5 @@ private:
     QList<TAcilisStogu> FAcilisStoklari;
     int FHizliStokFisId = 0;
     QHash<int, int> FAileReisiList;
+    TVademecumHesabi FVademecum;
 };

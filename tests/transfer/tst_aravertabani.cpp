@@ -262,8 +262,9 @@ private slots:
         QTest::newRow("tilde") << "SELECT urunadi FROM kalmora_fb.stok WHERE id = 2" << QVariant(QStringLiteral("EKİNEZYA ŞURUP ~ 100 ML"));
         QTest::newRow("satır sonu") << "SELECT notlar FROM kalmora_fb.stok WHERE id = 1"
                                     << QVariant(QStringLiteral("birinci satır\r\nikinci ~ satır | son"));
-        QTest::newRow("ayar bloğu") << "SELECT extrainfo FROM kalmora_fb.ayar WHERE id = 1"
-                                    << QVariant(QStringLiteral("SuiValue=1\r\nWS_Password=gizli\r\nEczaneAdi=Güneş"));
+        // Its first lines (the pharmacy's keys follow them).
+        QTest::newRow("ayar bloğu") << "SELECT split_part(extrainfo, 'TCKimlikNo=', 1) FROM kalmora_fb.ayar WHERE id = 1"
+                                    << QVariant(QStringLiteral("SuiValue=1\r\nWS_Password=gizli\r\nEczaneAdi=Güneş\r\n"));
         QTest::newRow("1E-7") << "SELECT (karorani = 1e-7)::text FROM kalmora_fb.stok WHERE id = 2" << QVariant(QStringLiteral("true"));
         QTest::newRow("1E-7 iskonto") << "SELECT (irsiskonto3 = 1e-7)::text FROM kalmora_fb.stokhar WHERE id = 1" << QVariant(QStringLiteral("true"));
         QTest::newRow("125.40") << "SELECT fiyat::text FROM kalmora_fb.stokhar WHERE id = 2" << QVariant(QStringLiteral("125.4000"));

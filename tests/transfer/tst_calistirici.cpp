@@ -139,6 +139,8 @@ private slots:
     {
         TDataAktarim a;
         QString uyari;
+        const QString once = ayarBlogu();
+        QVERIFY(once.contains(QStringLiteral("\r\nWS_Password=gizli\r\n")));
         const QString eski = TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a, &uyari);
         QVERIFY2(uyari.isEmpty(), qPrintable(uyari));
         QVERIFY(eski.contains(QStringLiteral("_eski_")));
@@ -149,7 +151,7 @@ private slots:
         QCOMPARE(aktarimVeritabanlari(), 0);
         QVERIFY(a.Log().filter(eski).size() == 1);
         // After the switch the password line leaves the user's file; the rest stays.
-        QCOMPARE(ayarBlogu(), QStringLiteral("SuiValue=1\r\nEczaneAdi=Güneş"));
+        QCOMPARE(ayarBlogu(), QString(once).replace(QStringLiteral("\r\nWS_Password=gizli\r\n"), QStringLiteral("\r\n")));
     }
 };
 

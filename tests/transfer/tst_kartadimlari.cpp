@@ -6,6 +6,7 @@
 #include "common/ApplicationConsts.h"
 #include "data/AppManager.h"
 #include "data/EntityModel.h"
+#include "data/ParametreService.h"
 #include "db/DBFeeder.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
@@ -51,6 +52,11 @@ private slots:
             FManager->Clear();
         }
         FAktarim = std::make_unique<TDataAktarim>();
+        TDataAktarim::TVademecumHesabi v;
+        v.KullaniciAdi = QStringLiteral("vdm");
+        v.KullaniciSifresi = QStringLiteral("vdmSifre");
+        v.AbonelikBitisTarih = QDateTime(QDate(2027, 1, 31), QTime(0, 0));
+        FAktarim->SetVademecumHesabi(v);
         TDataAktarim::TGeriBildirim g;
         g.AdimBasligi = [this](const QString &b) { FBasliklar << b; };
         FAktarim->SetGeriBildirim(g);
@@ -217,6 +223,129 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, beklenen);
         QCOMPARE(metin(sql), beklenen);
+    }
+
+    // The pharmacy and program parameters from the old pharmacy row and
+    // settings block.
+    void parametreler_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("beklenen");
+        const auto kart = [this](const char *aTablo, int aFbId) {
+            return metin(QStringLiteral("SELECT x.CARI_ID FROM %1 x JOIN CARIBASE b ON b.ID = x.CARI_ID WHERE b.FB_ID = %2")
+                             .arg(QString::fromLatin1(aTablo)).arg(aFbId));
+        };
+        const QList<QPair<const char *, QString>> satirlar{
+            {"EczaneAdi", QStringLiteral("GÜNEŞ ECZANESİ")},
+            {"EczaciAdi", QStringLiteral("AYŞE")},
+            {"TCKimlikNo", QStringLiteral("12345678901")},
+            {"EMail", QStringLiteral("depo@ornek.com.tr")},
+            {"CariOzelGrup1", QStringLiteral("Bölge")},
+            {"KrmIskUrunden", QStringLiteral("true")},   // "t"
+            {"RapIlacTakibi", QStringLiteral("true")},   // "true"
+            {"RecSeriProtoNo", QStringLiteral("false")}, // "yes"
+            {"PerKullanici", QStringLiteral("false")},   // missing
+            {"MuadilOrani", QStringLiteral("0")},        // not a number
+            {"IrsRuhKont", QStringLiteral("3")},         // blanks around it
+            {"PerIslemSekli", QString::number(int(pobManuelBildir))},
+            {"RafTakip", QStringLiteral("true")},
+            {"IMS", QStringLiteral("true")},
+            {"IMSAyTarih", QStringLiteral("2022-04-01")},
+            {"Kdv3", QStringLiteral("10")},
+            {"Kdv4", QStringLiteral("20")},
+            {"UserName", QStringLiteral("eczane1")},
+            {"Password", QStringLiteral("gizli")},
+            {"EPassword", QStringLiteral("eGizli")},
+            {"GLN", QStringLiteral("8680000000999")},
+            {"Alis", QStringLiteral("https://its.example/alis")},
+            {"SerialSaveDate", QStringLiteral("30")},
+            {"ProvizyonsuzKurumNo", QStringLiteral("7")},
+            {"MCSigorta", QStringLiteral("%1:mapfre:mapfreSifre,%2::").arg(int(mckMapfreSigorta)).arg(int(mckDHSigorta))},
+            {"EFatDepo", QStringLiteral("2:M1:E1:,5::SEL01:sel")},
+            {"CalisEczaDepolari", QStringLiteral("%1,%2,%3").arg(int(cedAllianceHealthcare)).arg(int(cedSelcukEcza)).arg(int(cedGempaItriyat))},
+            {"UrunGrubuID", metin(QStringLiteral("SELECT ID FROM STOK_URUN_GRUBU WHERE ADI = 'İLAÇ'"))},
+            {"AktarUrunGrubuID", metin(QStringLiteral("SELECT ID FROM STOK_URUN_GRUBU WHERE ADI = 'KOZMETİK'"))},
+            {"DefDoktorID", kart("DOKTOR", 2)},
+            {"DefEczDepoID", kart("CARI", 8)},
+            {"DefTakasEczID", kart("CARI", 9)}, // its shared code was repaired
+            {"DefKurumID", kart("KURUM", 1)},
+            {"DefGSSKurumKartID", kart("KURUM", 1)},
+            {"DefTSKKurumKartID", QStringLiteral("-1")}, // not migrated
+            {"VademecumKullaniciAdi", QStringLiteral("vdm")},
+            {"VademecumKullaniciSifresi", QStringLiteral("vdmSifre")},
+            {"VademecumAbonelikBitisTarih", QStringLiteral("2027-01-31")},
+            {"ParaBirimi", QStringLiteral("TL")},
+            {"FiyYuvTabani", QStringLiteral("5")},
+            {"MinFiyat1", QStringLiteral("1.25")}, // Turkish comma
+            {"FiyKOran2", QStringLiteral("12.5")},
+            {"PerFiy3", QStringLiteral("0")},
+            {"SMS_FirmaID", QString::number(int(smsMobilisim))},
+            {"YaziciUyarisi", QString::number(int(yugYazGonderme))},
+            {"YedekSekli", QString::number(int(ysklProgCikis))},
+            {"YedekOtomatik", QStringLiteral("true")},
+            {"IrsKarHesTipi", QString::number(int(ikhtYukariDis))},
+            {"KaydedilecekDizin", QStringLiteral("C:\\Yedek")},
+            {"ReceteKayitGunu", QStringLiteral("10")},
+            {"StkMinUyarisi", QStringLiteral("true")},
+            {"DefIl", QStringLiteral("İSTANBUL")},
+            {"IcBirimID", QStringLiteral("5")},
+        };
+        for (const auto &[a, b] : satirlar)
+            QTest::newRow(a) << QString::fromLatin1(a) << b;
+    }
+    void parametreler()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, beklenen);
+        static QHash<QString, QString> degerler;
+        if (degerler.isEmpty()) {
+            kalmora::orm::ObjectManager m(*FConnection);
+            TEczaneParametreleriService es(m);
+            std::unique_ptr<TEczaneParametreleri> e = es.LoadParametre();
+            TProgramParametreleriService ps(m);
+            std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
+            const auto ekle = [&](const TParametreClass &aSinif, const void *aModel) {
+                for (const auto &u : aSinif.Members) {
+                    if (!u.Get)
+                        continue; // lists, below
+                    const QVariant v = u.Get(aModel);
+                    degerler.insert(u.Name, v.typeId() == QMetaType::QDateTime ? v.toDateTime().date().toString(Qt::ISODate)
+                                                                               : v.toString());
+                }
+            };
+            ekle(TEczaneParametreleri::ParametreClass(), e.get());
+            ekle(TProgramParametreleri::ParametreClass(), p.get());
+            QStringList s;
+            for (const TMCSigorta &x : e->MCSigorta)
+                s << QStringLiteral("%1:%2:%3").arg(x.Id).arg(x.KullaniciAdi, x.KullaniciSifresi);
+            degerler.insert(QStringLiteral("MCSigorta"), s.join(u','));
+            s.clear();
+            for (const TEczaneEFaturaDepo &x : e->EFatDepo)
+                s << QStringLiteral("%1:%2:%3:%4").arg(int(x.Id)).arg(x.EczaneKodu, x.KullaniciAdi, x.KullaniciSifresi);
+            degerler.insert(QStringLiteral("EFatDepo"), s.join(u','));
+            s.clear();
+            for (int i = int(cedAllianceHealthcare); i <= int(cedGempaItriyat) + 5; ++i)
+                if (e->CalisEczaDepolari.Contains(static_cast<TCalisilacakEczaDepo>(i)))
+                    s << QString::number(i);
+            degerler.insert(QStringLiteral("CalisEczaDepolari"), s.join(u','));
+        }
+        QVERIFY2(degerler.contains(anahtar), qPrintable(anahtar));
+        QCOMPARE(degerler.value(anahtar), beklenen);
+    }
+
+    // The pharmacy's secrets are stored enciphered, never as their text.
+    void parolalarSaklanir_data()
+    {
+        QTest::addColumn<QString>("parola");
+        for (const char *p : {"gizli", "eGizli", "mapfreSifre", "vdmSifre"})
+            QTest::newRow(p) << QString::fromLatin1(p);
+    }
+    void parolalarSaklanir()
+    {
+        QFETCH(QString, parola);
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM PARAMETRE WHERE position(convert_to(?, 'UTF8') IN PARAMETREDATA) > 0"),
+                       {parola}).toInt(), 0);
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM PARAMETRE WHERE PARAMETRE_ID = 'TEczaneParametreleri'")).toInt(), 1);
     }
 
     // Every card, group and movement of the run carries its stamp.
