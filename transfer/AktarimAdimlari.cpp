@@ -4,6 +4,7 @@
 
 #include "transfer/DataAktarim.h"
 #include "transfer/AktarimSorgulari.h"
+#include "transfer/DataAktarimServices.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
@@ -182,9 +183,7 @@ void TDataAktarim::KullaniciAktar()
         bolumler << qMakePair(&b, ust > 0 ? menuId(1, ust, b.Sira) : 0);
     }
 
-    TKullaniciService kullaniciService(*FManager);
-    // As the other saves of the run: without the card's checks.
-    kullaniciService.SetSkipSaveValidate([](const QString &) { return true; });
+    TKullaniciServiceEx kullaniciService(*FManager);
     TKullaniciYetkiService kullaniciYetkiService(*FManager);
     TRolYetkiService rolYetkiService(*FManager);
     TRolService rolService(*FManager);
@@ -484,8 +483,7 @@ void TDataAktarim::StokAktar()
     perakende.Yukle(FDb, *FManager); recete.Yukle(FDb, *FManager); ozel1.Yukle(FDb, *FManager); ozel2.Yukle(FDb, *FManager);
     ozel3.Yukle(FDb, *FManager); raf.Yukle(FDb, *FManager);
 
-    TStokService stokService(*FManager);
-    stokService.SetSkipSaveValidate([](const QString &) { return true; });
+    TStokServiceEx stokService(*FManager);
     TStokFiyatService fiyatService(*FManager);
     TStokUrunGrubuService grupService(*FManager);
     const int varsayilanGrup = gruplar.value(buyuk(FVarsayilanUrunGrubu));
@@ -683,8 +681,7 @@ void TDataAktarim::TevziTipAktar()
     if (FGeriBildirim.AdimBasligi)
         FGeriBildirim.AdimBasligi(QStringLiteral("Tevzi Tipleri"));
     AddLog(QStringLiteral("Tevzi Tipleri"));
-    TTevziTipService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    TTevziTipServiceEx service(*FManager);
     const qint64 toplam = sayi(FDb, QStringLiteral("SELECT count(*) FROM kalmora_fb.RECKARTTIP"));
     QSqlQuery q = sorgu(FDb, QStringLiteral("SELECT TIPID, ADI, ISSIRA, SIRAKIMDE, SIRAILETISIM, \"limit\", TOPLAM "
                                             "FROM kalmora_fb.RECKARTTIP ORDER BY TIPID"));

@@ -4,6 +4,7 @@
 // institution. Each reads the interim copy (schema kalmora_fb).
 
 #include "transfer/AktarimSorgulari.h"
+#include "transfer/DataAktarimServices.h"
 #include "transfer/DataAktarim.h"
 
 #include "common/ToolsDocumentKinds.h"
@@ -268,8 +269,7 @@ void TDataAktarim::DoktorAktar()
              grupAdi("D", "SAGLIKKURULUSID", "SAGLIK_KURULUS"), grupAdi("D", "DOKTOROZELGRUP1ID", "OZEL_GRUP_1"),
              grupAdi("D", "DOKTOROZELGRUP2ID", "OZEL_GRUP_2"), grupAdi("D", "DOKTOROZELGRUP3ID", "OZEL_GRUP_3"),
              bakiye("D.CARIKARTID"));
-    TDoktorService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    TDoktorServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
     TGrupBul<TDoktorBransService> brans(*FManager);
     TGrupBul<TDoktorUniteService> unite(*FManager);
@@ -335,8 +335,7 @@ QString cariKolonlari()
 void TDataAktarim::CariAktar()
 {
     AdimBasligiGoster(QStringLiteral("Cari"));
-    TCariService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    TCariServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
     TGrupBul<TCariOzelGrup1Service> ozel1(*FManager);
     TGrupBul<TCariOzelGrup2Service> ozel2(*FManager);
@@ -430,8 +429,7 @@ void TDataAktarim::KurumAktar()
         .arg(grupAdi("C", "EMAILID", "EMAIL"), grupAdi("C", "WEBID", "WEB"), grupAdi("K", "KURUMOZELGRUP1ID", "OZEL_GRUP_1"),
              grupAdi("K", "KURUMOZELGRUP2ID", "OZEL_GRUP_2"), grupAdi("K", "KURUMOZELGRUP3ID", "OZEL_GRUP_3"),
              bakiye("K.CARIKARTID"));
-    TKurumService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    TKurumServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
     TGrupBul<TKurumOzelGrup1Service> ozel1(*FManager);
     TGrupBul<TKurumOzelGrup2Service> ozel2(*FManager);
@@ -550,8 +548,7 @@ void TDataAktarim::HastaKartsizCariAktar()
                                             "AND position(upper(coalesce(H.ADI, '')) IN upper(coalesce(C.HESUNVANI, ''))) > 0 "
                                             "AND coalesce(H.ADI, '') <> '') ORDER BY C.ID")
                                  .arg(cariKolonlari()));
-    THastaService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    THastaServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
     TGrupBul<THastaOzelGrup1Service> ozel1(*FManager);
     TGrupBul<THastaOzelGrup2Service> ozel2(*FManager);
@@ -614,8 +611,7 @@ void TDataAktarim::HastaAktar()
         "coalesce(position(upper(H.SADI) IN upper(C.HESUNVANI)), 1000) DESC, H.ID")
         .arg(grupAdi("H", "HASTAOZELGRUP1ID", "OZEL_GRUP_1"), grupAdi("H", "HASTAOZELGRUP2ID", "OZEL_GRUP_2"),
              grupAdi("H", "HASTAOZELGRUP3ID", "OZEL_GRUP_3"), bakiye("H.CARIKARTID"));
-    THastaService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    THastaServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
     TGrupBul<THastaOzelGrup1Service> ozel1(*FManager);
     TGrupBul<THastaOzelGrup2Service> ozel2(*FManager);
@@ -705,8 +701,7 @@ void TDataAktarim::AyniKodaSahipCarileriDuzenle()
 
 void TDataAktarim::DefKurumTanimla()
 {
-    TKurumService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    TKurumServiceEx service(*FManager);
     const QString gln = QStringLiteral("8680001001774");
     if (sayi(FDb, QStringLiteral("SELECT count(*) FROM KURUM k JOIN CARIBASE b ON b.ID = k.CARI_ID WHERE k.SAYMANLIK = ? OR b.KOD = 'GOK'"),
              {gln}))

@@ -4,6 +4,7 @@
 // go across unchanged; the parameter store keeps the secret ones enciphered.
 
 #include "transfer/AktarimSorgulari.h"
+#include "transfer/DataAktarimDM.h"
 #include "transfer/DataAktarim.h"
 
 #include "common/BStringList.h"
@@ -259,11 +260,7 @@ void TDataAktarim::EczaneParametleriAktar()
         return g.next() ? g.value(0).toInt() : -1;
     };
     p->UrunGrubuID = urunGrubu(metin(q, "URUNGRUBU"));
-    {
-        QSqlQuery g = sorgu(FDb, QStringLiteral("SELECT GROUPNAME FROM kalmora_fb.\"group\" WHERE ID = ?"),
-                            {a.Tam(QStringLiteral("AktarimdaUrunGrupID"))});
-        p->AktarUrunGrubuID = urunGrubu(g.next() ? g.value(0).toString() : QString());
-    }
+    p->AktarUrunGrubuID = urunGrubu(TDataAktarimDM::GetUrunGrubuAciklamaById(FDb, a.Tam(QStringLiteral("AktarimdaUrunGrupID"))));
     // The default cards by their old ids: codes shared by several cards were
     // replaced by the cards' own ids before this step.
     p->DefDoktorID = EskiKartId(QStringLiteral("DOKTOR"), tam(q, "SSKDOKTORID"));

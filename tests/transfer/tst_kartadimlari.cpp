@@ -11,6 +11,7 @@
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "transfer/DataAktarim.h"
+#include "transfer/DataAktarimDM.h"
 #include "transfer/FirebirdVeritabani.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/harness/FbFixture.h"
@@ -346,6 +347,18 @@ private slots:
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM PARAMETRE WHERE position(convert_to(?, 'UTF8') IN PARAMETREDATA) > 0"),
                        {parola}).toInt(), 0);
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM PARAMETRE WHERE PARAMETRE_ID = 'TEczaneParametreleri'")).toInt(), 1);
+    }
+
+    // The data module's look-ups of old ids; a query asked scrollable is
+    // still forward-only.
+    void eskiKodlar()
+    {
+        QCOMPARE(TDataAktarimDM::GetCariKodById(FDb, 7), QStringLiteral("C001"));
+        QCOMPARE(TDataAktarimDM::GetCariKodById(FDb, 9999), QString());
+        QCOMPARE(TDataAktarimDM::GetDoktorKodById(FDb, 2), QStringLiteral(" D002"));
+        QCOMPARE(TDataAktarimDM::GetDoktorKodById(FDb, -1), QString());
+        QCOMPARE(TDataAktarimDM::GetUrunGrubuAciklamaById(FDb, 103), QStringLiteral("KOZMETİK"));
+        QVERIFY(TDataAktarimDM::CreateSQLServerQuery(FDb, false).isForwardOnly());
     }
 
     // Every card, group and movement of the run carries its stamp.
