@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using kalmora::test::scalar;
 
 namespace {
@@ -119,6 +121,8 @@ private slots:
         QTest::newRow("ODS 11") << "ods11" << "(.fbk)";
         QTest::newRow("veritabanı değil") << "cop" << "bir Mirandol veritabanı değil";
         QTest::newRow("bozuk yedek") << "fbk" << "yedeği açılamadı";
+        QTest::newRow("okunamaz") << "okunamaz" << "okunamıyor";
+        QTest::newRow("kullanımda") << "kilitli" << "kullanımda";
     }
     void kotuDosya()
     {
@@ -137,17 +141,38 @@ private slots:
             QFile f(yol);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4096, 'x'));
+        } else if (tur == QLatin1String("okunamaz")) {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            yol = kopya(QStringLiteral("okunamaz.fdb"));
+            QFile::setPermissions(yol, QFileDevice::WriteOwner);
         } else if (tur == QLatin1String("fbk")) {
             yol += QStringLiteral(".fbk");
             QFile f(yol);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4096, '\x07'));
         }
+        // A file the engine has open, as the old program or a server would.
+        const QString baglanti = QStringLiteral("acik_tutan");
+        if (tur == QLatin1String("kilitli")) {
+            yol = kopya(QStringLiteral("kilitli.fdb"));
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), baglanti);
+            db.setDatabaseName(yol);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        }
         try {
             TFirebirdVeritabani fb(yol);
             QFAIL("opened");
         } catch (const Exception &e) {
             QVERIFY2(e.Message().contains(mesaj), qPrintable(e.Message()));
+        }
+        if (tur == QLatin1String("kilitli")) {
+            QSqlDatabase::database(baglanti, false).close();
+            QSqlDatabase::removeDatabase(baglanti);
+            // Closed, the same file is read.
+            TFirebirdVeritabani fb(yol);
+            QCOMPARE(fb.VeriSurumu(), TFirebirdVeritabani::DesteklenenSurum);
         }
     }
 
