@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "data/YetkiManager.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimCalistirici.h"
 #include "transfer/FirebirdVeritabani.h"
@@ -266,6 +267,9 @@ void TFDataAktarimMain::btnStartClick()
     const auto durum = FDurum;
     FAktarim = std::make_shared<TDataAktarim>();
     const auto aktarim = FAktarim;
+    // The rights catalogue is built here, on the program's thread; the run
+    // only reads it. The run's inserts carry user 1, never the active user.
+    TYetkiManager::GetInstance();
     // The drug-information account of the program's parameters, read here
     // on the program's thread: the new database keeps it.
     if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri()) {
