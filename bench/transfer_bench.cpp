@@ -6,7 +6,7 @@
 // transfer ("Aktar" to the restart question: new database, copy, every
 // built step, the switch) < 15 min, the same way.
 //
-//   transfer_bench [--runs n] [--products n] [--transfer-runs n]
+//   transfer_bench [--runs n] [--products n] [--transfer-runs n] [--log]
 //
 // The volume file is generated once beside the program and kept
 // (transfer_volume_<products>.fdb); runs on a private PostgreSQL cluster of
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     int runs = 7;
     int products = 50000;
     int transferRuns = -1; // as many as --runs
+    const bool log = QCoreApplication::arguments().contains(QStringLiteral("--log")); // each run's step log
     const QStringList a = app.arguments();
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a.at(i) == QLatin1String("--runs"))
@@ -106,6 +108,8 @@ int main(int argc, char **argv)
         whole.push_back(t.elapsed() / 1000.0);
         if (!eski.isEmpty())
             TPgArchive::DropDatabaseIfExists(settings, eski);
+        if (log)
+            std::printf("%s\n", qPrintable(aktarim.Log().filter(QRegularExpression(QStringLiteral("^\\S+ \\S+ [^A-Z]*[A-ZÇĞİÖŞÜ]"))).join(u'\n')));
         std::printf("transfer run %d: %.1f s\n", r + 1, whole.back());
         std::fflush(stdout);
     }

@@ -492,6 +492,7 @@ void TDataAktarim::StokAktar()
     QSqlQuery q = sorgu(FDb, sql, {tarih, tarih});
     qint64 n = 0;
     SatirIlerle(0, toplam);
+    AktarimSorgulari::TPartiYazimi parti(*FManager);
     while (q.next()) {
         FGecerliId = q.value(QStringLiteral("ID")).toString();
         const int kdvSinifi = q.value(QStringLiteral("KDVORANI")).toInt();
@@ -565,7 +566,7 @@ void TDataAktarim::StokAktar()
                 return;
             auto row = std::make_unique<TStokFiyat>(s, aTip, fiyatTarihi(aTarih), f);
             fiyatService.Save(row.get());
-            row.release();
+            fiyatService.Detach(row.get()); // freed here: a flush walks only what is attached
         };
         fiyatYaz(sfytAlis, q.value(QStringLiteral("ALIS_TARIH")), q.value(QStringLiteral("ALIS_FIYAT")));
         fiyatYaz(sfytSatis, q.value(QStringLiteral("SATIS_TARIH")), q.value(QStringLiteral("SATIS_FIYAT")));
@@ -586,8 +587,13 @@ void TDataAktarim::StokAktar()
                                        + QString::number(b, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
                                        + QString::number(sb, 'g', 15) + QStringLiteral("\r\r");
         FAcilisStoklari.append({s->Id(), s->FbId(), r + b, q.value(QStringLiteral("SERIMEVCUDU")).toInt(), s->KdvOrani()});
+        // The saved product handed back and freed, as its prices were.
+        stokService.Detach(s);
+        delete s;
+        parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    parti.Bitir();
     AcilisStoklariniYaz();
 }
 

@@ -12,9 +12,10 @@
 
 #include <functional>
 
-namespace kalmora::orm {
-class ObjectManager;
-}
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+
+#include <memory>
 
 // Small readers the steps share over the interim copy.
 namespace AktarimSorgulari {
@@ -65,6 +66,31 @@ inline QByteArray notMetni(const QString &aMetin)
 {
     return QByteArray("\xEF\xBB\xBF") + aMetin.toUtf8();
 }
+
+// The rows of a step written in transactions of a few hundred rows: the
+// services' own transactions nest in it, so a row costs no commit of its
+// own. A failed run drops its whole database, so nothing is lost by it.
+class TPartiYazimi {
+public:
+    explicit TPartiYazimi(kalmora::orm::ObjectManager &aManager)
+        : FBaglanti(aManager.GetConnection()), FTx(FBaglanti.BeginTransaction())
+    {
+    }
+    // After every row.
+    void Satir()
+    {
+        if (++FSayi % 500 == 0) {
+            FTx->Commit();
+            FTx = FBaglanti.BeginTransaction();
+        }
+    }
+    void Bitir() { FTx->Commit(); }
+
+private:
+    kalmora::orm::Connection &FBaglanti;
+    std::unique_ptr<kalmora::orm::Transaction> FTx;
+    int FSayi = 0;
+};
 
 // The look-up groups of one old kind as entities of service S: one per
 // name, names that differ only in letter case are one name, the largest of

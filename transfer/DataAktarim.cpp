@@ -147,6 +147,9 @@ void TDataAktarim::Adim(int aNumara, const std::function<void()> &aGovde, bool a
         DurdurulduysaDur();
         if (aNumara == FHataliAdim)
             throw Exception(QStringLiteral("Denetim için hatalı adım: %1").arg(AdimAdlari().at(aNumara - 1)));
+        // What earlier steps left in the object manager goes: every flush
+        // would walk it again. The steps keep ids between them, never objects.
+        FManager->Clear();
         aGovde();
     } catch (const std::exception &e) {
         FAbortProcess = true;

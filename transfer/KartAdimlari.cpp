@@ -31,6 +31,7 @@ using AktarimSorgulari::aramaGruplariniAktar;
 using AktarimSorgulari::buyuk;
 using AktarimSorgulari::eskiTarih;
 using AktarimSorgulari::notMetni;
+using AktarimSorgulari::TPartiYazimi;
 using AktarimSorgulari::sayi;
 using AktarimSorgulari::sorgu;
 using kalmora::orm::Prop;
@@ -132,7 +133,16 @@ void adresAta(E &aKart, TUlkeSehirIlceSemtMahalleService &aAdres, const QString 
     aKart.SetIlce(sehir && !aIlce.trimmed().isEmpty() ? aAdres.IlceBul(sehir, aIlce.trimmed()) : nullptr);
 }
 
-const QString ReisiKolonu = QStringLiteral("CARIKARTID");
+// A saved card or movement handed back by the object manager and freed:
+// a run of thousands of cards keeps only the look-ups in memory, and a flush
+// does not walk every card saved before.
+template <class S, class E>
+void birak(S &aService, E *aEntity)
+{
+    aService.Detach(aEntity);
+    delete aEntity;
+}
+
 
 } // namespace
 
@@ -254,6 +264,7 @@ void TDataAktarim::CariBakiyeAktar(TCariBase *aKart, const QVariant &aBakiye)
     h->SetAlacak(b > 0 ? 0 : -b);
     h->SetFark(h->Borc() - h->Alacak());
     service.Save();
+    birak(service, h);
 }
 
 void TDataAktarim::DoktorAktar()
@@ -282,6 +293,7 @@ void TDataAktarim::DoktorAktar()
     const qint64 toplam = q.size();
     qint64 n = 0;
     SatirIlerle(0, toplam);
+    TPartiYazimi parti(*FManager);
     while (q.next()) {
         FGecerliId = metin(q, "ID");
         service.New();
@@ -314,8 +326,11 @@ void TDataAktarim::DoktorAktar()
         d->SetDurum(bir(q, "DURUM"));
         service.Save();
         CariBakiyeAktar(d, q.value(QStringLiteral("BAKIYE")));
+        birak(service, d);
+        parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    parti.Bitir();
 }
 
 namespace {
@@ -351,6 +366,7 @@ void TDataAktarim::CariAktar()
     p->SetGlnNo(QStringLiteral("1298764574444"));
     p->SetHesapTipi(chtDiger);
     service.Save();
+    birak(service, p);
 
     // Patients' accounts (type 0) and the accounts of doctors and
     // institutions are carried with those cards.
@@ -361,6 +377,7 @@ void TDataAktarim::CariAktar()
     const qint64 toplam = q.size();
     qint64 n = 0;
     SatirIlerle(0, toplam);
+    TPartiYazimi parti(*FManager);
     while (q.next()) {
         FGecerliId = metin(q, "ID");
         service.New();
@@ -402,8 +419,11 @@ void TDataAktarim::CariAktar()
             c->Subeler().Add(std::make_unique<TCariSube>(c, s.value(0).toString(), s.value(1).toString()));
         service.Save();
         CariBakiyeAktar(c, q.value(QStringLiteral("BAKIYE")));
+        birak(service, c);
+        parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    parti.Bitir();
 }
 
 void TDataAktarim::KurumAktar()
@@ -439,6 +459,7 @@ void TDataAktarim::KurumAktar()
     const qint64 toplam = q.size();
     qint64 n = 0;
     SatirIlerle(0, toplam);
+    TPartiYazimi parti(*FManager);
     while (q.next()) {
         FGecerliId = metin(q, "ID");
         service.New();
@@ -510,8 +531,11 @@ void TDataAktarim::KurumAktar()
         k->SetDurum(bir(q, "DURUM"));
         service.Save();
         CariBakiyeAktar(k, q.value(QStringLiteral("BAKIYE")));
+        birak(service, k);
+        parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    parti.Bitir();
 }
 
 namespace {
@@ -556,6 +580,7 @@ void TDataAktarim::HastaKartsizCariAktar()
     const qint64 toplam = q.size();
     qint64 n = 0;
     SatirIlerle(0, toplam);
+    TPartiYazimi parti(*FManager);
     while (q.next()) {
         FGecerliId = metin(q, "ID");
         service.New();
@@ -589,8 +614,11 @@ void TDataAktarim::HastaKartsizCariAktar()
         service.Save();
         FAileReisiList.insert(tam(q, "ID"), h->Id());
         CariBakiyeAktar(h, q.value(QStringLiteral("BAKIYE")));
+        birak(service, h);
+        parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    parti.Bitir();
 }
 
 void TDataAktarim::HastaAktar()
@@ -629,6 +657,7 @@ void TDataAktarim::HastaAktar()
     const qint64 toplam = q.size();
     qint64 n = 0;
     SatirIlerle(0, toplam);
+    TPartiYazimi parti(*FManager);
     while (q.next()) {
         FGecerliId = metin(q, "ID");
         service.New();
@@ -676,8 +705,11 @@ void TDataAktarim::HastaAktar()
         // (The patient's owed-drug document is built here, by its own step code.)
         if (hesap > 0 && !FAileReisiList.contains(hesap))
             FAileReisiList.insert(hesap, h->Id());
+        birak(service, h);
+        parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    parti.Bitir();
 }
 
 void TDataAktarim::AyniKodaSahipCarileriDuzenle()
