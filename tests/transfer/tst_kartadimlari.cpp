@@ -12,6 +12,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimDM.h"
+#include "transfer/DataAktarimServices.h"
 #include "transfer/FirebirdVeritabani.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/harness/FbFixture.h"
@@ -50,6 +51,15 @@ private slots:
             auto tx = FConnection->BeginTransaction();
             TDBFeeder::GetInstance().CreateInitialEntities(*FManager);
             tx->Commit();
+            FManager->Clear();
+        }
+        {
+            // A card the database had, with a code that old cards share.
+            TCariServiceEx cari(*FManager);
+            cari.New();
+            cari.Entity()->SetKod(QStringLiteral("H001"));
+            cari.Entity()->SetHesapUnvani(QStringLiteral("ÖNCEKİ KART"));
+            cari.Save();
             FManager->Clear();
         }
         FAktarim = std::make_unique<TDataAktarim>();
@@ -210,8 +220,10 @@ private slots:
               "SELECT string_agg(round(m.BORC::numeric, 2) || '/' || round(m.ALACAK::numeric, 2) || '/' || round(m.TUTAR::numeric, 2), ',' "
               "ORDER BY m.FARK) FROM CKBHAREKET m WHERE abs(m.FARK) IN (7.5, 125.4)",
               QStringLiteral("0.00/7.50/7.50,125.40/0.00/125.40"));
-        satir("paylaşılan kodlar kartın numarası olur",
-              "SELECT count(*) FROM CARIBASE WHERE KOD IN ('C001', 'H001')", QStringLiteral("0"));
+        satir("paylaşılan kodlar kartın numarası olur, önceki kart kodunu tutar",
+              "SELECT string_agg(b.KOD || ':' || c.HESAP_UNVANI, ',') FROM CARIBASE b JOIN CARI c ON c.CARI_ID = b.ID "
+              "WHERE b.KOD IN ('C001', 'H001') OR (SELECT count(*) FROM CARIBASE x WHERE x.KOD IN ('C001', 'H001')) > 1",
+              QStringLiteral("H001:ÖNCEKİ KART"));
         satir("paylaşılan kodu olan kartlar",
               "SELECT string_agg(b.FB_ID::text, ',' ORDER BY b.ID) FROM CARIBASE b WHERE b.KOD = b.ID::text",
               QStringLiteral("7,9,0,1"));
