@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
+#include "common/Interaction.h"
 #include "data/EntityBase.h"
 #include "platform/orm/Events.h"
 #include "platform/orm/ObjectManager.h"
@@ -37,9 +38,18 @@ public:
         FId = ModelEvents::Default().Subscribe(EventKind::BeforeInsert, [](EntityEventArgs &aArgs) {
             if (!t_calisan)
                 return;
-            if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
-                e->SetCreatorUserId(1);
-                e->SetCreationTime(t_calisan->AktarimTarihi());
+            // A failing stamp is told and the insert goes on.
+            try {
+                if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
+                    e->SetCreatorUserId(1);
+                    e->SetCreationTime(t_calisan->AktarimTarihi());
+                }
+            } catch (const std::exception &ex) {
+                const auto *k = dynamic_cast<const Exception *>(&ex);
+                Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"),
+                                             QStringLiteral("HATA #01 - ") + aArgs.Class.ClassName() + QStringLiteral("\r\r")
+                                                 + (k ? k->Message() : QString::fromUtf8(ex.what())),
+                                             0);
             }
         });
     }
