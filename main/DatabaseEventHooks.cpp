@@ -32,6 +32,7 @@ namespace {
 std::mutex g_mutex;
 QList<int> g_subscriptions;
 TDatabaseEventHooks::TUserIdSource g_userId;
+TDatabaseEventHooks::TTimeSource g_time;
 
 // Per thread: true while an update or delete handler of this thread runs.
 thread_local bool t_skipSubscribedEvents = false;
@@ -44,6 +45,12 @@ int activeUserId()
         return g_userId();
     const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
     return k ? k->Id() : 0;
+}
+
+QDateTime stampTime()
+{
+    std::lock_guard lock(g_mutex);
+    return g_time ? g_time() : QDateTime::currentDateTime();
 }
 
 QString partyName(const TCariBase *aCari)
@@ -132,7 +139,7 @@ void onInserting(EntityEventArgs &aArgs)
     guarded(aArgs, [&] {
         if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
             e->SetCreatorUserId(activeUserId());
-            e->SetCreationTime(QDateTime::currentDateTime());
+            e->SetCreationTime(stampTime());
         }
     });
 }
@@ -145,7 +152,7 @@ void onUpdating(EntityEventArgs &aArgs)
     guarded(aArgs, [&] {
         if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
             e->SetLastModifierUserId(activeUserId());
-            e->SetLastModificationTime(QDateTime::currentDateTime());
+            e->SetLastModificationTime(stampTime());
             aArgs.RecalculateState = true;
         }
         bool due = false;
@@ -214,11 +221,12 @@ void onDeleting(EntityEventArgs &aArgs)
 
 } // namespace
 
-void TDatabaseEventHooks::SubscribeAureliusEventhandlers(TUserIdSource aUserId)
+void TDatabaseEventHooks::SubscribeAureliusEventhandlers(TUserIdSource aUserId, TTimeSource aTime)
 {
     UnsubscribeAureliusEventhandlers();
     std::lock_guard lock(g_mutex);
     g_userId = std::move(aUserId);
+    g_time = std::move(aTime);
     ModelEvents &events = ModelEvents::Default();
     g_subscriptions = {events.Subscribe(EventKind::BeforeInsert, &onInserting),
                        events.Subscribe(EventKind::BeforeUpdate, &onUpdating),
@@ -232,6 +240,7 @@ void TDatabaseEventHooks::UnsubscribeAureliusEventhandlers()
         ModelEvents::Default().Unsubscribe(id);
     g_subscriptions.clear();
     g_userId = {};
+    g_time = {};
 }
 
 void TDatabaseEventHooks::SetSkipOnThisThread(bool aSkip)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -16,8 +17,10 @@ class TDatabaseEventHooks {
 public:
     // The acting user's id (the active user of the program by default).
     using TUserIdSource = std::function<int()>;
+    // The moment the stamps carry (the clock by default).
+    using TTimeSource = std::function<QDateTime()>;
 
-    static void SubscribeAureliusEventhandlers(TUserIdSource aUserId = {});
+    static void SubscribeAureliusEventhandlers(TUserIdSource aUserId = {}, TTimeSource aTime = {});
     static void UnsubscribeAureliusEventhandlers();
     static bool IsSubscribed();
     // The handlers do nothing on the calling thread while skipped (the data

@@ -3,6 +3,8 @@
 // groups. Each reads the interim copy (schema kalmora_fb).
 
 #include "transfer/DataAktarim.h"
+#include "transfer/AktarimSorgulari.h"
+#include "transfer/DataAktarimServices.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
@@ -39,32 +41,15 @@
 #include <QSqlRecord>
 
 using kalmora::orm::Prop;
+using AktarimSorgulari::aramaGruplariniAktar;
+using AktarimSorgulari::buyuk;
+using AktarimSorgulari::sayi;
+using AktarimSorgulari::sorgu;
 
 namespace {
 
 const QString SuperRol = QStringLiteral("Süper Kullanıcı");
 const QString NormalRol = QStringLiteral("Normal Kullanıcı");
-
-QSqlQuery sorgu(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParametreler = {})
-{
-    // The whole result is fetched: the steps save through the same
-    // connection while they walk a source, and a row-by-row result would end
-    // at the first other statement.
-    QSqlQuery q(aDb);
-    bool ok = q.prepare(aSql);
-    for (const QVariant &v : aParametreler)
-        q.addBindValue(v);
-    ok = ok && q.exec();
-    if (!ok)
-        throw Exception(q.lastError().text());
-    return q;
-}
-
-qint64 sayi(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParametreler = {})
-{
-    QSqlQuery q = sorgu(aDb, aSql, aParametreler);
-    return q.next() ? q.value(0).toLongLong() : 0;
-}
 
 TRol *rolBul(TRolService &aService, const QString &aAdi)
 {
@@ -144,33 +129,6 @@ const THak kDuzHaklar[] = {
 };
 const THak kGoruntuleHaklari[] = {{".görüntüle", "C_SHOW"}};
 
-template <class S>
-void aramaGruplariniAktar(QSqlDatabase &aDb, kalmora::orm::ObjectManager &aManager, int aSahip,
-                          const std::function<void(const QString &)> &aBaslik,
-                          const std::function<void(qint64, qint64)> &aSatir)
-{
-    // One entity per name; names that differ only in letter case are one
-    // name, the largest of them.
-    QSqlQuery q = sorgu(aDb,
-                        QStringLiteral("SELECT max(GROUPNAME) FROM kalmora_fb.\"group\" WHERE OWNERID = ? AND GROUPNAME IS NOT NULL "
-                                       "AND GROUPNAME <> '' GROUP BY upper(GROUPNAME) ORDER BY 1"),
-                        {aSahip});
-    QStringList adlar;
-    while (q.next())
-        adlar << q.value(0).toString();
-    aBaslik(QString());
-    S service(aManager);
-    qint64 n = 0;
-    for (const QString &ad : adlar) {
-        service.New();
-        auto *e = service.Entity();
-        e->SetKod(ad);
-        e->SetAciklama(ad);
-        service.Save();
-        aSatir(++n, adlar.size());
-    }
-}
-
 } // namespace
 
 void TDataAktarim::CreateInitialEntities()
@@ -225,9 +183,7 @@ void TDataAktarim::KullaniciAktar()
         bolumler << qMakePair(&b, ust > 0 ? menuId(1, ust, b.Sira) : 0);
     }
 
-    TKullaniciService kullaniciService(*FManager);
-    // As the other saves of the run: without the card's checks.
-    kullaniciService.SetSkipSaveValidate([](const QString &) { return true; });
+    TKullaniciServiceEx kullaniciService(*FManager);
     TKullaniciYetkiService kullaniciYetkiService(*FManager);
     TRolYetkiService rolYetkiService(*FManager);
     TRolService rolService(*FManager);
@@ -380,13 +336,6 @@ void TDataAktarim::StokGruplariniAktar()
 
 namespace {
 
-// Names compared as the database compares them: Turkish letter case (i/İ, ı/I).
-QString buyuk(const QString &aMetin)
-{
-    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-    return turkce.toUpper(aMetin);
-}
-
 // A look-up group kind of the product card: the entity's service and the
 // product field it fills, found by code (letter case ignored).
 template <class S, class E>
@@ -534,8 +483,7 @@ void TDataAktarim::StokAktar()
     perakende.Yukle(FDb, *FManager); recete.Yukle(FDb, *FManager); ozel1.Yukle(FDb, *FManager); ozel2.Yukle(FDb, *FManager);
     ozel3.Yukle(FDb, *FManager); raf.Yukle(FDb, *FManager);
 
-    TStokService stokService(*FManager);
-    stokService.SetSkipSaveValidate([](const QString &) { return true; });
+    TStokServiceEx stokService(*FManager);
     TStokFiyatService fiyatService(*FManager);
     TStokUrunGrubuService grupService(*FManager);
     const int varsayilanGrup = gruplar.value(buyuk(FVarsayilanUrunGrubu));
@@ -544,6 +492,7 @@ void TDataAktarim::StokAktar()
     QSqlQuery q = sorgu(FDb, sql, {tarih, tarih});
     qint64 n = 0;
     SatirIlerle(0, toplam);
+    AktarimSorgulari::TPartiYazimi parti(*FManager);
     while (q.next()) {
         FGecerliId = q.value(QStringLiteral("ID")).toString();
         const int kdvSinifi = q.value(QStringLiteral("KDVORANI")).toInt();
@@ -617,7 +566,7 @@ void TDataAktarim::StokAktar()
                 return;
             auto row = std::make_unique<TStokFiyat>(s, aTip, fiyatTarihi(aTarih), f);
             fiyatService.Save(row.get());
-            row.release();
+            fiyatService.Detach(row.get()); // freed here: a flush walks only what is attached
         };
         fiyatYaz(sfytAlis, q.value(QStringLiteral("ALIS_TARIH")), q.value(QStringLiteral("ALIS_FIYAT")));
         fiyatYaz(sfytSatis, q.value(QStringLiteral("SATIS_TARIH")), q.value(QStringLiteral("SATIS_FIYAT")));
@@ -638,8 +587,13 @@ void TDataAktarim::StokAktar()
                                        + QString::number(b, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
                                        + QString::number(sb, 'g', 15) + QStringLiteral("\r\r");
         FAcilisStoklari.append({s->Id(), s->FbId(), r + b, q.value(QStringLiteral("SERIMEVCUDU")).toInt(), s->KdvOrani()});
+        // The saved product handed back and freed, as its prices were.
+        stokService.Detach(s);
+        delete s;
+        parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    parti.Bitir();
     AcilisStoklariniYaz();
 }
 
@@ -733,8 +687,7 @@ void TDataAktarim::TevziTipAktar()
     if (FGeriBildirim.AdimBasligi)
         FGeriBildirim.AdimBasligi(QStringLiteral("Tevzi Tipleri"));
     AddLog(QStringLiteral("Tevzi Tipleri"));
-    TTevziTipService service(*FManager);
-    service.SetSkipSaveValidate([](const QString &) { return true; });
+    TTevziTipServiceEx service(*FManager);
     const qint64 toplam = sayi(FDb, QStringLiteral("SELECT count(*) FROM kalmora_fb.RECKARTTIP"));
     QSqlQuery q = sorgu(FDb, QStringLiteral("SELECT TIPID, ADI, ISSIRA, SIRAKIMDE, SIRAILETISIM, \"limit\", TOPLAM "
                                             "FROM kalmora_fb.RECKARTTIP ORDER BY TIPID"));

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
+#include "common/Interaction.h"
 #include "data/EntityBase.h"
 #include "platform/orm/Events.h"
 #include "platform/orm/ObjectManager.h"
@@ -37,9 +38,18 @@ public:
         FId = ModelEvents::Default().Subscribe(EventKind::BeforeInsert, [](EntityEventArgs &aArgs) {
             if (!t_calisan)
                 return;
-            if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
-                e->SetCreatorUserId(1);
-                e->SetCreationTime(t_calisan->AktarimTarihi());
+            // A failing stamp is told and the insert goes on.
+            try {
+                if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
+                    e->SetCreatorUserId(1);
+                    e->SetCreationTime(t_calisan->AktarimTarihi());
+                }
+            } catch (const std::exception &ex) {
+                const auto *k = dynamic_cast<const Exception *>(&ex);
+                Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"),
+                                             QStringLiteral("HATA #01 - ") + aArgs.Class.ClassName() + QStringLiteral("\r\r")
+                                                 + (k ? k->Message() : QString::fromUtf8(ex.what())),
+                                             0);
             }
         });
     }
@@ -147,6 +157,9 @@ void TDataAktarim::Adim(int aNumara, const std::function<void()> &aGovde, bool a
         DurdurulduysaDur();
         if (aNumara == FHataliAdim)
             throw Exception(QStringLiteral("Denetim için hatalı adım: %1").arg(AdimAdlari().at(aNumara - 1)));
+        // What earlier steps left in the object manager goes: every flush
+        // would walk it again. The steps keep ids between them, never objects.
+        FManager->Clear();
         aGovde();
     } catch (const std::exception &e) {
         FAbortProcess = true;
@@ -166,6 +179,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
     FAbortProcess = false;
     FAktarimTarihi = QDateTime::currentDateTime();
     FKullaniciDictionary.clear();
+    FAileReisiList.clear();
     AddLog(QStringLiteral("Başlangıç"));
     try {
         QSqlQuery q(FDb);
@@ -192,8 +206,29 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         const TAktarimDamgasi damga(*this);
         Adim(1, [this] { CreateInitialEntities(); }, false);
         Adim(2, [this] { KullaniciAktar(); });
+        Adim(3, [this] { SehirIlceAktar(); }, false);
+        // The parameter cache is the program's (GUI thread, old database);
+        // the program starts again on the new one, so step 4 has nothing to
+        // reload here.
+        Adim(4, [] {}, false);
         Adim(5, [this] { StokGruplariniAktar(); }, false);
         Adim(6, [this] { StokAktar(); });
+        Adim(7, [this] { DoktorGruplariniAktar(); }, false);
+        Adim(8, [this] { DoktorAktar(); });
+        Adim(9, [this] { CariGruplariniAktar(); }, false);
+        Adim(10, [this] { CariAktar(); });
+        Adim(11, [this] { KurumGruplariniAktar(); }, false);
+        Adim(12, [this] { KurumAktar(); });
+        Adim(13, [this] { HastaGruplariniAktar(); }, false);
+        Adim(14, [this] { HastaKartsizCariAktar(); });
+        Adim(15, [this] { HastaAktar(); });
+        Adim(16, [this] { AyniKodaSahipCarileriDuzenle(); }, false);
+        Adim(17, [this] { EczaneParametleriAktar(); });
+        Adim(18, [this] { ProgramParametreleriAktar(); });
+        // The old file's web-service password goes only after the new
+        // database is in use (the runner does it); nothing to do here.
+        Adim(19, [] {}, false);
+        Adim(20, [this] { DefKurumTanimla(); }, false);
         Adim(21, [this] { TevziTipAktar(); });
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)

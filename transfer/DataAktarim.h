@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class TCariBase;
 class TFirebirdVeritabani;
 namespace kalmora::orm {
 class ObjectManager;
@@ -56,6 +57,17 @@ public:
     void SetVarsayilanUrunGrubu(const QString &aAdi) { FVarsayilanUrunGrubu = aAdi; }
     // The log file (the user's data folder, dated); empty: no file.
     void SetLogDosyasi(const QString &aDosya) { FLogDosyasi = aDosya; }
+    // The drug-information account of the program's pharmacy parameters,
+    // read on the program's thread before the run: the new database keeps it.
+    struct TVademecumHesabi {
+        QString KullaniciAdi;
+        QString KullaniciSifresi;
+        QString Token;
+        QString IframeToken;
+        QDateTime AbonelikBitisTarih;
+        QDateTime UrunGuncellemeTarih;
+    };
+    void SetVademecumHesabi(const TVademecumHesabi &aHesap) { FVademecum = aHesap; }
     // A step (by number) that raises on purpose: tests of the failure path.
     void SetHataliAdim(int aAdim) { FHataliAdim = aAdim; }
 
@@ -80,6 +92,8 @@ public:
     const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
     // The one quick stock entry that carries the opening stock.
     int HizliStokFisId() const { return FHizliStokFisId; }
+    // Old account id → the new patient heading that account's family.
+    const QHash<int, int> &AileReisiList() const { return FAileReisiList; }
     // The VAT rate of an old VAT class 0..3; Exception for any other class.
     int GetKDV(int aEskiSinif) const;
 
@@ -98,6 +112,32 @@ private:
     void StokAktar();
     void AcilisStoklariniYaz();
     void TevziTipAktar();
+
+    void AdimBasligiGoster(const QString &aBaslik);
+    struct TGrupTuru {
+        QString Baslik;
+        int Sahip;
+        void (*Aktar)(QSqlDatabase &, kalmora::orm::ObjectManager &, int, const std::function<void(const QString &)> &,
+                      const std::function<void(qint64, qint64)> &);
+    };
+    void GruplariAktar(const QList<TGrupTuru> &aTurler);
+    void SehirIlceAktar();
+    void DoktorGruplariniAktar();
+    void DoktorAktar();
+    void CariGruplariniAktar();
+    void CariAktar();
+    void KurumGruplariniAktar();
+    void KurumAktar();
+    void HastaGruplariniAktar();
+    void HastaKartsizCariAktar();
+    void HastaAktar();
+    void AyniKodaSahipCarileriDuzenle();
+    void DefKurumTanimla();
+    void EczaneParametleriAktar();
+    void ProgramParametreleriAktar();
+    int EskiKartId(const QString &aTablo, int aEskiId);
+    // The opening-balance movement of a card just saved.
+    void CariBakiyeAktar(TCariBase *aKart, const QVariant &aBakiye);
 
     QSqlDatabase FDb;
     kalmora::orm::ObjectManager *FManager = nullptr;
@@ -125,4 +165,6 @@ private:
     };
     QList<TAcilisStogu> FAcilisStoklari;
     int FHizliStokFisId = 0;
+    QHash<int, int> FAileReisiList;
+    TVademecumHesabi FVademecum;
 };

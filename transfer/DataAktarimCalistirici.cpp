@@ -30,11 +30,18 @@ QString TDataAktarimCalistirici::Calistir(const TConnectionConfiguration &aAyarl
     if (!TPgArchive::IsPlainName(yeniAd))
         throw Exception(QStringLiteral("Veritabanı adı uygun değil: %1").arg(aAyarlar.DatabaseName()));
     yeni.SetDatabaseName(yeniAd);
+    const auto durduysa = [&aAktarim] {
+        if (aAktarim.Durduruldu())
+            throw Exception(QStringLiteral("Aktarım durduruldu."));
+    };
+    durduysa();
     aAktarim.AddLog(QStringLiteral("Yeni veritabanı oluşturuluyor: %1").arg(yeniAd));
     TDBConnectionChecks::CreateNewDatabase(yeni, true);
 
     bool basarili = false;
     try {
+        // A stop asked while the schema was built ends the run here.
+        durduysa();
         {
             auto baglanti = TDBConnection::CreateUniConnection(yeni.GetConnectionString());
             if (!baglanti->Connected())

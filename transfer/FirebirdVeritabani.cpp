@@ -1,5 +1,9 @@
 #include "transfer/FirebirdVeritabani.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <cerrno>
+
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
 
@@ -19,6 +23,30 @@
 const QString TFirebirdVeritabani::DesteklenenSurum = QStringLiteral("2022.0.0.3");
 
 namespace {
+
+// A database that a program or a server has open may change under the copy,
+// which would then be torn: the engine holds a lock on every file it has
+// open (flock, or a record lock where flock is missing), so a free file
+// takes both at once; they go again at once.
+bool kullanimda(QFile &aDosya)
+{
+    if (!aDosya.open(QIODevice::ReadOnly))
+        return false; // told by the copy
+    const int fd = aDosya.handle();
+    bool kilitli = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        kilitli = errno == EWOULDBLOCK;
+    else
+        ::flock(fd, LOCK_UN);
+    struct flock kayit {};
+    kayit.l_type = F_WRLCK;
+    kayit.l_whence = SEEK_SET;
+    if (!kilitli && ::fcntl(fd, F_GETLK, &kayit) == 0 && kayit.l_type != F_UNLCK)
+        kilitli = true;
+    aDosya.close();
+    return kilitli;
+}
+
 
 // The embedded engine keeps its lock files in FIREBIRD_LOCK, read once when
 // it starts in this process: a private folder of ours unless the caller
@@ -51,6 +79,8 @@ QString tirnakla(const QString &aAd)
 const QString OdsMesaji = QStringLiteral(
     "Seçilen Mirandol veritabanı bu sürümün okuyabileceği yapıda değil (ODS %1). Lütfen veritabanının Mirandol "
     "ile alınmış yedeğini (.fbk) seçiniz.");
+const QString KullanimdaMesaji = QStringLiteral(
+    "Mirandol veritabanı şu anda kullanımda: %1\r\nMirandol programını ve veritabanı sunucusunu kapatıp tekrar deneyiniz.");
 
 TFbKolon::TTur turu(int aTip, int aAltTip, int aOlcek)
 {
@@ -113,6 +143,8 @@ TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya)
             throw Exception(QStringLiteral("Seçilen dosya bir Mirandol veritabanı değil: %1").arg(aDosya));
         if (ods != DesteklenenOds)
             throw Exception(OdsMesaji.arg(ods));
+        if (kullanimda(kaynak))
+            throw Exception(KullanimdaMesaji.arg(aDosya));
         if (!QFile::copy(aDosya, FKopya))
             throw Exception(QStringLiteral("Mirandol veritabanı kopyalanamadı: %1").arg(aDosya));
         QFile::setPermissions(FKopya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

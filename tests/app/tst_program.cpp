@@ -26,6 +26,7 @@
 #include "main/forms/FRol.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
+#include "transfer/forms/FDataAktarimMain.h"
 #include "main/News.h"
 #include "main/NorvikApiService.h"
 #include "common/ToolsVersion.h"
@@ -925,6 +926,61 @@ private slots:
         m_driver->Answers = {QStringLiteral("Yes")};
         QVERIFY(TFMain::FMain()->close());
         m_program.reset();
+    }
+
+    // "/aktarim": the "Data Aktarım" item refuses while a window is open on
+    // the desk, and on an empty desk opens the transfer window; closed
+    // without a run, the program goes on as it was.
+    void dataTransferOnAnEmptyDeskOnly()
+    {
+        TAppManager::GetInstance().SetIsInDataTransferMode(true);
+        m_driver->Seen.clear();
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        TFMain *main = startProgram();
+        QVERIFY2(main, qPrintable(m_driver->Seen.join(u'\n')));
+        QAction *aktarim = main->MenuItem(QStringLiteral("miDataAktarim"));
+        QVERIFY(aktarim);
+        QVERIFY(aktarim->isVisible());
+        QVERIFY(aktarim->isEnabled());
+
+        m_driver->Answers = {QStringLiteral("Yes"), QStringLiteral("OK")};
+        main->MenuItem(QStringLiteral("miStokAffiIslemleri"))->trigger();
+        QTRY_COMPARE(main->MdiArea()->subWindowList().size(), 1);
+        m_driver->Pause();
+        {
+            kalmora::test::TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Hata"),
+                           QStringLiteral("Data aktarım öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor."));
+            aktarim->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(main->MdiArea()->subWindowList().size(), 1);
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
+
+        QString baslik;
+        {
+            kalmora::test::TDialogAnswers dialogs;
+            dialogs.expectWindow<TFDataAktarimMain>(QStringLiteral("Kalmora Veri Aktarımı"), [&](QWidget *modal) {
+                baslik = modal->windowTitle();
+                // No old database chosen yet: nothing to start.
+                QPushButton *baslat = nullptr;
+                for (QPushButton *b : modal->findChildren<QPushButton *>())
+                    if (b->text() == QLatin1String("Aktar"))
+                        baslat = b;
+                QVERIFY(baslat && !baslat->isEnabled());
+                QTimer::singleShot(0, qobject_cast<QDialog *>(modal), &QDialog::reject);
+            });
+            aktarim->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        m_driver->Resume();
+        QCOMPARE(baslik, QStringLiteral("Kalmora Veri Aktarımı"));
+        QCOMPARE(TFMain::FMain(), main); // no restart without a run
+        m_driver->Answers = {QStringLiteral("Yes")};
+        QVERIFY(main->close());
+        m_program.reset();
+        TAppManager::GetInstance().SetIsInDataTransferMode(false);
     }
 
     // A database of the data version made before the program's later objects

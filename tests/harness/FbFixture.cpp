@@ -125,6 +125,7 @@ void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosy
                     .toUtf8());
     betik.write(oku(QStringLiteral("EskiProgram.sql")));
     betik.write(oku(QStringLiteral("EskiProgramVeri.sql")));
+    betik.write(oku(QStringLiteral("EskiProgramKartlar.sql")));
     if (aHacim > 0)
         betik.write(hacimSatirlari(aHacim));
     betik.close();

@@ -51,6 +51,32 @@ private slots:
         m_db.Close();
     }
 
+    // A time source given at subscription is the moment the stamps carry
+    // (the data transfer's run time); without one, the clock again.
+    void timeSource()
+    {
+        const QDateTime sabit(QDate(2024, 2, 29), QTime(13, 14, 15));
+        TDatabaseEventHooks::SubscribeAureliusEventhandlers([] { return 7; }, [sabit] { return sabit; });
+        const int fis = m_db.Fis(1, QDateTime(QDate(2026, 3, 1), QTime()));
+        {
+            ObjectManager m(*m_db.connection);
+            auto *f = m.Find<TStokFis>(fis);
+            QVERIFY(f);
+            f->SetAciklama(QStringLiteral("zaman kaynağı"));
+            m.Flush();
+        }
+        QCOMPARE(m_db.Value(QStringLiteral("SELECT LAST_MODIFICATION_TIME FROM STOK_FIS WHERE ID = %1").arg(fis)).toDateTime(), sabit);
+        TDatabaseEventHooks::SubscribeAureliusEventhandlers([] { return 7; });
+        {
+            ObjectManager m(*m_db.connection);
+            auto *f = m.Find<TStokFis>(fis);
+            QVERIFY(f);
+            f->SetAciklama(QStringLiteral("saat"));
+            m.Flush();
+        }
+        QVERIFY(m_db.Value(QStringLiteral("SELECT LAST_MODIFICATION_TIME FROM STOK_FIS WHERE ID = %1").arg(fis)).toDateTime() > sabit);
+    }
+
     // Changing only the description writes nothing; the date writes one row
     // with one "TARIH" line; both reach the database with the modifier stamp.
     void documentDate()

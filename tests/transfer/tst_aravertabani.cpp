@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using kalmora::test::scalar;
 
 namespace {
@@ -119,6 +121,8 @@ private slots:
         QTest::newRow("ODS 11") << "ods11" << "(.fbk)";
         QTest::newRow("veritabanı değil") << "cop" << "bir Mirandol veritabanı değil";
         QTest::newRow("bozuk yedek") << "fbk" << "yedeği açılamadı";
+        QTest::newRow("okunamaz") << "okunamaz" << "okunamıyor";
+        QTest::newRow("kullanımda") << "kilitli" << "kullanımda";
     }
     void kotuDosya()
     {
@@ -137,17 +141,38 @@ private slots:
             QFile f(yol);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4096, 'x'));
+        } else if (tur == QLatin1String("okunamaz")) {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            yol = kopya(QStringLiteral("okunamaz.fdb"));
+            QFile::setPermissions(yol, QFileDevice::WriteOwner);
         } else if (tur == QLatin1String("fbk")) {
             yol += QStringLiteral(".fbk");
             QFile f(yol);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4096, '\x07'));
         }
+        // A file the engine has open, as the old program or a server would.
+        const QString baglanti = QStringLiteral("acik_tutan");
+        if (tur == QLatin1String("kilitli")) {
+            yol = kopya(QStringLiteral("kilitli.fdb"));
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), baglanti);
+            db.setDatabaseName(yol);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        }
         try {
             TFirebirdVeritabani fb(yol);
             QFAIL("opened");
         } catch (const Exception &e) {
             QVERIFY2(e.Message().contains(mesaj), qPrintable(e.Message()));
+        }
+        if (tur == QLatin1String("kilitli")) {
+            QSqlDatabase::database(baglanti, false).close();
+            QSqlDatabase::removeDatabase(baglanti);
+            // Closed, the same file is read.
+            TFirebirdVeritabani fb(yol);
+            QCOMPARE(fb.VeriSurumu(), TFirebirdVeritabani::DesteklenenSurum);
         }
     }
 
@@ -262,8 +287,9 @@ private slots:
         QTest::newRow("tilde") << "SELECT urunadi FROM kalmora_fb.stok WHERE id = 2" << QVariant(QStringLiteral("EKİNEZYA ŞURUP ~ 100 ML"));
         QTest::newRow("satır sonu") << "SELECT notlar FROM kalmora_fb.stok WHERE id = 1"
                                     << QVariant(QStringLiteral("birinci satır\r\nikinci ~ satır | son"));
-        QTest::newRow("ayar bloğu") << "SELECT extrainfo FROM kalmora_fb.ayar WHERE id = 1"
-                                    << QVariant(QStringLiteral("SuiValue=1\r\nWS_Password=gizli\r\nEczaneAdi=Güneş"));
+        // Its first lines (the pharmacy's keys follow them).
+        QTest::newRow("ayar bloğu") << "SELECT split_part(extrainfo, 'TCKimlikNo=', 1) FROM kalmora_fb.ayar WHERE id = 1"
+                                    << QVariant(QStringLiteral("SuiValue=1\r\nWS_Password=gizli\r\nEczaneAdi=Güneş\r\n"));
         QTest::newRow("1E-7") << "SELECT (karorani = 1e-7)::text FROM kalmora_fb.stok WHERE id = 2" << QVariant(QStringLiteral("true"));
         QTest::newRow("1E-7 iskonto") << "SELECT (irsiskonto3 = 1e-7)::text FROM kalmora_fb.stokhar WHERE id = 1" << QVariant(QStringLiteral("true"));
         QTest::newRow("125.40") << "SELECT fiyat::text FROM kalmora_fb.stokhar WHERE id = 2" << QVariant(QStringLiteral("125.4000"));
@@ -300,7 +326,7 @@ private slots:
             TAraVeritabani::Kopyala(fb, FDb);
         }
         QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.sms")).toInt(), 0);
-        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 6);
+        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 15);
         QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.stok")).toInt(), 4);
 
         TFirebirdVeritabani fb(FEski);
@@ -312,7 +338,7 @@ private slots:
         } catch (const Exception &e) {
             QCOMPARE(e.Message(), QStringLiteral("Aktarım durduruldu."));
         }
-        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 6);
+        QCOMPARE(pg(QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\"")).toInt(), 15);
         // The interim script runs again without changing anything.
         TAraVeritabani::Hazirla(FDb);
         TAraVeritabani::Hazirla(FDb);

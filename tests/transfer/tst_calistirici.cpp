@@ -43,10 +43,13 @@ class tst_Calistirici : public QObject {
             db.setUserName(QStringLiteral("SYSDBA"));
             db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
             if (db.open()) {
-                QSqlQuery q(db);
-                if (q.exec(QStringLiteral("SELECT \"EXTRAINFO\" FROM \"AYAR\"")) && q.next())
-                    v = QString::fromUtf8(q.value(0).toByteArray());
-                q.finish();
+                {
+                    // The statement goes before the connection: the engine
+                    // lets the file go only then.
+                    QSqlQuery q(db);
+                    if (q.exec(QStringLiteral("SELECT \"EXTRAINFO\" FROM \"AYAR\"")) && q.next())
+                        v = QString::fromUtf8(q.value(0).toByteArray());
+                }
                 db.close();
             }
         }
@@ -79,17 +82,21 @@ private slots:
     // A failing step and a stop both leave the program's database in use.
     void basarisizCalisma_data()
     {
-        QTest::addColumn<bool>("durdur");
+        QTest::addColumn<QString>("durdur"); // where "Durdur" is pressed; empty: not
+        QTest::addColumn<int>("hataliAdim");
         QTest::addColumn<QString>("bozma");
         QTest::addColumn<QString>("log");
-        QTest::newRow("hatalı adım") << false << QString() << "Denetim için hatalı adım";
-        QTest::newRow("durdur") << true << QString() << "Aktarım durduruldu.";
-        QTest::newRow("KDV sınıfı 5") << false << "UPDATE \"STOK\" SET \"KDVORANI\" = 5 WHERE \"ID\" = 3"
+        QTest::newRow("hatalı adım 6") << QString() << 6 << QString() << "Denetim için hatalı adım: StokAktar";
+        QTest::newRow("hatalı adım 15") << QString() << 15 << QString() << "Denetim için hatalı adım: HastaAktar";
+        QTest::newRow("durdur: kopyada") << "kopya" << 0 << QString() << "Aktarım durduruldu.";
+        QTest::newRow("durdur: şema kurulurken") << "kurulum" << 0 << QString() << "Aktarım durduruldu.";
+        QTest::newRow("KDV sınıfı 5") << QString() << 0 << "UPDATE \"STOK\" SET \"KDVORANI\" = 5 WHERE \"ID\" = 3"
                                       << "Ürünün KDV sınıfı tanımsız (5): AYNI BARKOD\rID: 3";
     }
     void basarisizCalisma()
     {
-        QFETCH(bool, durdur);
+        QFETCH(QString, durdur);
+        QFETCH(int, hataliAdim);
         QFETCH(QString, bozma);
         QFETCH(QString, log);
         QString dosya = FEski;
@@ -113,19 +120,21 @@ private slots:
             QSqlDatabase::removeDatabase(QStringLiteral("bozma"));
         }
         TDataAktarim a;
-        if (durdur) {
-            TDataAktarim::TGeriBildirim g;
+        TDataAktarim::TGeriBildirim g;
+        if (durdur == QLatin1String("kopya"))
             g.KopyaSatirGostergesi = [&](qint64, qint64) { a.Durdur(); };
-            a.SetGeriBildirim(g);
-        } else {
-            if (bozma.isEmpty())
-                a.SetHataliAdim(6);
-        }
+        else if (durdur == QLatin1String("kurulum"))
+            g.Log = [&](const QString &aSatir) {
+                if (aSatir.contains(QStringLiteral("Yeni veritabanı oluşturuluyor")))
+                    a.Durdur();
+            };
+        a.SetGeriBildirim(g);
+        a.SetHataliAdim(hataliAdim);
         try {
             TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), dosya, a);
             QFAIL("the run succeeded");
         } catch (const Exception &e) {
-            QCOMPARE(e.Message(), durdur ? QStringLiteral("Aktarım durduruldu.") : TDataAktarimCalistirici::HataMesaji);
+            QCOMPARE(e.Message(), !durdur.isEmpty() ? QStringLiteral("Aktarım durduruldu.") : TDataAktarimCalistirici::HataMesaji);
         }
         QVERIFY2(a.Log().join(u'\n').contains(log), qPrintable(a.Log().join(u'\n')));
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
@@ -139,6 +148,8 @@ private slots:
     {
         TDataAktarim a;
         QString uyari;
+        const QString once = ayarBlogu();
+        QVERIFY(once.contains(QStringLiteral("\r\nWS_Password=gizli\r\n")));
         const QString eski = TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a, &uyari);
         QVERIFY2(uyari.isEmpty(), qPrintable(uyari));
         QVERIFY(eski.contains(QStringLiteral("_eski_")));
@@ -149,7 +160,7 @@ private slots:
         QCOMPARE(aktarimVeritabanlari(), 0);
         QVERIFY(a.Log().filter(eski).size() == 1);
         // After the switch the password line leaves the user's file; the rest stays.
-        QCOMPARE(ayarBlogu(), QStringLiteral("SuiValue=1\r\nEczaneAdi=Güneş"));
+        QCOMPARE(ayarBlogu(), QString(once).replace(QStringLiteral("\r\nWS_Password=gizli\r\n"), QStringLiteral("\r\n")));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "transfer/forms/FDataAktarimMain.h"
 
 #include "common/ApplicationExceptions.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/YetkiManager.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimCalistirici.h"
 #include "transfer/FirebirdVeritabani.h"
@@ -264,6 +267,21 @@ void TFDataAktarimMain::btnStartClick()
     const auto durum = FDurum;
     FAktarim = std::make_shared<TDataAktarim>();
     const auto aktarim = FAktarim;
+    // The rights catalogue is built here, on the program's thread; the run
+    // only reads it. The run's inserts carry user 1, never the active user.
+    TYetkiManager::GetInstance();
+    // The drug-information account of the program's parameters, read here
+    // on the program's thread: the new database keeps it.
+    if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri()) {
+        TDataAktarim::TVademecumHesabi v;
+        v.KullaniciAdi = p->VademecumKullaniciAdi;
+        v.KullaniciSifresi = p->VademecumKullaniciSifresi;
+        v.Token = p->VademecumToken;
+        v.IframeToken = p->VademecumIframeToken;
+        v.AbonelikBitisTarih = p->VademecumAbonelikBitisTarih;
+        v.UrunGuncellemeTarih = p->VademecumUrunGuncellemeTarih;
+        aktarim->SetVademecumHesabi(v);
+    }
     const TConnectionConfiguration ayarlar = FAyarlar;
     const QString dosya = bedFirebirdData->text();
     const QString grup = cbStokUrunGrubu->currentText();
