@@ -195,6 +195,8 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         Adim(5, [this] { StokGruplariniAktar(); }, false);
         Adim(6, [this] { StokAktar(); });
         Adim(21, [this] { TevziTipAktar(); });
+        Adim(22, [this] { ReceteleriAktar(); });
+        Adim(23, [this] { AktarilanReceteleriSil(); });
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)
         FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);

@@ -78,6 +78,8 @@ public:
     int SuperUserId() const { return FSuperUserId; }
     // Owed-drug quantities whose stored total disagrees with the movements.
     const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
+    // Lines of the owed-drug step (TBorcIlacAktarimi) for the same problem file.
+    void AddSorunluBorcIlaclar(const QStringList &aSatirlar) { FSorunluBorcIlaclar << aSatirlar; }
     // The one quick stock entry that carries the opening stock.
     int HizliStokFisId() const { return FHizliStokFisId; }
     // The VAT rate of an old VAT class 0..3; Exception for any other class.
@@ -98,6 +100,8 @@ private:
     void StokAktar();
     void AcilisStoklariniYaz();
     void TevziTipAktar();
+    void ReceteleriAktar();
+    void AktarilanReceteleriSil();
 
     QSqlDatabase FDb;
     kalmora::orm::ObjectManager *FManager = nullptr;
@@ -125,4 +129,5 @@ private:
     };
     QList<TAcilisStogu> FAcilisStoklari;
     int FHizliStokFisId = 0;
+    QList<int> FAktarilanReceteler; // old ids of the prescriptions brought over
 };

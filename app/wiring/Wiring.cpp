@@ -425,6 +425,7 @@ THookRegistrations TWiring::InstallWindowStack()
     // The EK-2D import: the menu item's window by class name, and the
     // download's notification opening it with the day's file.
     r << TFEk2D::Register();
+    r << TGirisIsleri::Ek2dAc.Install(&TFEk2D::Bildirimden);
     r << TFMain::SetCommand(QStringLiteral("ChatClientKapat"), [](TFMain &) {
         if (TMainChat *chat = TMainChat::Instance())
             chat->Disconnect();

@@ -5,7 +5,6 @@
 #include "common/ToolsSettings.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
-#include "main/GirisIsleri.h"
 #include "transfer/Ek2dAktarim.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -146,12 +145,14 @@ THookRegistrations TFEk2D::Register()
     THookRegistrations r;
     r << PencereKaydet<TFEk2D>(QStringLiteral("TFEk2D"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFEk2D"), Baslik);
-    // Opened after the click has been handled: the notification goes meanwhile.
-    r << TGirisIsleri::Ek2dAc.Install([](const QString &aDosya) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [aDosya] { Ac(aDosya); }, Qt::QueuedConnection);
-    });
     return r;
+}
+
+void TFEk2D::Bildirimden(const QString &aDosya)
+{
+    // Opened after the click has been handled: the notification goes meanwhile.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [aDosya] { Ac(aDosya); }, Qt::QueuedConnection);
 }
 
 void TFEk2D::Ac(const QString &aDosya, QWidget *aParent)

@@ -36,11 +36,13 @@ public:
     explicit TFEk2D(QWidget *aParent = nullptr);
     ~TFEk2D() override;
 
-    // The window in the window registry under "TFEk2D" (the menu's item
-    // opens it there) and behind the click on the EK-2D download's notification.
+    // The window in the window registry under "TFEk2D" (the menu's item opens it there).
     [[nodiscard]] static THookRegistrations Register();
     // Opens the window modally with the file filled in.
     static void Ac(const QString &aDosya, QWidget *aParent = nullptr);
+    // The click on the EK-2D download's notification: the window with its
+    // file, once the click has been handled.
+    static void Bildirimden(const QString &aDosya);
 
     QString FileName() const;
     void SetFileName(const QString &aDosya);

@@ -256,7 +256,8 @@ private slots:
     // The download's notification: its texts, and its click opens the window with the file.
     void bildirim()
     {
-        THookRegistrations kayit = TFEk2D::Register();
+        // As the wiring installs it.
+        const THookRegistration kayit = TGirisIsleri::Ek2dAc.Install(&TFEk2D::Bildirimden);
         const QString yol = QStringLiteral("/veri/GelFiyat/19122026EK-2D.prn");
         const TNotification n = TGirisIsleri::Ek2dBildirimi(yol);
         QCOMPARE(n.Title, QStringLiteral("EK-2D dosyası alındı"));
