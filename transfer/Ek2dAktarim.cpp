@@ -154,6 +154,9 @@ QStringList TEk2dAktarim::Aktar(const QStringList &aSatirlar, bool aReceteleriHe
     TStokService stoklar(manager);
     stoklar.SetEczaneParametreleri(eczane);
     stoklar.SetProgramParametreleri(program);
+    // Only the rate and the group change: a card's other gaps (a product
+    // without stock type) do not stop the list.
+    stoklar.SetSkipSaveValidate([](const QString &aAd) { return aAd == QLatin1String("SaveValidate"); });
 
     // First pass: each line's product, and one group number per code (the
     // first number one of its products has already).

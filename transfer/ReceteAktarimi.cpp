@@ -107,6 +107,9 @@ bool bos(const QString &aMetin)
 }
 
 const char *const kFonksiyonlar[] = {
+    // The serial movements are read by their line here and in the clean-up,
+    // without the kind the copy's index starts with.
+    "CREATE INDEX IF NOT EXISTS IX_KALMORA_FB_STK_SERIHAR_FISHARID ON kalmora_fb.STK_SERIHAR (FISHARID)",
     "DROP FUNCTION IF EXISTS kalmora_fb.RECETESIL(integer)",
     "DROP FUNCTION IF EXISTS kalmora_fb.GetSeriSonDurum(integer, integer)",
     // The state of a serial's newest final movement left when the movement

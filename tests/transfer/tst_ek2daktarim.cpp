@@ -179,7 +179,9 @@ private slots:
     void aktar()
     {
         const int eskiEnBuyuk = d.Value(QStringLiteral("SELECT COALESCE(MAX(MUADIL_GRUP_NO), 0) FROM STOK")).toInt();
-        const int b1 = d.Urun(QStringLiteral("8690000000011"), QStringLiteral("BARKOD BİR"), FGrup, {{"KAMU_INDIRIMI", 5}});
+        // A card without stock type is updated all the same.
+        const int b1 = d.Urun(QStringLiteral("8690000000011"), QStringLiteral("BARKOD BİR"), FGrup,
+                              {{"KAMU_INDIRIMI", 5}, {"STOK_TIPI", 0}});
         const int b3 = d.Urun(QStringLiteral("8690000000028"), QStringLiteral("BARKOD ÜÇ"), FGrup,
                               {{"BARKOD_4", QStringLiteral("8690000000035")}});
         const int ad = d.Urun(QStringLiteral("8690000000042"), QStringLiteral("ADIYLA BULUNAN ŞURUP"), FGrup);
