@@ -177,10 +177,10 @@ void ek2dOlc(int aRuns)
     {
         kalmora::orm::Connection c(db);
         kalmora::orm::ObjectManager m(c);
-        QSqlQuery g(db);
-        g.exec(QStringLiteral("SELECT min(ID) FROM STOK_URUN_GRUBU"));
-        g.next();
-        const int grup = g.value(0).toInt();
+        // The group for imported products: a medicine group.
+        kalmora::test::exec(db, QStringLiteral("INSERT INTO STOK_URUN_GRUBU (ID, ADI, KDV_ORANI, STOK_TIPI, KAR_ORANI, "
+                                               "ROW_VERSION) VALUES (990000, 'AKTARILAN', 10, 1, 25, 1)"));
+        const int grup = 990000;
         TEczaneParametreleriService(m).UpdateParametre([grup](TEczaneParametreleri &p) { p.AktarUrunGrubuID = grup; });
     }
     auto kayit = std::make_shared<kalmora::test::TInteractionRecord>();

@@ -209,9 +209,12 @@ QStringList TEk2dAktarim::Aktar(const QStringList &aSatirlar, bool aReceteleriHe
             stok->SetMuadilGrupNo(gruplar.value(s.MuadilKodu));
             stok->SetMuadilKodu(s.MuadilKodu);
         }
-        stoklar.Save(stok);
         ++FGuncellenen;
+        // Written in batches: a flush looks over every card the run holds.
+        if (FGuncellenen % 1000 == 0)
+            stoklar.Flush();
     }
+    stoklar.Flush();
 
     if (aReceteleriHesapla) {
         QList<int> receteler;
