@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -158,33 +159,75 @@ QStringList TEk2dAktarim::Aktar(const QStringList &aSatirlar, bool aReceteleriHe
     // without stock type) do not stop the list.
     stoklar.SetSkipSaveValidate([](const QString &aAd) { return aAd == QLatin1String("SaveValidate"); });
 
+    // Every barcode slot of every product read once: the first product (by
+    // id) that carries a code in any slot, as a barcode look-up finds it.
+    QHash<QString, int> barkodlar;
+    {
+        QStringList alanlar;
+        for (int i = 1; i <= 10; ++i)
+            alanlar << QStringLiteral("BARKOD_%1").arg(i);
+        QSqlQuery q = FConnection.Select(QStringLiteral("SELECT ID, %1 FROM STOK ORDER BY ID").arg(alanlar.join(u',')));
+        while (q.next())
+            for (int i = 1; i <= 10; ++i) {
+                const QString b = q.value(i).toString();
+                if (!b.isEmpty() && !barkodlar.contains(b))
+                    barkodlar.insert(b, q.value(0).toInt());
+            }
+    }
+    const auto barkodlu = [&barkodlar](const QString &aBarkod) {
+        const QString b = TStokService::BarkodOku(aBarkod);
+        return b.isEmpty() ? 0 : barkodlar.value(b);
+    };
+
     // First pass: each line's product, and one group number per code (the
     // first number one of its products has already).
     metin(aIlerleme, QStringLiteral("Stok kartları güncelleniyor..."));
-    QList<TStok *> urunler(n, nullptr);
+    QList<int> idler(n, 0);
     QList<TSatir> satirlar;
     satirlar.reserve(n);
-    QHash<QString, int> gruplar;
     QStringList bulunamayan;
     for (int i = 0; i < n; ++i) {
         gosterge(aIlerleme, i, n - 1);
         const TSatir s = SatirCoz(aSatirlar.at(i));
         satirlar << s;
-        TStok *stok = stoklar.GetByBarkodWithFirst(s.Barkod1);
+        int id = barkodlu(s.Barkod1);
         // Each other key in turn until one finds the product.
-        if (!stok && !s.Barkod2.isEmpty())
-            stok = stoklar.GetByBarkodWithFirst(s.Barkod2);
-        if (!stok && !s.Barkod3.isEmpty())
-            stok = stoklar.GetByBarkodWithFirst(s.Barkod3);
-        if (!stok && !s.UrunAdi.isEmpty())
-            stok = stoklar.SearchByUrunAdi(s.UrunAdi, estEquals);
-        if (!stok) {
+        if (!id && !s.Barkod2.isEmpty())
+            id = barkodlu(s.Barkod2);
+        if (!id && !s.Barkod3.isEmpty())
+            id = barkodlu(s.Barkod3);
+        if (!id && !s.UrunAdi.isEmpty())
+            if (TStok *stok = stoklar.SearchByUrunAdi(s.UrunAdi, estEquals))
+                id = stok->Id();
+        if (!id)
             bulunamayan << aSatirlar.at(i);
-            continue;
+        idler[i] = id;
+    }
+    // The cards found, loaded in batches.
+    QHash<int, TStok *> kartlar;
+    {
+        QList<int> istenen;
+        for (int id : std::as_const(idler))
+            if (id && !istenen.contains(id))
+                istenen << id;
+        for (qsizetype bas = 0; bas < istenen.size(); bas += 1000) {
+            QVariantList parti;
+            for (qsizetype j = bas; j < std::min(istenen.size(), bas + 1000); ++j)
+                parti << istenen.at(j);
+            for (TStok *stok : stoklar.GetAll().Where(kalmora::orm::Prop(QStringLiteral("Id")).In(parti)).List())
+                kartlar.insert(stok->Id(), stok);
         }
+    }
+    QList<TStok *> urunler(n, nullptr);
+    QHash<QString, int> gruplar;
+    for (int i = 0; i < n; ++i) {
+        TStok *stok = kartlar.value(idler.at(i));
+        if (idler.at(i) && !stok)
+            bulunamayan << aSatirlar.at(i); // gone since it was looked up
         urunler[i] = stok;
-        if (!s.MuadilKodu.trimmed().isEmpty() && stok->MuadilGrupNo() >= 1 && !gruplar.contains(s.MuadilKodu))
-            gruplar.insert(s.MuadilKodu, stok->MuadilGrupNo());
+        const QString &kod = satirlar.at(i).MuadilKodu;
+        if (stok && !kod.trimmed().isEmpty() && stok->MuadilGrupNo() >= 1 && !gruplar.contains(kod))
+            gruplar.insert(kod, stok->MuadilGrupNo());
     }
     int yeniNo = 0;
     for (int i = 0; i < n; ++i) {
