@@ -18,6 +18,8 @@
 #include "stock/StokFisFastWriter.h"
 #include "transfer/DataAktarim.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -200,8 +202,9 @@ void TReceteAktarimi::ReceteleriAktar()
         s.SetProgramParametreleri(program);
         s.SetSkipSaveValidate([](const QString &) { return true; });
         THasta *hasta = s.HastaService().GetHastaByFBID(tam(r, "HASTAKARTID"));
-        TDoktor *doktor = s.GetDoktorByFBID(tam(r, "DOKTORKARTID"));
-        TKurum *kurum = s.GetKurumByFBID(tam(r, "KURUMKARTID"));
+        // An old id of 0 or -1 is no card: nothing to look for.
+        TDoktor *doktor = tam(r, "DOKTORKARTID") > 0 ? s.GetDoktorByFBID(tam(r, "DOKTORKARTID")) : nullptr;
+        TKurum *kurum = tam(r, "KURUMKARTID") > 0 ? s.GetKurumByFBID(tam(r, "KURUMKARTID")) : nullptr;
         s.New(sftReceteliSatis, true);
         TRecete *e = s.Entity();
         e->SetHasta(hasta);
@@ -260,6 +263,20 @@ void TReceteAktarimi::ReceteleriAktar()
         bool raporlu = false;
         double fiyatFarki = 0;
         QList<TStokHareketiDto> receteDuzeltmeleri;
+        // The serial rows of all the prescription's lines, read at once.
+        QHash<QPair<int, int>, QList<QSqlRecord>> seriler;
+        {
+            QSqlQuery sr = sorgu(F.Db,
+                                 QStringLiteral("SELECT SH.*, S.BARKOD, S.SERINO, S.PARTINO, S.MIADTARIHI "
+                                                "FROM kalmora_fb.STOKHAR L JOIN kalmora_fb.STK_SERIHAR SH ON SH.FISHARID = L.ID "
+                                                "AND SH.ISLEMYERI = L.ISLEMYERI "
+                                                "LEFT JOIN kalmora_fb.STK_SERI S ON S.ID = SH.SERIID "
+                                                "WHERE L.ISLEMYERI IN (22, 23) AND L.ISLEMNO = ? AND SH.ISGECICI = 0 "
+                                                "ORDER BY SH.ID"),
+                                 {eskiId});
+            while (sr.next())
+                seriler[{tam(sr, "ISLEMYERI"), tam(sr, "FISHARID")}] << sr.record();
+        }
         QSqlQuery h = sorgu(F.Db,
                             QStringLiteral("SELECT SH.*, S.BARKOD1, R.GROUPNAME AS RAFADI FROM kalmora_fb.STOKHAR SH "
                                            "LEFT JOIN kalmora_fb.STOK S ON S.ID = SH.URUNKARTID "
@@ -314,20 +331,22 @@ void TReceteAktarimi::ReceteleriAktar()
             raporlu = raporlu || d.RaporluIlac;
             fiyatFarki += d.FiyatFarki;
 
-            QSqlQuery sr = sorgu(F.Db,
-                                 QStringLiteral("SELECT SH.*, S.BARKOD, S.SERINO, S.PARTINO, S.MIADTARIHI "
-                                                "FROM kalmora_fb.STK_SERIHAR SH LEFT JOIN kalmora_fb.STK_SERI S ON S.ID = SH.SERIID "
-                                                "WHERE SH.ISGECICI = 0 AND SH.ISLEMYERI = ? AND SH.FISHARID = ? ORDER BY SH.ID"),
-                                 {tam(h, "ISLEMYERI"), tam(h, "ID")});
-            while (sr.next()) {
-                const QString seri = metin(sr, "SERINO").trimmed();
-                const QString parti = metin(sr, "PARTINO").trimmed();
+            for (const QSqlRecord &sr : seriler.value({tam(h, "ISLEMYERI"), tam(h, "ID")})) {
+                const QString seri = sr.value(QStringLiteral("SERINO")).toString().trimmed();
+                const QString parti = sr.value(QStringLiteral("PARTINO")).toString().trimmed();
                 // Both or neither: a serial without its batch (or the reverse) is no pack.
                 if (seri.isEmpty() != parti.isEmpty())
                     continue;
-                s.AddUpdateSeriMiadHareketi(d.TransientId, QString(), d.HareketTipi, metin(sr, "BARKOD"), seri, parti,
-                                            tarih(sr, "MIADTARIHI"), bir(sr, "ITSBILDIRIM"), metin(sr, "GLNNO"), -1, 0,
-                                            false, QString(), false);
+                QDateTime miad;
+                if (!sr.value(QStringLiteral("MIADTARIHI")).isNull()) {
+                    miad = sr.value(QStringLiteral("MIADTARIHI")).toDateTime();
+                    if (miad.isValid() && miad.date().year() < 1900)
+                        miad = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+                }
+                s.AddUpdateSeriMiadHareketi(d.TransientId, QString(), d.HareketTipi,
+                                            sr.value(QStringLiteral("BARKOD")).toString(), seri, parti, miad,
+                                            sr.value(QStringLiteral("ITSBILDIRIM")).toInt() == 1,
+                                            sr.value(QStringLiteral("GLNNO")).toString(), -1, 0, false, QString(), false);
             }
         }
         if (raporlu || e->ReceteAltTuru() == raltturYatan)

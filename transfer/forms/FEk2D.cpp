@@ -239,8 +239,14 @@ void TFEk2D::Yenile()
 void TFEk2D::IsBaslat(std::function<void(TEk2dAktarim &)> aIs, std::function<void(const QString &aHata)> aBitince)
 {
     QString dizesi = FBaglantiDizesi;
-    if (dizesi.isEmpty())
-        dizesi = TDBConnection::GetInstance().ConnectionString();
+    if (dizesi.isEmpty()) {
+        try {
+            dizesi = TDBConnection::GetInstance().ConnectionString();
+        } catch (const std::exception &e) {
+            aBitince(hataMetni(e));
+            return;
+        }
+    }
     auto hata = std::make_shared<QString>();
     const std::shared_ptr<TDurum> durum = FDurum;
     FIs = QThread::create([dizesi, hata, aIs = std::move(aIs)] {
