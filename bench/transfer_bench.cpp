@@ -6,22 +6,47 @@
 // transfer ("Aktar" to the restart question: new database, copy, every
 // built step, the switch) < 15 min, the same way.
 //
-//   transfer_bench [--runs n] [--products n] [--transfer-runs n] [--log]
+// The EK-2D import next to its goals: "Aktar" in its window to "Aktarım
+// Tamamlandı!" on a 12,000-line list against 50,000 products < 10 s and
+// "Hepsine Kart Aç" for 1,000 lines < 10 s, the window's thread never held
+// > 100 ms; and the prescription steps: a month of 1,700 uninvoiced
+// prescriptions with 5,000 lines and their serials migrated < 60 s, their
+// clean-up in the interim copy < 10 s.
+//
+//   transfer_bench [--runs n] [--products n] [--transfer-runs n] [--log] [--only kopya|ek2d|recete]
 //
 // The volume file is generated once beside the program and kept
 // (transfer_volume_<products>.fdb); runs on a private PostgreSQL cluster of
 // the test harness.
 
+#include "bench/PharmacyDataGenerator.h"
+#include "common/Interaction.h"
+#include "common/TextCodec.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/EntityModel.h"
+#include "data/Hasta.h"
+#include "data/ParametreService.h"
 #include "db/PgArchive.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "tests/db/ClusterSettings.h"
+#include "tests/db/ObjectsDatabase.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "transfer/AraVeritabani.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimCalistirici.h"
+#include "transfer/ReceteAktarimi.h"
+#include "transfer/forms/FEk2D.h"
 #include "transfer/FirebirdVeritabani.h"
 #include "tests/harness/FbFixture.h"
 #include "tests/db/ClusterSettings.h"
 #include "tests/harness/TestCluster.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -32,13 +57,274 @@
 #include <cstdio>
 #include <vector>
 
+
+namespace {
+
+void yaz(const char *aAd, std::vector<double> aSaniye, const char *aHedef)
+{
+    std::sort(aSaniye.begin(), aSaniye.end());
+    std::printf("%s: median %.2f s, slowest %.2f s (goal %s, %zu runs)\n", aAd, aSaniye[aSaniye.size() / 2],
+                aSaniye.back(), aHedef, aSaniye.size());
+    std::fflush(stdout);
+}
+
+// A line of the public list with its fields at their places.
+QString ek2dSatiri(const QString &aBarkod1, const QString &aAdi, const QString &aBarkod2, const QString &aBarkod3,
+                   const QString &aKod, const QString &aOran)
+{
+    QString s(198, u' ');
+    s.replace(8, 13, aBarkod1.leftJustified(13, u' ', true));
+    s.replace(26, 35, aAdi.leftJustified(35, u' ', true));
+    s.replace(97, 13, aBarkod2.leftJustified(13, u' ', true));
+    s.replace(112, 13, aBarkod3.leftJustified(13, u' ', true));
+    s.replace(127, 5, aKod.leftJustified(5, u' ', true));
+    s.replace(193, 5, aOran.leftJustified(5, u' ', true));
+    return s;
+}
+
+QString ean13(qint64 aGovde)
+{
+    const QString g = QStringLiteral("%1").arg(aGovde, 12, 10, QLatin1Char('0'));
+    int t = 0;
+    for (int i = 0; i < 12; ++i)
+        t += (g.at(i).unicode() - u'0') * (i % 2 ? 3 : 1);
+    return g + QString::number((10 - t % 10) % 10);
+}
+
+// The longest time the window's thread went without running its timer.
+struct TTikTak {
+    QTimer Zaman;
+    QElapsedTimer Son;
+    qint64 EnUzun = 0;
+    TTikTak()
+    {
+        Zaman.setInterval(5);
+        QObject::connect(&Zaman, &QTimer::timeout, [this] {
+            EnUzun = std::max(EnUzun, Son.restart());
+        });
+        Son.start();
+        Zaman.start();
+    }
+};
+
+// One press of aDugme until the message aMesaj shows; seconds, and the window's longest hold.
+double bas(QPushButton *aDugme, const std::shared_ptr<kalmora::test::TInteractionRecord> &aKayit,
+           const QString &aMesaj, qint64 &aEnUzun)
+{
+    aKayit->Entries.clear();
+    aKayit->Answers = {mrYes};
+    const auto geldi = [&] {
+        for (const auto &e : aKayit->Entries)
+            if (e.Kind == QLatin1String("message") && e.Text.startsWith(aMesaj))
+                return true;
+        return false;
+    };
+    TTikTak tik;
+    QElapsedTimer t;
+    t.start();
+    aDugme->click();
+    const auto hata = [&] {
+        for (const auto &e : aKayit->Entries)
+            if (e.Kind == QLatin1String("message") && e.Title == QLatin1String("Hata"))
+                return true;
+        return false;
+    };
+    while (!geldi()) {
+        if (t.elapsed() > 600000 || hata()) {
+            std::printf("no \"%s\": %s\n", qPrintable(aMesaj),
+                        qPrintable(aKayit->Texts(QStringLiteral("message")).join(u'\n')));
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const double s = t.elapsed() / 1000.0;
+    aEnUzun = std::max(aEnUzun, tik.EnUzun);
+    return s;
+}
+
+void ek2dOlc(int aRuns)
+{
+    RegisterEntityModel();
+    QString ad;
+    QSqlDatabase db = kalmora::test::objectsDatabase(99, &ad);
+    kalmora::bench::PharmacyVolume hacim;
+    hacim.productsOnly = true;
+    kalmora::bench::GeneratePharmacyData(db, hacim, kalmora::bench::PrintedProgress());
+    // 12,000 lines: 11,000 found by barcode 1, 1,000 only by barcode 3; the
+    // equivalent codes in threes.
+    QStringList satirlar;
+    {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT ID, BARKOD_1, URUN_ADI FROM STOK WHERE coalesce(BARKOD_1, '') <> '' ORDER BY ID LIMIT 12000"));
+        int i = 0;
+        while (q.next()) {
+            const QString barkod = q.value(1).toString();
+            const QString kod = QStringLiteral("E%1").arg(i / 3, 4, 10, QLatin1Char('0'));
+            const QString oran = QStringLiteral("%%1,5").arg(i % 40);
+            if (i < 11000)
+                satirlar << ek2dSatiri(barkod, q.value(2).toString(), {}, {}, kod, oran);
+            else
+                satirlar << ek2dSatiri(ean13(990000000000 + i), QStringLiteral("?"), ean13(991000000000 + i), barkod, kod, oran);
+            ++i;
+        }
+    }
+    QTemporaryDir klasor;
+    const auto dosya = [&](const QString &aAd, const QStringList &aSatirlar) {
+        QFile f(klasor.filePath(aAd));
+        f.open(QIODevice::WriteOnly);
+        f.write(TextCodec::toWindows1254(aSatirlar.join(QStringLiteral("\r\n"))));
+        return f.fileName();
+    };
+    const QString liste = dosya(QStringLiteral("liste.prn"), satirlar);
+    // 1,000 new products for "Hepsine Kart Aç".
+    QStringList yeni;
+    for (int i = 0; i < 1000; ++i)
+        yeni << ek2dSatiri(ean13(995000000000 + i), QStringLiteral("YENİ ÜRÜN %1").arg(i), {}, {}, {}, QStringLiteral("10"));
+    const QString yeniListe = dosya(QStringLiteral("yeni.prn"), yeni);
+    {
+        kalmora::orm::Connection c(db);
+        kalmora::orm::ObjectManager m(c);
+        // The group for imported products: a medicine group.
+        kalmora::test::exec(db, QStringLiteral("INSERT INTO STOK_URUN_GRUBU (ID, ADI, KDV_ORANI, STOK_TIPI, KAR_ORANI, "
+                                               "ROW_VERSION) VALUES (990000, 'AKTARILAN', 10, 1, 25, 1)"));
+        const int grup = 990000;
+        TEczaneParametreleriService(m).UpdateParametre([grup](TEczaneParametreleri &p) { p.AktarUrunGrubuID = grup; });
+    }
+    auto kayit = std::make_shared<kalmora::test::TInteractionRecord>();
+    Tools::TInteractionScope etkilesim(std::make_unique<kalmora::test::TRecordingInteraction>(kayit));
+    const QString dizesi = kalmora::test::clusterSettings(ad).GetConnectionString();
+    std::vector<double> aktar, kart;
+    qint64 enUzunAktar = 0, enUzunKart = 0;
+    for (int r = 0; r < aRuns; ++r) {
+        {
+            TFEk2D w;
+            w.SetBaglantiDizesi(dizesi);
+            w.SetVeriKlasoru(klasor.path());
+            w.SetFileName(liste);
+            w.show();
+            aktar.push_back(bas(w.btnStart, kayit, QStringLiteral("Aktarım Tamamlandı!"), enUzunAktar));
+        }
+        {
+            TFEk2D w;
+            w.SetBaglantiDizesi(dizesi);
+            w.SetVeriKlasoru(klasor.path());
+            w.SetFileName(yeniListe);
+            w.show();
+            qint64 yok = 0;
+            bas(w.btnStart, kayit, QStringLiteral("Aktarım sırasında"), yok);
+            kart.push_back(bas(w.btnNewKart, kayit, QStringLiteral("İşlem Tamamlandı!"), enUzunKart));
+        }
+        QSqlQuery sil(db);
+        sil.exec(QStringLiteral("DELETE FROM STOK WHERE BARKOD_1 LIKE '995%'"));
+        std::printf("run %d: Aktar %.2f s, Hepsine Kart Aç %.2f s\n", r + 1, aktar.back(), kart.back());
+        std::fflush(stdout);
+    }
+    yaz("EK-2D \"Aktar\" to \"Aktarım Tamamlandı!\" (12,000 lines, 50,000 products)", aktar, "< 10 s");
+    std::printf("  window's thread held at most %lld ms (goal <= 100 ms)\n", enUzunAktar);
+    yaz("EK-2D \"Hepsine Kart Aç\" (1,000 lines)", kart, "< 10 s");
+    std::printf("  window's thread held at most %lld ms (goal <= 100 ms)\n", enUzunKart);
+    TAppManager::FreeInstance();
+}
+
+// A month of the earlier program's uninvoiced prescriptions: 1,700 of
+// them over 500 patients with 5,000 lines over 2,000 products, every
+// second line with a serial of its own.
+void receteVerisi(QSqlDatabase &db, int &aFisId)
+{
+    kalmora::orm::Connection c(db);
+    kalmora::orm::ObjectManager m(c);
+    const auto sql = [&db](const QString &aSql, const QVariantList &aDegerler = {}) {
+        kalmora::test::exec(db, aSql, aDegerler);
+    };
+    sql(QStringLiteral("INSERT INTO STOK_URUN_GRUBU (ID, ADI, KDV_ORANI, STOK_TIPI, KAR_ORANI, ROW_VERSION) "
+                       "VALUES (900000, 'İLAÇ', 10, 1, 25, 1)"));
+    sql(QStringLiteral("INSERT INTO STOK (ID, ROW_VERSION, BARKOD_1, URUN_ADI, STOK_TIPI, DURUM, ICADEDI, KDV_ORANI, "
+                       "URUN_GRUBU_ID, FB_ID) SELECT 900000 + g, 1, '869' || lpad(g::text, 10, '0'), 'İLAÇ ' || g, 1, 'T', 1, 10, "
+                       "900000, g FROM generate_series(1, 2000) g"));
+    sql(QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH, NO) VALUES (900000, 1, ?, LOCALTIMESTAMP, 'DEVIR')"),
+        {int(sftHizliStokGirisi)});
+    aFisId = 900000;
+    for (const char *key : {"TRecete.sftReceteliSatis"})
+        sql(QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, ON_EK, TOPLAM_UZUNLUK, SON_NUMARA, SIFIRLA_DOLDUR, ROW_VERSION) "
+                           "VALUES (900000, ?, 'R', 8, 0, 'T', 1)"),
+            {QString::fromLatin1(key)});
+    {
+        auto t = c.BeginTransaction();
+        for (int i = 1; i <= 500; ++i) {
+            auto h = std::make_unique<THasta>(QStringLiteral("BH%1").arg(i), QStringLiteral("HASTA"), QString::number(i));
+            h->SetFbId(i);
+            m.Save(std::move(h));
+        }
+        t->Commit();
+    }
+    const QDate bugun = QDate::currentDate();
+    const QDate ayBasi(bugun.year(), bugun.month(), 1);
+    const int gun = ayBasi.daysTo(bugun) + 1;
+    sql(QStringLiteral("INSERT INTO kalmora_fb.RECKART (ID, RECTARIHI, ISLEMTARIHI, FATURAID, HASTAKARTID, SGKISLEMNO, ISSGK, "
+                       "TCKIMNO, TESLIMTCKIMNO, HASTATIPI, KAPSAMTURU, RECETETIPI, ECZODEMETUTAR) "
+                       "SELECT g, ?::date + (g % ?), ?::date + (g % ?), -1, 1 + g % 500, 'SGK' || g, 1, '1' || lpad(g::text, 10, '0'), "
+                       "'1' || lpad(g::text, 10, '0'), 0, 1, 0, 5 FROM generate_series(1, 1700) g"),
+        {ayBasi, gun, ayBasi, gun});
+    sql(QStringLiteral("INSERT INTO kalmora_fb.STOKHAR (ID, ISLEMYERI, ISLEMNO, URUNKARTID, RAFAGIRENCIKAN, DEPOYAGIRENCIKAN, FIYAT, "
+                       "ISLEMTARIHI) SELECT g, 23, 1 + g % 1700, 1 + g % 2000, 1, 0, 20, ? FROM generate_series(1, 5000) g"),
+        {bugun});
+    sql(QStringLiteral("INSERT INTO kalmora_fb.STK_SERI (ID, STOKKARTID, BARKOD, SERINO, PARTINO, MIADTARIHI, DURUM, ISMIAD, ISGECICI) "
+                       "SELECT g, 1 + g % 2000, '869' || lpad((1 + g % 2000)::text, 10, '0'), 'SN' || g, 'P' || g, DATE '2029-01-31', "
+                       "2, 0, 0 FROM generate_series(2, 5000, 2) g"));
+    sql(QStringLiteral("INSERT INTO kalmora_fb.STK_SERIHAR (ID, SERIID, ISLEMYERI, FISID, FISHARID, STOKKARTID, DURUM, ISGECICI) "
+                       "SELECT g, g, 23, 1 + g % 1700, g, 1 + g % 2000, 2, 0 FROM generate_series(2, 5000, 2) g"));
+}
+
+void receteOlc(int aRuns)
+{
+    RegisterEntityModel();
+    std::vector<double> aktar, sil;
+    for (int r = 0; r < aRuns; ++r) {
+        QString ad;
+        QSqlDatabase db = kalmora::test::objectsDatabase(99, &ad);
+        int fis = 0;
+        receteVerisi(db, fis);
+        {
+            kalmora::orm::Connection c(db);
+            kalmora::orm::ObjectManager m(c);
+            TReceteAktarimi::TOrtam o;
+            o.Db = db;
+            o.Manager = &m;
+            o.HizliStokFisId = fis;
+            TReceteAktarimi a(o);
+            QElapsedTimer t;
+            t.start();
+            a.ReceteleriAktar();
+            aktar.push_back(t.elapsed() / 1000.0);
+            t.restart();
+            a.AktarilanReceteleriSil();
+            sil.push_back(t.elapsed() / 1000.0);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT (SELECT count(*) FROM RECETE), (SELECT count(*) FROM SERI_MIAD_HAREKET), "
+                                  "(SELECT count(*) FROM kalmora_fb.RECKART)"));
+            q.next();
+            std::printf("run %d: migrated %.2f s (%d prescriptions, %d serial movements), clean-up %.2f s (%d left)\n", r + 1,
+                        aktar.back(), q.value(0).toInt(), q.value(1).toInt(), sil.back(), q.value(2).toInt());
+            std::fflush(stdout);
+        }
+        db.close();
+        TAppManager::FreeInstance();
+    }
+    yaz("prescriptions migrated (1,700 prescriptions, 5,000 lines, 2,500 serials)", aktar, "< 60 s");
+    yaz("their clean-up in kalmora_fb", sil, "< 10 s");
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     int runs = 7;
     int products = 50000;
     int transferRuns = -1; // as many as --runs
     const bool log = QCoreApplication::arguments().contains(QStringLiteral("--log")); // each run's step log
+    QString only;
     const QStringList a = app.arguments();
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a.at(i) == QLatin1String("--runs"))
@@ -47,7 +333,15 @@ int main(int argc, char **argv)
             products = qMax(1, a.at(i + 1).toInt());
         if (a.at(i) == QLatin1String("--transfer-runs"))
             transferRuns = qMax(0, a.at(i + 1).toInt());
+        if (a.at(i) == QLatin1String("--only"))
+            only = a.at(i + 1);
     }
+    if (only.isEmpty() || only == QLatin1String("ek2d"))
+        ek2dOlc(runs);
+    if (only.isEmpty() || only == QLatin1String("recete"))
+        receteOlc(runs);
+    if (!only.isEmpty() && only != QLatin1String("kopya"))
+        return 0;
     kalmora::test::firebirdKilitKlasoru();
     const QString file = QDir(app.applicationDirPath()).filePath(QStringLiteral("transfer_volume_%1.fdb").arg(products));
     if (!QFileInfo::exists(file)) {

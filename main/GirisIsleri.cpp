@@ -106,6 +106,11 @@ void referansDosyalari(TDataConnection &aBaglanti, const TOrtam &o, const std::a
         indirme.GirisIsleri(tumListe, {}, [&aDur](int, int) { return !aDur.load(); });
     if (!sonuc.Hatalar.isEmpty())
         TGirisIsleri::ArkaPlandanBildir(QStringLiteral("Dosya İndirme"), sonuc.Hatalar.join(QLatin1Char('\n')));
+    if (!sonuc.Ek2dDosyasi.isEmpty()) {
+        const TNotification n = TGirisIsleri::Ek2dBildirimi(sonuc.Ek2dDosyasi);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [n] { Tools::Interaction().Notify(n); }, Qt::QueuedConnection);
+    }
 }
 
 void kdvDegisimi(const TOrtam &o)
@@ -335,6 +340,19 @@ void TGirisIsleri::DovizKurlariniAl(TDataConnection &aBaglanti, const QUrl &aAdr
         // Offline is an everyday state: a notice, never a box at every login.
         ArkaPlandanBildir(QStringLiteral("Döviz Kurları"), QString::fromUtf8(e.what()));
     }
+}
+
+TNotification TGirisIsleri::Ek2dBildirimi(const QString &aDosya)
+{
+    TNotification n;
+    n.Title = QStringLiteral("EK-2D dosyası alındı");
+    n.Text = QStringLiteral("\rYüklemek için tıklayınız\r") + aDosya;
+    n.Rgb = TNotification::WarningRgb;
+    n.OnClick = [aDosya] {
+        if (*Ek2dAc)
+            (*Ek2dAc)(aDosya);
+    };
+    return n;
 }
 
 void TGirisIsleri::ArkaPlandanBildir(const QString &aBaslik, const QString &aMetin)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Hook.h"
+#include "common/Interaction.h"
 
 #include <QDate>
 #include <QList>
@@ -89,6 +90,11 @@ public:
     static void DovizKurlariniAl(TDataConnection &aBaglanti, const QUrl &aAdres);
     // A background job's message, shown as a notification on the program's thread.
     static void ArkaPlandanBildir(const QString &aBaslik, const QString &aMetin);
+    // Today's EK-2D file arrived: the warning whose click opens its import
+    // (Ek2dAc) with the file.
+    static TNotification Ek2dBildirimi(const QString &aDosya);
+    // Opens the EK-2D import window with a file; filled by the wiring.
+    static inline THook<std::function<void(const QString &aDosya)>> Ek2dAc;
 
 private:
     std::atomic<bool> FDur{false};

@@ -230,6 +230,8 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         Adim(19, [] {}, false);
         Adim(20, [this] { DefKurumTanimla(); }, false);
         Adim(21, [this] { TevziTipAktar(); });
+        Adim(22, [this] { ReceteleriAktar(); });
+        Adim(23, [this] { AktarilanReceteleriSil(); });
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)
         FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);

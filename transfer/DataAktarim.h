@@ -90,6 +90,8 @@ public:
     int SuperUserId() const { return FSuperUserId; }
     // Owed-drug quantities whose stored total disagrees with the movements.
     const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
+    // Lines of the owed-drug step (TBorcIlacAktarimi) for the same problem file.
+    void AddSorunluBorcIlaclar(const QStringList &aSatirlar) { FSorunluBorcIlaclar << aSatirlar; }
     // The one quick stock entry that carries the opening stock.
     int HizliStokFisId() const { return FHizliStokFisId; }
     // Old account id → the new patient heading that account's family.
@@ -112,6 +114,8 @@ private:
     void StokAktar();
     void AcilisStoklariniYaz();
     void TevziTipAktar();
+    void ReceteleriAktar();
+    void AktarilanReceteleriSil();
 
     void AdimBasligiGoster(const QString &aBaslik);
     struct TGrupTuru {
@@ -167,4 +171,5 @@ private:
     int FHizliStokFisId = 0;
     QHash<int, int> FAileReisiList;
     TVademecumHesabi FVademecum;
+    QList<int> FAktarilanReceteler; // old ids of the prescriptions brought over
 };

@@ -5,6 +5,7 @@
 
 #include "transfer/AktarimSorgulari.h"
 #include "transfer/DataAktarimServices.h"
+#include "transfer/BorcIlacAktarimi.h"
 #include "transfer/DataAktarim.h"
 
 #include "common/ToolsDocumentKinds.h"
@@ -658,6 +659,7 @@ void TDataAktarim::HastaAktar()
     qint64 n = 0;
     SatirIlerle(0, toplam);
     TPartiYazimi parti(*FManager);
+    TBorcIlacAktarimi borcIlaclar(FDb, *FManager);
     while (q.next()) {
         FGecerliId = metin(q, "ID");
         service.New();
@@ -702,7 +704,9 @@ void TDataAktarim::HastaAktar()
         // The family's balance stays with its head.
         if (!h->AileReisi())
             CariBakiyeAktar(h, q.value(QStringLiteral("BAKIYE")));
-        // (The patient's owed-drug document is built here, by its own step code.)
+        // The drugs the patient still owes, as one owed-drug document.
+        borcIlaclar.BorcIlacAktar(h->Id(), tam(q, "ID"), q.value(QStringLiteral("BORCILACMEVCUT")).toDouble(),
+                                  FAktarimTarihi);
         if (hesap > 0 && !FAileReisiList.contains(hesap))
             FAileReisiList.insert(hesap, h->Id());
         birak(service, h);
@@ -710,6 +714,7 @@ void TDataAktarim::HastaAktar()
         SatirIlerle(++n, toplam);
     }
     parti.Bitir();
+    AddSorunluBorcIlaclar(borcIlaclar.Sorunlar());
 }
 
 void TDataAktarim::AyniKodaSahipCarileriDuzenle()

@@ -81,6 +81,7 @@
 #include "main/DatabaseEventHooks.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/forms/FDataAktarimMain.h"
+#include "transfer/forms/FEk2D.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
@@ -490,6 +491,10 @@ THookRegistrations TWiring::InstallWindowStack()
         QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
         aMain.close();
     });
+    // The EK-2D import: the menu item's window by class name, and the
+    // download's notification opening it with the day's file.
+    r << TFEk2D::Register();
+    r << TGirisIsleri::Ek2dAc.Install(&TFEk2D::Bildirimden);
     r << TFMain::SetCommand(QStringLiteral("ChatClientKapat"), [](TFMain &) {
         if (TMainChat *chat = TMainChat::Instance())
             chat->Disconnect();
