@@ -1,10 +1,13 @@
 #include "edoc/KurumFaturasi.h"
 
 #include "common/ToolsNumbers.h"
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
 #include "data/GrupBase.h"
 #include "data/Kurum.h"
 #include "data/ResmiFatura.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace KurumFaturasi {
@@ -87,6 +90,21 @@ QString SonrakiPortalNumarasi(const QString &aSonNumara, int aYil, QString &aHat
         return {};
     }
     return m.captured(1) + m.captured(2) + QStringLiteral("%1").arg(sira, 9, 10, QLatin1Char('0'));
+}
+
+QString PortalGirisAdresi()
+{
+    return Tools::ReadProgramAyarIni(QStringLiteral("EArsivPortalAdresi")).trimmed();
+}
+
+QString PortalParametreAdresi()
+{
+    return Tools::ReadProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi")).trimmed();
+}
+
+QString PortalParametreDosyasi()
+{
+    return QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("eBelgePortalParam.ini"));
 }
 
 } // namespace KurumFaturasi

@@ -55,6 +55,12 @@ std::optional<int> PortalElemanNo(const QString &aDeger);
 // sequence would pass 999999999.
 QString SonrakiPortalNumarasi(const QString &aSonNumara, int aYil, QString &aHata);
 
+// The e-archive portal's addresses (ProgramAyar.ini "EArsivPortalAdresi",
+// "EArsivPortalParametreAdresi") and its element file beside the program.
+QString PortalGirisAdresi();
+QString PortalParametreAdresi();
+QString PortalParametreDosyasi();
+
 // --- Cetas ----------------------------------------------------------------------
 // An invoice as Cetas keeps it; Status 1 is success, Aciklama Cetas's text.
 struct TCetasFatura {
