@@ -12,6 +12,10 @@
 #include "edoc/KurumFaturasi.h"
 #include "edoc/forms/FKesilenFaturalar.h"
 #include "data/CKBHareket.h"
+#include "data/Hasta.h"
+#include "data/Kurum.h"
+#include "data/Recete.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "data/CKBHareketService.h"
 #include "data/ResmiFaturaBaseService.h"
 #include "ui/FRepoForm.h"
@@ -63,6 +67,43 @@ private:
     int FCariId = 0, FFaturaId = 0;
     double FTutar = 0;
     QString FAciklama;
+};
+
+// The preview as far as the printouts need it: keeps what it was handed.
+class TFTestOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FSetler)
+    Q_PROPERTY(bool WhatsappButtonVisible MEMBER FWhatsapp)
+public:
+    using TFRepoForm::TFRepoForm;
+    static inline QString Bolum, Tasarim;
+    static inline QList<TRaporVeriSeti> Setler;
+    static QVariant Deger(const QString &aSet, int aSatir, const QString &aAlan)
+    {
+        for (const TRaporVeriSeti &s : std::as_const(Setler))
+            if (s.Adi == aSet)
+                for (int i = 0; i < s.Alanlar.size(); ++i)
+                    if (s.Alanlar.at(i).Adi == aAlan && aSatir < s.Satirlar.size())
+                        return s.Satirlar.at(aSatir).value(i);
+        return {};
+    }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        Bolum = FBolum;
+        Tasarim = FTasarim;
+        Setler = *reinterpret_cast<const QList<TRaporVeriSeti> *>(FSetler);
+        QTimer::singleShot(0, this, [this] { CloseWindow(); });
+    }
+
+private:
+    QString FBolum, FTasarim;
+    quintptr FSetler = 0;
+    bool FWhatsapp = false;
 };
 
 class TestKesilenFaturalar : public QObject {
@@ -232,6 +273,48 @@ private Q_SLOTS:
 
     // A sent basic e-invoice: two questions, then the local cancel; its
     // amount stays, its movements go.
+    // The calculated printout: one row per prescription of the invoice (read
+    // in one statement), "H" behind a number whose share the patient paid,
+    // and the invoice's payable amount as the header's total.
+    void calculatedPrintout()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        const int fatura = Fatura(750);
+        auto *kurum = d.manager->template Find<TKurum>(d.kurumId);
+        for (const char *ad : {"AHMET", "MELEK"}) {
+            auto r = std::make_unique<TRecete>();
+            r->SetFisTipi(sftReceteliSatis);
+            r->SetNo(QStringLiteral("R-%1").arg(QLatin1String(ad)));
+            r->SetTarih(QDateTime(QDate::currentDate(), QTime(9, 0)));
+            r->SetAlisTarihi(QDateTime(QDate::currentDate().addDays(ad[0] == 'A' ? -3 : -1), QTime(9, 0)));
+            r->SetHasta(d.manager->template Find<THasta>(d.Hasta(QString::fromLatin1(ad))));
+            r->SetKurum(kurum);
+            r->SetHkpHastadan(ad[0] == 'M');
+            r->SetRecBrutToplam(ad[0] == 'A' ? 100 : 200);
+            r->SetOdenecekTutar(ad[0] == 'A' ? 90 : 180);
+            r->SetResmiFatura(d.manager->template Find<TResmiFatura>(fatura));
+            d.manager->Save(std::move(r));
+        }
+        auto f = Ac();
+        QVERIFY(f);
+        QVERIFY(Odakla(*f, fatura));
+        TRecordedInteraction recorded;
+        f->btnHesapliReceteDokumu->trigger();
+        QVERIFY2(recorded.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(recorded.Record->Texts(QStringLiteral("message")).join(QLatin1Char(';'))));
+        QTRY_COMPARE(TFTestOnizleme::Bolum, QStringLiteral("TRecete.HesapliReceteDokumu"));
+        QCOMPARE(TFTestOnizleme::Tasarim, QStringLiteral("HesapliReceteDokumu"));
+        QCOMPARE(TFTestOnizleme::Deger(QStringLiteral("Reçete Listesi"), 0, QStringLiteral("HastaAdi")).toString(),
+                 QStringLiteral("AHMET"));
+        QCOMPARE(TFTestOnizleme::Deger(QStringLiteral("Reçete Listesi"), 1, QStringLiteral("No")).toString(),
+                 QStringLiteral("2H"));
+        QCOMPARE(TFTestOnizleme::Deger(QStringLiteral("Üst Bilgiler"), 0, QStringLiteral("ReceteSayisi")).toDouble(), 2.0);
+        QCOMPARE(TFTestOnizleme::Deger(QStringLiteral("Üst Bilgiler"), 0, QStringLiteral("OrtalamaReceteTutari")).toDouble(),
+                 150.0);
+        QCOMPARE(TFTestOnizleme::Deger(QStringLiteral("Üst Bilgiler"), 0, QStringLiteral("FaturaToplamTutari")).toDouble(),
+                 750.0);
+    }
+
     void cancelSentBasicInvoice()
     {
         auto f = Ac();
