@@ -101,7 +101,7 @@ TFKesilenFaturalar::TFKesilenFaturalar(QWidget *aOwner)
         return a;
     };
     btnYenile = eylem("btnYenile", QStringLiteral("Yenile"), [this] { LoadBrowseList(true); });
-    btnOnayDurumGuncelle = eylem("btnOnayDurumGuncelle", QStringLiteral("Onay Durum Güncelle"), [] {});
+    btnOnayDurumGuncelle = eylem("btnOnayDurumGuncelle", QStringLiteral("Onay Durum Güncelle"), [this] { OnayDurumGuncelle(); });
     btnMedicalFatura = eylem("btnMedicalFatura", QStringLiteral("Yeni Medical Fatura"), [this] { YeniFatura(rfktipMedical); });
     btnSgkFatura = eylem("btnSgkFatura", QStringLiteral("Yeni SGK Fatura"), [this] { YeniFatura(rfktipSgkManuel); });
     btnOptikFatura = eylem("btnOptikFatura", QStringLiteral("Yeni Optik Fatura"), [this] { YeniFatura(rfktipSgkOptik); });
@@ -420,6 +420,39 @@ void TFKesilenFaturalar::btnDeleteClick()
         return;
     }
     FService->Delete(f);
+    LoadBrowseList(true);
+}
+
+void TFKesilenFaturalar::OnayDurumGuncelle()
+{
+    const int r = OdakSatir();
+    TResmiFatura *f = r >= 0 ? FService->GetByIdRefreshed(Alan(r, QStringLiteral("ID")).toInt()) : nullptr;
+    if (!f) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Güncellemek istediğiniz faturanın üzerine konumlanmanız gerekir."));
+        return;
+    }
+    const KurumFaturasi::TCetasFaturaIslemleri &cetas = *KurumFaturasi::Cetas;
+    if (f->CetasFaturaId() == 0 || !cetas.GetFaturaById)
+        return;
+    const TKurum *kurum = dynamic_cast<const TKurum *>(f->Cari());
+    const KurumFaturasi::TCetasFatura c =
+        cetas.GetFaturaById(f->CetasFaturaId(), kurum ? kurum->CetasId() : 0, f->Tarih(), f->Tarih());
+    if (c.Status != 1) {
+        KurumFaturaIptal::Bildir(QStringLiteral("CETAS Uyarı"), QStringLiteral("Fatura bilgisi sistemde bulunamadı."),
+                                 TNotification::WarningRgb, 4);
+        return;
+    }
+    if (f->CetasOnayDurum() == c.OnayDurum) {
+        KurumFaturaIptal::Bildir(QStringLiteral("CETAS Bilgi"), QStringLiteral("Onay Durumunda Değişiklik Yok."),
+                                 TNotification::InfoRgb, 4);
+        return;
+    }
+    f->SetCetasOnayDurum(c.OnayDurum);
+    f->SetCetasAciklama(c.Aciklama);
+    FService->Save(f);
+    KurumFaturaIptal::Bildir(QStringLiteral("CETAS Başarılı"), QStringLiteral("Onay Durumu Güncellendi."),
+                             TNotification::SuccessRgb, 4);
     LoadBrowseList(true);
 }
 

@@ -60,6 +60,7 @@ private:
     void ButonDurumlariniAyarla();
     void YeniFatura(int aKurumTipi);
     void IptalEt();
+    void OnayDurumGuncelle();
     void OdemeDurumuDegistir();
     void EArsivGiris();
     void FaturaYazdir();

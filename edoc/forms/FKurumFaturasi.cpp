@@ -52,6 +52,8 @@ TFKurumFaturasi::TFKurumFaturasi(QWidget *aOwner)
     btnCetasFaturaKaydet = AddButton(QStringLiteral("btnCetasFaturaKaydet"), QStringLiteral("CETAS'a Kaydet"));
     btnCetasFaturaGuncelle = AddButton(QStringLiteral("btnCetasFaturaGuncelle"), QStringLiteral("CETAS Fatura Güncelle"));
     ConnectButton(btnIptal, [this] { IptalEt(); });
+    ConnectButton(btnCetasFaturaKaydet, [this] { CetasaKaydet(); });
+    ConnectButton(btnCetasFaturaGuncelle, [this] { CetastanGuncelle(); });
 
     auto *ana = new QGridLayout(tsGenel());
     const auto para = [this](const char *aAd) {
@@ -346,6 +348,22 @@ void TFKurumFaturasi::SaveEntity()
     f->SetKDVTutar18(cedKdvTutar18->Value().toDouble());
     f->SetKDVTutar20(cedKdvTutar20->Value().toDouble());
     f->SetNotlar(memoNotlar->toPlainText().toUtf8());
+    if (FCetasFatura) {
+        f->SetCetasAciklama(FCetasFatura->Aciklama);
+        f->SetCetasOnayDurum(FCetasFatura->OnayDurum);
+        f->SetCetasFaturaId(FCetasFatura->FaturaId);
+        if (FCetasFatura->FaturaTarihi.isValid())
+            f->SetTarih(FCetasFatura->FaturaTarihi);
+        f->SetKurumTipi(rfktipCetas);
+        f->SetCetasToplamKamuOdenen(FCetasFatura->ToplamKamuOdenen);
+        f->SetCetasToplamIskontoDusmus(FCetasFatura->ToplamIskontoDusmus);
+        f->SetCetasToplamIskontoKdvDusmus(FCetasFatura->ToplamIskontoKdvDusmus);
+        f->SetCetasToplamIskonto(FCetasFatura->ToplamIskonto);
+        f->SetCetasToplamKdv(FCetasFatura->ToplamKdv + FCetasFatura->ToplamHizmetBedeliKdv);
+        f->SetCetasToplamFiyatFarki(FCetasFatura->ToplamFiyatFarki);
+        f->SetToplamTutar(FCetasFatura->ToplamFaturaTutari);
+        f->SetNetTutar(FCetasFatura->ToplamFaturaTutari);
+    }
     FService->VadeTarihi = GunBasi(dedVadeTarihi->Date());
     FService->HKPVadeTarihi = GunBasi(dedHKPVadeTarihi->Date());
     // What the save raises is shown by the base; the dialog stays open.
@@ -360,4 +378,89 @@ void TFKurumFaturasi::IptalEt()
     if (FResmiFaturaID <= 0 || !KurumFaturaIptal::IptalEt(*FService, FResmiFaturaID))
         return;
     btnIptal->setEnabled(false);
+}
+
+void TFKurumFaturasi::CetasTutarlari(bool aNotlariTemizle)
+{
+    const KurumFaturasi::TCetasFatura &c = *FCetasFatura;
+    cedFaturaTutar->SetValue(Tools::RoundDecimal(c.ToplamFaturaTutari, 2));
+    cedKdvTutar->SetValue(c.Kdv10);
+    cedKdvTutar18->SetValue(c.Kdv20);
+    cedHizmetBedeli->SetValue(c.ToplamHizmetBedeli);
+    cedHizmetBedeliKDV->SetValue(c.ToplamHizmetBedeliKdv);
+    if (aNotlariTemizle)
+        memoNotlar->clear();
+    memoNotlar->appendPlainText(QStringLiteral("Reçete hizmet bedeli KDV Dahil Toplam Tutar : ")
+                                + QString::number(c.ToplamHizmetBedeli));
+    memoNotlar->appendPlainText(QStringLiteral("Reçete hizmet bedeli KDV Tutar : ") + QString::number(c.ToplamHizmetBedeliKdv));
+}
+
+void TFKurumFaturasi::CetasaKaydet()
+{
+    const KurumFaturasi::TCetasFaturaIslemleri &cetas = *KurumFaturasi::Cetas;
+    if (!cetas.FaturaKayit || !cetas.GetFaturaById)
+        return;
+    if (!SeciliKurum()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Kurum Seçmelisiniz.."));
+        return;
+    }
+    const TKurum *cezaevi = FKurumId > 0 ? FKurumService->GetById(FKurumId) : SeciliKurum();
+    const int cezaeviId = cezaevi ? cezaevi->CetasId() : 0;
+    const QList<int> receteler =
+        FCetasReceteIdListPointer ? *reinterpret_cast<const QList<int> *>(FCetasReceteIdListPointer) : QList<int>{};
+    const KurumFaturasi::TCetasCevap kayit = cetas.FaturaKayit(receteler, cezaeviId);
+    if (kayit.Status == 1) {
+        const QDateTime simdi = QDateTime::currentDateTime();
+        FCetasFatura = std::make_unique<KurumFaturasi::TCetasFatura>(
+            cetas.GetFaturaById(kayit.FaturaId, cezaeviId, simdi, simdi));
+        if (FCetasFatura->Status == 1) {
+            KurumFaturaIptal::Bildir(QStringLiteral("CETAS Başarılı!"),
+                                     kayit.Aciklama + QStringLiteral("\r\nFatura Tutarı : ")
+                                         + QString::number(Tools::RoundDecimal(FCetasFatura->ToplamFaturaTutari, 2)),
+                                     TNotification::SuccessRgb, 5);
+            CetasTutarlari(false);
+            Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Fatura CETAS'a Kaydedildi"));
+        } else {
+            KurumFaturaIptal::Bildir(QStringLiteral("CETAS Hata!"),
+                                     QStringLiteral("Fatura CETAS'a kaydedildi. Fakat sistemden alınamadı."),
+                                     TNotification::ErrorRgb, 5);
+            FCetasFatura.reset();
+        }
+    } else {
+        KurumFaturaIptal::Bildir(QStringLiteral("CETAS Hata!"), kayit.Aciklama, TNotification::ErrorRgb, 5);
+    }
+    // What was registered (or not) is kept here too.
+    btnSaveClick();
+}
+
+void TFKurumFaturasi::CetastanGuncelle()
+{
+    const KurumFaturasi::TCetasFaturaIslemleri &cetas = *KurumFaturasi::Cetas;
+    if (!cetas.GetFaturaById)
+        return;
+    const TKurum *kurum = SeciliKurum();
+    if (!kurum) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Kurum Seçmelisiniz.."));
+        return;
+    }
+    const TResmiFatura *f = FService->Entity();
+    if (!f || f->CetasFaturaId() < 1) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Cetas sisteminden fatura bilgilerini alabilmek için, "
+                                                                    "öncelikle fatura cetasa gönderilmiş olmalıdır."));
+        return;
+    }
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("Fatura Cetas Sisteminden sorgulanıp güncellenecektir.\r\nOnaylıyor musunuz?"),
+                                   mbNo))
+        return;
+    auto c = std::make_unique<KurumFaturasi::TCetasFatura>(
+        cetas.GetFaturaById(f->CetasFaturaId(), kurum->CetasId(), f->Tarih(), f->Tarih()));
+    if (c->Status != 1) {
+        KurumFaturaIptal::Bildir(QStringLiteral("CETAS Hata!"), c->Aciklama, TNotification::ErrorRgb, 5);
+        return;
+    }
+    FCetasFatura = std::move(c);
+    CetasTutarlari(true);
+    Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Fatura Güncellendi"));
+    btnSaveClick();
 }

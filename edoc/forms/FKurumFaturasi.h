@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edoc/KurumFaturasi.h"
 #include "ui/FRepoKart.h"
 
 #include <memory>
@@ -75,6 +76,9 @@ private:
     void HizmetBedeliYaz(const TKurum *aKurum, int aReceteSayisi);
     void KalanHKP();
     void IptalEt();
+    void CetasaKaydet();
+    void CetastanGuncelle();
+    void CetasTutarlari(bool aNotlariTemizle);
 
     std::unique_ptr<TResmiFaturaService> FService;
     std::unique_ptr<TKurumService> FKurumService;
@@ -88,4 +92,6 @@ private:
     bool FIsCetas = false;
     quintptr FCetasReceteIdListPointer = 0;
     bool FHazir = false;
+    // The invoice last read from Cetas in this dialog.
+    std::unique_ptr<KurumFaturasi::TCetasFatura> FCetasFatura;
 };

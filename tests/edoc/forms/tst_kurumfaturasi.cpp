@@ -10,6 +10,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "data/Kurum.h"
+#include "edoc/KurumFaturasi.h"
 #include "edoc/forms/FKurumFaturasi.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -29,11 +30,11 @@ class TestKurumFaturasiPenceresi : public QObject {
     EdocDb d;
     int kurum = 0;
 
-    TFKurumFaturasi *Ac(int aKurumId, int aId = 0)
+    TFKurumFaturasi *Ac(int aKurumId, int aId = 0, bool aCetas = false)
     {
         TFRepoKart::Execute<TFKurumFaturasi>(
             nullptr, aId, true, true,
-            {QStringLiteral("KurumId"), aKurumId, QStringLiteral("KurumTipi"), int(rfktipHepsi),
+            {QStringLiteral("IsCetas"), aCetas, QStringLiteral("KurumId"), aKurumId, QStringLiteral("KurumTipi"), int(rfktipHepsi),
              QStringLiteral("ReceteSayisi"), 10, QStringLiteral("FaturaTutar"), 1000.0, QStringLiteral("FiyatFarki"),
              50.0, QStringLiteral("HKPTutar"), 30.0, QStringLiteral("HastadanAlinan"), 10.0,
              QStringLiteral("MuayeneUcreti"), 5.0, QStringLiteral("KdvTutar10"), 90.91},
@@ -138,6 +139,36 @@ private Q_SLOTS:
             f->close();
         }
         QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RESMI_FATURA")), once);
+    }
+
+    // A registration Cetas refuses: its error notification, and the invoice
+    // is still stored here.
+    void cetasRegistrationFailsStillSaves()
+    {
+        QList<int> kayitlar;
+        KurumFaturasi::TCetasFaturaIslemleri sahte;
+        sahte.FaturaKayit = [&kayitlar](const QList<int> &, int aCezaevi) {
+            kayitlar << aCezaevi;
+            return KurumFaturasi::TCetasCevap{0, QStringLiteral("Reçete bulunamadı"), 0};
+        };
+        sahte.GetFaturaById = [](int, int, const QDateTime &, const QDateTime &) { return KurumFaturasi::TCetasFatura{}; };
+        const THookRegistration kayit = KurumFaturasi::Cetas.Install(sahte);
+        QPointer<TFKurumFaturasi> f = Ac(kurum, 0, true);
+        QVERIFY(f);
+        QVERIFY(f->btnCetasFaturaKaydet->isEnabled());
+        QVERIFY(!f->btnCetasFaturaGuncelle->isEnabled());
+        QVERIFY(!f->cedFaturaTutar->isEnabled());
+        const std::shared_ptr<TFormResult> sonuc = f->FormResult();
+        TRecordedInteraction recorded;
+        f->btnCetasFaturaKaydet->trigger();
+        QCOMPARE(kayitlar.size(), 1);
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("notification")),
+                 QStringList{QStringLiteral("CETAS Hata!|Reçete bulunamadı")});
+        QTRY_VERIFY(sonuc->Result() == FormResultCode::Ok);
+        const int id = sonuc->GetValue(QStringLiteral("EntityId")).toInt();
+        QCOMPARE(d.Value(QStringLiteral("SELECT CETAS_FATURA_ID FROM RESMI_FATURA WHERE ID = ?"), {id}).toInt(), 0);
+        if (f)
+            f->close();
     }
 };
 
