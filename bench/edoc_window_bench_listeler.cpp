@@ -14,6 +14,7 @@
 #include "data/Kurum.h"
 #include "db/RaporTasarimService.h"
 #include "db/connection/DBConnection.h"
+#include "edoc/ResmiFaturaService.h"
 #include "edoc/forms/EBelgePencereleri.h"
 #include "edoc/forms/FKesilenFaturalar.h"
 #include "edoc/forms/FResmiFaturaSec.h"
@@ -107,6 +108,19 @@ int EdocListeBenchmarklari(int argc, char **argv)
                   }),
                   300);
             std::printf("  (rows: %d)\n", satir);
+        }
+
+        {
+            // The persons' list query alone, for the part the window adds.
+            TResmiFaturaService s;
+            std::size_t satir = 0;
+            rapor(QStringLiteral("  of which the persons' list query"), calistir([&] {
+                      QElapsedTimer t;
+                      t.start();
+                      satir = s.GetSahisFaturaList().size();
+                      return t.nsecsElapsed() / 1e6;
+                  }),
+                  300);
         }
 
         // --- one institution over five years ---------------------------------------------------
