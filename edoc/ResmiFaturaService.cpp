@@ -693,8 +693,14 @@ std::vector<TResmiFaturaSecDto> TResmiFaturaService::GetSahisFaturaList()
 {
     std::vector<TResmiFaturaSecDto> r;
     QSqlQuery q = FManager->GetConnection().Select(
-        QStringLiteral("SELECT rf.ID, rf.SERI_NO, rf.NO, rf.TARIH, %1, dbo.GetCariHesapUnvani(rf.CARI_ID), "
-                       "rf.EBELGE_GONDERILDI, rf.IS_IPTAL FROM RESMI_FATURA rf WHERE rf.FIS_TIPI = $1")
+        // The party's title as dbo.GetCariHesapUnvani gives it, joined once
+        // for the whole list rather than looked up row by row.
+        QStringLiteral("SELECT rf.ID, rf.SERI_NO, rf.NO, rf.TARIH, %1, "
+                       "COALESCE(h.ADI || ' ' || h.SOYADI, c.HESAP_UNVANI, d.ADI || ' ' || d.SOYADI, k.ADI, '')::varchar, "
+                       "rf.EBELGE_GONDERILDI, rf.IS_IPTAL FROM RESMI_FATURA rf "
+                       "LEFT JOIN HASTA h ON h.CARI_ID = rf.CARI_ID LEFT JOIN CARI c ON c.CARI_ID = rf.CARI_ID "
+                       "LEFT JOIN DOKTOR d ON d.CARI_ID = rf.CARI_ID LEFT JOIN KURUM k ON k.CARI_ID = rf.CARI_ID "
+                       "WHERE rf.FIS_TIPI = $1")
             .arg(QLatin1String(KdvDahilToplamSql)),
         {int(rftipSahis)});
     while (q.next()) {

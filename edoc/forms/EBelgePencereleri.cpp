@@ -3,6 +3,10 @@
 #include "edoc/EBelgeTools.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
 #include "edoc/forms/FGIBCariDetay.h"
+#include "edoc/forms/FFaturaYazdir.h"
+#include "edoc/forms/FKesilenFaturalar.h"
+#include "edoc/forms/FKurumFaturasi.h"
+#include "edoc/forms/FResmiFaturaSec.h"
 #include "ui/FRepoForm.h"
 
 THookRegistrations TEBelgePencereleri::Register()
@@ -12,5 +16,9 @@ THookRegistrations TEBelgePencereleri::Register()
     r << EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
     // The cards' "Adres Sorgula": the taxpayer lookup, by class name.
     r << PencereKaydet<TFGIBCariDetay>(QStringLiteral("TFGIBCariDetay"));
+    r << PencereKaydet<TFFaturaYazdir>(QStringLiteral("TFFaturaYazdir"));
+    r << PencereKaydet<TFKesilenFaturalar>(QStringLiteral("TFKesilenFaturalar"), QStringLiteral("satışlar.kesilenfaturalar"));
+    r << PencereKaydet<TFKurumFaturasi>(QStringLiteral("TFKurumFaturasi"));
+    r << PencereKaydet<TFResmiFaturaSec>(QStringLiteral("TFResmiFaturaSec"));
     return r;
 }

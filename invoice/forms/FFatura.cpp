@@ -517,6 +517,8 @@ void TFFatura::CreateTools()
     connect(lot, &QAction::triggered, this, UserAction([this] { btnUtsLotGirisClick(); }));
     if (QAction *print = Button(QStringLiteral("btnPrint")))
         print->setText(QStringLiteral("Yazdır"));
+    btnEArsivPortal = AddButton(QStringLiteral("btnEArsivPortal"), QStringLiteral("E-Arşiv Portal"));
+    connect(btnEArsivPortal, &QAction::triggered, this, UserAction([this] { btnEArsivPortalClick(); }));
 
     // Bulk expiry and batch entry of the focused line's packs (its window by class name).
     if (QAction *miad = Button(QStringLiteral("btnSeriMiad")))
@@ -591,6 +593,8 @@ void TFFatura::TipeGoreGoster()
     // its "Liste" hidden); the return's printout has no design shipped yet.
     if (QAction *a = Button(QStringLiteral("btnPrint")))
         a->setVisible(!iade);
+    // A return without an integrator may go to the e-archive portal.
+    btnEArsivPortal->setVisible(iade && !entegrator);
     for (const char *name : {"btnIadeyeAktar", "btnTakasaAktar", "btnPerakendeyeAktar"})
         if (QAction *a = Button(QString::fromLatin1(name)))
             a->setVisible(!iade);

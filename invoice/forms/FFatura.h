@@ -20,6 +20,7 @@ class TNorvik_cxTextEdit;
 class TFaturaSatirKaynagi;
 class TStokRafService;
 struct TRaporVeriSeti;
+struct TEArsivPortalDto;
 
 // "Fatura": purchase invoices (FisTipi 1) and purchase returns (FisTipi 5).
 // Every posted or deleted line and serial stores the whole invoice.
@@ -34,6 +35,10 @@ public:
     void btnDeleteClick() override;
     void btnSelectClick() override;
     void btnPrintClick() override;
+    // "E-Arşiv Portal": the saved return to the e-archive portal window.
+    void btnEArsivPortalClick();
+    TEArsivPortalDto EArsivPortalKaydi();
+    QAction *btnEArsivPortal = nullptr;
 
     TFaturaService &faturaService() { return *FFaturaService; }
     const QString &yetkiBolumKodu() const { return FYetkiBolumKodu; }

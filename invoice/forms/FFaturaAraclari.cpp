@@ -282,7 +282,7 @@ void TFFatura::btnPrintClick()
                                             "kesmelisiniz.") +
                              QStringLiteral("\r\n\r\n") + QStringLiteral("E-Arşiv fatura kesmek ister misiniz?");
         if (Tools::ConfirmationDialog(QStringLiteral("Onay"), text, mbYes)) {
-            Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(QStringLiteral("TFEArsivPortal")));
+            btnEArsivPortalClick();
             return;
         }
     }

@@ -44,6 +44,8 @@ class TFRaporOnizleme : public TFRepoForm {
     // Callers below this library hand their datasets (const QList<TRaporVeriSeti> *,
     // each under its Adi as user name) through the window registry.
     Q_PROPERTY(quintptr DatasetsPointer READ DatasetsPointer WRITE SetDatasetsPointer)
+    // Their report variables, by name, the same way.
+    Q_PROPERTY(QVariantMap RaporDegiskenleri READ RaporDegiskenleri WRITE SetRaporDegiskenleri)
     Q_PROPERTY(int FormStyle MEMBER FFormStyle)
 
 public:
@@ -63,6 +65,19 @@ public:
 
     void SetReportDatasets(const QList<TRaporVeriSeti> &aDatasets, const QStringList &aUserNames);
     void SetVariables(const TVariables &aVariables) { FVariables = aVariables; }
+    QVariantMap RaporDegiskenleri() const
+    {
+        QVariantMap m;
+        for (const auto &[ad, deger] : FVariables)
+            m.insert(ad, deger);
+        return m;
+    }
+    void SetRaporDegiskenleri(const QVariantMap &aDegiskenler)
+    {
+        FVariables.clear();
+        for (auto it = aDegiskenler.cbegin(); it != aDegiskenler.cend(); ++it)
+            FVariables.append({it.key(), it.value()});
+    }
 
     // Loads the design and prepares its pages; false when no such design is
     // stored. A damaged design or missing data raise.

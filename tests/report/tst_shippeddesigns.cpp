@@ -209,6 +209,47 @@ QHash<QString, TOrnek> ornekler()
         o.insert(QString::fromLatin1(tasarim),
                  {{receteUst, receteListesi}, {QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ömer Çağlar"),
                                                QStringLiteral("2A3B"), QStringLiteral("1.224,50")}});
+    // The issued-invoice list's Cetas printouts (their totals as variables) and the list itself.
+    for (const char *tasarim : {"TRecete.CetasHesapliReceteDokumu.HesapliReceteDokumu", "TRecete.CetasHesapliReceteDokumu.KurumFaturasi"})
+        o.insert(QString::fromLatin1(tasarim),
+                 {{receteUst, receteListesi}, {QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ömer Çağlar"),
+                                               QStringLiteral("2A3B"), QStringLiteral("1.224,50"), QStringLiteral("Net Tutar")}});
+    o.insert(QStringLiteral("TFKesilenFaturalar.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("SeriNo"), QMetaType::QString},
+                      {QStringLiteral("No"), QMetaType::Int}, {QStringLiteral("NetTutar"), QMetaType::Double},
+                      {QStringLiteral("ReceteSayisi"), QMetaType::Int}, {QStringLiteral("VadeTarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("OdemeDurum"), QMetaType::QString}, {QStringLiteral("DokumNo"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(0, 0)), QStringLiteral("ŞGK"), 42, 1234.5, 10,
+                       QDateTime(QDate(2027, 3, 31), QTime(0, 0)), QStringLiteral("Ödenmemiş"), QStringLiteral("D-77")}}),
+               eczane()},
+              {QStringLiteral("Kesilen Fatura Listesi"), QStringLiteral("ŞGK 42"), QStringLiteral("1.234,50"),
+               QStringLiteral("01.03.2027"), QStringLiteral("Ödenmemiş"), QStringLiteral("D-77")}});
+    {
+        const TRaporVeriSeti ust = tipli(
+            QStringLiteral("Üst Bilgiler"),
+            {{QStringLiteral("Baslik"), QMetaType::QString}, {QStringLiteral("Dokum"), QMetaType::QString},
+             {QStringLiteral("Iban"), QMetaType::QString}, {QStringLiteral("VergiDairesi"), QMetaType::QString},
+             {QStringLiteral("VergiNumarasi"), QMetaType::QString}, {QStringLiteral("FaturaNo"), QMetaType::QString},
+             {QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString},
+             {QStringLiteral("FaturaAltAciklama"), QMetaType::QString}, {QStringLiteral("YaziIle"), QMetaType::QString}},
+            {{QStringLiteral("T.C. SOSYAL GÜVENLIK KURUMU"), QStringLiteral("DÖKÜM-3"), QStringLiteral("TR00 0000"),
+              QStringLiteral("Çankaya"), QStringLiteral("1234567890"), QStringLiteral("SGK2027000000001"),
+              QDateTime(QDate(2027, 3, 1), QTime(0, 0)), QStringLiteral("MART AYINA AİT"), QStringLiteral("Alt"),
+              QStringLiteral("Yalnız: Bin Lira dir.")}});
+        QList<std::pair<QString, QMetaType::Type>> alanlar;
+        QVariantList satir;
+        for (const char *a : {"GenelTutar", "KurumIsk", "Tutar", "IskontoTutar", "KatPayi", "Kdv8", "Kdv18", "MuayeneUcreti",
+                              "MuayeneUcretiElden", "OdenecekTutar", "HizmetBedeli", "HizmetBedeliKdv18", "ToplamOdenecekTutar"}) {
+            alanlar << std::pair{QString::fromLatin1(a), QMetaType::Double};
+            satir << 1234.5;
+        }
+        for (const char *tasarim : {"TFFaturaYazdir.Varsayılan", "TFFaturaYazdir.Sgk Tasarımı (Varsayılan)"})
+            o.insert(QString::fromUtf8(tasarim),
+                     {{ust, tipli(QStringLiteral("Satır Bilgileri"), alanlar, {satir})},
+                      {QStringLiteral("SGK2027000000001"), QStringLiteral("DÖKÜM-3"), QStringLiteral("Toplam Ödenecek Tutar"),
+                       QStringLiteral("1.234,50"), QStringLiteral("Yalnız: Bin Lira dir."), QStringLiteral("01.03.2027")}});
+    }
     o.insert(QStringLiteral("TRecete.ReceteArkasiDokum.ReceteArkasiDokum"),
              {{receteUst,
                tipli(QStringLiteral("Reçete Listesi"),
