@@ -3,6 +3,7 @@
 #include "edoc/EBelgeTools.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
 #include "edoc/forms/FGIBCariDetay.h"
+#include "edoc/forms/FUblShow.h"
 #include "ui/FRepoForm.h"
 
 THookRegistrations TEBelgePencereleri::Register()
@@ -12,5 +13,7 @@ THookRegistrations TEBelgePencereleri::Register()
     r << EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
     // The cards' "Adres Sorgula": the taxpayer lookup, by class name.
     r << PencereKaydet<TFGIBCariDetay>(QStringLiteral("TFGIBCariDetay"));
+    // The e-document viewer, opened with a document's files.
+    r << PencereKaydet<TFUblShow>(QStringLiteral("TFUblShow"));
     return r;
 }
