@@ -3,6 +3,7 @@
 #include "edoc/EBelgeTools.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
 #include "edoc/forms/FGIBCariDetay.h"
+#include "edoc/forms/FResmiFatura.h"
 #include "edoc/forms/FUblShow.h"
 #include "ui/FRepoForm.h"
 
@@ -13,6 +14,8 @@ THookRegistrations TEBelgePencereleri::Register()
     r << EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
     // The cards' "Adres Sorgula": the taxpayer lookup, by class name.
     r << PencereKaydet<TFGIBCariDetay>(QStringLiteral("TFGIBCariDetay"));
+    // "Satış / Şahıs Faturası", opened from the menu and by the documents it invoices.
+    r << PencereKaydet<TFResmiFatura>(QStringLiteral("TFResmiFatura"));
     // The e-document viewer, opened with a document's files.
     r << PencereKaydet<TFUblShow>(QStringLiteral("TFUblShow"));
     return r;

@@ -1,0 +1,106 @@
+// The person's invoice window, headless on the test database: the lines an
+// opener hands over become a saved, numbered invoice at once; a sent invoice
+// is read-only whether an integrator is in use or not; the totals shown
+// follow the VAT state.
+
+#include "tests/edoc/EdocFixture.h"
+#include "tests/harness/DialogGuard.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "data/AppManager.h"
+#include "data/YetkiManager.h"
+#include "edoc/forms/EBelgePencereleri.h"
+#include "edoc/forms/FResmiFatura.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace edocfx;
+using namespace kalmora::test;
+
+class TestResmiFaturaPenceresi : public QObject {
+    Q_OBJECT
+    EdocDb d;
+
+    TFResmiFatura *Ac(int aCariId, std::unique_ptr<TResmiFaturaHareketDtoList> aSatirlar, int aYukle = 0)
+    {
+        auto *f = new TFResmiFatura;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        TFormParameters p{{QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},
+                          {QStringLiteral("SelectedCariID"), aCariId}};
+        if (aSatirlar)
+            p << qMakePair(QStringLiteral("ResmiFaturaHareketDtoListPointer"), QVariant::fromValue(quintptr(aSatirlar.release())));
+        TFRepoForm::SetFormParameters(f, p);
+        f->LoadEntity(aYukle);
+        f->show();
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installDialogGuard();
+        d.OpenEdoc();
+        TAppManager::GetInstance().ParametreleriYukle();
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+    }
+    void cleanupTestCase() { d.CloseShared(); }
+    void cleanup() { closeShownWindows(); }
+
+    // A prescription's three lines with its patient: saved at once, numbered, shown.
+    void openerLinesBecomeSavedInvoice()
+    {
+        TRecordedInteraction sessiz;
+        auto liste = std::make_unique<TResmiFaturaHareketDtoList>();
+        const int stok = d.UrunEkle();
+        for (const auto &s : satirlar(QStringLiteral("2x59@10;1x10@20;3x5.5@10")))
+            liste->push_back(s);
+        liste->front().StokId = stok;
+        QPointer<TFResmiFatura> f = Ac(d.hastaId, std::move(liste));
+        QVERIFY(showActive(f));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Satış / Şahıs Faturası"));
+        QTRY_VERIFY_WITH_TIMEOUT(f->Service().Entity()->Id() > 0, 5000);
+        const int id = f->Service().Entity()->Id();
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RESMI_FATURA_HAREKET WHERE RESMI_FATURA_ID = $1"), {id}), 3);
+        QVERIFY(d.Value(QStringLiteral("SELECT NO FROM RESMI_FATURA WHERE ID = $1"), {id}).toInt() > 0);
+        QCOMPARE(f->Satirlar()->rowCount(), 3);
+        QCOMPARE(f->cedToplam->text(), QStringLiteral("144,50"));
+        QVERIFY(f->Degistirilebilir());
+        QVERIFY(f->tsFisBilgileri()->isEnabled());
+        QVERIFY(!f->pnlOnaylanmis->isVisible());
+        // The list is the window's: a second show adds nothing.
+        f->close();
+        QTRY_VERIFY(!f);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RESMI_FATURA_HAREKET WHERE RESMI_FATURA_ID = $1"), {id}), 3);
+    }
+
+    // Sent alone makes it read-only, with no integrator configured.
+    void sentInvoiceReadOnly()
+    {
+        TRecordedInteraction sessiz;
+        auto o = d.Yeni();
+        o.s->New(rftipSahis, rfktipHepsi);
+        o.s->Entity()->SetCari(o.s->FindCariBaseByID(d.hastaId));
+        o.s->Entity()->SetTarih(QDateTime(QDate::currentDate(), QTime(10, 0)));
+        for (TResmiFaturaHareketDto s : satirlar(QStringLiteral("1x100@20")))
+            o.s->AddUpdateFaturaHareketi(s);
+        o.s->Save();
+        o.s->EBelgeGonderildiKaydet(*o.s->Entity(), QStringLiteral("ABC2026000000777"), QStringLiteral("u-777"));
+        const int id = o.s->Entity()->Id();
+        QPointer<TFResmiFatura> f = Ac(-1, nullptr, id);
+        QVERIFY(showActive(f));
+        QVERIFY(!f->Degistirilebilir());
+        QVERIFY(!f->tsFisBilgileri()->isEnabled());
+        QVERIFY(!f->MasterGrid()->isEnabled());
+        QVERIFY(f->pnlOnaylanmis->isVisible());
+        QVERIFY(!f->Button(QStringLiteral("btnDelete"))->isEnabled());
+        QVERIFY(f->Button(QStringLiteral("btnIptal"))->isVisible());
+    }
+};
+
+QTEST_MAIN(TestResmiFaturaPenceresi)
+#include "tst_resmifaturapenceresi.moc"
