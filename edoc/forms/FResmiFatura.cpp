@@ -301,7 +301,9 @@ void TFResmiFatura::showEvent(QShowEvent *aEvent)
                 CariDegisti();
             }
         }
-        AcanSatirlariEkle();
+        // Without a party the lines wait for the one the user chooses.
+        if (FService->Entity() && FService->Entity()->Cari())
+            AcanSatirlariEkle();
     });
 }
 
