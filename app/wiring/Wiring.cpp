@@ -40,6 +40,7 @@
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "edoc/forms/EBelgePencereleri.h"
+#include "edoc/forms/FEBelgeYonetimi.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
@@ -506,7 +507,7 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
             return true;
         });
     });
-    m_registrations << GelenEFaturalar::Register([](TDataConnection &aBaglanti) {
+    auto gelenFabrikasi = [](TDataConnection &aBaglanti) {
         kalmora::orm::ObjectManager manager(aBaglanti.Orm());
         const std::unique_ptr<TProgramParametreleri> p = TProgramParametreleriService(manager).LoadParametre();
         const std::unique_ptr<TEczaneParametreleri> e = TEczaneParametreleriService(manager).LoadParametre();
@@ -518,7 +519,17 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
             throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
         b.Depo = std::make_unique<TGelenEFaturaDeposu>(aBaglanti);
         return b;
-    });
+    };
+    m_registrations << GelenEFaturalar::Register(gelenFabrikasi);
+    // "e-Belge Yönetimi" receives with the same steps as the login job.
+    m_registrations << TFEBelgeYonetimi::GelenFaturaAlici.Install(
+        [gelenFabrikasi](TDataConnection &aBaglanti, const QDate &aBaslangic, QStringList &aHatalar,
+                         const std::atomic<bool> &aDur) {
+            GelenEFaturalar::TBaglantilar b = gelenFabrikasi(aBaglanti);
+            const TGelenEFaturaSonucu s = GelenEFaturalariIndir(*b.Kaynak, *b.Depo, aBaslangic, aDur);
+            aHatalar = s.Hatalar;
+            return s.Kaydedilen;
+        });
     // The clients of the wholesalers' e-invoice services in the downloader factory.
     m_registrations << kalmora::wholesaler::TDepoIndiricileri::Register();
     if (aStack == WithWindows)

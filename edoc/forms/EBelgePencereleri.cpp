@@ -2,6 +2,7 @@
 
 #include "edoc/EBelgeTools.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
+#include "edoc/forms/FEBelgeYonetimi.h"
 #include "edoc/forms/FGIBCariDetay.h"
 #include "edoc/forms/FResmiFatura.h"
 #include "edoc/forms/FUblShow.h"
@@ -16,6 +17,8 @@ THookRegistrations TEBelgePencereleri::Register()
     r << PencereKaydet<TFGIBCariDetay>(QStringLiteral("TFGIBCariDetay"));
     // "Satış / Şahıs Faturası", opened from the menu and by the documents it invoices.
     r << PencereKaydet<TFResmiFatura>(QStringLiteral("TFResmiFatura"));
+    // "e-Belge Yönetimi": the batch send and receive, previews and state queries.
+    r << PencereKaydet<TFEBelgeYonetimi>(QStringLiteral("TFEBelgeYonetimi"));
     // The e-document viewer, opened with a document's files.
     r << PencereKaydet<TFUblShow>(QStringLiteral("TFUblShow"));
     return r;

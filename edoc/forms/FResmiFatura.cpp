@@ -207,7 +207,8 @@ TFResmiFatura::TFResmiFatura(QWidget *aOwner)
     a->addWidget(new QLabel(QStringLiteral("Net Toplam"), alt), 2, 4);
     a->addWidget(cedNetTutar, 2, 5);
 
-    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), true, true, true, false, false, false, false, false);
+    // Lines are typed, changed and deleted in the grid.
+    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, true, true, true, true);
     sbeCari->SetProvider(THastaCariDoktorKurumSearchButtonProvider::KendiServisiyle(FService->ObjectManager(), csgHasta));
 
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, UserAction([this] { CariDegisti(); }));
