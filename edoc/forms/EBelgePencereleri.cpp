@@ -6,6 +6,8 @@
 #include "edoc/forms/FGIBCariDetay.h"
 #include "edoc/forms/FResmiFatura.h"
 #include "edoc/forms/FUblShow.h"
+#include "edoc/forms/EBelgePencereAraclari.h"
+#include "invoice/forms/FFatura.h"
 #include "ui/FRepoForm.h"
 
 THookRegistrations TEBelgePencereleri::Register()
@@ -19,6 +21,17 @@ THookRegistrations TEBelgePencereleri::Register()
     r << PencereKaydet<TFResmiFatura>(QStringLiteral("TFResmiFatura"));
     // "e-Belge Yönetimi": the batch send and receive, previews and state queries.
     r << PencereKaydet<TFEBelgeYonetimi>(QStringLiteral("TFEBelgeYonetimi"));
+    // The invoice form's "Fatura İptal" of an e-archive invoice, at the chosen integrator.
+    r << TFFatura::EArsivIptalEdici.Install([](const QString &aFaturaNo) {
+        TInvoiceResultDto sonuc;
+        if (!EBelgePencereAraclari::EntegratordeCalistir(QStringLiteral("Fatura İptal"), [&](IEBelgeEntegratoru &e) {
+                sonuc = e.EArsivIptal(aFaturaNo);
+            })) {
+            sonuc.Result = dpError;
+            sonuc.ResultDescription = QStringLiteral("e-Fatura entegratörü seçilmemiş.");
+        }
+        return sonuc;
+    });
     // The e-document viewer, opened with a document's files.
     r << PencereKaydet<TFUblShow>(QStringLiteral("TFUblShow"));
     return r;
