@@ -5,6 +5,7 @@
 #include "data/CariBase.h"
 #include "data/ResmiFatura.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "edoc/MukellefKontrolu.h"
 #include "edoc/ResmiFaturaService.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
 #include "stock/forms/PencereAraclari.h"
@@ -212,6 +213,11 @@ TFResmiFatura::TFResmiFatura(QWidget *aOwner)
     sbeCari->SetProvider(THastaCariDoktorKurumSearchButtonProvider::KendiServisiyle(FService->ObjectManager(), csgHasta));
 
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, UserAction([this] { CariDegisti(); }));
+    // Asked once the number is typed to its end, not per keystroke.
+    connect(edtVergiNumarasi, &QLineEdit::textEdited, this, [this](const QString &aMetin) {
+        if (MukellefKontrolu::NumaraTamam(aMetin))
+            RunUserAction([this, aMetin] { MukellefKontrol(aMetin); });
+    });
     connect(cbxKdvDurumu, &QComboBox::activated, this, UserAction([this] {
                 if (FYukleniyor || !Degistirilebilir())
                     return;
@@ -298,8 +304,10 @@ void TFResmiFatura::showEvent(QShowEvent *aEvent)
         sedFaturaNo->setEnabled(!entegrator && Degistirilebilir());
         if (FSelectedCariID > 0 && FService->Entity() && !FService->Entity()->Cari()) {
             if (FService->FindCariBaseByID(FSelectedCariID)) {
+                FYukleniyor = true;
                 sbeCari->ShowItemId(FSelectedCariID);
-                CariDegisti();
+                FYukleniyor = false;
+                CariAta(FSelectedCariID);
             }
         }
         // Without a party the lines wait for the one the user chooses.
@@ -384,9 +392,13 @@ void TFResmiFatura::Al()
 
 void TFResmiFatura::CariDegisti()
 {
+    CariAta(sbeCari->CurrentItemId());
+}
+
+void TFResmiFatura::CariAta(int id)
+{
     if (FYukleniyor || !Degistirilebilir())
         return;
-    const int id = sbeCari->CurrentItemId();
     TCariBase *c = id > 0 ? FService->FindCariBaseByID(id) : nullptr;
     if (!c)
         return;
@@ -402,6 +414,39 @@ void TFResmiFatura::CariDegisti()
     edtSehir->setText(a.CityName);
     FYukleniyor = false;
     AcanSatirlariEkle();
+    MukellefKontrol(edtVergiNumarasi->text());
+}
+
+void TFResmiFatura::MukellefKontrol(const QString &aVergiNo)
+{
+    TCariBase *c = FService->Entity() ? FService->Entity()->Cari() : nullptr;
+    const TEFaturaKullanimTipi tip = EBelgePencereAraclari::EntegratorTipi();
+    if (!MukellefKontrolu::Gerekli(c, tip) || !Degistirilebilir())
+        return;
+    const QString baslik = tip == efktDigitalPlanet ? QStringLiteral("Uyarı") : QStringLiteral("e-Finans Uyarı");
+    if (!c->EFaturaKullanicisi()) {
+        if (aVergiNo.trimmed().isEmpty()) {
+            Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Vergi Kimlik Numarası Boş Olamaz"));
+            return;
+        }
+        TMukellefSonucu sonuc;
+        try {
+            EBelgePencereAraclari::EntegratordeCalistir(windowTitle(), [&](IEBelgeEntegratoru &e) {
+                sonuc = MukellefSorgula(e, aVergiNo.trimmed());
+            });
+        } catch (const Exception &e) {
+            Tools::MessageDialog(tip == efktDigitalPlanet ? QStringLiteral("Uyarı") : QStringLiteral("e-Finans Hata"),
+                                 e.Message());
+            return;
+        }
+        if (!sonuc.Basarili)
+            Tools::MessageDialog(baslik, sonuc.Aciklama);
+        else if (sonuc.Mevcut)
+            MukellefKontrolu::KullaniciKaydet(FService->ObjectManager(), *c, sonuc);
+    }
+    if (c->EFaturaKullanicisi())
+        cbxEBelgeTipi->setCurrentIndex(ebtEFatura);
+    cbxEBelgeTipi->setEnabled(false);
 }
 
 void TFResmiFatura::AcanSatirlariEkle()

@@ -72,11 +72,15 @@ private:
     void Goster();
     void Al();
     void CariDegisti();
+    void CariAta(int aCariId);
     void AcanSatirlariEkle();
     void SatirlariYukle();
     void Toplamlar();
     void Kaydet();
     void Durumlar();
+    // The registered-user check of the party with aVergiNo (Part of choosing a
+    // party, and of a tax number typed to its end).
+    void MukellefKontrol(const QString &aVergiNo);
 
     std::unique_ptr<TResmiFaturaService> FService;
     std::unique_ptr<TResmiFaturaHareketDtoList> FAcanSatirlar;

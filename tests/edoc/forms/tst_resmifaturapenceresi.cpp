@@ -4,12 +4,16 @@
 // follow the VAT state.
 
 #include "tests/edoc/EdocFixture.h"
+#include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
+#include "tests/harness/TestCertificate.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "data/AppManager.h"
 #include "data/YetkiManager.h"
+#include "data/CariBase.h"
+#include "edoc/forms/EBelgePencereAraclari.h"
 #include "edoc/forms/EBelgePencereleri.h"
 #include "edoc/forms/FResmiFatura.h"
 #include "ui/GridModel.h"
@@ -17,7 +21,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace edocfx;
 using namespace kalmora::test;
@@ -76,6 +82,69 @@ private Q_SLOTS:
         f->close();
         QTRY_VERIFY(!f);
         QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RESMI_FATURA_HAREKET WHERE RESMI_FATURA_ID = $1"), {id}), 3);
+    }
+
+    // Asked when the party is chosen and once a typed number is complete
+    // (10 digits), never for a partial one; a registered user is marked and
+    // the invoice becomes an e-invoice.
+    void taxpayerCheckOnceNumberComplete()
+    {
+        ServerThread sunucu(TestCertificate::processWide().serverTls);
+        const QString yol = QStringLiteral("/IntegrationService.asmx");
+        const QString ns = QStringLiteral("http://tempuri.org/");
+        auto cevap = [&](const QString &aIslem, const QString &aIcerik) {
+            CannedServer::Answer a;
+            a.contentType = "text/xml; charset=utf-8";
+            a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                                    "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
+                         .arg(aIslem, aIcerik, ns)
+                         .toUtf8();
+            return a;
+        };
+        sunucu.server().setSoapAnswer(yol, ns + QStringLiteral("GetFormsAuthenticationTicket"),
+                                      cevap(QStringLiteral("GetFormsAuthenticationTicket"), QStringLiteral("BILET")));
+        sunucu.server().setSoapAnswer(
+            yol, ns + QStringLiteral("CheckCustomerTaxId"),
+            cevap(QStringLiteral("CheckCustomerTaxId"),
+                  QStringLiteral("<ServiceResult>Successful</ServiceResult><CustomerInfoList><EInvoiceCustomerResult>"
+                                 "<TaxIdOrPersonalId>1234567890</TaxIdOrPersonalId><Alias>urn:mail:a@b.com</Alias>"
+                                 "<RegisterTime>2024-01-31T10:11:12</RegisterTime><IsExist>true</IsExist>"
+                                 "</EInvoiceCustomerResult></CustomerInfoList>")));
+        EBelgePencereAraclari::AyarKaynagi = [&] {
+            TEntegratorAyarlari a;
+            a.Tip = efktDigitalPlanet;
+            a.DigitalPlanet.FirmaKodu = QStringLiteral("ECZ01");
+            a.DigitalPlanet.UserName = QStringLiteral("eczaci");
+            a.DigitalPlanet.Password = QStringLiteral("Parola1");
+            a.DigitalPlanet.Adres = sunucu.server().url(yol);
+            a.DigitalPlanet.AdAlani = ns;
+            a.DigitalPlanet.ZamanAsimiMs = 10000;
+            return a;
+        };
+        const auto geri = qScopeGuard([] { EBelgePencereAraclari::AyarKaynagi = nullptr; });
+        auto sorgular = [&] {
+            int n = 0;
+            for (const QByteArray &r : sunucu.server().rawRequests())
+                n += r.contains("CheckCustomerTaxId") ? 1 : 0;
+            return n;
+        };
+        TCari *cari = d.Depo(QStringLiteral("MÜKELLEF ECZA DEPOSU"));
+        TRecordedInteraction kayit;
+        QPointer<TFResmiFatura> f = Ac(cari->Id(), nullptr);
+        QVERIFY(showActive(f));
+        // Chosen without a tax number: said so, nothing asked.
+        QTRY_VERIFY(kayit.Record->Texts(QStringLiteral("message")).contains(QStringLiteral("Uyarı|Vergi Kimlik Numarası Boş Olamaz")));
+        QCOMPARE(sorgular(), 0);
+        f->edtVergiNumarasi->setFocus();
+        QTest::keyClicks(f->edtVergiNumarasi, QStringLiteral("123456789"));
+        QCOMPARE(sorgular(), 0);
+        QVERIFY(f->cbxEBelgeTipi->isEnabled());
+        QTest::keyClicks(f->edtVergiNumarasi, QStringLiteral("0"));
+        QCOMPARE(sorgular(), 1);
+        QCOMPARE(f->cbxEBelgeTipi->currentIndex(), int(ebtEFatura));
+        QVERIFY(!f->cbxEBelgeTipi->isEnabled());
+        QCOMPARE(d.Value(QStringLiteral("SELECT EFATURA_ALIAS FROM CARIBASE WHERE ID = $1"), {cari->Id()}).toString(),
+                 QStringLiteral("urn:mail:a@b.com"));
     }
 
     // Sent alone makes it read-only, with no integrator configured.
