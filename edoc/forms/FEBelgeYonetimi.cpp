@@ -217,7 +217,7 @@ void TFEBelgeYonetimi::showEvent(QShowEvent *aEvent)
     FGosterildi = true;
     QTimer::singleShot(0, this, [this] {
         try {
-            UblGoruntu::GeciciKlasor();
+            // The temp folder is made when a preview or a send first needs it.
             if (!EPostaKontrolu()) {
                 CloseWindow();
                 return;
