@@ -5,6 +5,8 @@
 #include "edoc/EBelgeService.h"
 #include "edoc/EntegratorAraclari.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class TEFinansEntegratoru : public IEBelgeEntegratoru {
@@ -60,6 +62,20 @@ public:
         r.StatusDescription = izah;
         return r;
     }
+    TResponseStateDto Yanitla(const QString &aDosya, const QString &aUUID, const QDate &aTarih,
+                              const QString &aAciklama, bool aKabul) override
+    {
+        const QFileInfo fi(aDosya);
+        const TEFinansGidenBelgeDto d = efatura().KabulRedGonder(fi.fileName(), fi.path() + QLatin1Char('/'), aUUID,
+                                                                 aAciklama, aTarih, aKabul);
+        TResponseStateDto r;
+        r.AcceptOrReject = d.Success;
+        if (!d.Success) {
+            r.Result = dpError;
+            r.ResultDescription = d.Description;
+        }
+        return r;
+    }
 
 private:
     TeFinans efatura() { return istemci(ctEFatura, FAyar.EFinansEFatura); }
@@ -106,6 +122,11 @@ public:
         return r.InvoiceList.front().FaturaXml.join(QLatin1Char('\n')).toUtf8();
     }
     TInvoiceStateDto Durum(const QString &aUUID, bool) override { return istemci().CheckInvoiceState(aUUID); }
+    TResponseStateDto Yanitla(const QString &, const QString &aUUID, const QDate &, const QString &aAciklama,
+                              bool aKabul) override
+    {
+        return aKabul ? istemci().AcceptInvoice(aUUID) : istemci().RejectInvoice(aUUID, aAciklama);
+    }
 
 private:
     TDigitalPlanetService istemci()
@@ -118,6 +139,14 @@ private:
 };
 
 } // namespace
+
+TResponseStateDto IEBelgeEntegratoru::Yanitla(const QString &, const QString &, const QDate &, const QString &, bool)
+{
+    TResponseStateDto r;
+    r.Result = dpError;
+    r.ResultDescription = QStringLiteral("Bu entegratör fatura yanıtı göndermiyor.");
+    return r;
+}
 
 TEntegratorAyarlari TEntegratorAyarlari::Oku(const TProgramParametreleri &p, const TEczaneParametreleri &e)
 {

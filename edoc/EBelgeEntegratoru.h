@@ -46,6 +46,11 @@ public:
     virtual QByteArray GelenFaturaGetir(const QString &aUUID) = 0;
     // State of an outgoing (aGelen false) or incoming document.
     virtual TInvoiceStateDto Durum(const QString &aUUID, bool aGelen) = 0;
+    // The receiver's answer to a received commercial invoice (aDosya: its
+    // downloaded document): acceptance, or rejection with aAciklama.
+    // AcceptOrReject tells whether the integrator took the answer.
+    virtual TResponseStateDto Yanitla(const QString &aDosya, const QString &aUUID, const QDate &aTarih,
+                                      const QString &aAciklama, bool aKabul);
 };
 
 // Null for efktKullanilmayacak. The Digital Planet client raises for a missing setting.

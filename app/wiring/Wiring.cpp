@@ -41,6 +41,7 @@
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "edoc/forms/EBelgePencereleri.h"
+#include "edoc/forms/FEBelgeYonetimi.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
@@ -582,6 +583,14 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
         });
     });
     m_registrations << GelenEFaturalar::Register(&GelenEFaturaBaglantilari);
+    // "e-Belge Yönetimi" receives with the same steps as the login job.
+    m_registrations << TFEBelgeYonetimi::GelenFaturaAlici.Install(
+        [](TDataConnection &aBaglanti, const QDate &aBaslangic, QStringList &aHatalar, const std::atomic<bool> &aDur) {
+            GelenEFaturalar::TBaglantilar b = GelenEFaturaBaglantilari(aBaglanti);
+            const TGelenEFaturaSonucu s = GelenEFaturalariIndir(*b.Kaynak, *b.Depo, aBaslangic, aDur);
+            aHatalar = s.Hatalar;
+            return s.Kaydedilen;
+        });
     // The clients of the wholesalers' e-invoice services in the downloader factory.
     m_registrations << kalmora::wholesaler::TDepoIndiricileri::Register();
     if (aStack == WithWindows)

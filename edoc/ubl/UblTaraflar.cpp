@@ -10,6 +10,9 @@
 #include "data/ProgramParametreleri.h"
 #include "edoc/ubl/UblSablon.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 
 TUblAdres Adres(const TEczaneParametreleri &e)
@@ -116,8 +119,13 @@ void EArsivGonderimi(TUblBelge &b, const TProgramParametreleri &p, bool aEArsiv,
 QByteArray Sablon(bool aEArsiv)
 {
     TAppManager &m = TAppManager::GetInstance();
-    const QByteArray blob = aEArsiv ? (m.EArsivParametreleriniYukle() ? m.EArsivParametreleri()->Xslt : QByteArray())
-                                    : (m.EFaturaParametreleriniYukle() ? m.EFaturaParametreleri()->Xslt : QByteArray());
+    // Read fresh on the program's own thread; a sender on a worker thread
+    // (whose connection is not the program's) takes the cached models.
+    const bool tazele = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (tazele)
+        aEArsiv ? (void)m.EArsivParametreleriniYukle() : (void)m.EFaturaParametreleriniYukle();
+    const QByteArray blob = aEArsiv ? (m.EArsivParametreleri() ? m.EArsivParametreleri()->Xslt : QByteArray())
+                                    : (m.EFaturaParametreleri() ? m.EFaturaParametreleri()->Xslt : QByteArray());
     const QByteArray logo = m.EFaturaLogoParametreleri() ? m.EFaturaLogoParametreleri()->Logo : QByteArray();
     const QByteArray imza = m.EArsivImzaParametreleri() ? m.EArsivImzaParametreleri()->Imza : QByteArray();
     return UblSablon::Hazirla(blob, aEArsiv ? UblSablon::TTur::EArsiv : UblSablon::TTur::EFatura, logo, imza);

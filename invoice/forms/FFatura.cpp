@@ -3,6 +3,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsDocumentKinds.h"
 #include "common/ToolsGS1.h"
@@ -507,6 +508,9 @@ void TFFatura::CreateTools()
     uts("btnUtsBildir", "Üts Bildir", [this] { NotifyUts(false); });
     uts("btnAlisIadeIptal", "Üts Alış Iade Iptal", [this] { NotifyUts(true); });
     uts("btnAlmakIstemiyorum", "Almak İstemiyorum", [this] { btnAlmakIstemiyorumClick(); });
+    QAction *iptal = AddButton(QStringLiteral("btnIptal"), QStringLiteral("Fatura İptal"));
+    iptal->setVisible(false);
+    connect(iptal, &QAction::triggered, this, UserAction([this] { btnIptalClick(); }));
     // "Yeni" of the serial bar picks or opens the lot entry where the line asks for it.
     if (QAction *yeni = Button(QStringLiteral("btnSeriNew"))) {
         disconnect(yeni, &QAction::triggered, this, nullptr);
@@ -629,6 +633,10 @@ void TFFatura::UtsButonlari()
 void TFFatura::DurumBandi()
 {
     const TFatura *f = FFaturaService->Entity();
+    if (QAction *iptal = Button(QStringLiteral("btnIptal"))) {
+        iptal->setVisible(f && f->EBelgeGonderildi());
+        iptal->setEnabled(f && f->EBelgeGonderildi() && !f->IsIptal());
+    }
     QAction *sil = Button(QStringLiteral("btnDelete"));
     if (!f || !f->EBelgeGonderildi()) {
         if (sil)
@@ -1169,4 +1177,68 @@ void TFFatura::UpdateSummaryDisplay()
     cedKdv1->setText(Para(kdv1));
     cedKdv10->setText(Para(kdv10));
     cedKdv20->setText(Para(kdv20));
+}
+
+// --- e-document cancellation ------------------------------------------------------------
+
+void TFFatura::btnIptalClick()
+{
+    const TFatura *yuklu = FFaturaService->Entity();
+    if (!yuklu || yuklu->Id() < 1)
+        return;
+    const int id = yuklu->Id();
+    if (FFaturaService->ProgramParametreleri().EFaturaKullanimTipi == efktKullanilmayacak)
+        return;
+    // Read again: the state another workstation may have changed counts.
+    FFaturaService->Load(id);
+    TFatura *f = FFaturaService->Entity();
+    if (!f || !f->EBelgeGonderildi() || f->IsIptal())
+        return;
+    if (f->EBelgeTipi() == ebtEFatura) {
+        if (!Tools::ConfirmationDialog(
+                QStringLiteral("Onay"),
+                QStringLiteral("Senaryosu \"Temel Fatura\" olarak gönderilmiş faturalar sistemden iptal edilemez,\r\n"
+                               "sadece E-FATURA İPTAL PORTALI üzerinde İPTAL edilebilir.\r\n\r\nFaturanızı E-FATURA "
+                               "İPTAL PORTALI üzerinde İPTAL ettiğinize eminseniz Evet'e basınız."),
+                mbNo)
+            || !Tools::ConfirmationDialog(
+                QStringLiteral("Onay"),
+                QStringLiteral("Bu işlemin geriye dönüşü yoktur. Fatura İptal edilip, faturaya bağlı Stok Hareketleri "
+                               "ve Cari Hareketleri Silinecektir.\r\n\r\nDevam etmek istiyor musunuz?"),
+                mbNo))
+            return;
+    } else if (f->EBelgeTipi() == ebtEArsiv) {
+        const TEArsivIptal &iptalEdici = *EArsivIptalEdici;
+        if (!iptalEdici)
+            return;
+        if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                       QStringLiteral("Fatura öncelikle Portal'dan iptal edilip,\r\nFaturaya bağlı Stok "
+                                                      "Hareketleri ve Cari Hareketleri Silinecektir. Devam etmek istiyor "
+                                                      "musunuz?"),
+                                       mbNo))
+            return;
+        TInvoiceResultDto r;
+        try {
+            r = iptalEdici(f->No());
+        } catch (const Exception &e) {
+            Tools::MessageDialog(QStringLiteral("Uyarı"), e.Message());
+            return;
+        }
+        if (!r.Basarili()) {
+            Tools::Interaction().Notify({QStringLiteral("GIB Portal Hata"), r.ResultDescription, TNotification::ErrorRgb});
+            return;
+        }
+        Tools::Interaction().Notify({QStringLiteral("GIB Portal Başarılı"), QStringLiteral("Fatura iptal edildi."),
+                                     TNotification::SuccessRgb});
+    } else {
+        return;
+    }
+    // Cancelled here: its lines go, and with them its stock and account effects.
+    f->SetIsIptal(true);
+    FFaturaService->DeleteStokHareketleri();
+    FFaturaService->Save();
+    LoadEntity(id);
+    if (QAction *iptal = Button(QStringLiteral("btnIptal")))
+        iptal->setEnabled(false);
+    UpdateSummaryDisplay();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/Hook.h"
+#include "data/EBelgeDtos.h"
+
 #include "common/Karekod.h"
 #include "invoice/FaturaIslemleri.h"
 #include "invoice/FaturaService.h"
@@ -80,6 +83,15 @@ public:
     // line picks its serials from stock; otherwise a row is typed.
     void SeriEkle();
     int SonTakasId = 0;
+
+    // "Fatura İptal" of a sent e-document: e-invoices after two questions,
+    // e-archive invoices once the integrator has cancelled them (EArsivIptalEdici),
+    // then cancelled here. Shown only for sent invoices.
+    void btnIptalClick();
+    // The integrator's cancellation of an e-archive invoice by its number;
+    // installed by the e-document windows. Unset: "Fatura İptal" is disabled.
+    using TEArsivIptal = std::function<TInvoiceResultDto(const QString &aFaturaNo)>;
+    static inline THook<TEArsivIptal> EArsivIptalEdici;
 
     // The report datasets of the last print, and the design's name.
     const QList<TRaporVeriSeti> &SonBaski() const;

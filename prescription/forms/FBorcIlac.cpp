@@ -684,8 +684,8 @@ void TFBorcIlac::btnSahisFatClick()
     KartSayfasi::PencereAc(QStringLiteral("TFResmiFatura"), this,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftBorcIlac)},
                             {QStringLiteral("SelectedCariID"), FHastaId > 0 ? FHastaId : -1},
-                            {QStringLiteral("ResmiFaturaHareketleri"),
-                             PencereAraclari::ResmiFaturaSatirlari(FService->GetStokHareketleri())}},
+                            PencereAraclari::ResmiFaturaSatirParametresi(
+                                PencereAraclari::ResmiFaturaSatirlari(FService->GetStokHareketleri()))},
                            fskModal);
 }
 

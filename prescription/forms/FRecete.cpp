@@ -1023,12 +1023,12 @@ void TFRecete::SahisFaturasi()
     if (!Kayitli(QStringLiteral("TFResmiFatura")))
         return;
     // The lines as the retail sale hands them over.
-    const QVariantList satirlar = PencereAraclari::ResmiFaturaSatirlari(receteService->GetStokHareketleri());
+    auto satirlar = PencereAraclari::ResmiFaturaSatirlari(receteService->GetStokHareketleri());
     const THasta *h = SeciliHasta();
     TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},
                             {QStringLiteral("SelectedCariID"), h ? h->Id() : -1},
-                            {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+                            PencereAraclari::ResmiFaturaSatirParametresi(std::move(satirlar))},
                            fskNone);
 }
 

@@ -642,18 +642,19 @@ void TFPerakendeSatisSec::SahisFaturasi()
     if (!TWindowRegistry::Instance().IsRegistered(kSahisFaturasi))
         return;
     // The lines of every marked sale, in marking order, as one invoice's lines.
-    QVariantList satirlar;
+    auto satirlar = std::make_unique<PencereAraclari::TResmiFaturaSatirlari>();
     TStokFisService<TFatura, TFaturaRepository> fisler;
     for (int r : isaretli) {
         BrowseGrid()->setCurrentIndex(m->index(r, cNo));
         fisler.Load(m->Value(r, cId).toInt());
         if (!fisler.Entity())
             continue;
-        satirlar << PencereAraclari::ResmiFaturaSatirlari(fisler.GetStokHareketleri());
+        const auto fisinSatirlari = PencereAraclari::ResmiFaturaSatirlari(fisler.GetStokHareketleri());
+        satirlar->insert(satirlar->end(), fisinSatirlari->begin(), fisinSatirlari->end());
     }
     TFRepoHareket::Execute(kSahisFaturasi, this, 0, false, false,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},
                             {QStringLiteral("SelectedCariID"), -1},
-                            {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+                            PencereAraclari::ResmiFaturaSatirParametresi(std::move(satirlar))},
                            fskNone);
 }

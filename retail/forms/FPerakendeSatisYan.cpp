@@ -343,11 +343,11 @@ void TFPerakendeSatis::SahisFaturasi()
     if (!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFResmiFatura")))
         return;
     TCariBase *cari = faturaService->Entity()->Cari();
-    const QVariantList satirlar = PencereAraclari::ResmiFaturaSatirlari(faturaService->GetStokHareketleri());
+    auto satirlar = PencereAraclari::ResmiFaturaSatirlari(faturaService->GetStokHareketleri());
     TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},
                             {QStringLiteral("SelectedCariID"), cari && !CariPerakendeMi() ? cari->Id() : -1},
-                            {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+                            PencereAraclari::ResmiFaturaSatirParametresi(std::move(satirlar))},
                            fskNone);
 }
 

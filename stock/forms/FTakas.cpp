@@ -659,11 +659,11 @@ void TFTakas::btnSahisFaturasiClick()
         idler << taraf->OdakliTransientId();
     const TOwningList<TStokHareketiDto> kayitlar =
         taraf->Yon() == shrtGiris ? FService->GetStokHareketleriGiris() : FService->GetStokHareketleriCikis();
-    const QVariantList satirlar = PencereAraclari::ResmiFaturaSatirlari(kayitlar, idler);
+    auto satirlar = PencereAraclari::ResmiFaturaSatirlari(kayitlar, idler);
     Ac(kSahisFaturasi,
        {{QStringLiteral("OwnerStokFisTipi"), int(sftTakas)},
         {QStringLiteral("SelectedCariID"), CariId() > 0 ? CariId() : -1},
-        {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+        PencereAraclari::ResmiFaturaSatirParametresi(std::move(satirlar))},
        false);
 }
 

@@ -34,17 +34,26 @@ const QStringList &UrunEylemleri()
     return names;
 }
 
-QVariantList ResmiFaturaSatirlari(const TOwningList<TStokHareketiDto> &aSatirlar, const QStringList &aSecili)
+std::unique_ptr<TResmiFaturaSatirlari> ResmiFaturaSatirlari(const TOwningList<TStokHareketiDto> &aSatirlar,
+                                                            const QStringList &aSecili)
 {
-    QVariantList satirlar;
+    auto satirlar = std::make_unique<TResmiFaturaSatirlari>();
     for (const auto &h : aSatirlar)
-        if (aSecili.isEmpty() || aSecili.contains(h->TransientId))
-            satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
-                                    {QStringLiteral("Aciklama"), h->UrunAdi},
-                                    {QStringLiteral("Miktar"), h->Miktar},
-                                    {QStringLiteral("KdvOrani"), h->KdvOrani},
-                                    {QStringLiteral("Fiyat"), h->Fiyat}};
+        if (aSecili.isEmpty() || aSecili.contains(h->TransientId)) {
+            TResmiFaturaHareketDto d;
+            d.StokId = h->StokId;
+            d.Aciklama = h->UrunAdi;
+            d.Miktar = h->Miktar;
+            d.KdvOrani = h->KdvOrani;
+            d.Fiyat = h->Fiyat;
+            satirlar->push_back(std::move(d));
+        }
     return satirlar;
+}
+
+QPair<QString, QVariant> ResmiFaturaSatirParametresi(std::unique_ptr<TResmiFaturaSatirlari> aSatirlar)
+{
+    return {QStringLiteral("ResmiFaturaHareketDtoListPointer"), QVariant::fromValue(quintptr(aSatirlar.release()))};
 }
 
 } // namespace PencereAraclari

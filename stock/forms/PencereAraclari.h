@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ResmiFaturaDto.h"
 #include "stock/StokDtos.h"
 #include "stock/StokHareketiDto.h"
 #include "ui/WindowRegistry.h"
@@ -7,6 +8,9 @@
 #include <QList>
 #include <QStringList>
 #include <QVariantList>
+
+#include <memory>
+#include <vector>
 
 class QWidget;
 struct TRaporVeriSeti;
@@ -22,10 +26,14 @@ bool RaporOnizlemeVar();
 // ("RaporBolumAdi", "RaporTasarimAdi", …); nothing while it is not registered.
 void RaporOnizle(QWidget *aOwner, const QList<TRaporVeriSeti> &aVeriSetleri, const TFormParameters &aParametreler);
 
-// The lines a personal invoice takes over ("ResmiFaturaHareketleri": a map
-// per line with StokId, Aciklama, Miktar, KdvOrani, Fiyat); with aSecili
-// only the lines of those transient ids.
-QVariantList ResmiFaturaSatirlari(const TOwningList<TStokHareketiDto> &aSatirlar, const QStringList &aSecili = {});
+// The lines a personal invoice takes over (StokId, Aciklama, Miktar,
+// KdvOrani, Fiyat of each); with aSecili only the lines of those transient ids.
+using TResmiFaturaSatirlari = std::vector<TResmiFaturaHareketDto>;
+std::unique_ptr<TResmiFaturaSatirlari> ResmiFaturaSatirlari(const TOwningList<TStokHareketiDto> &aSatirlar,
+                                                            const QStringList &aSecili = {});
+// The parameter that hands the lines to the invoice window, which takes
+// them over ("ResmiFaturaHareketDtoListPointer").
+QPair<QString, QVariant> ResmiFaturaSatirParametresi(std::unique_ptr<TResmiFaturaSatirlari> aSatirlar);
 
 // The main window's product actions offered in the pop-ups of product lists.
 const QStringList &UrunEylemleri();

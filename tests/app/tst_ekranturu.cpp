@@ -232,6 +232,7 @@ constexpr TTourModal kTourModals[] = {
     {"Onay", "Aynı İsimdeki Hastalar Birleştirilecektir! Onaylıyormusunuz?"},
     {"Tamamlandı", "ITS TOKEN Sıfırlandı."},
     {"Onay", "EtkenMadde.txt yüklenecektir! Onaylıyormusunuz?"},
+    {"Lütfen geçerli bir e-mail adresi giriniz.", "Tanımlar -> Eczane Tanımları ekranında e-posta adresinizin"},
 };
 
 class TModalTour : public QObject {

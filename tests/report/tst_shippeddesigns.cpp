@@ -56,6 +56,26 @@ struct TOrnek {
 QHash<QString, TOrnek> ornekler()
 {
     QHash<QString, TOrnek> o;
+    o.insert(QStringLiteral("TFResmiFatura.SahisFaturasi"),
+             {{tipli(QStringLiteral("Resmi Fatura"),
+                     {{QStringLiteral("Unvani"), QMetaType::QString}, {QStringLiteral("Adres1"), QMetaType::QString},
+                      {QStringLiteral("Adres2"), QMetaType::QString}, {QStringLiteral("Ilce"), QMetaType::QString},
+                      {QStringLiteral("Sehir"), QMetaType::QString}, {QStringLiteral("Tarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("VergiDairesi"), QMetaType::QString},
+                      {QStringLiteral("VergiNo"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double},
+                      {QStringLiteral("NetTutarYaziyla"), QMetaType::QString}, {QStringLiteral("HarAciklama"), QMetaType::QString},
+                      {QStringLiteral("HarMiktar"), QMetaType::Double}, {QStringLiteral("HarKdvOrani"), QMetaType::Double},
+                      {QStringLiteral("HarFiyat"), QMetaType::Double}, {QStringLiteral("HarKDVsizTutar"), QMetaType::Double},
+                      {QStringLiteral("HarTutar"), QMetaType::Double}, {QStringLiteral("HarNotlar"), QMetaType::QString}},
+                     {{QStringLiteral("ŞAYŞE YILMAZİ"), QStringLiteral("Çiçek Sk. 3"), QString(), QStringLiteral("Keçiören"),
+                       QStringLiteral("Ankara"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ABC2027000000042"),
+                       QStringLiteral("Kavaklıdere"), QStringLiteral("10000000146"), 1234.5,
+                       QStringLiteral("BinİkiYüzOtuzDörtTL"), QStringLiteral("ŞSATIRİ"), 2.0, 10.0, 617.25, 1122.27, 1234.5,
+                       QString()}}),
+               tipli(QStringLiteral("Fatura Tutar"), {{QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QStringLiteral("Toplam"), 1234.5}})},
+              {QStringLiteral("ŞAYŞE YILMAZİ"), QStringLiteral("ABC2027000000042"), QStringLiteral("01.03.2027"),
+               QStringLiteral("ŞSATIRİ"), QStringLiteral("1.234,50"), QStringLiteral("BinİkiYüzOtuzDörtTL")}});
     o.insert(QStringLiteral("TFFiyatGor.Varsayılan"),
              {{tipli(QStringLiteral("Fiş Hareketleri"),
                      {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString},

@@ -29,6 +29,8 @@
 #include "ui/FRepoForm.h"
 #include "data/EczaneParametreleri.h"
 #include "data/AppManager.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_Edits.h"
@@ -1113,6 +1115,89 @@ private slots:
         QTRY_COMPARE(g_lotAcilislari.size(), 2);
         QTRY_COMPARE(f->SeriHareketleri()->rowCount(), 2);
         QCOMPARE(f->faturaService().GetSeriMiadHareketleri(tid).size(), 2);
+    }
+
+    void eDocumentCancellation_data()
+    {
+        QTest::addColumn<int>("belgeTipi");
+        QTest::addColumn<bool>("entegratorBasarili");
+        QTest::addColumn<QList<int>>("cevaplar");
+        QTest::addColumn<bool>("iptal");
+        QTest::addColumn<int>("cagri");
+        QTest::newRow("e-archive cancelled at the integrator") << int(ebtEArsiv) << true << QList<int>{mrYes} << true << 1;
+        QTest::newRow("e-archive refused by the integrator") << int(ebtEArsiv) << false << QList<int>{mrYes} << false << 1;
+        QTest::newRow("e-archive, No") << int(ebtEArsiv) << true << QList<int>{mrNo} << false << 0;
+        QTest::newRow("e-invoice after both questions") << int(ebtEFatura) << true << QList<int>{mrYes, mrYes} << true << 0;
+        QTest::newRow("e-invoice, second question No") << int(ebtEFatura) << true << QList<int>{mrYes, mrNo} << false << 0;
+    }
+    // "Fatura İptal" of a sent invoice: cancelled here only after the
+    // integrator's success (e-archive) or both answers (e-invoice); a refusal
+    // leaves the invoice, its lines and its stock as they were.
+    void eDocumentCancellation()
+    {
+        QFETCH(int, belgeTipi);
+        QFETCH(bool, entegratorBasarili);
+        QFETCH(QList<int>, cevaplar);
+        QFETCH(bool, iptal);
+        QFETCH(int, cagri);
+        TProgramParametreleriService ps;
+        std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
+        const TEFaturaKullanimTipi eski = p->EFaturaKullanimTipi;
+        p->EFaturaKullanimTipi = efktDigitalPlanet;
+        ps.SaveParametre(*p);
+        TAppManager::GetInstance().ProgramParametreleriniYukle();
+        const auto geri = qScopeGuard([eski] {
+            TProgramParametreleriService ps2;
+            std::unique_ptr<TProgramParametreleri> q = ps2.LoadParametre();
+            q->EFaturaKullanimTipi = eski;
+            ps2.SaveParametre(*q);
+            TAppManager::GetInstance().ProgramParametreleriniYukle();
+        });
+        QStringList istenen;
+        const THookRegistration iptalEdici = TFFatura::EArsivIptalEdici.Install([&](const QString &aNo) {
+            istenen << aNo;
+            TInvoiceResultDto r;
+            if (!entegratorBasarili) {
+                r.Result = dpError;
+                r.ResultDescription = QStringLiteral("Fatura bulunamadı");
+            }
+            return r;
+        });
+        TCari *cari = d.Depo(QStringLiteral("İPTAL DEPOSU %1").arg(QTest::currentDataTag()));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("ARS2026%1").arg(d.n + 1000, 9, 10, QLatin1Char('0')));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, d.UrunEkle(), 1, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        s.Entity()->SetEBelgeTipi(TEBelgeTipi(belgeTipi));
+        s.Entity()->SetEBelgeGonderildi(true);
+        s.Save();
+        const int id = s.Entity()->Id();
+        const QString no = s.Entity()->No();
+        TFFatura *f = Ac(sftAlisIadeFaturasi, id);
+        QVERIFY(f);
+        QAction *buton = f->Button(QStringLiteral("btnIptal"));
+        QVERIFY(buton && buton->isVisible() && buton->isEnabled());
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = std::deque<int>(cevaplar.begin(), cevaplar.end());
+        buton->trigger();
+        QCOMPARE(int(istenen.size()), cagri);
+        if (cagri)
+            QCOMPARE(istenen.first(), no);
+        const int satir = d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}).toInt();
+        const QString iptalMi = d.Value(QStringLiteral("SELECT IS_IPTAL FROM FATURA WHERE STOK_FIS_ID = $1"), {id}).toString();
+        QCOMPARE(iptalMi == QStringLiteral("T"), iptal);
+        QCOMPARE(satir, iptal ? 0 : 1);
+        QCOMPARE(buton->isEnabled(), !iptal);
+        if (belgeTipi == ebtEArsiv && cagri)
+            QVERIFY(kayit.Record->Texts(QStringLiteral("notification"))
+                        .contains(entegratorBasarili ? QStringLiteral("GIB Portal Başarılı|Fatura iptal edildi.")
+                                                     : QStringLiteral("GIB Portal Hata|Fatura bulunamadı")));
+        f->InputControlManager()->SetModified(false);
+        f->close();
     }
 };
 

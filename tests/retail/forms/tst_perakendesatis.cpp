@@ -4,6 +4,7 @@
 // that stay; a failed print keeps the sale; the barcode list of the price
 // check; the cash-register dialogs and the sale list.
 
+#include "data/ResmiFaturaDto.h"
 #include "stock/StokFisSeriBilgileri.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/stock/StockFixture.h"
@@ -213,11 +214,24 @@ class TFTestResmiFatura : public TFRepoHareket {
     Q_OBJECT
     Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
     Q_PROPERTY(int SelectedCariID MEMBER FCari)
-    Q_PROPERTY(QVariantList ResmiFaturaHareketleri MEMBER FSatirlar)
+    Q_PROPERTY(quintptr ResmiFaturaHareketDtoListPointer READ Liste WRITE SetListe)
 public:
     explicit TFTestResmiFatura(QWidget *aOwner) : TFRepoHareket(aOwner) {}
     void NewEntity() override {}
     void LoadEntity(int) override {}
+    quintptr Liste() const { return 0; }
+    // Takes the list over, as the invoice window does, and keeps its lines as maps.
+    void SetListe(quintptr aListe)
+    {
+        const std::unique_ptr<std::vector<TResmiFaturaHareketDto>> l(
+            reinterpret_cast<std::vector<TResmiFaturaHareketDto> *>(aListe));
+        FSatirlar.clear();
+        if (l)
+            for (const TResmiFaturaHareketDto &d : *l)
+                FSatirlar << QVariantMap{{QStringLiteral("StokId"), d.StokId}, {QStringLiteral("Aciklama"), d.Aciklama},
+                                         {QStringLiteral("Miktar"), d.Miktar}, {QStringLiteral("KdvOrani"), d.KdvOrani},
+                                         {QStringLiteral("Fiyat"), d.Fiyat}};
+    }
 
 protected:
     void showEvent(QShowEvent *aEvent) override

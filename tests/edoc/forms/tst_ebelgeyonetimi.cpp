@@ -1,0 +1,290 @@
+// E-document management, headless on the test database against a stand-in
+// integrator on 127.0.0.1 over TLS: a marked invoice is sent from a worker
+// thread with its own connection, numbered from the register and stored as
+// sent (the number the integrator gives back when it is a valid one, the
+// reserved one with a message when not); an old invoice is refused by the
+// send and by the preview alike; nothing marked says so; the e-mail
+// dialog's "Vazgeç" closes the window; "Güncelle" and "XSLT Kaydet" do nothing.
+
+#include "tests/edoc/EdocFixture.h"
+#include "tests/harness/CannedServer.h"
+#include "tests/harness/DialogGuard.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/harness/TestCertificate.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "data/AppManager.h"
+#include "data/ParametreService.h"
+#include "edoc/EBelgeGonderimi.h"
+#include "edoc/UblGoruntu.h"
+#include "edoc/forms/EBelgePencereAraclari.h"
+#include "edoc/forms/FEBelgeYonetimi.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace edocfx;
+using namespace kalmora::test;
+using kalmora::ui::TGridModel;
+
+class TestEBelgeYonetimi : public QObject {
+    Q_OBJECT
+    EdocDb d;
+    QTemporaryDir FVeri;
+    std::unique_ptr<ServerThread> FSunucu;
+    const QString kYol = QStringLiteral("/IntegrationService.asmx");
+    const QString kNs = QStringLiteral("http://tempuri.org/");
+
+    CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
+    {
+        CannedServer::Answer a;
+        a.contentType = "text/xml; charset=utf-8";
+        a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                                "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
+                     .arg(aIslem, aIcerik, kNs)
+                     .toUtf8();
+        return a;
+    }
+    void eArsivCevabi(const QString &aNumara)
+    {
+        FSunucu->server().setSoapAnswer(
+            kYol, kNs + QStringLiteral("SendEArchiveData"),
+            cevap(QStringLiteral("SendEArchiveData"),
+                  QStringLiteral("<Invoices><InvoiceStateResult><ServiceResult>Successful</ServiceResult><UUID>U-%1</UUID>"
+                                 "<InvoiceId>%1</InvoiceId></InvoiceStateResult></Invoices>"
+                                 "<ServiceResult>Successful</ServiceResult>")
+                      .arg(aNumara)));
+    }
+    int earsivFaturasi(const QDateTime &aTarih)
+    {
+        auto o = d.Yeni(std::shared_ptr<TProgramParametreleri>(TProgramParametreleriService().LoadParametre()));
+        o.s->New(rftipSahis, rfktipHepsi);
+        o.s->Entity()->SetCari(o.s->FindCariBaseByID(d.hastaId));
+        o.s->Entity()->SetTarih(aTarih);
+        o.s->Entity()->SetEBelgeTipi(ebtEArsiv);
+        for (TResmiFaturaHareketDto s : satirlar(QStringLiteral("2x59@10")))
+            o.s->AddUpdateFaturaHareketi(s);
+        o.s->Save();
+        return o.s->Entity()->Id();
+    }
+    int satiri(TGridModel *m, int aId)
+    {
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->Value(r, 0).toInt() == aId)
+                return r;
+        return -1;
+    }
+    TFEBelgeYonetimi *Ac()
+    {
+        auto *f = new TFEBelgeYonetimi;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installDialogGuard();
+        QVERIFY(InitApplicationPaths(FVeri.path()));
+        d.OpenEdoc();
+        d.w->insert(QStringLiteral("GRUP"), {{"ID", 990101}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "IL"}, {"KOD", "06"},
+                                             {"ACIKLAMA", "Ankara"}});
+        d.w->insert(QStringLiteral("GRUP"), {{"ID", 990102}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "ILCE"}, {"KOD", "0601"},
+                                             {"ACIKLAMA", "Keçiören"}});
+        d.Exec("UPDATE HASTA SET TC_KIMLIK_NO = '10000000146', SEHIR_ID = 990101, ILCE_ID = 990102 WHERE CARI_ID = ?",
+               {d.hastaId});
+        FSunucu = std::make_unique<ServerThread>(TestCertificate::processWide().serverTls);
+        TProgramParametreleriService ps;
+        std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
+        p->EFaturaKullanimTipi = efktDigitalPlanet;
+        p->EArsivBasSeri = QStringLiteral("ARS");
+        p->EArsivSahisBasSeri = QStringLiteral("ASH");
+        p->EFaturaBasSeri = QStringLiteral("EFT");
+        p->EFaturaSahisBasSeri = QStringLiteral("EFS");
+        p->SgkBasSeri = QStringLiteral("SGK");
+        p->GkkBasSeri = QStringLiteral("GKK");
+        ps.SaveParametre(*p);
+        TEczaneParametreleriService es;
+        std::unique_ptr<TEczaneParametreleri> e = es.LoadParametre();
+        e->EMail = QStringLiteral("eczane@ornek.com.tr");
+        e->EczaneAdi = QStringLiteral("Örnek Eczanesi");
+        e->EczaciAdi = QStringLiteral("Mehmet");
+        e->EczaciSoyadi = QStringLiteral("Demir");
+        e->VerNosu = QStringLiteral("1234567890");
+        e->VerDairesi = QStringLiteral("Kavaklıdere");
+        e->Adres1 = QStringLiteral("Atatürk Cad. No:5");
+        e->Ilce = QStringLiteral("Çankaya");
+        e->Il = QStringLiteral("Ankara");
+        e->PostaKodu = QStringLiteral("06690");
+        e->Telefon1 = QStringLiteral("0312 000 00 00");
+        e->EID = QStringLiteral("06123456");
+        es.SaveParametre(*e);
+        TAppManager::GetInstance().ParametreleriYukle();
+        FSunucu->server().setSoapAnswer(kYol, kNs + QStringLiteral("GetFormsAuthenticationTicket"),
+                                        cevap(QStringLiteral("GetFormsAuthenticationTicket"), QStringLiteral("BILET")));
+        EBelgePencereAraclari::AyarKaynagi = [this] {
+            TEntegratorAyarlari a;
+            a.Tip = efktDigitalPlanet;
+            a.DigitalPlanet.FirmaKodu = QStringLiteral("ECZ01");
+            a.DigitalPlanet.UserName = QStringLiteral("eczaci");
+            a.DigitalPlanet.Password = QStringLiteral("Parola1");
+            a.DigitalPlanet.Adres = FSunucu->server().url(kYol);
+            a.DigitalPlanet.AdAlani = kNs;
+            a.DigitalPlanet.ZamanAsimiMs = 10000;
+            return a;
+        };
+    }
+    void cleanupTestCase()
+    {
+        EBelgePencereAraclari::AyarKaynagi = nullptr;
+        d.CloseShared();
+    }
+    void cleanup() { closeShownWindows(); }
+
+    void sendsMarkedInvoice_data()
+    {
+        QTest::addColumn<QString>("donen");
+        QTest::addColumn<bool>("donenGecerli");
+        QTest::newRow("integrator's number") << QStringLiteral("DPA2026000000123") << true;
+        QTest::newRow("a number that does not split") << QStringLiteral("DPA-123") << false;
+        QTest::newRow("no number") << QString() << false;
+    }
+    // Numbered from the register, sent from the worker, stored as sent; read-only after.
+    void sendsMarkedInvoice()
+    {
+        // The engine's errors say what went wrong instead of "unhandled exception".
+        try {
+            sendsMarkedInvoiceBody();
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+    }
+
+private:
+    void sendsMarkedInvoiceBody()
+    {
+        QFETCH(QString, donen);
+        QFETCH(bool, donenGecerli);
+        eArsivCevabi(donen);
+        const int id = earsivFaturasi(QDateTime::currentDateTime());
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, id) >= 0, 5000);
+        QVERIFY(f->btnGonder()->isEnabled());
+        QVERIFY(!f->btnGuncelle()->isEnabled());
+        QVERIFY(!f->btnXsltKaydet()->isVisible());
+        m->SetMarked(satiri(m, id), true);
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = {mrYes};
+        f->btnGonder()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(d.Value(QStringLiteral("SELECT EBELGE_GONDERILDI FROM RESMI_FATURA WHERE ID = $1"), {id}).toString()
+                                     == QStringLiteral("T"),
+                                 10000);
+        const QString seri = d.Value(QStringLiteral("SELECT SERI_NO FROM RESMI_FATURA WHERE ID = $1"), {id}).toString();
+        const int no = d.Value(QStringLiteral("SELECT NO FROM RESMI_FATURA WHERE ID = $1"), {id}).toInt();
+        const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
+        if (donenGecerli) {
+            QCOMPARE(seri, QStringLiteral("DPA2026"));
+            QCOMPARE(no, 123);
+            QCOMPARE(mesajlar, QStringList());
+        } else {
+            QVERIFY2(seri.startsWith(QStringLiteral("ASH")) || seri.startsWith(QStringLiteral("ARS")), qPrintable(seri));
+            QVERIFY(no > 0);
+            if (donen.isEmpty())
+                QCOMPARE(mesajlar, QStringList());
+            else
+                QVERIFY2(mesajlar.size() == 1 && mesajlar.first().contains(donen), qPrintable(mesajlar.join(u'\n')));
+        }
+        QVERIFY(kayit.Record->Texts(QStringLiteral("notification")).contains(QStringLiteral("Success|Fatura Gönderildi.")));
+        // The list is read again: the sent invoice has left it.
+        QCOMPARE(satiri(m, id), -1);
+        // Nothing is left in the temp folder.
+        QCOMPARE(QDir(UblGoruntu::GeciciKlasor()).entryList({QStringLiteral("*.xml")}, QDir::Files), QStringList());
+    }
+
+private Q_SLOTS:
+    // More than seven days back: refused by the send and by the preview, nothing sent.
+    void oldInvoiceRefusedBySendAndPreview()
+    {
+        const int id = earsivFaturasi(QDateTime(QDate::currentDate().addDays(-8), QTime(10, 0)));
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, id) >= 0, 5000);
+        TRecordedInteraction kayit;
+        f->Grid(TFEBelgeYonetimi::lEArsivGonderilecek)->setCurrentIndex(m->index(satiri(m, id), 6));
+        f->btnOnizleme()->trigger();
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).first().startsWith(QStringLiteral("Uyarı|7 gün öncesine")));
+        kayit.Record->Entries.clear();
+        m->SetMarked(satiri(m, id), true);
+        kayit.Record->Answers = {mrYes};
+        f->btnGonder()->trigger();
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).first().startsWith(QStringLiteral("Uyarı|7 gün öncesine")));
+        QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_GONDERILDI FROM RESMI_FATURA WHERE ID = $1"), {id}).toString(),
+                 QStringLiteral("F"));
+        // Nothing marked: the SPACE message, the list read again.
+        kayit.Record->Entries.clear();
+        f->btnGonder()->trigger();
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Gönderilecek faturayı SPACE tuşu ile seçmelisiniz.")});
+    }
+
+    void sendDisabledOutsideToSendLists()
+    {
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        QVERIFY(f->btnGonder()->isEnabled());
+        f->PageControl()->setCurrentIndex(1);
+        qobject_cast<QTabWidget *>(f->PageControl()->currentWidget())->setCurrentIndex(1);
+        QCOMPARE(f->GorunenListe(), TFEBelgeYonetimi::lEArsivGonderilen);
+        QVERIFY(!f->btnGonder()->isEnabled());
+    }
+
+    // An invalid address asked for; "Vazgeç" closes the window.
+    void emailDialogCancelCloses()
+    {
+        TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleri();
+        const QString eski = e->EMail;
+        e->EMail = QStringLiteral("gecersiz");
+        const auto geri = qScopeGuard([e, eski] { e->EMail = eski; });
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<QDialog>(QStringLiteral("Lütfen geçerli bir e-mail adresi giriniz."),
+                                      [](QWidget *w) { pressDialogButton(w, QStringLiteral("Vazgeç")); });
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QTRY_VERIFY_WITH_TIMEOUT(!f, 10000);
+    }
+
+    void dateRule_data()
+    {
+        QTest::addColumn<int>("gun");
+        QTest::addColumn<bool>("takip");
+        QTest::addColumn<bool>("gider");
+        QTest::newRow("7 days") << 7 << false << true;
+        QTest::newRow("8 days") << 8 << false << false;
+        QTest::newRow("8 days tracked") << 8 << true << true;
+        QTest::newRow("today") << 0 << false << true;
+    }
+    void dateRule()
+    {
+        QFETCH(int, gun);
+        QFETCH(bool, takip);
+        QFETCH(bool, gider);
+        const QDate bugun(2026, 3, 20);
+        QCOMPARE(TEBelgeGonderimi::TarihKurali(QDateTime(bugun.addDays(-gun), QTime(23, 0)), bugun, takip).isEmpty(), gider);
+    }
+};
+
+QTEST_MAIN(TestEBelgeYonetimi)
+#include "tst_ebelgeyonetimi.moc"
