@@ -1,9 +1,12 @@
 #include "sgk/forms/SgkPencereleri.h"
 
+#include "sgk/forms/FCetasReceteFaturaListesi.h"
+#include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
 THookRegistrations TSgkPencereleri::Register()
 {
     THookRegistrations r;
+    r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     return r;
 }
