@@ -1,6 +1,7 @@
 #include "sgk/forms/SgkPencereleri.h"
 
 #include "sgk/forms/FCetasReceteFaturaListesi.h"
+#include "sgk/web/FCetasMajReceteGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
@@ -8,5 +9,6 @@ THookRegistrations TSgkPencereleri::Register()
 {
     THookRegistrations r;
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
+    r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
     return r;
 }
