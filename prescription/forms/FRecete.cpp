@@ -1438,7 +1438,7 @@ void TFRecete::HastaButonlariniYenile()
     auto *borc = findChild<QPushButton *>(QStringLiteral("btnBorcIlac"));
     auto *bakiye = findChild<QPushButton *>(QStringLiteral("btnBakiye"));
     if (borc)
-        borc->setEnabled(h);
+        borc->setEnabled(h && !chkCetasRecetesi->isChecked()); // a prisoner's owed drugs are not taken over
     if (bakiye)
         bakiye->setEnabled(h);
     const bool hastaVar = h || !sbeHastaID->currentText().trimmed().isEmpty();

@@ -69,9 +69,11 @@ void TFRecete::CetasKilidi()
                        static_cast<QWidget *>(chkHKPHastadan), static_cast<QWidget *>(cbxReceteAltTuru),
                        static_cast<QWidget *>(edtBorcDekontAciklama), static_cast<QWidget *>(cbxKapsamTuru),
                        static_cast<QWidget *>(edtSeriNo), static_cast<QWidget *>(chkYDisiSigortali),
-                       static_cast<QWidget *>(edtEReceteNo), borcIlac})
-        if (w)
-            w->setEnabled(!cetas);
+                       static_cast<QWidget *>(edtEReceteNo)})
+        w->setEnabled(!cetas);
+    // "Borç İlaç" follows the patient otherwise (HastaButonlariniYenile).
+    if (borcIlac && cetas)
+        borcIlac->setEnabled(false);
     lcbUlke->setEnabled(!cetas && chkYDisiSigortali->isChecked());
     if (cetas)
         chkSiraliDagitim->setChecked(true);

@@ -461,8 +461,10 @@ void TFRecete::BuildHeader()
     });
     connect(edtTCNo, &QLineEdit::returnPressed, this, tcIleBul);
     connect(chkCetasRecetesi, &QCheckBox::toggled, this, [this] {
-        if (!skipAltToplamHesaplama)
-            CetasKilidi();
+        if (skipAltToplamHesaplama)
+            return;
+        CetasKilidi();
+        HastaButonlariniYenile();
     });
     connect(edtTCNo, &QLineEdit::editingFinished, this, tcIleBul);
     connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this] {

@@ -85,7 +85,8 @@ void TFCetasMajReceteGiris::showEvent(QShowEvent *aEvent)
     FGosterildi = true;
     const QUrl adres(Tools::ReadProgramAyarIni(QStringLiteral("CetasMajistralAdres")).trimmed());
     if (const QString h = AdresHatasi(adres); !h.isEmpty()) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), h);
+        // Told in the window itself: the page cannot be shown.
+        FView->setHtml(QStringLiteral("<html><body><p style=\"color:red\">%1</p></body></html>").arg(h.toHtmlEscaped()));
         return;
     }
     const auto *dto = reinterpret_cast<const TCetasMajistralDto *>(FDtoPointer);
