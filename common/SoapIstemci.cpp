@@ -379,7 +379,7 @@ TSoapCevabi TSoapIstemci::Gonder(const QString &aEylem, const QByteArray &aZarf)
         r.setHeader(QNetworkRequest::ContentTypeHeader,
                     QStringLiteral("application/soap+xml; charset=utf-8; action=\"%1\"").arg(aEylem).toUtf8());
     } else {
-        r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
+        r.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml; charset=" + h.Karakterler);
         r.setRawHeader("SOAPAction", '"' + aEylem.toUtf8() + '"');
     }
     soapKopyasi("POST", Maskele(h.Adres), aEylem, aZarf);
@@ -528,4 +528,23 @@ TXmlDugum *TSoapCevabi::Parca(const QString &aSonucElemani) const
 QString TSoapCevabi::Yaz(const TXmlDugum &aDugum)
 {
     return QString::fromUtf8(TXmlBelge::YazKapsamli(aDugum));
+}
+
+QByteArray TSoapIstemci::Latin1Zarf(const QByteArray &aUtf8Zarf)
+{
+    QString metin = QString::fromUtf8(aUtf8Zarf);
+    if (metin.startsWith(QLatin1String("<?xml"))) {
+        const qsizetype son = metin.indexOf(QLatin1String("?>"));
+        if (son > 0)
+            metin.replace(0, son + 2, QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+    }
+    QByteArray b;
+    b.reserve(metin.size());
+    for (const char32_t c : metin.toUcs4()) {
+        if (c < 0x100)
+            b.append(char(c));
+        else
+            b.append("&#" + QByteArray::number(quint32(c)) + ';');
+    }
+    return b;
 }

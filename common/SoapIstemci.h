@@ -100,6 +100,10 @@ struct TSoapHedefi {
     // The head of the envelopes Cagir writes.
     std::optional<TUsernameToken> Guvenlik;
     TSoapServisAdi Ad;
+    // The charset named in a SOAP 1.1 request's content type: the envelope
+    // posted must be written in it ("ISO-8859-1" for the services that take
+    // only that; see Latin1Zarf).
+    QByteArray Karakterler = "utf-8";
 };
 
 // The answer's envelope, read.
@@ -173,6 +177,11 @@ public:
     // The Header element with the security head, for an envelope the caller
     // writes (right after the Envelope's start).
     static void GuvenlikBasligiYaz(QXmlStreamWriter &w, TSoapSurumu aSurum, const TUsernameToken &aToken);
+    // An envelope written as UTF-8 turned into ISO-8859-1: its declaration
+    // says so, and every character outside Latin-1 becomes a character
+    // reference (the envelope's names are ASCII, so only text and attribute
+    // values carry them).
+    static QByteArray Latin1Zarf(const QByteArray &aUtf8Zarf);
 
     // A copy fit for a log: the text of every element and attribute named
     // like a password or a ticket (password, sifre, şifre, parola, ticket,

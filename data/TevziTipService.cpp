@@ -23,3 +23,48 @@ QList<TTevziTip *> TTevziTipService::GetTevziTipList()
 {
     return GetAll().OrderBy(QStringLiteral("TipID")).List();
 }
+
+TTevziTip *TTevziTipService::AddUpdateTevziTip(const TTevziTipDto &aTevziTipDto)
+{
+    New();
+    FEntity->SetTipID(aTevziTipDto.TipID);
+    FEntity->SetAdi(aTevziTipDto.Adi);
+    FEntity->SetIsSira(aTevziTipDto.IsSira);
+    FEntity->SetSiraKimde(aTevziTipDto.SiraKimde);
+    FEntity->SetSiraIletisim(aTevziTipDto.SiraIletisim);
+    FEntity->SetLimit(aTevziTipDto.Limit);
+    FEntity->SetToplam(aTevziTipDto.Toplam);
+    Save();
+    return FEntity;
+}
+
+bool TTevziTipService::TevziTipTumunuSil()
+{
+    for (TTevziTip *t : GetTevziTipList())
+        Delete(t);
+    return true;
+}
+
+TTevziTip *TTevziTipService::GetTevziTipByTipID(int aTipId)
+{
+    if (aTipId < 1)
+        return nullptr;
+    const QList<TTevziTip *> l = GetAll().Where(kalmora::orm::Prop(QStringLiteral("TipID")) == aTipId).OrderBy(QStringLiteral("Id")).List();
+    return l.isEmpty() ? nullptr : l.first();
+}
+
+void TTevziTipService::TevziTipleriniDegistir(const std::vector<TTevziTipDto> &aTipler)
+{
+    StartTransaction();
+    try {
+        TevziTipTumunuSil();
+        for (const TTevziTipDto &t : aTipler)
+            AddUpdateTevziTip(t);
+        Commit();
+    } catch (...) {
+        if (InTransaction())
+            Rollback();
+        RefreshAllEntitiesInObjectManager();
+        throw;
+    }
+}

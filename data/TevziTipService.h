@@ -5,6 +5,20 @@
 #include "data/TevziTipRepository.h"
 
 #include <memory>
+#include <vector>
+
+// A distribution type as the service answers it.
+struct TTevziTipDto {
+    int Id = 0;
+    QString TransientId;
+    int TipID = 0;
+    QString Adi;
+    bool IsSira = false;
+    QString SiraKimde;
+    QString SiraIletisim;
+    int Limit = 0;
+    double Toplam = 0;
+};
 
 // The prescription-distribution types kept in the database, and beside them
 // the distribution firms on the same object manager.
@@ -16,6 +30,15 @@ public:
 
     // Every stored type by its type id; they stay the object manager's.
     QList<TTevziTip *> GetTevziTipList();
+    // A new stored type from the record (every call inserts a row).
+    TTevziTip *AddUpdateTevziTip(const TTevziTipDto &aTevziTipDto);
+    // Deletes every stored type; true.
+    bool TevziTipTumunuSil();
+    // The stored type of the service id; nullptr below 1 or when none.
+    TTevziTip *GetTevziTipByTipID(int aTipId);
+    // The stored types replaced by aTipler in one transaction: on any
+    // failure the earlier types stay.
+    void TevziTipleriniDegistir(const std::vector<TTevziTipDto> &aTipler);
     TTevziFirmaService &FirmaService() const { return *FFirmaService; }
 
 private:

@@ -67,16 +67,6 @@ struct TReceteSeriNoItemDto {
     int StokID = 0;
 };
 
-// What the Cetas service answers for a sent prescription (the amounts it
-// settled).
-struct TRespReceteDto {
-    int ReceteId = 0;
-    double ToplamKamuOdenen = 0;
-    double ToplamIskontoDusmus = 0;
-    double ToplamIskonto = 0;
-    double ToplamFiyatFarki = 0;
-};
-
 struct TReceteDto {
     int ID = 0;
     QString IslemNo;

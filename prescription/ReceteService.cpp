@@ -22,6 +22,7 @@
 #include "data/TempBorcIlac.h"
 #include "data/TempBorcIlacService.h"
 #include "prescription/BorcIlacService.h"
+#include "prescription/CetasIstemcisi.h"
 #include "prescription/DoktorService.h"
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"

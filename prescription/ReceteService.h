@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+struct TRespReceteDto;
+
 class TBorcIlac;
 class TBorcIlacService;
 class TCariBase;

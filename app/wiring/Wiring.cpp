@@ -57,6 +57,7 @@
 #include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "prescription/forms/ReceteAraclari.h"
+#include "sgk/CetasKurulumu.h"
 #include "main/SmsGonderimi.h"
 #include "report/RaporTasarimDeposu.h"
 #include "report/data/CariRaporService.h"
@@ -401,6 +402,8 @@ THookRegistrations TWiring::InstallWindowStack()
     // suggestions and the record action; only with the service's address.
     r << TVademecumPencereleri::Register();
     r << TSgkPencereleri::Register();
+    // The Cetas client, its staff password and the removal of a prescription there.
+    r << CetasKurulumu::Register();
     if (VademecumIsleri::Kullanilabilir()) {
         r << IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
         r << UrunOneri::Istek.Install(&VademecumIsleri::UrunOneriIste);

@@ -6,6 +6,9 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
+#include "common/Interaction.h"
+#include "data/TevziTipService.h"
+#include "sgk/TevziUploader.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
@@ -381,7 +384,21 @@ void TFEczane::BuildPages()
             Tools::MessageDialog(kUyari, QStringLiteral("Tevzi Giriş Şifresi alanına geçerli bir değer giriniz!"));
             return;
         }
-        ServisYok(QStringLiteral("Tevzi reçete tipi güncellemesi"));
+        TTevziUploader yukleyici(TTevziAyarlari::FromProgramSettings());
+        yukleyici.KullaniciAdi = Edit(this, QStringLiteral("edtEID"))->text().trimmed();
+        yukleyici.KullaniciSifresi = Edit(this, QStringLiteral("edtTPassword"))->text().trimmed();
+        // The service answers in a worker; the stored types change only
+        // after a full answer, in one transaction.
+        std::optional<std::vector<TTevziTipDto>> tipler;
+        QString mesaj;
+        Tools::Interaction().RunJob(QStringLiteral("Tevzi"), QStringLiteral("Tevzi reçete tipleri alınıyor..."), 0, false,
+                                    [&](IProgress &) { tipler = yukleyici.GetTevziTip(mesaj); });
+        if (!tipler) {
+            Tools::MessageDialog(kUyari, mesaj);
+            return;
+        }
+        TTevziTipService().TevziTipleriniDegistir(*tipler);
+        Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Tevzi reçete tipleri güncellendi."));
     }));
     for (QPushButton *yenile : {btnItsYenile, btnUtsYenile, btnOSAyarlariYenile})
         connect(yenile, &QPushButton::clicked, this,

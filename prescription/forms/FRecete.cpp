@@ -418,6 +418,7 @@ void TFRecete::EntitydenBasligaAktar()
     cedMuayneKatElden->setReadOnly(salt);
     HastaGoster(r->Hasta());
     KurumGoster(r->Kurum(), false);
+    CetasKilidi();
 }
 
 void TFRecete::BasliktanAktar()
@@ -685,6 +686,10 @@ void TFRecete::UrunKoy(TStok *aStok, const TKarekod &aKod, bool aOkundu)
             seri.clear(), parti.clear(), miad = {};
     }
     const bool yeniSatir = !receteService->FindStokHareketByStok(aStok->Id());
+    // A prisoner's drug is asked at Cetas first (not for one picked from the list).
+    FCetasFiyati.reset();
+    if (CetasModu() && !(aKod.Barkod.isEmpty() && metin.isEmpty()))
+        CetasIlacKontrol(aKod.Barkod.isEmpty() ? metin : aKod.Barkod, aOkundu);
     QString satir;
     try {
         satir = FSatis->UrunEkle(aStok, metin, seri, parti, miad, !seri.isEmpty());
@@ -701,7 +706,16 @@ void TFRecete::UrunKoy(TStok *aStok, const TKarekod &aKod, bool aOkundu)
         SatirlariYukle();
         throw EAbort();
     }
-    if (yeniSatir && !aOkundu)
+    if (FCetasFiyati) {
+        // Cetas's prices are the line's institution price and difference.
+        if (TStokHareket *h = receteService->FindStokHareketByTransientId(satir)) {
+            h->SetKurumFiyat(FCetasFiyati->KamuOdenen);
+            h->SetFiyatFarki(FCetasFiyati->FiyatFarki);
+            receteService->Save(receteService->Entity());
+            SatirlariYukle(satir);
+        }
+        FCetasFiyati.reset();
+    } else if (yeniSatir && !aOkundu)
         FiyatKontrolEt(satir, false);
     if (yeniSatir)
         if (const TStokReceteUyari *uyari = aStok->ReceteUyari(); uyari && !uyari->Aciklama().trimmed().isEmpty())
@@ -1338,7 +1352,7 @@ void TFRecete::UtsBildir(bool aIptal)
 void TFRecete::ReceteArkasiYazdir(const QString &aTasarim)
 {
     TRecete *r = receteService->Entity();
-    if (!r || !Kayitli(QStringLiteral("TFRaporOnizleme")))
+    if (!r || !Kayitli(QStringLiteral("TFRaporOnizleme")) || !CetasDokumOnayi())
         return;
     const TRDOK_UstBilgilerDto ust = RecDokumTools::UstBilgiGetir(receteService->EczaneParametreleri(), r);
     std::vector<TRArkasi_ReceteItemDto> receteler;
@@ -1424,7 +1438,7 @@ void TFRecete::HastaButonlariniYenile()
     auto *borc = findChild<QPushButton *>(QStringLiteral("btnBorcIlac"));
     auto *bakiye = findChild<QPushButton *>(QStringLiteral("btnBakiye"));
     if (borc)
-        borc->setEnabled(h);
+        borc->setEnabled(h && !chkCetasRecetesi->isChecked()); // a prisoner's owed drugs are not taken over
     if (bakiye)
         bakiye->setEnabled(h);
     const bool hastaVar = h || !sbeHastaID->currentText().trimmed().isEmpty();

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -136,6 +137,23 @@ private:
     THasta *SeciliHasta() const;
     TKurum *SeciliKurum() const;
     QString OdakSatir() const;
+
+    // Cetas (FReceteCetas.cpp).
+    bool CetasModu() const;
+    void CetasKilidi();
+    void CetasHakSahipligi();
+    // The drug's entitlement and Cetas's prices for a line about to be
+    // entered; raises EAbort (after its notice) when the line must not go in.
+    void CetasIlacKontrol(const QString &aKod, bool aOkundu);
+    void CetasMajistralEkle();
+    bool CetasItsOnayi();
+    void CetasGonder();
+    bool CetasDokumOnayi() const;
+    struct TCetasFiyati {
+        double KamuOdenen = 0;
+        double FiyatFarki = 0;
+    };
+    std::optional<TCetasFiyati> FCetasFiyati;
 
     std::unique_ptr<TReceteService> receteService;
     std::unique_ptr<TReceteSatisi> FSatis;

@@ -440,6 +440,8 @@ void TFRecete::BuildHeader()
     // A whole, valid identity number typed into its field brings the
     // patient's card, as the name field does on Enter.
     const auto tcIleBul = [this] {
+        if (CetasModu())
+            return; // a prisoner's card comes from Cetas, on Enter
         const QString tc = edtTCNo->text().trimmed();
         if (!GecerliTcKimlikNo(tc))
             return;
@@ -453,7 +455,17 @@ void TFRecete::BuildHeader()
             }
         });
     };
+    connect(edtTCNo, &QLineEdit::returnPressed, this, [this] {
+        if (CetasModu())
+            RunUserAction([this] { CetasHakSahipligi(); });
+    });
     connect(edtTCNo, &QLineEdit::returnPressed, this, tcIleBul);
+    connect(chkCetasRecetesi, &QCheckBox::toggled, this, [this] {
+        if (skipAltToplamHesaplama)
+            return;
+        CetasKilidi();
+        HastaButonlariniYenile();
+    });
     connect(edtTCNo, &QLineEdit::editingFinished, this, tcIleBul);
     connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (edtTCNo->text().trimmed().isEmpty())
@@ -688,9 +700,9 @@ void TFRecete::BuildButtons()
     buton("btnQRCodeReader", QStringLiteral("OKC QRCode"), [this] {
         PencereAc(QStringLiteral("TFOkcQrCodeReader"), {{QStringLiteral("CloseAfterRead"), true}});
     });
-    // The Cetas channel has no client here yet: its commands stay disabled.
-    for (const auto &[ad, baslik] : {std::pair{"btnCetasGonder", "CETAS Gönder"}, std::pair{"btnMajistralEkle", "Majistral Ekle"}})
-        AddButton(QString::fromLatin1(ad), QString::fromUtf8(baslik))->setEnabled(false);
+    // Cetas: the send and the magistral code (shown only while Cetas is on).
+    buton("btnCetasGonder", QStringLiteral("CETAS Gönder"), [this] { CetasGonder(); });
+    buton("btnMajistralEkle", QStringLiteral("Majistral Ekle"), [this] { CetasMajistralEkle(); });
 
     // The patient's owed drugs and account.
     auto *hastaButonlari = new QHBoxLayout;

@@ -1,11 +1,13 @@
 #include "sgk/forms/SgkPencereleri.h"
 
+#include "retail/forms/FPerakendeSatis.h"
+#include "sgk/forms/FCetasReceteFaturaListesi.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
+#include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
-#include "retail/forms/FPerakendeSatis.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -24,5 +26,8 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFRenkliReceteEDefter>(QStringLiteral("TFRenkliReceteEDefter"));
     // The retail sale's "RR Hasta İlaç Sorgula".
     r << TFPerakendeSatis::RenkliReceteSorgusu.Install(&TFRenkliReceteSorgu::Sorgula);
+    // The Cetas prescription invoice list and the magistral entry page.
+    r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
+    r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
     return r;
 }

@@ -29,6 +29,7 @@
 #include "prescription/HastaService.h"
 #include "prescription/ReceteDokum.h"
 #include "prescription/ReceteOranHesaplama.h"
+#include "prescription/CetasIstemcisi.h"
 #include "prescription/ReceteService.h"
 #include "tests/harness/RecordingInteraction.h"
 
@@ -654,7 +655,13 @@ private slots:
         TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
         s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
         s.Save();
-        s.UpdateCetasRecete(s.Entity(), TRespReceteDto{4711, 80, 70, 10, 5});
+        TRespReceteDto cetas;
+        cetas.ReceteId = 4711;
+        cetas.ToplamKamuOdenen = 80;
+        cetas.ToplamIskontoDusmus = 70;
+        cetas.ToplamIskonto = 10;
+        cetas.ToplamFiyatFarki = 5;
+        s.UpdateCetasRecete(s.Entity(), cetas);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT REC_BRUT_TOPLAM + ODENECEK_TUTAR + ECZ_ISKONTO_TOPLAM + FIYAT_FARKI_TOPLAM "
                                        "FROM RECETE WHERE CETAS_RECETE_ID = 4711")),
                  165.0);

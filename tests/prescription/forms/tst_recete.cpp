@@ -44,6 +44,9 @@
 #include "stock/forms/StokPencereleri.h"
 #include "stock/forms/TahsilatGruplari.h"
 #include "tests/harness/DialogGuard.h"
+#include "tests/sgk/CetasStandin.h"
+#include "prescription/CetasIstemcisi.h"
+#include "data/Doktor.h"
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormResult.h"
@@ -55,6 +58,9 @@
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -275,6 +281,27 @@ auto BankalariSakla(TEczaneParametreleri *ep)
         ep->BankaTaksit3 = taksit3;
     });
 }
+
+// The Cetas stand-in's answers of the prescription window's Cetas test.
+const QByteArray kCetasCevaplari[] = {
+    // hukumlu/HukumluHakSahipligi
+    "{\"status\":1,\"data\":{\"hukumlu_tckn\":\"33333333330\",\"hukumlu_ad\":\" MEHMET \",\"hukumlu_soyad\":\"O\\u0027NEIL\\\";</script>\","
+                    "\"cezaevi\":\" SİNCAN CEZAEVİ \",\"il\":\"ANKARA\",\"ilce\":\"SİNCAN\",\"cezaevi_id\":4242,\"hakedis\":true}}",
+    // hukumlu/HukumluIlacHakedis
+    "{\"status\":1,\"data\":{\"hukumlu_tckn\":\"33333333330\",\"barkod\":\"8690000000035\",\"aciklama\":\"Verilebilir\","
+                    "\"hakedis_kod\":1,\"cezaevi_id\":4242,\"hakedis\":true}}",
+    // urun/UrunBilgiGetir
+    "{\"status\":1,\"data\":{\"barkod\":\"8690000000035\",\"adi\":\"PAROL\",\"fiyat_detay\":\"PSF#50.00\",\"esdeger_kodu\":\"\","
+                    "\"odenme_durumu\":\"1#Ödenir\",\"kamu_odenen\":\"45.50\",\"fiyat_farki\":\"4.50\"}}",
+    // recete/ReceteKayit
+    "{\"status\":1,\"data\":{\"recete_id\":9001,\"recete_kayit\":true,\"recete_kontrol\":true,\"recete_ilac_kayit\":true,"
+                    "\"recete_karekod_kayit\":true,\"recete_kayit_silme\":false,\"silme_aciklama\":\"\",\"aciklama\":\"Kaydedildi\"}}",
+    // recete/ReceteSorgu
+    "{\"status\":1,\"data\":[{\"recete_id\":9001,\"cezaevi_adi\":\"SİNCAN\",\"recete_tarih\":\"2024-03-15\",\"recete_hekim_adsoyad\":\"\","
+                    "\"recete_kurum\":\"\",\"recete_fatura_durum\":false,\"recete_tutar\":50,\"recete_toplam_kamu_odenen\":45.5,"
+                    "\"recete_toplam_iskonto_dusmus\":44,\"recete_toplam_iskonto_kdv_dusmus\":40,\"recete_toplam_iskonto\":1.5,"
+                    "\"recete_toplam_kdv\":4,\"recete_toplam_fiyat_farki\":4.5,\"receteIlacListe\":[],\"receteKarekodListe\":[]}]}",
+};
 
 } // namespace
 
@@ -1034,6 +1061,116 @@ private slots:
         QTest::newRow("removed, kept here") << 2 << QStringLiteral("No") << 1 << 0;
         QTest::newRow("removed and deleted") << 2 << QStringLiteral("Yes") << 0 << 0;
     }
+    // Cetas by keys: the prisoner and the prison made from the entitlement on
+    // Enter; a line asked at Cetas and priced by it; the send's missing
+    // fields; a sent prescription locked, also when loaded again.
+    void cetasMode()
+    {
+        TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+        ep->CetasActive = true;
+        const auto geri = qScopeGuard([ep] { ep->CetasActive = false; });
+        CetasStandin s;
+        s.cevap(QStringLiteral("hukumlu/HukumluHakSahipligi"), kCetasCevaplari[0]);
+        s.cevap(QStringLiteral("hukumlu/HukumluIlacHakedis"), kCetasCevaplari[1]);
+        s.cevap(QStringLiteral("urun/UrunBilgiGetir"), kCetasCevaplari[2]);
+        s.cevap(QStringLiteral("recete/ReceteKayit"), kCetasCevaplari[3]);
+        s.cevap(QStringLiteral("recete/ReceteSorgu"), kCetasCevaplari[4]);
+        THookRegistration istemci = CetasIstemcisi::Factory.Install(
+            [&s] { return std::unique_ptr<ICetasService>(std::make_unique<TCetasService>(s.ayarlar(), s.Oturum)); });
+        auto doktor = std::make_unique<TDoktor>(QStringLiteral("D%1").arg(++m_n), QStringLiteral("CEMİL"), QStringLiteral("ÖZ"));
+        const int doktorId = d.manager->Save(std::move(doktor)).Id();
+
+        auto form = Ac();
+        QVERIFY(form);
+        auto *cetas = form->findChild<QCheckBox *>(QStringLiteral("chkCetasRecetesi"));
+        QVERIFY(cetas && cetas->isVisible());
+        QTest::mouseClick(cetas, Qt::LeftButton, {}, QPoint(4, cetas->height() / 2));
+        QVERIFY(cetas->isChecked());
+        QVERIFY(!form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeHastaID"))->isEnabled());
+        QVERIFY(form->findChild<QCheckBox *>(QStringLiteral("chkSiraliDagitim"))->isChecked());
+
+        auto *tc = form->findChild<QLineEdit *>(QStringLiteral("edtTCNo"));
+        tc->setFocus();
+        typeText(tc, QStringLiteral("33333333330"));
+        QTest::keyClick(tc, Qt::Key_Return);
+        QTRY_VERIFY(form->Service().Entity()->Hasta());
+        {
+            TReceteService bak;
+            TKurum *cezaevi = bak.GetKurumByCetasID(4242);
+            QVERIFY(cezaevi);
+            QCOMPARE(cezaevi->Adi(), QStringLiteral("SİNCAN CEZAEVİ"));
+            QCOMPARE(cezaevi->GLNNo(), QStringLiteral("8680001001798"));
+            QVERIFY(cezaevi->FFKurumdanAl());
+            THasta *hukumlu = bak.GetHastaByTCNo(QStringLiteral("33333333330"));
+            QVERIFY(hukumlu);
+            QCOMPARE(hukumlu->Adi(), QStringLiteral("MEHMET"));
+            QCOMPARE(hukumlu->Soyadi(), QStringLiteral("O'NEIL\";</script>"));
+            QVERIFY(hukumlu->Kurum() && hukumlu->Kurum()->Id() == cezaevi->Id());
+            QCOMPARE(form->Service().Entity()->Kurum()->Id(), cezaevi->Id());
+        }
+        QVERIFY(!form->findChild<QLineEdit *>(QStringLiteral("edtIslemNo"))->text().isEmpty());
+        // Enter again: the same cards, none made twice.
+        QTest::keyClick(tc, Qt::Key_Return);
+        QTRY_COMPARE(s.sayi(QStringLiteral("hukumlu/HukumluHakSahipligi")), 2);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM KURUM WHERE CETAS_ID = 4242")), 1.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM HASTA WHERE TC_KIMLIK_NO = '33333333330'")), 1.0);
+
+        // A typed barcode: asked at Cetas, priced by it.
+        Yaz(*form, kB);
+        QTRY_VERIFY(form->Service().Entity()->Id() > 0 && form->Satirlar()->rowCount() == 1);
+        const int id = form->Service().Entity()->Id();
+        QCOMPARE(Sayi(QStringLiteral("SELECT KURUM_FIYAT FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}), 45.5);
+        QCOMPARE(Sayi(QStringLiteral("SELECT FIYAT_FARKI FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}), 4.5);
+        QCOMPARE(s.govdeler(QStringLiteral("hukumlu/HukumluIlacHakedis")).size(), 1);
+
+        // No doctor and no number: both named, each on its own line.
+        auto *islemNo = form->findChild<QLineEdit *>(QStringLiteral("edtIslemNo"));
+        islemNo->setFocus();
+        islemNo->selectAll();
+        QTest::keyClick(islemNo, Qt::Key_Delete);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("[Doktor]\r\n[Reçete No]\r\nBoş Geçilemez !"));
+            form->Button(QStringLiteral("btnCetasGonder"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(s.sayi(QStringLiteral("recete/ReceteKayit")), 0);
+
+        // With both: sent (no packs, so no drug-tracking approval), then locked.
+        Sec(form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeDoktorID")), QStringLiteral("CEMİL"), doktorId);
+        islemNo->setFocus();
+        typeText(islemNo, QStringLiteral("CTS1"));
+        m_etkilesim->Bildirimler.clear();
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("Reçete ITS ONAY Alınarak CETAS Sistemine Gönderilecektir.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
+                           QStringLiteral("Yes"));
+            form->Button(QStringLiteral("btnCetasGonder"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QTRY_COMPARE(form->Button(QStringLiteral("btnCetasGonder"))->text(), QStringLiteral("CETAS Gönderildi"));
+        QVERIFY(!form->Button(QStringLiteral("btnCetasGonder"))->isEnabled());
+        QVERIFY(m_etkilesim->Bildirimler.contains(QStringLiteral("CETAS Başarılı!|Reçete CETAS Sistemine Başarıyla Kaydedildi")));
+        QCOMPARE(Sayi(QStringLiteral("SELECT CETAS_RECETE_ID FROM RECETE WHERE STOK_FIS_ID = ?"), {id}), 9001.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT REC_BRUT_TOPLAM FROM RECETE WHERE STOK_FIS_ID = ?"), {id}), 45.5);
+        const QJsonObject gonderilen = QJsonDocument::fromJson(s.govdeler(QStringLiteral("recete/ReceteKayit")).value(0)).object();
+        const QJsonObject baslik = gonderilen.value(QStringLiteral("Recete")).toObject();
+        QCOMPARE(baslik.value(QStringLiteral("ReceteNo")).toString(), QStringLiteral("CTS1"));
+        QCOMPARE(baslik.value(QStringLiteral("HekimAdSoyad")).toString(), QStringLiteral("CEMİL ÖZ"));
+        QCOMPARE(baslik.value(QStringLiteral("Kurum")).toString(), QStringLiteral("SİNCAN CEZAEVİ"));
+        QCOMPARE(baslik.value(QStringLiteral("TCKN")).toString(), QStringLiteral("33333333330"));
+        QCOMPARE(gonderilen.value(QStringLiteral("ReceteIlac")).toArray().at(0).toObject().value(QStringLiteral("Barkod")).toString(), kB);
+        form->LoadEntity(id);
+        QCOMPARE(form->Button(QStringLiteral("btnCetasGonder"))->text(), QStringLiteral("CETAS Gönderildi"));
+        QVERIFY(!form->Button(QStringLiteral("btnCetasGonder"))->isEnabled());
+        QVERIFY(!form->SeriGrid()->isEnabled());
+
+        ep->CetasActive = false;
+        Sil(*form);
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 0.0);
+    }
+
     void deleteAtCetas()
     {
         QFETCH(int, istemci);
