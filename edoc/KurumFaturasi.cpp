@@ -97,14 +97,4 @@ QString PortalGirisAdresi()
     return Tools::ReadProgramAyarIni(QStringLiteral("EArsivPortalAdresi")).trimmed();
 }
 
-QString PortalParametreAdresi()
-{
-    return Tools::ReadProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi")).trimmed();
-}
-
-QString PortalParametreDosyasi()
-{
-    return QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("eBelgePortalParam.ini"));
-}
-
 } // namespace KurumFaturasi

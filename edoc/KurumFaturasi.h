@@ -55,11 +55,9 @@ std::optional<int> PortalElemanNo(const QString &aDeger);
 // sequence would pass 999999999.
 QString SonrakiPortalNumarasi(const QString &aSonNumara, int aYil, QString &aHata);
 
-// The e-archive portal's addresses (ProgramAyar.ini "EArsivPortalAdresi",
-// "EArsivPortalParametreAdresi") and its element file beside the program.
+// The e-archive portal's login address (ProgramAyar.ini "EArsivPortalAdresi"),
+// for the portal windows; its element file is PencereAraclari's.
 QString PortalGirisAdresi();
-QString PortalParametreAdresi();
-QString PortalParametreDosyasi();
 
 // --- Cetas ----------------------------------------------------------------------
 // An invoice as Cetas keeps it; Status 1 is success, Aciklama Cetas's text.

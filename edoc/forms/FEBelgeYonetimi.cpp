@@ -1,5 +1,7 @@
 #include "edoc/forms/FEBelgeYonetimi.h"
 
+#include "common/ToolsSettings.h"
+
 #include "common/ApplicationExceptions.h"
 #include "common/IniFile.h"
 #include "common/Interaction.h"
@@ -281,7 +283,7 @@ bool TFEBelgeYonetimi::EPostaKontrolu()
         servis.SaveParametre(*yeni);
         TAppManager::GetInstance().EczaneParametreleriniYukle();
         // The main window sends the pharmacy's customer information again.
-        TIniFile(QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("CusInfo.ini")))
+        TIniFile(Tools::CusInfoIniFile())
             .WriteString(QStringLiteral("Config"), QStringLiteral("Gonderildi_1"), QStringLiteral("0"));
         return true;
     }

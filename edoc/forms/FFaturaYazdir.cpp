@@ -9,7 +9,7 @@
 #include "data/RaporDto.h"
 #include "data/RaporTasarim.h"
 #include "db/RaporTasarimService.h"
-#include "edoc/forms/RaporVeriSeti.h"
+#include "db/RaporVeriSetiYapici.h"
 #include "stock/forms/PencereAraclari.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -201,11 +201,11 @@ void TFFaturaYazdir::Yazdir()
     u.Tarih = QDateTime(dedTarih->Date(), QTime(0, 0));
     FUstBilgiList->assign(1, u);
 
-    EBelgeRapor::TVeriSeti ust(QStringLiteral("Üst Bilgiler"));
+    TRaporVeriSetiYapici ust(QStringLiteral("Üst Bilgiler"));
     ust.Satir()("Baslik", u.Baslik)("Dokum", u.Dokum)("Iban", u.Iban)("VergiDairesi", u.VergiDairesi)(
         "VergiNumarasi", u.VergiNumarasi)("FaturaNo", u.FaturaNo)("Tarih", u.Tarih)("Aciklama", u.Aciklama)(
         "FaturaAltAciklama", u.FaturaAltAciklama)("YaziIle", u.YaziIle);
-    EBelgeRapor::TVeriSeti satir(QStringLiteral("Satır Bilgileri"));
+    TRaporVeriSetiYapici satir(QStringLiteral("Satır Bilgileri"));
     satir.Satir();
     for (const TSatir &s : kSatirlar)
         satir(s.Ad + 6, b.*s.Alan); // the field's name: the row's name without "edtRow"

@@ -1,4 +1,5 @@
 #include "edoc/forms/FKesilenFaturalar.h"
+#include "stock/forms/PencereAraclari.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
@@ -517,37 +518,7 @@ void TFKesilenFaturalar::EArsivGiris()
         if (const TResmiFatura *f = FService->GetByIdRefreshed(Alan(r, QStringLiteral("ID")).toInt()))
             *kayit = KurumFaturasi::PortalKaydi(*f, *kurum);
     }
-    if (QFile::exists(KurumFaturasi::PortalParametreDosyasi())) {
-        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
-            QStringLiteral("TFEArsivPortal"), this,
-            {{QStringLiteral("EArsivPortalDtoPointer"), QVariant::fromValue(quintptr(kayit.get()))}});
-        if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
-            // The portal window takes the record over.
-            kayit.release();
-            w.release();
-            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskNormal);
-        }
-        return;
-    }
-    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
-        QStringLiteral("TFDownloadFile"), this,
-        {{QStringLiteral("DownloadFileUrl"), KurumFaturasi::PortalParametreAdresi()},
-         {QStringLiteral("DownloadedFilePath"), QFileInfo(KurumFaturasi::PortalParametreDosyasi()).absolutePath() + QLatin1Char('/')},
-         {QStringLiteral("DownloadedFileName"), QStringLiteral("eBelgePortalParam.ini")}});
-    auto *form = qobject_cast<TFRepoForm *>(w.get());
-    if (!form) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"),
-                             QStringLiteral("Parametre dosyanız indirilemedi. Internet bağlantınızı kontrol edin"));
-        return;
-    }
-    w.release();
-    const int sonuc = TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    if (sonuc == FormResultCode::Ok && QFile::exists(KurumFaturasi::PortalParametreDosyasi()))
-        Tools::MessageDialog(QStringLiteral("Başarılı"), QStringLiteral("Parametre dosyanız başarılıyla indirildi. Faturanızı "
-                                                                       "göndermeyi tekrar deneyebilirsiniz."));
-    else
-        Tools::MessageDialog(QStringLiteral("Uyarı"),
-                             QStringLiteral("Parametre dosyanız indirilemedi. Internet bağlantınızı kontrol edin"));
+    PencereAraclari::EArsivPortalaAktar(this, std::move(kayit));
 }
 
 void TFKesilenFaturalar::FaturaYazdir()

@@ -16,8 +16,8 @@
 #include "data/Recete.h"
 #include "data/ResmiFatura.h"
 #include "edoc/ResmiFaturaService.h"
-#include "edoc/forms/RaporVeriSeti.h"
 #include "prescription/ReceteDokum.h"
+#include "prescription/ReceteDokumVeriSetleri.h"
 #include "prescription/ReceteService.h"
 #include "stock/forms/PencereAraclari.h"
 #include "ui/GridModel.h"
@@ -25,33 +25,11 @@
 
 #include <QLocale>
 
-using EBelgeRapor::TVeriSeti;
+using TVeriSeti = TRaporVeriSetiYapici;
+using ReceteDokumVeriSetleri::Degerler;
+using ReceteDokumVeriSetleri::UstBilgiler;
 
 namespace {
-
-TRaporVeriSeti UstBilgiler(const TRDOK_UstBilgilerDto &u)
-{
-    TVeriSeti v(QStringLiteral("Üst Bilgiler"));
-    v.Satir()("EczaciAdiSoyadi", u.EczaciAdiSoyadi)("EczaneAdi", u.EczaneAdi)("EczaneVergiDairesiNo", u.EczaneVergiDairesiNo)(
-        "GlnNo", u.GlnNo)("Adres1", u.Adres1)("Adres2", u.Adres2)("Sehir", u.Sehir)("Ilce", u.Ilce)("Kurumu", u.Kurumu)(
-        "Dairesi", u.Dairesi)("Donem", u.Donem)("DonemBasTarih", u.DonemBasTarih)("DonemBitTarih", u.DonemBitTarih)(
-        "ReceteSayisi", u.ReceteSayisi)("OrtalamaReceteTutari", u.OrtalamaReceteTutari)(
-        "FaturaToplamTutari", u.FaturaToplamTutari)("SicilNo", u.SicilNo)("SicilNoGoster", u.SicilNoGoster)(
-        "FiyatFarkiKurumdanAl", u.FiyatFarkiKurumdanAl)("HKPHesTipi", u.HKPHesTipi);
-    return v.Set();
-}
-
-void Degerler(TVeriSeti &v, const THRD_ReceteAltBilgiItemDto::TDegerler &d, const char *aEk)
-{
-    const auto ad = [aEk](const char *aAlan) {
-        static thread_local QByteArray tampon;
-        tampon = QByteArray(aAlan) + aEk;
-        return tampon.constData();
-    };
-    v(ad("ToplamTutar"), d.ToplamTutar)(ad("FiyatFarki"), d.FiyatFarki)(ad("EczIskontoOrani"), d.EczIskontoOrani)(
-        ad("EczIskontoTutar"), d.EczIskontoTutar)(ad("HastaKatPayiOrani"), d.HastaKatPayiOrani)(
-        ad("HastaKatPayiTutar"), d.HastaKatPayiTutar);
-}
 
 // What both printouts share: the header, one row per prescription (the
 // amounts from aTutarlar), the period.

@@ -3,6 +3,7 @@
 // base, two decimals with "."), to the portal window by class name.
 
 #include "invoice/forms/FFatura.h"
+#include "stock/forms/PencereAraclari.h"
 
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
@@ -57,35 +58,5 @@ void TFFatura::btnEArsivPortalClick()
     }
     if (FFaturaService->GetStokHareketleri().empty())
         return;
-    const QString dosya = QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("eBelgePortalParam.ini"));
-    if (QFile::exists(dosya)) {
-        auto kayit = std::make_unique<TEArsivPortalDto>(EArsivPortalKaydi());
-        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
-            QStringLiteral("TFEArsivPortal"), this,
-            {{QStringLiteral("EArsivPortalDtoPointer"), QVariant::fromValue(quintptr(kayit.get()))}});
-        if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
-            // The portal window takes the record over and stays open.
-            kayit.release();
-            w.release();
-            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskNormal);
-        }
-        return;
-    }
-    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
-        QStringLiteral("TFDownloadFile"), this,
-        {{QStringLiteral("DownloadFileUrl"), Tools::ReadProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi")).trimmed()},
-         {QStringLiteral("DownloadedFilePath"), QFileInfo(dosya).absolutePath() + QLatin1Char('/')},
-         {QStringLiteral("DownloadedFileName"), QStringLiteral("eBelgePortalParam.ini")}});
-    auto *form = qobject_cast<TFRepoForm *>(w.get());
-    int sonuc = 0;
-    if (form) {
-        w.release();
-        sonuc = TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    }
-    if (sonuc == FormResultCode::Ok && QFile::exists(dosya))
-        Tools::MessageDialog(QStringLiteral("Başarılı"), QStringLiteral("Parametre dosyanız başarılıyla indirildi. Faturanızı "
-                                                                       "göndermeyi tekrar deneyebilirsiniz."));
-    else
-        Tools::MessageDialog(QStringLiteral("Uyarı"),
-                             QStringLiteral("Parametre dosyanız indirilemedi. Internet bağlantınızı kontrol edin"));
+    PencereAraclari::EArsivPortalaAktar(this, std::make_unique<TEArsivPortalDto>(EArsivPortalKaydi()));
 }

@@ -25,6 +25,7 @@
 #include "data/StokHareket.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/ReceteDokum.h"
+#include "prescription/ReceteDokumVeriSetleri.h"
 #include "prescription/ReceteService.h"
 #include "db/RaporTasarimService.h"
 #include "stock/forms/PencereAraclari.h"
@@ -45,55 +46,9 @@
 
 namespace {
 
-// A dataset built field by field: each field with its type and one value per row.
-class TVeriSeti {
-public:
-    explicit TVeriSeti(const QString &aAdi) { FSet.Adi = aAdi; }
-    TVeriSeti &Satir()
-    {
-        FSet.Satirlar << QVariantList();
-        FIlk = FSet.Satirlar.size() == 1;
-        return *this;
-    }
-    TVeriSeti &operator()(const char *aAlan, const QVariant &aDeger)
-    {
-        if (FIlk) {
-            QMetaType::Type tip = QMetaType::QString;
-            switch (aDeger.typeId()) {
-            case QMetaType::Double: tip = QMetaType::Double; break;
-            case QMetaType::Int: tip = QMetaType::Int; break;
-            case QMetaType::Bool: tip = QMetaType::Bool; break;
-            case QMetaType::QDateTime: tip = QMetaType::QDateTime; break;
-            case QMetaType::QDate: tip = QMetaType::QDate; break;
-            default: break;
-            }
-            FSet.Alanlar << TRaporVeriAlani{QString::fromLatin1(aAlan), tip, 0};
-        }
-        FSet.Satirlar.last() << aDeger;
-        return *this;
-    }
-    const TRaporVeriSeti &Set() const { return FSet; }
-
-private:
-    TRaporVeriSeti FSet;
-    bool FIlk = true;
-};
-
-TRaporVeriSeti UstBilgiler(const TRDOK_UstBilgilerDto &u)
-{
-    TVeriSeti v(QStringLiteral("Üst Bilgiler"));
-    v.Satir()("EczaciAdiSoyadi", u.EczaciAdiSoyadi)("EczaneAdi", u.EczaneAdi)("EczaneVergiDairesiNo", u.EczaneVergiDairesiNo)(
-        "GlnNo", u.GlnNo)("Adres1", u.Adres1)("Adres2", u.Adres2)("Sehir", u.Sehir)("Ilce", u.Ilce)("Kurumu", u.Kurumu)(
-        "Dairesi", u.Dairesi)("Donem", u.Donem)("DonemBasTarih", u.DonemBasTarih)("DonemBitTarih", u.DonemBitTarih)(
-        "ReceteSayisi", u.ReceteSayisi)("ReceteBasinaOdenenOrtalamaKalem", u.ReceteBasinaOdenenOrtalamaKalem)(
-        "OrtalamaReceteTutari", u.OrtalamaReceteTutari)("FaturaToplamTutari", u.FaturaToplamTutari)("SicilNo", u.SicilNo)(
-        "SicilNoGoster", u.SicilNoGoster)("FiyatFarkiKurumdanAl", u.FiyatFarkiKurumdanAl)("ReceteSutunIzah1",
-                                                                                            u.ReceteSutunIzah1)(
-        "ReceteSutunIzah2", u.ReceteSutunIzah2)("ReceteSutunIzah3", u.ReceteSutunIzah3)("KurumSutunIzah1", u.KurumSutunIzah1)(
-        "KurumSutunIzah2", u.KurumSutunIzah2)("KurumSutunIzah3", u.KurumSutunIzah3)("KamuIndirim", u.KamuIndirim)(
-        "HKPHesTipi", u.HKPHesTipi);
-    return v.Set();
-}
+using TVeriSeti = TRaporVeriSetiYapici;
+using ReceteDokumVeriSetleri::Degerler;
+using ReceteDokumVeriSetleri::UstBilgiler;
 
 TRDOK_UstBilgilerDto EczaneBilgileri()
 {
@@ -106,17 +61,6 @@ QString Karekod(const QString &aBarkod, const QString &aSeriNo, const QString &a
     return Tools::KarekodOlustur(aBarkod, aSeriNo, aPartiNo, Tools::DateToStrKarekodFormat(aMiad), QStringLiteral("-"));
 }
 
-void Degerler(TVeriSeti &v, const THRD_ReceteAltBilgiItemDto::TDegerler &d, const char *aEk)
-{
-    const auto ad = [aEk](const char *aAlan) {
-        static thread_local QByteArray tampon;
-        tampon = QByteArray(aAlan) + aEk;
-        return tampon.constData();
-    };
-    v(ad("ToplamTutar"), d.ToplamTutar)(ad("FiyatFarki"), d.FiyatFarki)(ad("EczIskontoOrani"), d.EczIskontoOrani)(
-        ad("EczIskontoTutar"), d.EczIskontoTutar)(ad("HastaKatPayiOrani"), d.HastaKatPayiOrani)(ad("HastaKatPayiTutar"),
-                                                                                              d.HastaKatPayiTutar);
-}
 
 } // namespace
 

@@ -1,7 +1,16 @@
 #include "stock/forms/PencereAraclari.h"
 
+#include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
+#include "data/RaporDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "ui/FRepoForm.h"
+#include "ui/FormResult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace PencereAraclari {
 
@@ -54,6 +63,49 @@ std::unique_ptr<TResmiFaturaSatirlari> ResmiFaturaSatirlari(const TOwningList<TS
 QPair<QString, QVariant> ResmiFaturaSatirParametresi(std::unique_ptr<TResmiFaturaSatirlari> aSatirlar)
 {
     return {QStringLiteral("ResmiFaturaHareketDtoListPointer"), QVariant::fromValue(quintptr(aSatirlar.release()))};
+}
+
+QString EArsivPortalParametreDosyasi()
+{
+    return QDir(TAppManager::GetInstance().DataPath()).filePath(QStringLiteral("eBelgePortalParam.ini"));
+}
+
+QString EArsivPortalParametreAdresi()
+{
+    return Tools::ReadProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi")).trimmed();
+}
+
+void EArsivPortalaAktar(QWidget *aOwner, std::unique_ptr<TEArsivPortalDto> aKayit)
+{
+    const QString dosya = EArsivPortalParametreDosyasi();
+    if (QFile::exists(dosya)) {
+        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
+            QStringLiteral("TFEArsivPortal"), aOwner,
+            {{QStringLiteral("EArsivPortalDtoPointer"), QVariant::fromValue(quintptr(aKayit.get()))}});
+        if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
+            // The portal window takes the record over and stays open.
+            aKayit.release();
+            w.release();
+            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskNormal);
+        }
+        return;
+    }
+    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
+        QStringLiteral("TFDownloadFile"), aOwner,
+        {{QStringLiteral("DownloadFileUrl"), EArsivPortalParametreAdresi()},
+         {QStringLiteral("DownloadedFilePath"), QFileInfo(dosya).absolutePath() + QLatin1Char('/')},
+         {QStringLiteral("DownloadedFileName"), QStringLiteral("eBelgePortalParam.ini")}});
+    int sonuc = 0;
+    if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
+        w.release();
+        sonuc = TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+    }
+    if (sonuc == FormResultCode::Ok && QFile::exists(dosya))
+        Tools::MessageDialog(QStringLiteral("Başarılı"), QStringLiteral("Parametre dosyanız başarılıyla indirildi. Faturanızı "
+                                                                       "göndermeyi tekrar deneyebilirsiniz."));
+    else
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Parametre dosyanız indirilemedi. Internet bağlantınızı kontrol edin"));
 }
 
 } // namespace PencereAraclari

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QWidget;
+struct TEArsivPortalDto;
 struct TRaporVeriSeti;
 
 // Small pieces the stock windows share.
@@ -34,6 +35,16 @@ std::unique_ptr<TResmiFaturaSatirlari> ResmiFaturaSatirlari(const TOwningList<TS
 // The parameter that hands the lines to the invoice window, which takes
 // them over ("ResmiFaturaHareketDtoListPointer").
 QPair<QString, QVariant> ResmiFaturaSatirParametresi(std::unique_ptr<TResmiFaturaSatirlari> aSatirlar);
+
+// The e-archive portal's element file ("eBelgePortalParam.ini" in the data
+// folder) and where it is downloaded from (ProgramAyar.ini
+// "EArsivPortalParametreAdresi").
+QString EArsivPortalParametreDosyasi();
+QString EArsivPortalParametreAdresi();
+// Hands a document to the e-archive portal window, which takes the record
+// over; without the element file it is downloaded first and the user asked
+// to try again.
+void EArsivPortalaAktar(QWidget *aOwner, std::unique_ptr<TEArsivPortalDto> aKayit);
 
 // The main window's product actions offered in the pop-ups of product lists.
 const QStringList &UrunEylemleri();

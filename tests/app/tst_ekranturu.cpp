@@ -221,6 +221,9 @@ constexpr TTourModal kTourModals[] = {
     {"Stok Sıfırlama", "TFStokSifirla"},
     {"Stok Adedini Seri Adedine Eşitleme", "TFStokMevcutEsitle"},
     {"Yedek İşlemleri", "TFYedekIslemleri"},
+    {"Kamu İndirim Oranı ve Eşdeğer Grup Aktarımı", "TFEk2D"},
+    {"Fatura Yazdır", "TFFaturaYazdir"},
+    {"Kesilen Fatura", "TFKurumFaturasi"},
     {"Norvik Yazılım", "TFGiris"}, // "Kullanıcı Değiştir"
     {"Uyarı", "İTS portalının adresi tanımlı değil."},
     {"Onay", "Programdaki departman tanımı cihazdaki ile uyumsuz!"},

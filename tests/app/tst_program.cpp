@@ -479,7 +479,7 @@ private slots:
              {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
               "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
               "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme",
-              "miKamuEsdeger", "miMedulaReceteGirisi"})
+              "miMedulaReceteGirisi"})
             QTest::newRow(item) << QString::fromLatin1(item);
     }
 

@@ -1,24 +1,25 @@
 #pragma once
 
-// A print dataset built field by field: each field takes its type from its
-// first row's value.
+// A print dataset built row by row, field by field:
+//     TRaporVeriSetiYapici v(QStringLiteral("Üst Bilgiler"));
+//     v.Satir()("EczaneAdi", adi)("ReceteSayisi", n);
+// Each field takes its type from its value in the first row.
 
 #include "db/SeriBilgileriRaporu.h"
 
+#include <QStringList>
 #include <QVariant>
 
-namespace EBelgeRapor {
-
-class TVeriSeti {
+class TRaporVeriSetiYapici {
 public:
-    explicit TVeriSeti(const QString &aAdi) { FSet.Adi = aAdi; }
-    TVeriSeti &Satir()
+    explicit TRaporVeriSetiYapici(const QString &aAdi) { FSet.Adi = aAdi; }
+    TRaporVeriSetiYapici &Satir()
     {
         FSet.Satirlar << QVariantList();
         FIlk = FSet.Satirlar.size() == 1;
         return *this;
     }
-    TVeriSeti &operator()(const char *aAlan, const QVariant &aDeger)
+    TRaporVeriSetiYapici &operator()(const char *aAlan, const QVariant &aDeger)
     {
         if (FIlk) {
             QMetaType::Type tip = QMetaType::QString;
@@ -49,5 +50,3 @@ private:
     TRaporVeriSeti FSet;
     bool FIlk = true;
 };
-
-} // namespace EBelgeRapor

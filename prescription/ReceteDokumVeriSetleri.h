@@ -1,0 +1,16 @@
+#pragma once
+
+// The datasets the prescription printouts share: the pharmacy's and the
+// period's header, and one set of a prescription's totals.
+
+#include "db/RaporVeriSetiYapici.h"
+#include "prescription/ReceteDokum.h"
+
+namespace ReceteDokumVeriSetleri {
+
+// "Üst Bilgiler": one row.
+TRaporVeriSeti UstBilgiler(const TRDOK_UstBilgilerDto &u);
+// The totals of one prescription row, each field named with aEk after it.
+void Degerler(TRaporVeriSetiYapici &v, const THRD_ReceteAltBilgiItemDto::TDegerler &d, const char *aEk);
+
+} // namespace ReceteDokumVeriSetleri
