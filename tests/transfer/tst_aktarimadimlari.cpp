@@ -202,11 +202,13 @@ private slots:
             + h.deger(QStringLiteral("SELECT coalesce(sum(RAFAGIRENCIKAN), 0) FROM kalmora_fb.STOKHAR WHERE ISLEMYERI = 27")).toDouble();
         QCOMPARE(h.deger(QStringLiteral("SELECT sum(GIREN - CIKAN) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {a.HizliStokFisId()}).toDouble(),
                  beklenen);
-        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID <> ?"), {a.HizliStokFisId()}).toInt(), 0);
-        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE ACIKLAMA <> 'Devir' OR FIS_TIPI <> 11 OR CREATOR_USER_ID <> 1")).toInt(), 0);
+        // Besides the patients' owed-drug documents (FIS_TIPI 9), every movement is on it.
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID <> ? AND FIS_TIPI <> 9"), {a.HizliStokFisId()}).toInt(), 0);
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI <> 9 AND "
+                                        "(ACIKLAMA <> 'Devir' OR FIS_TIPI <> 11 OR CREATOR_USER_ID <> 1)")).toInt(), 0);
         const auto hareketler = [&](int aFbId) {
             return h.deger(QStringLiteral("SELECT string_agg(HAREKET_TIPI::text || ':' || MIKTAR::text, ',' ORDER BY HAREKET_TIPI) "
-                                          "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID WHERE s.FB_ID = ?"), {aFbId}).toString();
+                                          "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID WHERE s.FB_ID = ? AND h.FIS_TIPI = 11"), {aFbId}).toString();
         };
         QCOMPARE(hareketler(1), QStringLiteral("1:5"));
         QCOMPARE(hareketler(2), QStringLiteral("2:1"));

@@ -133,6 +133,13 @@ private slots:
                                       "WHERE h.AILE_REISI_CARI_ID IS NULL")).toString(), QStringLiteral("165.40"));
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM CKBHAREKET m JOIN HASTA h ON h.CARI_ID = m.CARI_ID WHERE h.AILE_REISI_CARI_ID IS NOT NULL")).toInt(), 0);
         QCOMPARE(FAktarim->AileReisiList().keys().size(), 5); // accounts 20, 21, 23, 24 and 25
+        // The drugs a patient still owes: one owed-drug document on the patient's card with the old lines.
+        QCOMPARE(deger(QStringLiteral("SELECT string_agg(s.FB_ID::text || ':' || h.MIKTAR::text || ':' || h.BRUT_FIYAT::text, ',') "
+                                      "FROM STOK_FIS f JOIN HASTA p ON p.CARI_ID = f.CARI_ID JOIN CARIBASE b ON b.ID = p.CARI_ID "
+                                      "JOIN STOK_HAREKET h ON h.STOK_FIS_ID = f.ID JOIN STOK s ON s.ID = h.STOK_ID "
+                                      "WHERE f.FIS_TIPI = 9 AND b.FB_ID = 2")).toString(),
+                 QStringLiteral("2:2:125.4"));
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE FIS_TIPI = 9")).toInt(), 1);
     }
 
     void kartlar_data()
