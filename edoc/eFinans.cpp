@@ -367,6 +367,16 @@ TInvoiceResultDto TeFinans::SendEFaturaData(const QString &aFileName, const QStr
     return r;
 }
 
+const TXmlDugum *TeFinans::GidenBelgeDurumSorgula(const QString &aNo, bool aUUID)
+{
+    return Gonder(QStringLiteral("gidenBelgeDurumSorgulaExt"),
+                  {Deger(QStringLiteral("vergiTcKimlikNo"), FAyar.VergiTcNo), QStringLiteral("<parametreler>"),
+                   Deger(QStringLiteral("belgeNo"), aNo),
+                   aUUID ? QStringLiteral("<belgeNoTipi>ETTN</belgeNoTipi>") : QStringLiteral("<belgeNoTipi>1.0</belgeNoTipi>"),
+                   QStringLiteral("<belgeTuru>FATURA_UBL</belgeTuru>"),
+                   QStringLiteral("<donusTipiVersiyon>1.0</donusTipiVersiyon>"), QStringLiteral("</parametreler>")});
+}
+
 TEFinansResultBaseDto TeFinans::GidenBelgeDurumKontrolu_BOID(const QString &aNo, bool aIhracat, int &aDurumKod,
                                                              QString &aDurumIzah, QString &aBelgeNo, QString &aIhrRefNo,
                                                              bool isUUID)
@@ -379,14 +389,7 @@ TEFinansResultBaseDto TeFinans::GidenBelgeDurumKontrolu_BOID(const QString &aNo,
     }
     try {
         r.Success = true;
-        const TXmlDugum *c = Gonder(QStringLiteral("gidenBelgeDurumSorgulaExt"),
-                                    {Deger(QStringLiteral("vergiTcKimlikNo"), FAyar.VergiTcNo),
-                                     QStringLiteral("<parametreler>"), Deger(QStringLiteral("belgeNo"), aNo),
-                                     isUUID ? QStringLiteral("<belgeNoTipi>ETTN</belgeNoTipi>")
-                                            : QStringLiteral("<belgeNoTipi>1.0</belgeNoTipi>"),
-                                     QStringLiteral("<belgeTuru>FATURA_UBL</belgeTuru>"),
-                                     QStringLiteral("<donusTipiVersiyon>1.0</donusTipiVersiyon>"),
-                                     QStringLiteral("</parametreler>")});
+        const TXmlDugum *c = GidenBelgeDurumSorgula(aNo, isUUID);
         if (const TXmlDugum *ret = ilkAlt(c, QStringLiteral("return")))
             gidenBelgeDurumu(ret, aIhracat, aDurumKod, aDurumIzah, aBelgeNo);
     } catch (const ESoapDurduruldu &) {
@@ -415,13 +418,7 @@ TEFinansResultBaseDto TeFinans::GidenBelgeKontrolu_BOID(const QString &aOID, QSt
     }
     try {
         r.Success = true;
-        const TXmlDugum *c = Gonder(QStringLiteral("gidenBelgeDurumSorgulaExt"),
-                                    {Deger(QStringLiteral("vergiTcKimlikNo"), FAyar.VergiTcNo),
-                                     QStringLiteral("<parametreler>"), Deger(QStringLiteral("belgeNo"), aOID),
-                                     QStringLiteral("<belgeNoTipi>1.0</belgeNoTipi>"),
-                                     QStringLiteral("<belgeTuru>FATURA_UBL</belgeTuru>"),
-                                     QStringLiteral("<donusTipiVersiyon>1.0</donusTipiVersiyon>"),
-                                     QStringLiteral("</parametreler>")});
+        const TXmlDugum *c = GidenBelgeDurumSorgula(aOID, false);
         const TXmlDugum *ret = ilkAlt(c, QStringLiteral("return"));
         aUUID = deger(ret, QStringLiteral("ettn"));
         aBelgeNo = deger(ret, QStringLiteral("belgeNo"));

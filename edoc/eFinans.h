@@ -113,6 +113,8 @@ private:
     // Posts head + operation with the lines, returns the answer element
     // (namespace of the binding, local name aIslem + "Response") or null.
     const TXmlDugum *Gonder(const QString &aIslem, const QStringList &aSatirlar, const QString &aIslemNitelik = {});
+    // The state of an outgoing document by its number, or by its UUID with aUUID.
+    const TXmlDugum *GidenBelgeDurumSorgula(const QString &aNo, bool aUUID);
     QString AdAlani() const;
     bool EArsiv() const { return FType != ctEFatura; }
     QStringList ListeIstegi(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar, bool aSurum2) const;
