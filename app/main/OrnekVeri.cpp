@@ -11,6 +11,7 @@
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "data/KullaniciService.h"
+#include "data/YetkiManager.h"
 #include "db/DBFeeder.h"
 #include "db/DM.h"
 #include "db/connection/DBConnection.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
             if (!initial)
                 throw Exception(QStringLiteral("Başlangıç kullanıcısı bulunamadı!"));
             app.SetAktifKullanici(initial);
+            TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(initial->Id(), initial->isSuperKullanici(), false);
             const bool ok = TDBFeeder::GetInstance().CreateSampleEntities(nullptr, [](const QString &aText, double) {
                 std::printf("%s\n", qPrintable(aText));
                 std::fflush(stdout);

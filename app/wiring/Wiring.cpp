@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "app/wiring/OrnekBelgeler.h"
 
 #include "common/Interaction.h"
 #include "common/BStringList.h"
@@ -553,6 +554,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
 
     // The design table behind the data module's seeding and restoring of the shipped designs.
     m_registrations << TDM::RaporTasarimDeposuFactory.Install(&RaporTasarimDeposu);
+    // The sample documents of the sample data, through the document services.
+    m_registrations << OrnekBelgeler::Register();
     // The institution card's recomputation of unbilled prescriptions.
     m_registrations << TReceteService::OranHesaplamaKur();
     // The database objects script of db/ for the connection layer's new databases.

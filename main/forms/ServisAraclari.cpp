@@ -9,6 +9,7 @@
 #include "data/DovizService.h"
 #include "data/EczaneParametreleri.h"
 #include "data/KullaniciService.h"
+#include "data/YetkiManager.h"
 #include "data/ParametreService.h"
 #include "data/VeritabaniHatasi.h"
 #include "db/BackupDatabase.h"
@@ -172,6 +173,8 @@ void ornekKayitlar(TDM &aDM)
             if (!k)
                 throw Exception(QStringLiteral("Başlangıç kullanıcısı bulunamadı!"));
             TAppManager::GetInstance().SetAktifKullanici(k);
+            // Its rights, not those of whoever was logged in on the old database.
+            TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(k->Id(), k->isSuperKullanici(), false);
         },
         [&aDM, adresler] {
             // The feeder reports from its worker thread; the window lives on this one.
