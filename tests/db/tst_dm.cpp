@@ -408,10 +408,6 @@ private slots:
         const QString written = programFolder.filePath(TDM::AdresListesiDosyasi);
         TDM dm;
 
-        // Without the stored list nothing happens.
-        dm.UlkeSehirMahalleSemtBilgileriniGuncelle();
-        QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 0);
-
         dm.mxsGenel().AddItem(TDM::AdresListesiAdi, TDM::AdresListesiDosyasi, kAdresListesi);
         dm.UlkeSehirMahalleSemtBilgileriniGuncelle();
         QVERIFY(!QFile::exists(written));
@@ -462,6 +458,58 @@ private slots:
         }
         QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 0);
         d.Close();
+    }
+
+    // The list delivered with the program: every country once, Turkey's 81
+    // cities under it with their area codes and every district once; a
+    // second run adds nothing.
+    void deliveredAddressList()
+    {
+        fixture::SharedDatabase d;
+        d.Open();
+        TDM dm;
+        QVERIFY(dm.mxsGenel().Contains(TDM::AdresListesiAdi));
+        const auto aktar = [&dm] {
+            auto manager = TDBConnection::GetInstance().CreateObjectManager();
+            QVERIFY(dm.AdresVerileriniAktar(*manager));
+        };
+        aktar();
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 243);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM GRUP s JOIN GRUP u ON u.ID = s.UST_GRUP_ID "
+                                        "WHERE s.GRUP_TYPE = 'ADR_SEHIR' AND u.ACIKLAMA = 'Türkiye'")).toInt(),
+                 81);
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_ILCE")), 973);
+        QCOMPARE(d.Value(QStringLiteral("SELECT s.KOD || '|' || string_agg(i.ACIKLAMA, ',' ORDER BY i.ID) FROM GRUP i "
+                                        "JOIN GRUP s ON s.ID = i.UST_GRUP_ID WHERE s.GRUP_TYPE = 'ADR_SEHIR' "
+                                        "AND s.ACIKLAMA = 'ADANA' GROUP BY s.KOD")).toString(),
+                 QStringLiteral("322|ALADAĞ,CEYHAN,ÇUKUROVA,FEKE,İMAMOĞLU,KARAİSALI,KARATAŞ,KOZAN,POZANTI,SAİMBEYLİ,"
+                                "SARIÇAM,SEYHAN,TUFANBEYLİ,YUMURTALIK,YÜREĞİR"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT KOD FROM GRUP WHERE GRUP_TYPE = 'ADR_ULKE' AND ACIKLAMA = 'Almanya'"))
+                     .toString(),
+                 QStringLiteral("49"));
+        const int all = d.Value(QStringLiteral("SELECT count(*) FROM GRUP")).toInt();
+        aktar();
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM GRUP")).toInt(), all);
+        d.Close();
+    }
+
+    // Lines read alike with or without the BOM and the CR, a missing last
+    // line end and short lines left to the import.
+    void addressLinesRead_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::addColumn<QStringList>("satirlar");
+        const QStringList iki{QStringLiteral("90,Türkiye,322,ADANA,ALADAĞ"), QStringLiteral("49,Almanya")};
+        QTest::newRow("delivered form") << QByteArray("\xEF\xBB\xBF" "90,Türkiye,322,ADANA,ALADAĞ\r\n49,Almanya\r\n") << iki;
+        QTest::newRow("no BOM") << QByteArray("90,Türkiye,322,ADANA,ALADAĞ\r\n49,Almanya\r\n") << iki;
+        QTest::newRow("LF only, no last line end") << QByteArray("90,Türkiye,322,ADANA,ALADAĞ\n49,Almanya") << iki;
+        QTest::newRow("short line kept") << QByteArray("90\r\n49,Almanya\r\n") << QStringList{"90", "49,Almanya"};
+    }
+    void addressLinesRead()
+    {
+        QFETCH(QByteArray, icerik);
+        QFETCH(QStringList, satirlar);
+        QCOMPARE(TDM::AdresSatirlari(icerik), satirlar);
     }
 };
 

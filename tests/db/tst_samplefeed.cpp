@@ -411,8 +411,6 @@ private slots:
         QTest::newRow("section raises") << "section" << "Fatura kaydedilemedi" << 14 << 4;
         QTest::newRow("duplicate account code")
             << "duplicate" << "Bu Koda Sahip Başka Kayıt Var" << 1 << 0;
-        QTest::newRow("address list missing") << "addresses" << "Adres listesi (UlkeSehirIlceSemtMahalle) bulunamadı!"
-                                              << 14 << 4;
         QTest::newRow("silent abort") << "abort" << "" << 14 << 4;
     }
 
@@ -447,10 +445,8 @@ private slots:
         }
 
         bool ok = true;
-        TDM listesiz; // addresses asked of a module that lacks the list
         const TShownDialog shown = watchDialog([&] {
-            ok = TDBFeeder::GetInstance().CreateSampleEntities(failure == QLatin1String("addresses") ? &listesiz : nullptr,
-                                                               [](const QString &, double) {});
+            ok = TDBFeeder::GetInstance().CreateSampleEntities(nullptr, [](const QString &, double) {});
         });
         QVERIFY(!ok);
         if (message.isEmpty()) {
@@ -463,7 +459,7 @@ private slots:
         QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM DOKTOR")), 13);
         QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM CARI")), accounts);
         QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM STOK")), products);
-        QVERIFY(!laterRan || failure == QLatin1String("addresses"));
+        QVERIFY(!laterRan);
         QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 0);
     }
 };
