@@ -1,5 +1,8 @@
 #include "prescription/forms/FHasta.h"
 
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/providers/SearchButtonProviders.h"
+
 #include "db/SeriBilgileriRaporu.h"
 
 #include "common/BStringList.h"
@@ -102,6 +105,9 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     sbeKurumKart = Ekle<TNorvik_cxComboBox>(l, QStringLiteral("sbeKurumKart"), QStringLiteral("Kurum Adı"));
     cbxHastaTipi = Ekle<TNorvik_cxComboBox>(l, QStringLiteral("cbxHastaTipi"), QStringLiteral("Hasta Tipi"));
     cbxHastaTipi->addItems(EnumCaptions<TRecHastaTipi>().mid(1));
+    // The head of family is searched among the patients as it is typed.
+    sbeAileReisi = Ekle<TNorvik_cxSearchButtonEdit>(l, QStringLiteral("sbeAileReisi"), QStringLiteral("Aile Reisi"));
+    sbeAileReisi->SetProvider(std::make_shared<THastaSearchButtonProvider>(FHastaService));
     FGruplar << KartAlanlari::OzelGrupKutulari<THastaOzelGrup1Provider, THastaOzelGrup2Provider, THastaOzelGrup3Provider>(
         l, QStringLiteral("cbxOzelGrup"), FHastaService,
         KartAlanlari::OzelGrupAdlari(&TEczaneParametreleri::HastaOzelGrup1, &TEczaneParametreleri::HastaOzelGrup2,
@@ -243,6 +249,7 @@ void TFHasta::NewEntity()
     FHastaService.New();
     TEntityControlMapper::mapEntityToControl(*FHastaService.Entity(), this);
     sbeKurumKart->setCurrentIndex(0);
+    sbeAileReisi->ShowItemId(0);
     if (!FInitialAdi.isEmpty()) {
         edtAdi->setText(FInitialAdi);
         edtSoyadi->setText(FInitialSoyadi);
@@ -264,6 +271,7 @@ void TFHasta::LoadEntity(int aId)
     if (kurum > 0 && sbeKurumKart->findData(kurum) < 0)
         sbeKurumKart->addItem(h->Kurum()->Adi(), kurum); // a passive institution stays shown
     sbeKurumKart->setCurrentIndex(qMax(0, sbeKurumKart->findData(kurum)));
+    sbeAileReisi->ShowItemId(h->AileReisi() ? h->AileReisi()->Id() : 0);
     TEntityControlMapper::mapEntityToControl(*h, this);
     FResim->Goster(h->Fotograf());
     kurumDegisti();
@@ -277,6 +285,9 @@ void TFHasta::SaveEntity()
     h->SetFotograf(FResim->Fotograf());
     const int kurum = sbeKurumKart->currentData().toInt();
     h->SetKurum(kurum > 0 ? FHastaService.KurumService().GetById(kurum) : nullptr);
+    // A patient is no head of their own family: the card then has none.
+    auto *reis = dynamic_cast<THasta *>(sbeAileReisi->CurrentItemObject());
+    h->SetAileReisi(reis && reis != h ? reis : nullptr);
     FHastaService.Save();
     InputControlManager()->SetModified(false);
     FinishSave(h->Id());

@@ -15,6 +15,7 @@ class TNorvik_cxGrid;
 class QFormLayout;
 class TNorvik_cxCheckBox;
 class TNorvik_cxComboBox;
+class TNorvik_cxSearchButtonEdit;
 class TNorvik_cxEntityComboBox;
 class TNorvik_cxTextEdit;
 
@@ -60,6 +61,7 @@ public:
     TNorvik_cxCheckBox *chkVeresiye = nullptr;
     // The institution (an id in Qt::UserRole; none: 0).
     TNorvik_cxComboBox *sbeKurumKart = nullptr;
+    TNorvik_cxSearchButtonEdit *sbeAileReisi = nullptr;
     TNorvik_cxComboBox *cbxHastaTipi = nullptr;
 
 protected:

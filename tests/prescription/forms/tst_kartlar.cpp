@@ -29,6 +29,7 @@
 #include "invoice/forms/FCari.h"
 #include "prescription/forms/FDoktor.h"
 #include "prescription/forms/FHasta.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
 #include "prescription/forms/FHastaAileFertleri.h"
 #include "ui/GridModel.h"
 #include "prescription/forms/FKurum.h"
@@ -347,6 +348,53 @@ private Q_SLOTS:
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM HASTA WHERE CARI_ID = ?"), {id}).toInt(), 0);
         QCOMPARE(yeni->hastaService().Entity()->Id(), 0);
         QVERIFY(yeni->edtAdi->text().isEmpty());
+    }
+
+    // The head of family is picked by typing part of the name; it is saved,
+    // shown again on the stored card, and a patient is no head of their own.
+    void patientHeadOfFamily()
+    {
+        TFHasta *reisKart = ac<TFHasta>();
+        retypeText(reisKart->edtAdi, QStringLiteral("NAZIM"));
+        retypeText(reisKart->edtSoyadi, QStringLiteral("REİSOĞLU"));
+        pressF2(reisKart);
+        const int reis = reisKart->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(reis > 0);
+        reisKart->btnCloseClick();
+
+        TFHasta *card = ac<TFHasta>();
+        QVERIFY(card->sbeAileReisi->isVisible());
+        retypeText(card->edtAdi, QStringLiteral("SEVİM"));
+        retypeText(card->edtSoyadi, QStringLiteral("REİSOĞLU"));
+        card->sbeAileReisi->setFocus();
+        for (const QChar c : QStringLiteral("NAZI")) {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::sendKeyEvent(QTest::Click, popup ? popup : card->sbeAileReisi, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(card->sbeAileReisi->IsListDroppedDown(), 3000);
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : card->sbeAileReisi, Qt::Key_Down);
+        popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : card->sbeAileReisi, Qt::Key_Return);
+        QCOMPARE(card->sbeAileReisi->CurrentItemId(), reis);
+        pressF2(card);
+        const int uye = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(uye > 0);
+        QCOMPARE(deger(QStringLiteral("SELECT AILE_REISI_CARI_ID FROM HASTA WHERE CARI_ID = ?"), {uye}).toInt(), reis);
+        card->btnCloseClick();
+
+        TFHasta *yuklu = ac<TFHasta>(uye);
+        QCOMPARE(yuklu->sbeAileReisi->CurrentItemId(), reis);
+        QVERIFY(yuklu->sbeAileReisi->CurrentItemText().contains(QStringLiteral("NAZIM")));
+        yuklu->btnCloseClick();
+
+        // The head's own card chosen as its head: saved without one.
+        TFHasta *kendisi = ac<TFHasta>(reis);
+        kendisi->sbeAileReisi->ShowItemId(reis);
+        kendisi->InputControlManager()->SetModified(true);
+        pressF2(kendisi);
+        QVERIFY(deger(QStringLiteral("SELECT AILE_REISI_CARI_ID FROM HASTA WHERE CARI_ID = ?"), {reis}).isNull());
     }
 
     void patientDuplicateShownAndPrefilled()
