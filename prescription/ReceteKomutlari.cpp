@@ -1,11 +1,15 @@
 #include "prescription/ReceteKomutlari.h"
 
+#include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Recete.h"
+#include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
+#include "data/StokDepartman.h"
+#include "db/connection/DBConnection.h"
 #include "data/StokHareket.h"
 #include "prescription/ReceteService.h"
 
@@ -67,6 +71,14 @@ bool BilgiFisiYazdir(TRecete &aRecete, const QString &aHesapUnvani)
     if (!*BilgiFisiYazici)
         return false;
     try {
+        // The register books the three amounts on departments of their own.
+        const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        auto manager = TDBConnection::GetInstance().CreateObjectManager();
+        for (const auto &[id, ad] : {std::pair{p ? p->OkcHKPDepartmanId : 0, "HKP"},
+                                     std::pair{p ? p->OkcFiyatFarkiDepartmanId : 0, "Fiyat Farkı"},
+                                     std::pair{p ? p->OkcMuayeneUcretiDepartmanId : 0, "Muayene Ücreti"}})
+            if (id <= 0 || !manager->Find<TStokDepartman>(id))
+                throw Exception(QString::fromUtf8(ad) + QStringLiteral(" için departman tanımlanmamış"));
         TOkcBilgiFisiDto b;
         b.Id = b.StokFisId = aRecete.Id();
         b.HesapUnvani = aHesapUnvani;

@@ -1,4 +1,5 @@
 #include "prescription/ReceteSatisi.h"
+#include "prescription/ReceteTahsilat.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
@@ -357,6 +358,21 @@ void TReceteSatisi::TahsilatHesapla(TReceteTahsilat &t, TTahsilatAlani aDegisen)
     t.Veresiye = Tools::RoundDecimal(t.Odenecek - (t.Nakit + t.KrediKarti), 2);
 }
 
+void TReceteSatisi::SgkHkpHastadan(TReceteTahsilat &t, bool aHastadan)
+{
+    TRecete *r = FService.Entity();
+    if (!r)
+        return;
+    const double tutar = Tools::RoundDecimal(r->RecKatilimElden() + r->MuayeneKatilimElden() + r->FiyatFarkiToplam()
+                                                 + (aHastadan ? r->IlacKatPayiToplam() : 0),
+                                             2);
+    if (t.Nakit > 0 || t.KrediKarti > 0) {
+        t.Odenecek = t.Tutar = tutar;
+        (t.Nakit > 0 ? t.Nakit : t.KrediKarti) = tutar;
+    }
+    r->SetEczOdenecekTutar(tutar);
+}
+
 void TReceteSatisi::OdemeButonu(TReceteTahsilat &t, TOdemeTuru aTur)
 {
     t.Nakit = aTur == TOdemeTuru::Nakit ? t.Odenecek : 0;
@@ -498,25 +514,8 @@ bool TReceteSatisi::Kaydet(TReceteTahsilat &t, const TReceteHastaBilgisi &aHasta
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Hasta adı boş geçilemez!"));
         return false;
     }
-    if (t.Veresiye > 0) {
-        if (!hasta->Veresiye()) {
-            ui.Message(TMessageKind::Error, QStringLiteral("Hata"),
-                       QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye "
-                                      "onaylanmamış)!"),
-                       0);
-            return false;
-        }
-        const double limit = hasta->KrediLimiti();
-        const double borc = GuncelBorc(hasta);
-        if (limit > 0 && t.Veresiye + borc > limit) {
-            const QString soru = QStringLiteral("[ ") + hasta->Adi() + QLatin1Char(' ') + hasta->Soyadi()
-                + QStringLiteral(" ] adlı carinin \r\nBorcu ") + sayi(borc) + QStringLiteral(" TL ,\r\nKredi limiti ")
-                + sayi(limit) + QStringLiteral(" TL olup;\r\n\r\nBorcu kredi limitini ") + sayi(t.Veresiye + borc - limit)
-                + QStringLiteral(" TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
-            if (ui.Ask(QStringLiteral("Onay"), soru, {mbYes, mbNo}, {}, mbNo) != mrYes)
-                return false;
-        }
-    }
+    if (!ReceteTahsilat::VeresiyeUygun(FService, *r, hasta, t.Veresiye))
+        return false;
     r->SetHasta(hasta);
     r->SetHastaTCNo(hasta->TcKimlikNo());
     r->SetKurum(aHasta.Kurum);

@@ -157,6 +157,12 @@ public:
     // and a change other than the cash or card amount, the patient's amount
     // goes into cash (or into the card when only the card holds one).
     void TahsilatHesapla(TReceteTahsilat &aTahsilat, TTahsilatAlani aDegisen);
+    // "HKP Hastadan" ticked or cleared on a social-security prescription: the
+    // patient pays the contributions in hand and the price difference, and
+    // the drug share when ticked; a cash or card amount already there (the
+    // first of the two) becomes that amount. Kept as what the prescription
+    // owes the pharmacy.
+    void SgkHkpHastadan(TReceteTahsilat &aTahsilat, bool aHastadan);
     // The whole patient amount into one payment kind, the others 0.
     static void OdemeButonu(TReceteTahsilat &aTahsilat, TOdemeTuru aTur);
     // From the saved prescription: cash, card, discount, past debt, the

@@ -96,6 +96,44 @@ TReceteTahsilatDegerleri Oku(TReceteService &aService, double aGuncelBorc)
     return d;
 }
 
+bool VeresiyeUygun(TReceteService &aService, const TRecete &aRecete, THasta *aHasta, double aVeresiye)
+{
+    if (aVeresiye <= 0 || !aHasta)
+        return true;
+    IInteraction &ui = Tools::Interaction();
+    THasta *odeyen = aHasta->AileReisi() ? aHasta->AileReisi() : aHasta;
+    if (odeyen->Id() > 0)
+        aService.ObjectManager().Refresh(odeyen);
+    if (!odeyen->Veresiye()) {
+        ui.Message(TMessageKind::Error, QStringLiteral("Hata"),
+                   QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye "
+                                  "onaylanmamış)!"),
+                   0);
+        return false;
+    }
+    const double limit = odeyen->KrediLimiti();
+    if (limit <= 0 || odeyen->Id() <= 0)
+        return true;
+    // The balance without what this prescription booked so far.
+    const double buRecete = aRecete.Id() > 0
+        ? StokSorgu::Deger(aService.ObjectManager(),
+                           QStringLiteral("SELECT coalesce(sum(BORC - ALACAK), 0) FROM CKBHAREKET WHERE "
+                                          "STOK_FIS_ID = ? AND CARI_ID = ?"),
+                           {aRecete.Id(), odeyen->Id()})
+              .toDouble()
+        : 0;
+    const double bakiye = r2(aService.HastaService().GetBakiye(odeyen) - buRecete);
+    if (aVeresiye + bakiye <= limit)
+        return true;
+    const QString soru = QStringLiteral("[ ") + odeyen->Adi() + QLatin1Char(' ') + odeyen->Soyadi()
+        + QStringLiteral(" ] adlı carinin ") + QStringLiteral("\r\n") + QStringLiteral("Borcu ") + tl(bakiye)
+        + QStringLiteral(" TL ,") + QStringLiteral("\r\n") + QStringLiteral("Kredi limiti ") + tl(limit)
+        + QStringLiteral(" TL olup;") + QStringLiteral("\r\n\r\n") + QStringLiteral("Borcu kredi limitini ")
+        + tl(aVeresiye + bakiye - limit) + QStringLiteral(" TL aşmaktadır!") + QStringLiteral("\r\n")
+        + QStringLiteral("Devam etmek istiyor musunuz?");
+    return ui.Ask(QStringLiteral("Onay"), soru, {mbYes, mbNo}, {}, mbNo) == mrYes;
+}
+
 bool Kaydet(TReceteService &aService, const TReceteTahsilatDegerleri &d)
 {
     TRecete *r = aService.Entity();
@@ -113,40 +151,8 @@ bool Kaydet(TReceteService &aService, const TReceteTahsilatDegerleri &d)
                   {mbYes, mbNo}, {}, mbNo)
             != mrYes)
         return false;
-    if (veresiye > 0) {
-        // On account goes to the payer: the family head, else the patient.
-        auto *odeyen = dynamic_cast<THasta *>(aService.OdeyenCari(r));
-        if (odeyen) {
-            aService.ObjectManager().Refresh(odeyen);
-            if (!odeyen->Veresiye()) {
-                ui.Message(TMessageKind::Error, QStringLiteral("Hata"),
-                           QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye "
-                                          "onaylanmamış)!"),
-                           0);
-                return false;
-            }
-            const double limit = odeyen->KrediLimiti();
-            // The balance without what this prescription booked so far.
-            const double buRecete = r->Id() > 0
-                ? StokSorgu::Deger(aService.ObjectManager(),
-                                   QStringLiteral("SELECT coalesce(sum(BORC - ALACAK), 0) FROM CKBHAREKET WHERE "
-                                                  "STOK_FIS_ID = ? AND CARI_ID = ?"),
-                                   {r->Id(), odeyen->Id()})
-                      .toDouble()
-                : 0;
-            const double bakiye = r2(aService.HastaService().GetBakiye(odeyen) - buRecete);
-            if (limit > 0 && veresiye + bakiye > limit) {
-                const QString soru = QStringLiteral("[ ") + odeyen->Adi() + QLatin1Char(' ') + odeyen->Soyadi()
-                    + QStringLiteral(" ] adlı carinin ") + QStringLiteral("\r\n") + QStringLiteral("Borcu ") + tl(bakiye)
-                    + QStringLiteral(" TL ,") + QStringLiteral("\r\n") + QStringLiteral("Kredi limiti ") + tl(limit)
-                    + QStringLiteral(" TL olup;") + QStringLiteral("\r\n\r\n") + QStringLiteral("Borcu kredi limitini ")
-                    + tl(veresiye + bakiye - limit) + QStringLiteral(" TL aşmaktadır!") + QStringLiteral("\r\n")
-                    + QStringLiteral("Devam etmek istiyor musunuz?");
-                if (ui.Ask(QStringLiteral("Onay"), soru, {mbYes, mbNo}, {}, mbNo) != mrYes)
-                    return false;
-            }
-        }
-    }
+    if (veresiye > 0 && !VeresiyeUygun(aService, *r, r->Hasta(), veresiye))
+        return false;
     const int posNo = d.PosIndex + 1;
     r->SetIskontoToplam(d.Iskonto);
     r->SetOdenenGecmisBorcTutar(d.OncekiBorc);

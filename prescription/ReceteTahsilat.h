@@ -24,6 +24,9 @@ struct TReceteTahsilatDegerleri {
     double Odenecek() const { return OncekiBorc + Tutar - Iskonto; }
 };
 
+class THasta;
+class TRecete;
+
 namespace ReceteTahsilat {
 
 enum class TDegisen { Iskonto, Nakit, KrediKarti, GuncelBorc };
@@ -48,5 +51,11 @@ TReceteTahsilatDegerleri Oku(TReceteService &aService, double aGuncelBorc);
 // no or the payer was refused (the prescription unchanged); raises on a
 // missing right or a failed save.
 bool Kaydet(TReceteService &aService, const TReceteTahsilatDegerleri &aDeger);
+
+// The on-account check of a prescription of aHasta (both collection
+// windows): the payer is the family head, else the patient; a payer without
+// on-account sales is refused, one passing its credit limit (balance without
+// what the prescription booked so far) is asked. False: not to be saved.
+bool VeresiyeUygun(TReceteService &aService, const TRecete &aRecete, THasta *aHasta, double aVeresiye);
 
 } // namespace ReceteTahsilat

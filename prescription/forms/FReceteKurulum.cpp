@@ -624,6 +624,14 @@ void TFRecete::BuildCollection()
         TRecete *r = receteService->Entity();
         if (!r || r->Id() <= 0)
             return;
+        if (r->SgkRecetesi()) {
+            RunUserAction([this, aIsaretli] {
+                TahsilatiOku();
+                FSatis->SgkHkpHastadan(FTahsilat, aIsaretli);
+                TahsilatiGoster();
+            });
+            return;
+        }
         r->SetHkpHastadan(aIsaretli);
         RunUserAction([this] { TahsilatYenile(); });
     });

@@ -75,6 +75,47 @@ private slots:
         QCOMPARE(t.Veresiye, beklenenVeresiye);
     }
 
+    // A social-security prescription with 3 + 2 in hand, 1.5 price difference
+    // and a drug share of 4: the patient pays 6.5, or 10.5 with the share.
+    void sgkDrugShareFromPatient_data()
+    {
+        QTest::addColumn<bool>("hastadan");
+        QTest::addColumn<double>("nakit");
+        QTest::addColumn<double>("kart");
+        QTest::addColumn<double>("beklenenNakit");
+        QTest::addColumn<double>("beklenenKart");
+        QTest::addColumn<double>("beklenenOdenecek");
+        QTest::newRow("ticked, cash held") << true << 1.0 << 0.0 << 10.5 << 0.0 << 10.5;
+        QTest::newRow("cleared, cash held") << false << 10.5 << 0.0 << 6.5 << 0.0 << 6.5;
+        QTest::newRow("ticked, card held") << true << 0.0 << 2.0 << 0.0 << 10.5 << 10.5;
+        QTest::newRow("cash first of both") << true << 1.0 << 2.0 << 10.5 << 2.0 << 10.5;
+        QTest::newRow("nothing held: amounts left") << true << 0.0 << 0.0 << 0.0 << 0.0 << 99.0;
+    }
+    void sgkDrugShareFromPatient()
+    {
+        QFETCH(bool, hastadan);
+        QFETCH(double, nakit);
+        QFETCH(double, kart);
+        TRecete *r = s->Entity();
+        r->SetRecKatilimElden(3);
+        r->SetMuayeneKatilimElden(2);
+        r->SetFiyatFarkiToplam(1.5);
+        r->SetIlacKatPayiToplam(4);
+        TReceteSatisi satis(*s);
+        TReceteTahsilat t;
+        t.Odenecek = t.Tutar = 99;
+        t.Nakit = nakit;
+        t.KrediKarti = kart;
+        satis.SgkHkpHastadan(t, hastadan);
+        QTEST(t.Nakit, "beklenenNakit");
+        QTEST(t.KrediKarti, "beklenenKart");
+        QTEST(t.Odenecek, "beklenenOdenecek");
+        QCOMPARE(r->EczOdenecekTutar(), hastadan ? 10.5 : 6.5);
+        for (auto set : {&TRecete::SetRecKatilimElden, &TRecete::SetMuayeneKatilimElden, &TRecete::SetFiyatFarkiToplam,
+                         &TRecete::SetIlacKatPayiToplam, &TRecete::SetEczOdenecekTutar})
+            (r->*set)(0);
+    }
+
     // F5, F4, F7: the whole amount into one kind.
     void paymentKeys_data()
     {

@@ -20,6 +20,7 @@
 #include "common/ToolsSettings.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
+#include "data/StokDepartman.h"
 #include "data/DovizService.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
@@ -881,6 +882,10 @@ private slots:
         QTest::newRow("no patient") << 0 << QStringLiteral("Uyarı") << QStringLiteral("Hasta adı boş geçilemez!");
         QTest::newRow("no credit") << 1 << QStringLiteral("Hata")
                                    << QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye onaylanmamış)!");
+        // On account goes to the family head: its card decides, not the member's.
+        QTest::newRow("family head without credit")
+            << 5 << QStringLiteral("Hata")
+            << QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye onaylanmamış)!");
         QTest::newRow("credit limit")
             << 3 << QStringLiteral("Onay")
             << QStringLiteral("[ VELİ NAKİT3 ] adlı carinin \r\nBorcu 0,00 TL ,\r\nKredi limiti 5,00 TL olup;\r\n\r\nBorcu kredi limitini "
@@ -897,7 +902,11 @@ private slots:
         QFETCH(int, durum);
         QFETCH(QString, baslik);
         QFETCH(QString, metin);
-        const int nakitsiz = Hasta(QStringLiteral("VELİ"), QStringLiteral("NAKİT%1").arg(durum), durum == 3);
+        const int nakitsiz = Hasta(QStringLiteral("VELİ"), QStringLiteral("NAKİT%1").arg(durum), durum == 3 || durum == 5);
+        if (durum == 5) {
+            const int reis = Hasta(QStringLiteral("REİS"), QStringLiteral("AİLE%1").arg(durum), false);
+            d.Exec(QStringLiteral("UPDATE HASTA SET AILE_REISI_CARI_ID = $1 WHERE CARI_ID = $2"), {reis, nakitsiz});
+        }
         if (durum == 3)
             d.Exec(QStringLiteral("UPDATE HASTA SET KREDI_LIMITI = 5 WHERE CARI_ID = $1"), {nakitsiz});
         auto form = Ac();
@@ -917,7 +926,7 @@ private slots:
         const int id = form->Service().Entity()->Id();
         TDialogAnswers dialogs;
         dialogs.expect(baslik, metin, baslik == QLatin1String("Onay") ? QStringLiteral("No") : QStringLiteral("OK"));
-        if (durum == 1 || durum == 3) {
+        if (durum == 1 || durum == 3 || durum == 5) {
             QVERIFY(showActive(form.get()));
             MasterGridOdak(*form, m_b);
             QVERIFY(keyClickActive(form->MasterGrid(), Qt::Key_F7));
@@ -1412,7 +1421,16 @@ private slots:
     {
         TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
         p->UseOKCRecete = true;
-        const auto geri = qScopeGuard([p] { p->UseOKCRecete = false; });
+        auto departman = std::make_unique<TStokDepartman>();
+        departman->SetAdi(QStringLiteral("REÇETE"));
+        departman->SetKdvOrani(10);
+        departman->SetNo(1);
+        p->OkcHKPDepartmanId = p->OkcFiyatFarkiDepartmanId = p->OkcMuayeneUcretiDepartmanId =
+            d.manager->Save(std::move(departman)).Id();
+        const auto geri = qScopeGuard([p] {
+            p->UseOKCRecete = false;
+            p->OkcHKPDepartmanId = p->OkcFiyatFarkiDepartmanId = p->OkcMuayeneUcretiDepartmanId = 0;
+        });
         TOkcBilgiFisiDto baslik;
         std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
         int basim = 0;

@@ -1036,15 +1036,47 @@ private slots:
             {m_recete["RS-001"], m_recete["RS-002"]});
     }
 
+    // The information receipt needs the register's three departments; the
+    // first one missing stops it with its name.
+    void informationReceipt_data()
+    {
+        QTest::addColumn<QList<bool>>("tanimli"); // drug share, price difference, examination fee
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("all three") << QList<bool>{true, true, true} << QString();
+        QTest::newRow("none") << QList<bool>{false, false, false} << "HKP için departman tanımlanmamış";
+        QTest::newRow("price difference missing") << QList<bool>{true, false, true}
+                                                  << "Fiyat Farkı için departman tanımlanmamış";
+        QTest::newRow("examination fee missing") << QList<bool>{true, true, false}
+                                                 << "Muayene Ücreti için departman tanımlanmamış";
+    }
     void informationReceipt()
     {
+        QFETCH(QList<bool>, tanimli);
+        QFETCH(QString, hata);
         TOkcBilgiFisiDto baslik;
         std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
+        int basim = 0;
         TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
         p->UseOKCRecete = true;
+        static int departman = 0;
+        if (!departman) {
+            auto dep = std::make_unique<TStokDepartman>();
+            dep->SetAdi(QStringLiteral("BİLGİ FİŞİ"));
+            dep->SetKdvOrani(10);
+            dep->SetNo(2);
+            departman = m_setup->Save(std::move(dep)).Id();
+        }
+        // A department id that names no department counts as none.
+        p->OkcHKPDepartmanId = tanimli[0] ? departman : 0;
+        p->OkcFiyatFarkiDepartmanId = tanimli[1] ? departman : 987654;
+        p->OkcMuayeneUcretiDepartmanId = tanimli[2] ? departman : 0;
         struct TGeri {
             TProgramParametreleri *P;
-            ~TGeri() { P->UseOKCRecete = false; }
+            ~TGeri()
+            {
+                P->UseOKCRecete = false;
+                P->OkcHKPDepartmanId = P->OkcFiyatFarkiDepartmanId = P->OkcMuayeneUcretiDepartmanId = 0;
+            }
         } geri{p};
         auto l = liste();
         QVERIFY(l->btnOkcBilgiFisiYazdir->isVisible());
@@ -1052,6 +1084,7 @@ private slots:
         l.reset();
         const THookRegistration yazici = TFReceteSec::BilgiFisiYazici.Install(
             [&](const TOkcBilgiFisiDto &aBaslik, const std::vector<TOkcBilgiFisiStokHareketDto> &aSatirlar) {
+                ++basim;
                 baslik = aBaslik;
                 satirlar = aSatirlar;
             });
@@ -1061,7 +1094,17 @@ private slots:
         QVERIFY(l->btnOkcBilgiFisiYazdir->isEnabled());
         kurumSec(*l, m_k2);
         odakla(*l, QStringLiteral("RS-003"));
+        if (!hata.isEmpty()) {
+            TSeenDialog seen;
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Bilgi Fişi Hata"), hata, noteAndClick(seen, QStringLiteral("OK")));
+            l->btnOkcBilgiFisiYazdirClick();
+            QCOMPARE(seen.Text, hata);
+            QCOMPARE(basim, 0);
+            return;
+        }
         l->btnOkcBilgiFisiYazdirClick();
+        QCOMPARE(basim, 1);
         QCOMPARE(baslik.StokFisId, m_recete["RS-003"]);
         QCOMPARE(int(baslik.FisTipi), int(sftReceteliSatis));
         QCOMPARE(baslik.FisNo, QStringLiteral("RS-003"));
