@@ -60,6 +60,16 @@ THasta *TBorcIlacService::FindHastaByID(int aId)
     return FHastaService->GetById(aId);
 }
 
+THasta *TBorcIlacService::FindHastaByKod(const QString &aKod)
+{
+    return FHastaService->GetByKod(aKod);
+}
+
+TCariSecimDtoList TBorcIlacService::GetAileFertleri(const THasta *aHasta)
+{
+    return FHastaService->GetAileFertleri(aHasta);
+}
+
 TBorcIlac *TBorcIlacService::GetBorcIlacByHasta(int aHastaId)
 {
     return GetAll().Where(Prop(QStringLiteral("Cari.Id")) == aHastaId).OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
@@ -307,4 +317,10 @@ TBorcIlac *TBorcIlacService::GetBorcIlacByStokIdAndSeriNo(int, const QString &aS
                        "WHERE f.FIS_TIPI = $1 AND sm.SERI_NO = $2 ORDER BY f.ID LIMIT 1"),
         {int(sftBorcIlac), aSeriNo});
     return q.next() ? GetById(q.value(0).toInt()) : nullptr;
+}
+
+TSeriMiadHareket *TBorcIlacService::GetBorcIlacSeriHareketiByStokIdAndSeriNo(int aStokId, const QString &aSeriNo)
+{
+    TBorcIlac *b = GetBorcIlacByStokIdAndSeriNo(aStokId, aSeriNo);
+    return b ? sonEslesen(b->StokHareketleri().Items(), aStokId, aSeriNo) : nullptr;
 }

@@ -94,6 +94,7 @@ public:
     void Save(TBorcIlac *aEntity) override;
 
     THasta *FindHastaByID(int aId);
+    THasta *FindHastaByKod(const QString &aKod);
     TBorcIlac *GetBorcIlacByHasta(int aHastaId);
     QList<TStokHareket *> GetBorcIlacListByHasta(int aHastaId);
     QList<TStokHareket *> GetBorcIlacByHastaAndStok(int aHastaId, int aStokId);
@@ -110,6 +111,11 @@ public:
     // The first owed-drug document (by id) holding a pack with the serial
     // number, of any patient; nullptr for none.
     TBorcIlac *GetBorcIlacByStokIdAndSeriNo(int aStokId, const QString &aSeriNo);
+    // In that document, the last serial movement with the serial number on
+    // a line of the product; nullptr for none.
+    TSeriMiadHareket *GetBorcIlacSeriHareketiByStokIdAndSeriNo(int aStokId, const QString &aSeriNo);
+    // The patient's family members (the patient service's list).
+    TCariSecimDtoList GetAileFertleri(const THasta *aHasta);
     void RefreshBorcIlac(int aHastaID);
     // Gives the link row's unit back to its patient's owed-drug document (a
     // new line or document when needed), saves it and deletes the link row;

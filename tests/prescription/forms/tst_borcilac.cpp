@@ -14,6 +14,9 @@
 #include "data/Hasta.h"
 #include "data/PaylasimTools.h"
 #include "prescription/BorcIlacService.h"
+#include "data/SeriMiadHareket.h"
+#include "data/Stok.h"
+#include "data/StokHareket.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/TakipIstemcileri.h"
 #include "prescription/HastaService.h"
@@ -147,6 +150,42 @@ private Q_SLOTS:
                                 "WHERE schemaname = 'public' LOOP PERFORM setval(quote_ident(s.sequencename)::regclass, 5000000); END LOOP; END $$"));
     }
     void init() { yetkiler(true, true, true); }
+
+    // The service's look-ups: a patient by code, the family, and a pack's
+    // movement found by its serial number alone, on the product's line.
+    void serviceLookups()
+    {
+        const int a = urun(10), b = urun(10);
+        stoktaSeri(a, QStringLiteral("LK-1"));
+        stoktaSeri(b, QStringLiteral("LK-2"));
+        const int h = hasta(QStringLiteral("ARANAN"));
+        TBorcIlacService s;
+        s.LoadByHasta(h);
+        for (const auto &[stok, seri] : {std::pair{a, QStringLiteral("LK-1")}, std::pair{b, QStringLiteral("LK-2")}}) {
+            TBorcIlacSatiri satir;
+            satir.StokId = stok;
+            satir.Miktar = 1;
+            satir.BrutFiyat = 10;
+            satir.SeriBarkod = barkod(stok);
+            satir.SeriNo = seri;
+            satir.PartiNo = QStringLiteral("LOT1");
+            satir.MiadTarihi = at(2030, 12, 31);
+            QVERIFY(!s.SatirKaydet(satir).isEmpty());
+        }
+        const QString kod = u.d.Value(QStringLiteral("SELECT KOD FROM CARIBASE WHERE ID = $1"), {h}).toString();
+        QVERIFY(s.FindHastaByKod(kod));
+        QCOMPARE(s.FindHastaByKod(kod)->Id(), h);
+        QVERIFY(!s.FindHastaByKod(QStringLiteral("YOK-KOD")));
+        TSeriMiadHareket *hareket = s.GetBorcIlacSeriHareketiByStokIdAndSeriNo(b, QStringLiteral("LK-2"));
+        QVERIFY(hareket);
+        QCOMPARE(hareket->StokHareketi()->Stok()->Id(), b);
+        // The serial of the other product's line is not this product's movement.
+        QVERIFY(!s.GetBorcIlacSeriHareketiByStokIdAndSeriNo(a, QStringLiteral("LK-2")));
+        QVERIFY(!s.GetBorcIlacSeriHareketiByStokIdAndSeriNo(b, QStringLiteral("LK-9")));
+        const TCariSecimDtoList aile = s.GetAileFertleri(s.FindHastaByID(h));
+        QCOMPARE(aile.size(), 1);
+        QCOMPARE(aile.first().Id, h);
+    }
     void cleanup()
     {
         closeShownWindows();
