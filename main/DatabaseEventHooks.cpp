@@ -15,11 +15,18 @@
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
 #include "data/UserLogService.h"
+#include "common/TextCodec.h"
+#include "common/ToolsSettings.h"
+#include "main/LorealUrunListesi.h"
 #include "platform/orm/Events.h"
 #include "platform/orm/Mapping.h"
 #include "platform/orm/ObjectManager.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRandomGenerator>
 #include <QList>
 #include <mutex>
 
@@ -132,6 +139,92 @@ template <typename F> void guarded(EntityEventArgs &aArgs, F &&aBody)
     }
 }
 
+// --- sell-out records of the L'Oréal programme -------------------------------------
+
+// The line's quantity with its sign: incoming lines count up.
+double signedQuantity(const TStokHareket &aHareket, double aMiktar)
+{
+    return aHareket.HareketTipi() == shrtGiris ? aMiktar : -aMiktar;
+}
+
+// A currency value as the posting reads it back: at most four decimals,
+// the decimal comma, no thousands separator.
+QString sellOutNumber(double aValue)
+{
+    QString text = QString::number(Tools::RoundDecimal(aValue, 4), 'f', 4);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text.replace(u'.', u',');
+}
+
+// The movement's product when it belongs to the programme (its list loaded).
+const TStok *sellOutProduct(const TStokHareket &aHareket)
+{
+    const TStok *stok = aHareket.Stok();
+    return stok && !stok->Barkod1().isEmpty() && TLorealUrunListesi::LorealBarkodu(stok->Barkod1()) ? stok : nullptr;
+}
+
+double stockBalance(EntityEventArgs &aArgs, int aStokId)
+{
+    QSqlQuery q = aArgs.Manager.GetConnection().Select(
+        QStringLiteral("SELECT coalesce((SELECT (GIREN - CIKAN)::double precision FROM STOK_BAKIYE WHERE STOK_ID = $1), 0)"),
+        {aStokId});
+    return q.next() ? q.value(0).toDouble() : 0;
+}
+
+// One file per movement in "loreal" of the program folder, named by a
+// number not taken yet; the posting sends and removes them.
+void writeSellOutRecord(const TStokHareket &aHareket, const TStok &aStok, double aMiktar, double aBakiye,
+                        const QString &aIslem)
+{
+    const QDir folder(Tools::GetProgramDataPath() + QStringLiteral("loreal"));
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        throw std::runtime_error("the sell-out folder cannot be made");
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QString line = QStringList{QString::number(aHareket.Id()),
+                                     tr.toString(QDateTime::currentDateTime(), QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                                     tr.toString(aHareket.IslemTarihi().date(), QStringLiteral("dd.MM.yyyy")),
+                                     aStok.Barkod1(),
+                                     aStok.UrunAdi(),
+                                     sellOutNumber(aMiktar),
+                                     sellOutNumber(aHareket.Fiyat()),
+                                     sellOutNumber(aBakiye),
+                                     Tools::FisTipIzah(aHareket.FisTipi(), aHareket.HareketTipi()),
+                                     aIslem}
+                             .join(u'|')
+        + QStringLiteral("\r\n");
+    for (;;) {
+        QFile file(folder.filePath(QString::number(QRandomGenerator::global()->bounded(1u, 2147483647u))
+                                   + QStringLiteral(".Txt")));
+        // NewOnly: a name another record holds is drawn again.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.write(TextCodec::toWindows1254(line)) < 0)
+                throw std::runtime_error("the sell-out record cannot be written");
+            return;
+        }
+        if (!file.exists())
+            throw std::runtime_error("the sell-out record cannot be made");
+    }
+}
+
+void onInserted(EntityEventArgs &aArgs)
+{
+    if (t_skipSubscribedEvents)
+        return;
+    guarded(aArgs, [&] {
+        auto *hareket = dynamic_cast<TStokHareket *>(&aArgs.Object);
+        const TStok *stok = hareket ? sellOutProduct(*hareket) : nullptr;
+        if (!stok)
+            return;
+        writeSellOutRecord(*hareket, *stok, signedQuantity(*hareket, hareket->Miktar()), stockBalance(aArgs, stok->Id()),
+                           QStringLiteral("Ekleme"));
+    });
+}
+
 void onInserting(EntityEventArgs &aArgs)
 {
     if (t_skipSubscribedEvents)
@@ -185,6 +278,17 @@ void onUpdating(EntityEventArgs &aArgs)
         }
         if (due)
             writeLog(aArgs, latUpdate, row);
+        // The balance after the change the update is about to make.
+        if (auto *hareket = dynamic_cast<TStokHareket *>(&aArgs.Object); hareket && due) {
+            if (const TStok *stok = sellOutProduct(*hareket)) {
+                const double yeni = signedQuantity(*hareket, hareket->Miktar());
+                const double eski = aArgs.ChangedColumns.contains(QStringLiteral("MIKTAR"))
+                    ? signedQuantity(*hareket, aArgs.OldValues.value(QStringLiteral("MIKTAR")).toDouble())
+                    : yeni;
+                writeSellOutRecord(*hareket, *stok, yeni, stockBalance(aArgs, stok->Id()) + (yeni - eski),
+                                   QStringLiteral("Düzeltme"));
+            }
+        }
     });
     t_skipSubscribedEvents = false;
 }
@@ -212,6 +316,11 @@ void onDeleting(EntityEventArgs &aArgs)
             row.FisTipi = hareket->FisTipi();
             row.HareketTipi = hareket->HareketTipi();
             row.Aciklama = QStringLiteral("Ürün Adı: ") + (hareket->Stok() ? hareket->Stok()->UrunAdi() : QString());
+            if (const TStok *stok = sellOutProduct(*hareket)) {
+                const double miktar = signedQuantity(*hareket, hareket->Miktar());
+                writeSellOutRecord(*hareket, *stok, miktar, stockBalance(aArgs, stok->Id()) - miktar,
+                                   QStringLiteral("Silme"));
+            }
         }
         if (!row.Aciklama.isEmpty())
             writeLog(aArgs, latDelete, row);
@@ -229,6 +338,7 @@ void TDatabaseEventHooks::SubscribeAureliusEventhandlers(TUserIdSource aUserId, 
     g_time = std::move(aTime);
     ModelEvents &events = ModelEvents::Default();
     g_subscriptions = {events.Subscribe(EventKind::BeforeInsert, &onInserting),
+                       events.Subscribe(EventKind::AfterInsert, &onInserted),
                        events.Subscribe(EventKind::BeforeUpdate, &onUpdating),
                        events.Subscribe(EventKind::BeforeDelete, &onDeleting)};
 }

@@ -6,9 +6,17 @@
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
 #include "main/DatabaseEventHooks.h"
+#include "main/LorealUrunListesi.h"
+#include "db/LorealPosting.h"
+#include "common/TextCodec.h"
+#include "common/ToolsCrypto.h"
+#include "common/ToolsSettings.h"
+#include "data/Stok.h"
 #include "tests/harness/TestCluster.h"
 #include "tests/stock/StockFixture.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -136,6 +144,110 @@ private slots:
         QCOMPARE(row.value("1").toInt(), int(latDelete));
         QCOMPARE(row.value("5").toString(), QStringLiteral("Ürün Adı: PAROL 500 MG"));
         QCOMPARE(m_db.Value(QStringLiteral("SELECT CREATOR_USER_ID FROM USER_LOG ORDER BY ID DESC LIMIT 1")).toInt(), 0);
+    }
+
+    // A movement of a product of the L'Oréal list leaves one record file
+    // per insert, change and deletion, in the form the sell-out posting
+    // reads: the signed quantity, the price and the balance after it; a
+    // product off the list leaves none.
+    void sellOutRecords()
+    {
+        QTemporaryDir veri;
+        const QByteArray eskiVeri = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(veri.path()));
+        const auto geri = qScopeGuard([&] { qputenv("XDG_DATA_HOME", eskiVeri); });
+        const QDir klasor(Tools::GetProgramDataPath() + QStringLiteral("loreal"));
+        QVERIFY(QDir().mkpath(klasor.path()));
+        TLorealUrunAyarlari ayar;
+        ayar.Klasor = klasor.path();
+        ayar.Anahtar = QStringLiteral("deneme-anahtari");
+        {
+            QFile dat(klasor.filePath(QStringLiteral("Urun.Dat")));
+            QVERIFY(dat.open(QIODevice::WriteOnly));
+            dat.write(Tools::EncryptData(ayar.Anahtar, QStringLiteral("8690000000011")).toLatin1() + "\r\n");
+        }
+        TLorealUrunListesi(ayar).BarkodlariYukle();
+        QVERIFY(TLorealUrunListesi::LorealBarkodu(QStringLiteral("8690000000011")));
+        const int disari = m_db.Urun(QStringLiteral("8690000000028"), QStringLiteral("LİSTE DIŞI"));
+
+        const auto kayitlar = [&klasor] {
+            QMap<QString, QStringList> r; // action → fields
+            for (const QString &ad : klasor.entryList({QStringLiteral("*.Txt")}, QDir::Files)) {
+                QFile f(klasor.filePath(ad));
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray b = f.readAll();
+                if (!b.endsWith("\r\n"))
+                    r.insert(QStringLiteral("satır sonu yok"), {});
+                const QStringList alanlar = TextCodec::fromWindows1254(b.trimmed()).split(u'|');
+                r.insert(alanlar.value(9), alanlar);
+            }
+            return r;
+        };
+        const double onceki = m_db.Value(QStringLiteral("SELECT coalesce((SELECT GIREN - CIKAN FROM STOK_BAKIYE "
+                                                        "WHERE STOK_ID = %1), 0)").arg(m_urun)).toDouble();
+        const QDateTime tarih(QDate(2026, 3, 9), QTime(10, 0));
+        const int fis = m_db.Fis(sftAlisFaturasi, tarih);
+        int id = 0;
+        {
+            ObjectManager m(*m_db.connection);
+            for (const int stok : {m_urun, disari}) {
+                auto h = std::make_unique<TStokHareket>();
+                h->SetStokFisi(m.Find<TStokFis>(fis));
+                h->SetStok(m.Find<TStok>(stok));
+                h->SetFisTipi(sftAlisFaturasi);
+                h->SetHareketTipi(shrtGiris);
+                h->SetIslemTarihi(tarih);
+                h->SetMiktar(3);
+                h->SetGiren(3);
+                h->SetFiyat(12.5);
+                TStokHareket &kayitli = m.Save(std::move(h));
+                if (stok == m_urun)
+                    id = kayitli.Id();
+            }
+            auto *h = m.Find<TStokHareket>(id);
+            h->SetMiktar(5);
+            h->SetGiren(5);
+            m.Flush();
+            m.Remove(h);
+        }
+        const QMap<QString, QStringList> r = kayitlar();
+        QCOMPARE(r.keys(), (QStringList{QStringLiteral("Düzeltme"), QStringLiteral("Ekleme"), QStringLiteral("Silme")}));
+        const auto sayi = [](double v) { return QString::number(v).replace(u'.', u','); };
+        for (const auto &[islem, miktar, bakiye] :
+             {std::tuple{QStringLiteral("Ekleme"), 3.0, onceki + 3}, std::tuple{QStringLiteral("Düzeltme"), 5.0, onceki + 5},
+              std::tuple{QStringLiteral("Silme"), 5.0, onceki}}) {
+            const QStringList a = r.value(islem);
+            QCOMPARE(a.size(), 10);
+            QCOMPARE(a.at(0), QString::number(id));
+            QCOMPARE(a.at(2), QStringLiteral("09.03.2026"));
+            QCOMPARE(a.at(3), QStringLiteral("8690000000011"));
+            QCOMPARE(a.at(4), QStringLiteral("PAROL 500 MG"));
+            QCOMPARE(a.at(5), sayi(miktar));
+            QCOMPARE(a.at(6), QStringLiteral("12,5"));
+            QCOMPARE(a.at(7), sayi(bakiye));
+            QCOMPARE(a.at(8), EnumCaption(sftAlisFaturasi));
+        }
+        QVERIFY(QDateTime::fromString(r.value(QStringLiteral("Ekleme")).at(1), QStringLiteral("dd.MM.yyyy HH:mm:ss")).isValid());
+        // The posting reads the records as written: a purchase (source 3), an insert (0).
+        for (const QString &ad : klasor.entryList({QStringLiteral("*.Txt")}, QDir::Files)) {
+            QString satir;
+            QVERIFY(TLorealPosting::ReadFirstLine(klasor.filePath(ad), satir));
+            if (!satir.endsWith(QStringLiteral("|Ekleme")))
+                continue;
+            const QString xml = TLorealPosting::BuildSellOutXml(satir, QStringLiteral("ECZ1"));
+            for (const char *parca : {"<intProcessType>0</intProcessType>", "<intRecordSource>3</intRecordSource>",
+                                      "<intQuantity>3</intQuantity>", "<fltProductTotalPrice>37,5</fltProductTotalPrice>",
+                                      "<strProductName>PAROL 500 MG</strProductName>"})
+                QVERIFY2(xml.contains(QString::fromUtf8(parca)), qPrintable(xml));
+        }
+        // An empty list: the other cases here write no records.
+        {
+            QFile dat(klasor.filePath(QStringLiteral("Urun.Dat")));
+            QVERIFY(dat.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        TLorealUrunListesi(ayar).BarkodlariYukle();
+        QVERIFY(!TLorealUrunListesi::LorealBarkodu(QStringLiteral("8690000000011")));
     }
 
     // Inserting stamps the creator.
