@@ -479,7 +479,21 @@ void TFRecete::BuildHeader()
 
 void TFRecete::BuildCollection()
 {
-    auto *dis = new QHBoxLayout(tsAltToplamlar());
+    // The totals scroll when the window is made low (a 1024×768 screen), so
+    // that the header and the lines keep their room.
+    auto *kaydir = new QScrollArea(tsAltToplamlar());
+    kaydir->setObjectName(QStringLiteral("scrAltToplamlar"));
+    kaydir->setWidgetResizable(true);
+    kaydir->setFrameShape(QFrame::NoFrame);
+    kaydir->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    kaydir->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto *ic = new QWidget(kaydir);
+    ic->setObjectName(QStringLiteral("pnlAltToplamlar"));
+    kaydir->setWidget(ic);
+    auto *sayfa = new QVBoxLayout(tsAltToplamlar());
+    sayfa->setContentsMargins(0, 0, 0, 0);
+    sayfa->addWidget(kaydir);
+    auto *dis = new QHBoxLayout(ic);
     auto *toplamlar = new QGroupBox(QStringLiteral("Reçete Toplamları"));
     toplamlar->setObjectName(QStringLiteral("gbxToplamlar"));
     auto *tf = new QFormLayout(toplamlar);

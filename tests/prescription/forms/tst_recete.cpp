@@ -70,6 +70,7 @@
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -1511,6 +1512,15 @@ private slots:
             QVERIFY2(scroll->viewport()->rect().contains(seen), name);
         }
         QVERIFY(form->MasterGrid()->viewport()->height() >= 21);
+        // Its lowest height fits a 1024×768 work area (the main window's
+        // menu, tool and status bars and the window's own title taken off):
+        // the totals scroll instead; at a full height they show whole.
+        QVERIFY2(form->minimumSizeHint().height() <= 620, qPrintable(QString::number(form->minimumSizeHint().height())));
+        auto *toplamlar = form->findChild<QScrollArea *>(QStringLiteral("scrAltToplamlar"));
+        QVERIFY(toplamlar);
+        form->resize(1016, 900);
+        QTRY_COMPARE(form->height(), 900);
+        QTRY_COMPARE(toplamlar->verticalScrollBar()->maximum(), 0);
     }
 
     // A valid identity number typed into its field brings its patient's
