@@ -20,8 +20,8 @@ TFDepartmanSec::TFDepartmanSec(QWidget *aOwner)
     setWindowTitle(QStringLiteral("Departman Seçim"));
     // The departments go onto the products: the product card's rights.
     ApplyBolumYetkisi(BolumKodu());
-    btnNew()->setVisible(false);
-    btnDelete()->setVisible(false);
+    // A new installation has no departments: "Yeni" and "Sil" let the
+    // pharmacist define them here.
     FbtnDepartmanAta = new QAction(QStringLiteral("Bütün Stoklara Departmanları Ata"), this);
     FbtnDepartmanAta->setObjectName(QStringLiteral("btnDepartmanAta"));
     BarManager()->insertAction(btnSelect(), FbtnDepartmanAta);
@@ -80,6 +80,8 @@ bool TFDepartmanSec::SaveRow(int aRow, bool aNew)
     const QString adi = Value(aRow, QStringLiteral("Adi")).toString();
     const double kdv = Value(aRow, QStringLiteral("KdvOrani")).toDouble();
     const int no = Value(aRow, QStringLiteral("No")).toInt();
+    if (adi.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Departman Adı Boş Geçilemez!"));
     if (aNew) {
         auto departman = std::make_unique<TStokDepartman>(adi, kdv, no);
         FStokService->DepartmanService().Save(departman.get());

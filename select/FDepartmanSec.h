@@ -37,9 +37,6 @@ public:
     static QString AtamaHatasi() { return QStringLiteral("Departmanlar ürünlere atanamadı, hiçbir ürün değişmedi:"); }
 
 protected:
-    // A department is added only as the opener's new row (the pick list's
-    // typed name): the list has no "Yeni", and Insert adds no empty row.
-    void btnNewClick() override {}
     bool SaveRow(int aRow, bool aNew) override;
     void DeleteRow(int aRow) override;
     void FillAddedRow() override;

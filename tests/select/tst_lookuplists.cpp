@@ -694,23 +694,40 @@ private slots:
         QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK_DEPARTMAN").toInt(), 1);
     }
 
-    // Departments are added only as the pick list's typed name: Insert
-    // leaves no empty, nameless row in the list.
-    void departmentListInsertAddsNoRow()
+    // "Yeni" (or Insert) adds a row the pharmacist names: a nameless one is
+    // refused, Esc drops it, nothing is written; "Sil" deletes a saved one.
+    void departmentListNewAndNameless()
     {
         m_stock.Exec("UPDATE STOK SET DEPARTMAN_ID = NULL");
         m_stock.Exec("DELETE FROM STOK_DEPARTMAN");
         TRecordedInteraction recorded;
         TFDepartmanSec list;
         QVERIFY(showActive(&list));
-        QVERIFY(!list.btnNew()->isVisible());
+        kalmora::ui::TGridModel *m = list.BrowseGridModel();
         list.BrowseGrid()->setFocus();
         QTest::keyClick(list.BrowseGrid(), Qt::Key_Insert);
-        QCOMPARE(list.BrowseGridModel()->rowCount(), 0);
-        QVERIFY(!list.BrowseGridModel()->IsEditing());
-        QVERIFY(list.PostRow());
+        QVERIFY(m->IsEditing());
+        QVERIFY(!list.PostRow());
+        QCOMPARE(recorded.Record->Texts("message"), QStringList{"Hata|Departman Adı Boş Geçilemez!"});
+        list.CancelRow();
+        QCOMPARE(m->rowCount(), 0);
         QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK_DEPARTMAN").toInt(), 0);
-        QCOMPARE(recorded.Record->Texts("message"), QStringList());
+
+        QVERIFY(list.btnNew()->isVisible() && list.btnNew()->isEnabled());
+        list.btnNew()->trigger();
+        QVERIFY(m->IsEditing());
+        m->SetValue(m->FindColumn("Adi"), QStringLiteral("İLAÇ"));
+        m->SetValue(m->FindColumn("KdvOrani"), 10.0);
+        m->SetValue(m->FindColumn("No"), 1);
+        QVERIFY(list.PostRow());
+        QCOMPARE(m_stock.Value("SELECT ADI || '|' || KDV_ORANI || '|' || NO FROM STOK_DEPARTMAN").toString(),
+                 QStringLiteral("İLAÇ|10|1"));
+
+        recorded.Record->Answers.push_back(mrYes);
+        QVERIFY(list.btnDelete()->isVisible());
+        list.btnDelete()->trigger();
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK_DEPARTMAN").toInt(), 0);
+        QCOMPARE(m->rowCount(), 0);
     }
 
     // --- SMS templates -------------------------------------------------------------
