@@ -311,6 +311,7 @@ void TFRecete::NewEntity()
     EntitydenBasligaAktar();
     edtBorcDekontAciklama->clear();
     chkGuncelBorcOdensin->setChecked(false);
+    chkDevamRecetesi->setEnabled(true);
     skipAltToplamHesaplama = true;
     FTahsilat = {};
     TahsilatiGoster();
@@ -723,6 +724,7 @@ void TFRecete::UrunKoy(TStok *aStok, const TKarekod &aKod, bool aOkundu)
     if (yeniSatir)
         OneriIste(aStok);
     TahsilatYenile();
+    CetasDevamRecetesi(receteService->FindStokHareketByTransientId(satir));
     if (!Kaydet(false))
         SatirlariYukle(satir);
     else
@@ -804,6 +806,7 @@ QVariantList TFRecete::SatirKaydet(const QVariantList &aEski, const QVariantList
             return;
         RunUserAction([this, id] {
             TahsilatYenile();
+            CetasDevamRecetesi(receteService->FindStokHareketByTransientId(id));
             if (!Kaydet(false))
                 SatirlariYukle(id);
         });

@@ -141,6 +141,9 @@ private:
     // Cetas (FReceteCetas.cpp).
     bool CetasModu() const;
     void CetasKilidi();
+    // A reported drug on a Cetas prescription within a continuation's days
+    // ticks "Devam Reçetesi" for good.
+    void CetasDevamRecetesi(const TStokHareket *aSatir);
     void CetasHakSahipligi();
     // The drug's entitlement and Cetas's prices for a line about to be
     // entered; raises EAbort (after its notice) when the line must not go in.

@@ -6,6 +6,7 @@
 // prescription/ReceteCetas.h.
 
 #include "prescription/forms/FRecete.h"
+#include "data/ProgramParametreleri.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
@@ -77,6 +78,7 @@ void TFRecete::CetasKilidi()
     lcbUlke->setEnabled(!cetas && chkYDisiSigortali->isChecked());
     if (cetas)
         chkSiraliDagitim->setChecked(true);
+    chkGuncelBorcOdensin->setEnabled(!cetas && !receteService->ProgramParametreleri().UseOKCRecete);
     const bool salt = cetas || (r && r->SgkRecetesi());
     cedRecKatElden->setReadOnly(salt);
     cedMuayneKatElden->setReadOnly(salt);
@@ -94,6 +96,19 @@ void TFRecete::CetasKilidi()
     for (const char *ad : {"btnItsOnay", "btnItsIptal"})
         if (QAction *a = Button(QString::fromLatin1(ad)); a && gonderildi)
             a->setEnabled(false);
+}
+
+void TFRecete::CetasDevamRecetesi(const TStokHareket *aSatir)
+{
+    const TRecete *r = receteService->Entity();
+    if (!aSatir || !aSatir->RaporluIlac() || !aSatir->Stok() || !r || !r->Hasta() || !CetasModu())
+        return;
+    if (!receteService->IsDevamRecetesi(aSatir->Stok()->Id(), r->Hasta()->Id(), r->ReceteTarihi(), 180))
+        return;
+    chkDevamRecetesi->setChecked(true);
+    chkDevamRecetesi->setEnabled(false);
+    cetasBildir(QStringLiteral("Uyarı"), QStringLiteral("Raporlu ilaç \"Devam reçetesi\" kapsamındadır."),
+                TNotification::WarningRgb);
 }
 
 void TFRecete::CetasHakSahipligi()

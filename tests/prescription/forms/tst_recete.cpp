@@ -1132,6 +1132,40 @@ private slots:
         QCOMPARE(Sayi(QStringLiteral("SELECT KURUM_FIYAT FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}), 45.5);
         QCOMPARE(Sayi(QStringLiteral("SELECT FIYAT_FARKI FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}), 4.5);
         QCOMPARE(s.govdeler(QStringLiteral("hukumlu/HukumluIlacHakedis")).size(), 1);
+        // A Cetas prescription collects no earlier debt.
+        QVERIFY(!form->findChild<QCheckBox *>(QStringLiteral("chkGuncelBorcOdensin"))->isEnabled());
+
+        // The same reported drug on a Cetas prescription of the last 180 days:
+        // storing the line ticks "Devam Reçetesi" for good.
+        {
+            const int hukumlu = d.Value(QStringLiteral("SELECT CARI_ID FROM HASTA WHERE TC_KIMLIK_NO = '33333333330'")).toInt();
+            const QDateTime once = QDateTime(QDate::currentDate().addDays(-30), QTime(10, 0));
+            const int eski = d.Fis(sftReceteliSatis, once, hukumlu);
+            d.Exec(QStringLiteral("INSERT INTO RECETE (STOK_FIS_ID, CETAS_RECETESI, HASTA_CARI_ID, RECETE_TARIHI) "
+                                  "VALUES ($1, 'T', $2, $3)"),
+                   {eski, hukumlu, once});
+            const int eskiSatir = d.Hareket(eski, m_b, sftReceteliSatis, shrtCikis, 1, once);
+            d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET RAPORLU_ILAC = 'T' WHERE ID = $1 OR STOK_FIS_ID = $2"),
+                   {eskiSatir, id});
+            form->LoadEntity(id);
+            TGridModel *satirlar = form->Satirlar();
+            QTRY_COMPARE(satirlar->rowCount(), 1);
+            auto *devam = form->findChild<QCheckBox *>(QStringLiteral("chkDevamRecetesi"));
+            QVERIFY(devam->isEnabled() && !devam->isChecked());
+            m_etkilesim->Bildirimler.clear();
+            // The reported drug's end date is asked at the store: today's, as offered.
+            QTimer::singleShot(0, [] {
+                QTRY_VERIFY(QApplication::activeModalWidget()
+                            && QApplication::activeModalWidget()->objectName() == QLatin1String("pnlIlacBitimTarihi"));
+                QApplication::activeModalWidget()->findChild<QPushButton *>(QStringLiteral("btnTamam"))->click();
+            });
+            satirlar->Edit(0);
+            satirlar->SetValue(fKullanimMiktar, 2);
+            QVERIFY(satirlar->Post());
+            QTRY_VERIFY(devam->isChecked());
+            QVERIFY(!devam->isEnabled());
+            QVERIFY(m_etkilesim->Bildirimler.contains(QStringLiteral("Uyarı|Raporlu ilaç \"Devam reçetesi\" kapsamındadır.")));
+        }
 
         // No doctor and no number: both named, each on its own line.
         auto *islemNo = form->findChild<QLineEdit *>(QStringLiteral("edtIslemNo"));
