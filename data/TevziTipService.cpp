@@ -24,6 +24,18 @@ QList<TTevziTip *> TTevziTipService::GetTevziTipList()
     return GetAll().OrderBy(QStringLiteral("TipID")).List();
 }
 
+QList<kalmora::orm::ResultRow> TTevziTipService::GetBrowseListAsCursor()
+{
+    using kalmora::orm::Projection;
+    auto c = GetAll();
+    QList<Projection> alanlar;
+    for (const char *ad : {"Id", "TipID", "Adi", "IsSira", "SiraKimde", "SiraIletisim", "Limit", "Toplam"})
+        alanlar << Projection::Property(QString::fromLatin1(ad)).As(QString::fromLatin1(ad));
+    c.SetProjections(alanlar);
+    c.OrderBy(QStringLiteral("TipID"));
+    return c.ListValues();
+}
+
 TTevziTip *TTevziTipService::AddUpdateTevziTip(const TTevziTipDto &aTevziTipDto)
 {
     New();

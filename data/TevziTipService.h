@@ -30,6 +30,8 @@ public:
 
     // Every stored type by its type id; they stay the object manager's.
     QList<TTevziTip *> GetTevziTipList();
+    // The same as rows for a list window (no objects made).
+    QList<kalmora::orm::ResultRow> GetBrowseListAsCursor();
     // A new stored type from the record (every call inserts a row).
     TTevziTip *AddUpdateTevziTip(const TTevziTipDto &aTevziTipDto);
     // Deletes every stored type; true.

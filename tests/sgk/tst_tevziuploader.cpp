@@ -237,6 +237,12 @@ private slots:
         TevziTipleri::Yenile(u, servis);
         QCOMPARE(adlar(), (QStringList{QStringLiteral("4:DÖRT"), QStringLiteral("9:YENİ")}));
         QCOMPARE(servis.GetTevziTipByTipID(9)->Adi(), QStringLiteral("YENİ"));
+        // The list window's rows: the same types, by type id, with their figures.
+        QStringList satirlar;
+        for (const kalmora::orm::ResultRow &r : TTevziTipService().GetBrowseListAsCursor())
+            satirlar << r.Value(QStringLiteral("TipID")).toString() + u':' + r.Value(QStringLiteral("Adi")).toString() + u':'
+                    + r.Value(QStringLiteral("Toplam")).toString();
+        QCOMPARE(satirlar, (QStringList{QStringLiteral("4:DÖRT:1.5"), QStringLiteral("9:YENİ:0")}));
         QVERIFY(!servis.GetTevziTipByTipID(0));
         QVERIFY(!servis.GetTevziTipByTipID(5));
     }
