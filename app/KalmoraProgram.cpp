@@ -16,6 +16,7 @@
 #include "main/forms/FMain.h"
 #include "main/forms/FSplash.h"
 #include "main/forms/FSozlesme.h"
+#include "transfer/DataAktarimDM.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -25,9 +26,11 @@
 #include <unistd.h>
 
 namespace {
-const TKalmoraProgram::TModuleFactory &dataTransferFactory()
+std::unique_ptr<QObject> makeDataTransferModule()
 {
-    return *TKalmoraProgram::DataTransferModuleFactory;
+    if (const TKalmoraProgram::TModuleFactory &installed = *TKalmoraProgram::DataTransferModuleFactory)
+        return installed();
+    return std::make_unique<TDataAktarimDM>();
 }
 } // namespace
 
@@ -104,8 +107,7 @@ TFMain *TKalmoraProgram::Start()
     // connection check below (its cluster belongs to the settings).
     Step("DataModules");
     FDM = std::make_unique<TDM>();
-    if (dataTransferFactory())
-        FDataAktarimDM = dataTransferFactory()();
+    FDataAktarimDM = makeDataTransferModule();
     FWiring = std::make_unique<kalmora::app::TWiring>(FDM.get(), kalmora::app::TWiring::WithWindows);
 
     Step("DatabaseChecks");

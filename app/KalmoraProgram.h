@@ -40,10 +40,12 @@ public:
     // Milliseconds of the database checks (driver, connection, schema, version).
     qint64 DatabaseCheckMs() const { return FDatabaseCheckMs; }
 
-    // The data-transfer data module of the transfer subsystem, made in step 5
-    // and kept for the run; none until that subsystem registers it.
+    // The data-transfer data module, made in step 5 after the main data
+    // module and kept for the run; freed when the start-up ends early. A
+    // TDataAktarimDM unless something else is installed (a test's).
     using TModuleFactory = std::function<std::unique_ptr<QObject>()>;
     static inline THook<TModuleFactory> DataTransferModuleFactory;
+    QObject *DataAktarimDM() const { return FDataAktarimDM.get(); }
 
 private:
     void Step(const char *aName) { FSteps << QString::fromLatin1(aName); }

@@ -13,7 +13,18 @@
 // prescriptions with 5,000 lines and their serials migrated < 60 s, their
 // clean-up in the interim copy < 10 s.
 //
-//   transfer_bench [--runs n] [--products n] [--transfer-runs n] [--log] [--only kopya|ek2d|recete]
+// The transfer window next to its goals (--only pencere): on the CI
+// fixture "Aktar" to the window's end < 30 s, the gauges moving at least
+// twice a second (longest still gauge <= 500 ms) and the window's thread
+// never held > 100 ms; on the volume file "Durdur" pressed during the copy
+// and during the product step, the run ended within 2 s.
+//
+//   transfer_bench [--runs n] [--products n] [--copy-runs n] [--transfer-runs n] [--log]
+//                  [--only kopya|ek2d|recete|pencere]
+//
+// Each whole transfer also times its own interim copy (the private copy of
+// the file, then the read and COPY into kalmora_fb, the schema build between
+// them left out), so --copy-runs 0 still gives the copy's figure.
 //
 // The volume file is generated once beside the program and kept
 // (transfer_volume_<products>.fdb); runs on a private PostgreSQL cluster of
@@ -37,6 +48,7 @@
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimCalistirici.h"
 #include "transfer/ReceteAktarimi.h"
+#include "transfer/forms/FDataAktarimMain.h"
 #include "transfer/forms/FEk2D.h"
 #include "transfer/FirebirdVeritabani.h"
 #include "tests/harness/FbFixture.h"
@@ -44,6 +56,9 @@
 #include "tests/harness/TestCluster.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -314,6 +329,218 @@ void receteOlc(int aRuns)
     yaz("their clean-up in kalmora_fb", sil, "< 10 s");
 }
 
+// Answers the transfer window's questions and messages ("Evet", "Tamam")
+// as they come, and keeps what they said.
+struct TCevaplayici {
+    QTimer Zaman;
+    QStringList Gorulen;
+    TCevaplayici()
+    {
+        Zaman.setInterval(20);
+        QObject::connect(&Zaman, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *m = qobject_cast<QMessageBox *>(w);
+                if (!m || !m->isVisible())
+                    continue;
+                Gorulen << m->windowTitle() + u'|' + m->text();
+                for (QAbstractButton *b : m->buttons())
+                    if (b->text() == QLatin1String("Evet") || b->text() == QLatin1String("Tamam")) {
+                        b->click();
+                        break;
+                    }
+            }
+        });
+        Zaman.start();
+    }
+    bool Hata() const
+    {
+        return std::any_of(Gorulen.begin(), Gorulen.end(), [](const QString &g) { return g.startsWith(QLatin1String("Hata|")); });
+    }
+};
+
+// The gauges and captions of the window as one picture; the longest time
+// it stayed the same while the run worked.
+struct TGostergeIzi {
+    QTimer Zaman;
+    QElapsedTimer Son;
+    qint64 EnUzun = 0;
+    qint64 Degisim = 0;
+    QString Onceki;
+    QString EnUzunNerede; // the picture that stayed longest
+    explicit TGostergeIzi(TFDataAktarimMain &w)
+    {
+        Zaman.setInterval(10);
+        QObject::connect(&Zaman, &QTimer::timeout, [this, &w] {
+            const QString simdi = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                      .arg(w.pbFirebirdInfo->value())
+                                      .arg(w.pbFirebirdTotal->value())
+                                      .arg(w.pbSQLInfo->value())
+                                      .arg(w.pbSQLTotal->value())
+                                      .arg(w.lblFirebirdTable->text(), w.lblSQLTable->text());
+            if (simdi != Onceki) {
+                if (const qint64 gecen = Son.restart(); gecen > EnUzun) {
+                    EnUzun = gecen;
+                    EnUzunNerede = Onceki;
+                }
+                Onceki = simdi;
+                ++Degisim;
+            }
+        });
+        Son.start();
+        Zaman.start();
+    }
+};
+
+// A transfer window on aDosya, checked and ready for "Aktar".
+std::unique_ptr<TFDataAktarimMain> hazirPencere(const TConnectionConfiguration &aAyarlar, const QString &aDosya)
+{
+    auto w = std::make_unique<TFDataAktarimMain>(aAyarlar, aDosya);
+    w->show();
+    QElapsedTimer t;
+    t.start();
+    while (!w->btnStart->isEnabled()) {
+        if (t.elapsed() > 120000) {
+            std::printf("the window did not accept %s\n", qPrintable(aDosya));
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return w;
+}
+
+// Runs events until aBitti or aSinir ms; false on the limit.
+template <class F>
+bool bekle(F aBitti, qint64 aSinir)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!aBitti()) {
+        if (t.elapsed() > aSinir)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void pencereOlc(int aRuns, const QString &aHacimDosyasi)
+{
+    QTemporaryDir klasor;
+    const QString ci = klasor.filePath(QStringLiteral("Eczane.fdb"));
+    kalmora::test::eskiProgramVeritabani(ci);
+    QString ad;
+    {
+        QSqlDatabase p = kalmora::test::freshDatabase(QStringLiteral("pencere"), &ad);
+        p.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pencere"));
+    const TConnectionConfiguration ayarlar = kalmora::test::clusterSettings(ad);
+    // The databases a run replaced, dropped between runs.
+    const auto eskileriSil = [&] {
+        QStringList adlar;
+        {
+            QSqlDatabase db = kalmora::test::connect(QStringLiteral("postgres"), QStringLiteral("eskiler"));
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, '%1_')").arg(ad.left(30).toLower()));
+            while (q.next())
+                adlar << q.value(0).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("eskiler"));
+        for (const QString &e : adlar)
+            TPgArchive::DropDatabaseIfExists(ayarlar, e);
+    };
+
+    std::vector<double> sureler, durgun, tutulan;
+    qint64 degisimler = 0;
+    double toplamSure = 0;
+    for (int r = 0; r < aRuns; ++r) {
+        auto w = hazirPencere(ayarlar, ci);
+        TCevaplayici cevap;
+        TTikTak tik;
+        QElapsedTimer t;
+        t.start();
+        w->btnStart->click();
+        TGostergeIzi iz(*w);
+        const bool bitti = bekle([&] { return w->result() == QDialog::Accepted || cevap.Hata(); }, 600000);
+        const double s = t.elapsed() / 1000.0;
+        if (!bitti || cevap.Hata()) {
+            std::printf("window run %d did not end well: %s\n", r + 1, qPrintable(cevap.Gorulen.join(u'\n')));
+            std::exit(1);
+        }
+        sureler.push_back(s);
+        durgun.push_back(iz.EnUzun);
+        tutulan.push_back(tik.EnUzun);
+        degisimler += iz.Degisim;
+        toplamSure += s;
+        std::printf("window run %d: %.2f s, gauges still at most %lld ms (at \"%s\"; %lld changes), thread held at most %lld ms\n",
+                    r + 1, s, iz.EnUzun, qPrintable(iz.EnUzunNerede), iz.Degisim, tik.EnUzun);
+        std::fflush(stdout);
+        w.reset();
+        eskileriSil();
+        TAppManager::FreeInstance();
+    }
+    yaz("transfer window, CI fixture: \"Aktar\" to the window's end", sureler, "< 30 s");
+    std::sort(durgun.begin(), durgun.end());
+    std::sort(tutulan.begin(), tutulan.end());
+    std::printf("  longest still gauge: median %.0f ms, slowest %.0f ms (goal <= 500 ms, twice a second); %.1f changes a second\n",
+                durgun[durgun.size() / 2], durgun.back(), degisimler / toplamSure);
+    std::printf("  window's thread held: median %.0f ms, slowest %.0f ms (goal <= 100 ms)\n", tutulan[tutulan.size() / 2],
+                tutulan.back());
+    std::fflush(stdout);
+
+    if (aHacimDosyasi.isEmpty())
+        return;
+    // "Durdur" on the volume file: during the copy (a few seconds in, a
+    // different moment each run) and during the product step.
+    for (const bool adimda : {false, true}) {
+        std::vector<double> durma, tutulanD;
+        const int n = adimda ? std::max(1, aRuns / 3) : aRuns;
+        for (int r = 0; r < n; ++r) {
+            auto w = hazirPencere(ayarlar, aHacimDosyasi);
+            TCevaplayici cevap;
+            TTikTak tik;
+            w->btnStart->click();
+            bool hazir = false;
+            if (adimda)
+                hazir = bekle([&] { return w->lblSQLTable->text() == QStringLiteral("Ürün") && w->pbSQLInfo->value() > 0; },
+                              900000);
+            else
+                hazir = bekle([&, bas = QDateTime::currentMSecsSinceEpoch()] {
+                    return w->pbFirebirdInfo->value() > 0 && QDateTime::currentMSecsSinceEpoch() - bas > 3000 + 1500 * r;
+                }, 900000);
+            if (!hazir) {
+                std::printf("\"Durdur\" run %d: the run did not reach its point: %s\n", r + 1,
+                            qPrintable(cevap.Gorulen.join(u'\n')));
+                std::exit(1);
+            }
+            const QString nerede = adimda ? w->lblSQLTable->text() : w->lblFirebirdTable->text();
+            QElapsedTimer t;
+            t.start();
+            w->btnDurdur->click();
+            if (!bekle([&] { return !w->Calisiyor(); }, 900000)) {
+                std::printf("\"Durdur\" run %d: the run did not end\n", r + 1);
+                std::exit(1);
+            }
+            durma.push_back(t.elapsed() / 1000.0);
+            tutulanD.push_back(tik.EnUzun);
+            std::printf("\"Durdur\" %s run %d: ended in %.2f s (at \"%s\"), thread held at most %lld ms\n",
+                        adimda ? "in the product step" : "in the copy", r + 1, durma.back(),
+                        qPrintable(nerede), tik.EnUzun);
+            std::fflush(stdout);
+            bekle([&] { return cevap.Hata(); }, 5000);
+            w.reset();
+            eskileriSil();
+            TAppManager::FreeInstance();
+        }
+        yaz(adimda ? "\"Durdur\" in the product step to the run's end" : "\"Durdur\" in the copy to the run's end", durma,
+            "< 2 s");
+        std::sort(tutulanD.begin(), tutulanD.end());
+        std::printf("  window's thread held: median %.0f ms, slowest %.0f ms (goal <= 100 ms)\n",
+                    tutulanD[tutulanD.size() / 2], tutulanD.back());
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -323,6 +550,7 @@ int main(int argc, char **argv)
     int runs = 7;
     int products = 50000;
     int transferRuns = -1; // as many as --runs
+    int copyRuns = -1;     // the same
     const bool log = QCoreApplication::arguments().contains(QStringLiteral("--log")); // each run's step log
     QString only;
     const QStringList a = app.arguments();
@@ -331,6 +559,8 @@ int main(int argc, char **argv)
             runs = qMax(1, a.at(i + 1).toInt());
         if (a.at(i) == QLatin1String("--products"))
             products = qMax(1, a.at(i + 1).toInt());
+        if (a.at(i) == QLatin1String("--copy-runs"))
+            copyRuns = qMax(0, a.at(i + 1).toInt());
         if (a.at(i) == QLatin1String("--transfer-runs"))
             transferRuns = qMax(0, a.at(i + 1).toInt());
         if (a.at(i) == QLatin1String("--only"))
@@ -340,7 +570,7 @@ int main(int argc, char **argv)
         ek2dOlc(runs);
     if (only.isEmpty() || only == QLatin1String("recete"))
         receteOlc(runs);
-    if (!only.isEmpty() && only != QLatin1String("kopya"))
+    if (!only.isEmpty() && only != QLatin1String("kopya") && only != QLatin1String("pencere"))
         return 0;
     kalmora::test::firebirdKilitKlasoru();
     const QString file = QDir(app.applicationDirPath()).filePath(QStringLiteral("transfer_volume_%1.fdb").arg(products));
@@ -350,10 +580,16 @@ int main(int argc, char **argv)
         kalmora::test::eskiProgramVeritabani(file, products);
         std::printf("volume file generated in %.1f s: %s\n", t.elapsed() / 1000.0, qPrintable(file));
     }
+    if (only.isEmpty() || only == QLatin1String("pencere"))
+        pencereOlc(runs, file);
+    if (only == QLatin1String("pencere"))
+        return 0;
+    if (copyRuns < 0)
+        copyRuns = runs;
     QSqlDatabase db = kalmora::test::freshDatabase(QStringLiteral("bench"));
     std::vector<double> seconds;
     qint64 rows = 0;
-    for (int r = 0; r < runs; ++r) {
+    for (int r = 0; r < copyRuns; ++r) {
         QElapsedTimer t;
         t.start();
         TFirebirdVeritabani fb(file);
@@ -366,11 +602,13 @@ int main(int argc, char **argv)
         std::printf("run %d: %.1f s\n", r + 1, seconds.back());
         std::fflush(stdout);
     }
-    std::vector<double> sorted = seconds;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("copy into kalmora_fb (%d products, %lld rows of STOK/STOKHAR/HASTA): median %.1f s, slowest %.1f s "
-                "(goal < 180 s, %d runs)\n",
-                products, rows, sorted[sorted.size() / 2], sorted.back(), runs);
+    if (!seconds.empty()) {
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("copy into kalmora_fb (%d products, %lld rows of STOK/STOKHAR/HASTA): median %.1f s, slowest %.1f s "
+                    "(goal < 180 s, %zu runs)\n",
+                    products, rows, sorted[sorted.size() / 2], sorted.back(), sorted.size());
+    }
 
     // The whole transfer into the program's database of the cluster; the
     // database it replaces is dropped after each run.
@@ -385,11 +623,24 @@ int main(int argc, char **argv)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("program"));
     const TConnectionConfiguration settings = kalmora::test::clusterSettings(program);
-    std::vector<double> whole;
+    std::vector<double> whole, copies;
     for (int r = 0; r < transferRuns; ++r) {
         TDataAktarim aktarim;
         aktarim.SetVarsayilanUrunGrubu(QStringLiteral("İLAÇ"));
         QElapsedTimer t;
+        // The run's own copy: start to the new database (the private file
+        // copy and its check), then the interim preparation.
+        qint64 dosyaKopyasi = -1, hazirlikBasi = -1, hazirlikSonu = -1;
+        TDataAktarim::TGeriBildirim geri;
+        geri.Log = [&](const QString &aSatir) {
+            if (dosyaKopyasi < 0 && aSatir.contains(QStringLiteral("Yeni veritabanı oluşturuluyor")))
+                dosyaKopyasi = t.elapsed();
+            else if (aSatir.endsWith(QStringLiteral("Ara veritabanı hazırlanıyor")))
+                hazirlikBasi = t.elapsed();
+            else if (aSatir.endsWith(QStringLiteral("Ara veritabanı hazır")))
+                hazirlikSonu = t.elapsed();
+        };
+        aktarim.SetGeriBildirim(std::move(geri));
         t.start();
         QString eski;
         try {
@@ -400,15 +651,23 @@ int main(int argc, char **argv)
             return 1;
         }
         whole.push_back(t.elapsed() / 1000.0);
+        if (dosyaKopyasi >= 0 && hazirlikBasi >= 0 && hazirlikSonu >= hazirlikBasi)
+            copies.push_back((dosyaKopyasi + hazirlikSonu - hazirlikBasi) / 1000.0);
         if (!eski.isEmpty())
             TPgArchive::DropDatabaseIfExists(settings, eski);
         if (log)
             std::printf("%s\n", qPrintable(aktarim.Log().filter(QRegularExpression(QStringLiteral("^\\S+ \\S+ [^A-Z]*[A-ZÇĞİÖŞÜ]"))).join(u'\n')));
-        std::printf("transfer run %d: %.1f s\n", r + 1, whole.back());
+        std::printf("transfer run %d: %.1f s (its interim copy %.1f s)\n", r + 1, whole.back(),
+                    copies.empty() ? -1.0 : copies.back());
         std::fflush(stdout);
     }
     std::sort(whole.begin(), whole.end());
     std::printf("whole transfer (%d products): median %.1f s, slowest %.1f s (goal < 900 s, %d runs)\n", products,
                 whole[whole.size() / 2], whole.back(), transferRuns);
+    if (!copies.empty()) {
+        std::sort(copies.begin(), copies.end());
+        std::printf("interim copy inside the whole transfer: median %.1f s, slowest %.1f s (goal < 180 s, %zu runs)\n",
+                    copies[copies.size() / 2], copies.back(), copies.size());
+    }
     return 0;
 }

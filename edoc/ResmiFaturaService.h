@@ -144,7 +144,8 @@ public:
     // The buffered invoice as the writer's record under aFaturaNo: VAT-exclusive
     // lines (institution lines from the invoice's totals), the amount to pay
     // that the pre-send check holds the lines to.
-    TUblBelge UblBelgesi(const QString &aFaturaNo);
+    // aAlici: the receiver when the caller has read it already.
+    TUblBelge UblBelgesi(const QString &aFaturaNo, const TUblAliciDto *aAlici = nullptr);
     // The display template: the parameter's blob unchanged, else the built-in
     // one with the logo (and, e-archive, the signature) put in.
     QByteArray UblSablonu() const;

@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QUuid>
 
+#include <optional>
+
 #include <algorithm>
 
 namespace {
@@ -91,7 +93,7 @@ TUblTaraf SgkTarafi()
 
 } // namespace
 
-TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo)
+TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAliciDto *aAlici)
 {
     const TResmiFatura &f = Buffered();
     const TEczaneParametreleri &e = EczaneParametreleri();
@@ -102,7 +104,7 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo)
     const bool sgkGkk = kurum && (kt == rfktipSgk || kt == rfktipGkk);
     const bool dahil = f.KdvDurumu() == kdvDahil;
     const TCariBase *cari = f.Cari();
-    const TUblAliciDto alici = GetEFaturaAliciDto();
+    const TUblAliciDto alici = aAlici ? *aAlici : GetEFaturaAliciDto();
 
     TUblBelge b;
     switch (f.EBelgeTipi()) {
@@ -342,8 +344,10 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
     const TCariBase *cari = f.Cari();
     QString ilce, il;
     if (cari) {
-        ilce = CariBaseService().ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIlce({Id})"));
-        il = CariBaseService().ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIl({Id})"));
+        const QStringList yer = CariBaseService().ExecScalarDbFunctions(
+            cari->Id(), {QStringLiteral("dbo.GetIlce({Id})"), QStringLiteral("dbo.GetIl({Id})")});
+        ilce = yer.at(0);
+        il = yer.at(1);
     }
     UblTaraflar::TarafKontrolleri(r, cari && UblTaraflar::KamuPostaKutusu(p, cari->EFaturaAlias()), p.IBAN, ilce, il, e);
     if (f.FisTipi() == rftipKurum && f.KurumTipi() == rfktipSgkOptik) {
@@ -354,8 +358,15 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
             r.Hata(QStringLiteral("\"Optik Firma Adı\" girilmesi zorunludur Program Ayarları -> Optisyen Bilgileri "
                                   "bölümünden girebilirsiniz."));
     }
+    // The receiver is read once for the checks and the document.
+    std::optional<TUblAliciDto> alici;
+    const auto aliciDto = [&]() -> const TUblAliciDto & {
+        if (!alici)
+            alici = GetEFaturaAliciDto();
+        return *alici;
+    };
     if (p.EFaturaKullanimTipi == efktDigitalPlanet && f.EBelgeTipi() == ebtEArsiv) {
-        UblTaraflar::EArsivAliciKontrolleri(r, GetEFaturaAliciDto());
+        UblTaraflar::EArsivAliciKontrolleri(r, aliciDto());
     }
     // What the document itself would be refused for (no lines, sums that do
     // not add up, the schema), in the same list. The number is not known yet:
@@ -364,7 +375,8 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
         r.Hata(QStringLiteral("Yalnızca e-fatura ve e-arşiv faturaları UBL belgesi olarak gönderilebilir."));
         return r;
     }
-    TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f.Tarih().date().year()) + QStringLiteral("000000001"));
+    TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f.Tarih().date().year()) + QStringLiteral("000000001"),
+                             &aliciDto());
     if (QUuid::fromString(b.Uuid).isNull())
         b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces); // the sender gives it one
     const QStringList hatalar = UblYazici::Kontrol(b);

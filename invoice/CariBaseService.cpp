@@ -5,6 +5,7 @@
 #include "stock/StokSorgu.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 TCariBaseService::~TCariBaseService() = default;
 
@@ -60,10 +61,11 @@ double TCariBaseService::GetEArsivPortalCariLimit(const TCariBase *aCariBase)
     return 0;
 }
 
-QString TCariBaseService::ExecScalarDbFunction(int aCariId, const QString &aFuncName)
+namespace {
+// The expression is spliced into the statement, so only a plain call of a
+// function over the card's id (or constant numbers) passes.
+QString fonksiyonCagrisi(const QString &aFuncName)
 {
-    // The expression is spliced into the statement, so only a plain call of
-    // a function over the card's id (or constant numbers) passes.
     static const QRegularExpression cagri(
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?\\(\\s*((\\{Id\\}|\\{ID\\}|ID|[0-9]+)"
                        "(\\s*,\\s*(\\{Id\\}|\\{ID\\}|ID|[0-9]+))*)?\\s*\\)$"));
@@ -72,9 +74,32 @@ QString TCariBaseService::ExecScalarDbFunction(int aCariId, const QString &aFunc
         throw Exception(QStringLiteral("Geçersiz veritabanı fonksiyonu: %1").arg(ifade));
     QString sql = ifade;
     sql.replace(QStringLiteral("{Id}"), QStringLiteral("cb.ID")).replace(QStringLiteral("{ID}"), QStringLiteral("cb.ID"));
-    return StokSorgu::Deger(*FManager, QStringLiteral("SELECT %1 AS \"Value\" FROM CARIBASE cb WHERE cb.ID = ?").arg(sql),
+    return sql;
+}
+} // namespace
+
+QString TCariBaseService::ExecScalarDbFunction(int aCariId, const QString &aFuncName)
+{
+    return StokSorgu::Deger(*FManager,
+                            QStringLiteral("SELECT %1 AS \"Value\" FROM CARIBASE cb WHERE cb.ID = ?").arg(fonksiyonCagrisi(aFuncName)),
                             {aCariId})
         .toString();
+}
+
+QStringList TCariBaseService::ExecScalarDbFunctions(int aCariId, const QStringList &aFuncNames)
+{
+    if (aFuncNames.isEmpty())
+        return {};
+    QStringList sutunlar;
+    for (const QString &f : aFuncNames)
+        sutunlar << fonksiyonCagrisi(f);
+    QSqlQuery q = StokSorgu::Sec(*FManager, QStringLiteral("SELECT %1 FROM CARIBASE cb WHERE cb.ID = ?").arg(sutunlar.join(u',')),
+                                 {aCariId});
+    QStringList degerler;
+    const bool var = q.next();
+    for (qsizetype i = 0; i < aFuncNames.size(); ++i)
+        degerler << (var ? q.value(int(i)).toString() : QString());
+    return degerler;
 }
 
 void TCariBaseService::UpdateDurumById(int aCariId, bool aDurum)

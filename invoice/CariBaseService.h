@@ -32,6 +32,9 @@ public:
     // aFuncName: a call of a database function over the card, such as
     // "dbo.GetCariUnvan({Id})"; refused unless it is a plain call.
     QString ExecScalarDbFunction(int aCariId, const QString &aFuncName);
+    // Several such calls over one card in one statement, their values in
+    // the order of aFuncNames (empty texts when the card is not found).
+    QStringList ExecScalarDbFunctions(int aCariId, const QStringList &aFuncNames);
     void UpdateDurumById(int aCariId, bool aDurum);
     void UpdateEBelgeInfosById(int aCariId, const QString &aEFaturaAlias, const QDateTime &aEFaturaTarih,
                                bool aEFaturaKullanicisi);

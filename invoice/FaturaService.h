@@ -196,7 +196,8 @@ public:
     // The current document as the UBL writer's record under aFaturaNo: a
     // purchase return (IADE) refers to its invoices and to those its serial
     // units came in on; lines VAT-exclusive with every discount rate.
-    TUblBelge UblBelgesi(const QString &aFaturaNo);
+    // aAlici: the receiver when the caller has read it already.
+    TUblBelge UblBelgesi(const QString &aFaturaNo, const TUblAliciDto *aAlici = nullptr);
     // Writes aPath/aFaturaNo.xml beside aPath/aFaturaNo.xslt, or raises and leaves neither.
     bool UblCreate(const QString &aPath, const QString &aFaturaNo);
     // Every missing item and every reason the document would be refused, at once.

@@ -24,6 +24,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <optional>
+
 namespace {
 
 double Round2(double v) { return Tools::RoundDecimal(v, 2); }
@@ -115,7 +117,7 @@ std::vector<TIadeKonuAlanFaturaDto> TFaturaService::GetIadeKonuAlanFaturaBilgile
     return r;
 }
 
-TUblBelge TFaturaService::UblBelgesi(const QString &aFaturaNo)
+TUblBelge TFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAliciDto *aAlici)
 {
     TFatura *f = Entity();
     if (!f)
@@ -124,7 +126,7 @@ TUblBelge TFaturaService::UblBelgesi(const QString &aFaturaNo)
     const TProgramParametreleri &p = ProgramParametreleri();
     const bool iade = f->FisTipi() == sftAlisIadeFaturasi;
     const TCariBase *cari = f->Cari();
-    const TUblAliciDto alici = GetEFaturaAliciDto();
+    const TUblAliciDto alici = aAlici ? *aAlici : GetEFaturaAliciDto();
 
     TUblBelge b;
     switch (f->EBelgeTipi()) {
@@ -193,19 +195,29 @@ TValidateUblDto TFaturaService::ValidateUbl()
     QString ilce, il;
     if (cari) {
         TCariBaseService cs(Manager());
-        ilce = cs.ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIlce({Id})"));
-        il = cs.ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIl({Id})"));
+        const QStringList yer =
+            cs.ExecScalarDbFunctions(cari->Id(), {QStringLiteral("dbo.GetIlce({Id})"), QStringLiteral("dbo.GetIl({Id})")});
+        ilce = yer.at(0);
+        il = yer.at(1);
     }
     const TProgramParametreleri &p = ProgramParametreleri();
     UblTaraflar::TarafKontrolleri(r, cari && UblTaraflar::KamuPostaKutusu(p, cari->EFaturaAlias()), p.IBAN, ilce, il,
                                   EczaneParametreleri());
+    // The receiver is read once for the checks and the document.
+    std::optional<TUblAliciDto> alici;
+    const auto aliciDto = [&]() -> const TUblAliciDto & {
+        if (!alici)
+            alici = GetEFaturaAliciDto();
+        return *alici;
+    };
     if (p.EFaturaKullanimTipi == efktDigitalPlanet && f->EBelgeTipi() == ebtEArsiv)
-        UblTaraflar::EArsivAliciKontrolleri(r, GetEFaturaAliciDto());
+        UblTaraflar::EArsivAliciKontrolleri(r, aliciDto());
     if (f->EBelgeTipi() != ebtEArsiv && f->EBelgeTipi() != ebtEFatura) {
         r.Hata(QStringLiteral("Yalnızca e-fatura ve e-arşiv faturaları UBL belgesi olarak gönderilebilir."));
         return r;
     }
-    TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f->Tarih().date().year()) + QStringLiteral("000000001"));
+    TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f->Tarih().date().year()) + QStringLiteral("000000001"),
+                             &aliciDto());
     if (QUuid::fromString(b.Uuid).isNull())
         b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QStringList hatalar = UblYazici::Kontrol(b);

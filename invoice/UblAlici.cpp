@@ -16,11 +16,14 @@ TUblAliciDto Olustur(TCariBaseService &s, const TCariBase *aCari)
     TUblAliciDto r;
     if (!aCari)
         throw Exception(QStringLiteral("Hesap Ünvanı Boş Geçilemez"));
-    const int id = aCari->Id();
-    auto deger = [&](const char *aFonksiyon) {
-        return s.ExecScalarDbFunction(id, QStringLiteral("dbo.%1({Id})").arg(QLatin1String(aFonksiyon)));
-    };
-    const QString numara = deger("GetCariVkn");
+    // The card's texts from the database functions, in one statement.
+    static const QStringList fonksiyonlar{
+        QStringLiteral("dbo.GetCariVkn({Id})"),     QStringLiteral("dbo.GetCariHesapUnvani({Id})"),
+        QStringLiteral("dbo.GetCariAdres({Id})"),   QStringLiteral("dbo.GetIlce({Id})"),
+        QStringLiteral("dbo.GetIl({Id})"),          QStringLiteral("dbo.GetVergiDairesi({Id})"),
+        QStringLiteral("dbo.GetCariTelefon({Id})"), QStringLiteral("dbo.GetCariEmail({Id})")};
+    const QStringList d = s.ExecScalarDbFunctions(aCari->Id(), fonksiyonlar);
+    const QString numara = d.at(0);
     auto kurum = [&] {
         r.IsPerson = false;
         r.VknTcStr = QStringLiteral("VKN");
@@ -55,13 +58,13 @@ TUblAliciDto Olustur(TCariBaseService &s, const TCariBase *aCari)
     } else {
         kurum();
     }
-    r.PartyName = deger("GetCariHesapUnvani");
-    r.StreetName = deger("GetCariAdres").left(99);
-    r.CitySubdivisionName = deger("GetIlce");
-    r.CityName = deger("GetIl");
-    r.TaxScheme = deger("GetVergiDairesi");
-    r.Telephone = deger("GetCariTelefon");
-    r.ElectronicMail = deger("GetCariEmail");
+    r.PartyName = d.at(1);
+    r.StreetName = d.at(2).left(99);
+    r.CitySubdivisionName = d.at(3);
+    r.CityName = d.at(4);
+    r.TaxScheme = d.at(5);
+    r.Telephone = d.at(6);
+    r.ElectronicMail = d.at(7);
     return r;
 }
 

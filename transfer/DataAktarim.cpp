@@ -42,7 +42,7 @@ public:
             try {
                 if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
                     e->SetCreatorUserId(1);
-                    e->SetCreationTime(t_calisan->AktarimTarihi());
+                    e->SetCreationTime(t_calisan->DamgaZamani());
                 }
             } catch (const std::exception &ex) {
                 const auto *k = dynamic_cast<const Exception *>(&ex);

@@ -70,6 +70,10 @@ public:
     void SetVademecumHesabi(const TVademecumHesabi &aHesap) { FVademecum = aHesap; }
     // A step (by number) that raises on purpose: tests of the failure path.
     void SetHataliAdim(int aAdim) { FHataliAdim = aAdim; }
+    // The time every insert of the run is stamped with (the run's start
+    // unless set); what it raises is told and the insert goes on.
+    void SetDamgaZamani(std::function<QDateTime()> aZaman) { FDamgaZamani = std::move(aZaman); }
+    QDateTime DamgaZamani() const { return FDamgaZamani ? FDamgaZamani() : FAktarimTarihi; }
 
     // Asked from any thread: the run stops at the next row.
     void Durdur() { FDurdur = true; }
@@ -154,6 +158,7 @@ private:
     bool FAbortProcess = false;
     QStringList FLog;
     QDateTime FAktarimTarihi;
+    std::function<QDateTime()> FDamgaZamani;
     QHash<QString, int> FKullaniciDictionary;
     int FKdv[4] = {0, 0, 0, 0};
     int FSuperUserId = 0;

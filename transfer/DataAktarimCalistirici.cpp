@@ -16,7 +16,8 @@
 const QString TDataAktarimCalistirici::HataMesaji = QStringLiteral("Aktarım sırasında hata oluştu");
 
 QString TDataAktarimCalistirici::Calistir(const TConnectionConfiguration &aAyarlar, const QString &aFirebirdDosyasi,
-                                          TDataAktarim &aAktarim, QString *aUyari)
+                                          TDataAktarim &aAktarim, QString *aUyari,
+                                          const std::function<void(const QString &)> &aBirak)
 {
     // The old file first: nothing is built for a file that cannot be read.
     TFirebirdVeritabani kaynak(aFirebirdDosyasi);
@@ -59,7 +60,10 @@ QString TDataAktarimCalistirici::Calistir(const TConnectionConfiguration &aAyarl
         else if (const auto *ex = dynamic_cast<const Exception *>(&e); ex && ex->Message() != HataMesaji)
             aAktarim.AddLog(ex->Message());
         // The program's database was never touched; the new one goes.
-        TPgArchive::DropDatabaseIfExists(aAyarlar, yeniAd);
+        if (aBirak)
+            aBirak(yeniAd);
+        else
+            TPgArchive::DropDatabaseIfExists(aAyarlar, yeniAd);
         throw;
     }
     const QString eski = TPgArchive::ReplaceDatabase(aAyarlar, yeniAd, true);

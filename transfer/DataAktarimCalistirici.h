@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TConnectionConfiguration;
 class TDataAktarim;
 
@@ -18,8 +20,12 @@ public:
     // Exception with a Turkish message; the run's log tells the steps'.
     // After the switch the web-service password line leaves the user's
     // file; when that is refused, aUyari gets why (the transfer stands).
+    // A failed or stopped run hands its new database to aBirak when given
+    // (the window drops it after the run has ended: dropping a large one
+    // waits for the server's checkpoint); without it, it is dropped here.
     static QString Calistir(const TConnectionConfiguration &aAyarlar, const QString &aFirebirdDosyasi,
-                            TDataAktarim &aAktarim, QString *aUyari = nullptr);
+                            TDataAktarim &aAktarim, QString *aUyari = nullptr,
+                            const std::function<void(const QString &aYeniVeritabani)> &aBirak = {});
     // The message of a run that ended with an error.
     static const QString HataMesaji; // "Aktarım sırasında hata oluştu"
 };

@@ -8,7 +8,7 @@
 // What the transfer needs of its databases beside the steps: queries over
 // the interim copy (schema kalmora_fb of the run's database) and the three
 // look-ups of an old id's code or name. The transfer window makes one for
-// its life; the program block makes one at start-up through the wiring.
+// its life; the program block makes one at start-up.
 class TDataAktarimDM : public QObject {
 public:
     explicit TDataAktarimDM(QObject *aParent = nullptr);

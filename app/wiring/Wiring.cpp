@@ -316,7 +316,6 @@ GelenEFaturalar::TBaglantilar GelenEFaturaBaglantilari(TDataConnection &aBaglant
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
 //   TMedulaServer::SetHandler                   Medula messages (prescription)
 //   TRecordActionList::SetCommand               record actions' services (...)
-//   TKalmoraProgram::DataTransferModuleFactory  data-transfer module (transfer)
 
 THookRegistrations TWiring::InstallWindowStack()
 {

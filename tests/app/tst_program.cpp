@@ -5,6 +5,7 @@
 // and then runs its steps in order.
 
 #include "app/KalmoraProgram.h"
+#include "transfer/DataAktarimDM.h"
 #include "common/MedulaPipe.h"
 #include "main/GirisIsleri.h"
 #include "data/AppManager.h"
@@ -306,6 +307,8 @@ private slots:
             QVERIFY2(!seen.startsWith(QStringLiteral("Hata|")), qPrintable(seen));
         QCOMPARE(m_program->Steps(), (QStringList{"Splash", "Updater", "DataModules", "DatabaseChecks", "Login",
                                                    "MainWindow"}));
+        // The data-transfer data module lives beside the main data module.
+        QVERIFY(dynamic_cast<TDataAktarimDM *>(m_program->DataAktarimDM()));
         QVERIFY(main->isVisible());
         QVERIFY(main->PipeServer()->Active()); // listens once shown
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
@@ -1056,6 +1059,9 @@ private slots:
         m_driver->Logins.clear();
         QVERIFY(!startProgram());
         QVERIFY(!TFMain::FMain());
+        // Both data modules go with the ended start-up.
+        QVERIFY(!m_program->DM());
+        QVERIFY(!m_program->DataAktarimDM());
         m_program.reset();
     }
 

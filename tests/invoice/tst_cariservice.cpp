@@ -221,6 +221,26 @@ private Q_SLOTS:
         }
         QVERIFY(refused);
         QVERIFY(d.Value(QStringLiteral("SELECT count(*) FROM CARIBASE")).toInt() > 0);
+
+        // Several calls in one statement: each value in its place, as one
+        // call at a time gives it; no card gives empty texts; one call that
+        // is not plain refuses them all.
+        const QStringList fonksiyonlar{QStringLiteral("dbo.GetCariVkn({Id})"), QStringLiteral("dbo.GetCariHesapUnvani({Id})"),
+                                       QStringLiteral("dbo.GetIl({Id})"), QStringLiteral("dbo.GetCariAdres(ID)")};
+        QStringList tekTek;
+        for (const QString &f : fonksiyonlar)
+            tekTek << b.ExecScalarDbFunction(c->Id(), f);
+        QCOMPARE(b.ExecScalarDbFunctions(c->Id(), fonksiyonlar), tekTek);
+        QCOMPARE(tekTek.at(1), QStringLiteral("E-FATURA CARİSİ"));
+        QCOMPARE(b.ExecScalarDbFunctions(-5, fonksiyonlar), QStringList(4, QString()));
+        refused = false;
+        try {
+            b.ExecScalarDbFunctions(c->Id(), {fonksiyonlar.at(0), QStringLiteral("1 FROM CARIBASE; DELETE FROM CARIBASE --")});
+        } catch (const Exception &) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QVERIFY(d.Value(QStringLiteral("SELECT count(*) FROM CARIBASE")).toInt() > 0);
     }
 
     // The integrator's list of e-invoice users: a field's own elements give

@@ -4,12 +4,16 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
+#include "db/PgArchive.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimCalistirici.h"
 #include "tests/db/ClusterSettings.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/harness/FbFixture.h"
+#include "tests/harness/RecordingInteraction.h"
 
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +66,33 @@ class tst_Calistirici : public QObject {
         return deger(QStringLiteral("postgres"),
                      QStringLiteral("SELECT count(*) FROM pg_database WHERE starts_with(datname, '%1_aktarim_')").arg(FAd.left(30).toLower()))
             .toInt();
+    }
+
+    // SQL on the old file aDosya (embedded).
+    static bool eskiDosyadaCalistir(const QString &aDosya, const QStringList &aKomutlar)
+    {
+        bool ok = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("eskiyaz"));
+            db.setDatabaseName(aDosya);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            ok = db.open();
+            if (ok) {
+                {
+                    QSqlQuery q(db);
+                    for (const QString &k : aKomutlar)
+                        if (!q.exec(k)) {
+                            qWarning("%s: %s", qPrintable(k), qPrintable(q.lastError().text()));
+                            ok = false;
+                        }
+                    q.finish();
+                }
+                db.commit();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("eskiyaz"));
+        return ok;
     }
 
 private slots:
@@ -161,6 +192,151 @@ private slots:
         QVERIFY(a.Log().filter(eski).size() == 1);
         // After the switch the password line leaves the user's file; the rest stays.
         QCOMPARE(ayarBlogu(), QString(once).replace(QStringLiteral("\r\nWS_Password=gizli\r\n"), QStringLiteral("\r\n")));
+    }
+
+    // This month's uninvoiced prescriptions go through steps 22 and 23 of a
+    // whole run: a failure in either (raised by the new database itself, once
+    // the step has begun) leaves the program's database as it was; without
+    // one both prescriptions arrive and leave the interim copy.
+    void recetelerleCalisma_data()
+    {
+        QTest::addColumn<int>("adim");       // the step that installs the failure; 0: none
+        QTest::addColumn<QString>("tetik");  // the trigger that fails
+        QTest::addColumn<QString>("log");
+        QTest::newRow("reçete kaydında hata")
+            << 22 << QStringLiteral("CREATE TRIGGER t_hata BEFORE INSERT ON RECETE FOR EACH ROW EXECUTE FUNCTION t_hata()")
+            << QStringLiteral("Reçete kaydedilemedi: ") + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" - SGK502\rID: 502");
+        QTest::newRow("temizlikte hata")
+            << 23 << QStringLiteral("CREATE TRIGGER t_hata BEFORE DELETE ON kalmora_fb.RECKART FOR EACH ROW EXECUTE FUNCTION t_hata()")
+            << QStringLiteral("denetim hatası");
+        QTest::newRow("hatasız") << 0 << QString() << QString();
+    }
+    void recetelerleCalisma()
+    {
+        QFETCH(int, adim);
+        QFETCH(QString, tetik);
+        QFETCH(QString, log);
+        // A copy of the old file with two prescriptions of migrated patients,
+        // one line each, dated today; the failing trigger lets the first
+        // row through, so that the step has done part of its work.
+        const QString dosya = FKlasor.filePath(QStringLiteral("receteli.fdb"));
+        QFile::remove(dosya);
+        QVERIFY(QFile::copy(FEski, dosya));
+        QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(eskiDosyadaCalistir(
+            dosya, {QStringLiteral("INSERT INTO \"RECKART\" (\"ID\", \"FATURAID\", \"RECTARIHI\", \"ISLEMTARIHI\", \"HASTAKARTID\", "
+                                   "\"HASTATIPI\", \"ISSGK\", \"SGKISLEMNO\", \"TCKIMNO\", \"TESLIMTCKIMNO\", \"ECZODEMETUTAR\") "
+                                   "VALUES (501, -1, CURRENT_DATE, CURRENT_DATE, 1, 0, 1, 'SGK501', '11111111110', '11111111110', 5)"),
+                    QStringLiteral("INSERT INTO \"RECKART\" (\"ID\", \"FATURAID\", \"RECTARIHI\", \"ISLEMTARIHI\", \"HASTAKARTID\", "
+                                   "\"HASTATIPI\", \"ISSGK\", \"SGKISLEMNO\", \"ECZODEMETUTAR\") "
+                                   "VALUES (502, -1, CURRENT_DATE, CURRENT_DATE, 2, 0, 1, 'SGK502', 0)"),
+                    QStringLiteral("INSERT INTO \"STOKHAR\" (\"ID\", \"ISLEMYERI\", \"ISLEMTARIHI\", \"ISLEMNO\", \"URUNKARTID\", "
+                                   "\"RAFAGIRENCIKAN\", \"FIYAT\") VALUES (9501, 23, CURRENT_DATE, 501, 1, 1, 12.5)"),
+                    QStringLiteral("INSERT INTO \"STOKHAR\" (\"ID\", \"ISLEMYERI\", \"ISLEMTARIHI\", \"ISLEMNO\", \"URUNKARTID\", "
+                                   "\"RAFAGIRENCIKAN\", \"FIYAT\") VALUES (9502, 23, CURRENT_DATE, 502, 1, 2, 12.5)")}));
+        // What the program's database holds before the run.
+        {
+            QSqlDatabase db = kalmora::test::connect(FAd, QStringLiteral("isaret"));
+            kalmora::test::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS RECETE_ISARET (X integer)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("isaret"));
+        // Rows of a table of the program's database; -1 while it has no such table.
+        const auto satirSayisi = [this](const QString &aTablo) {
+            if (deger(FAd, QStringLiteral("SELECT to_regclass('%1') IS NULL").arg(aTablo)).toBool())
+                return -1;
+            return deger(FAd, QStringLiteral("SELECT count(*) FROM %1").arg(aTablo)).toInt();
+        };
+        const int receteOnce = satirSayisi(QStringLiteral("recete"));
+        const int stokOnce = satirSayisi(QStringLiteral("stok"));
+
+        TDataAktarim a;
+        QString yeni;
+        QString tetikHatasi;
+        TDataAktarim::TGeriBildirim g;
+        g.Log = [&](const QString &aSatir) {
+            const QString on = QStringLiteral("Yeni veritabanı oluşturuluyor: ");
+            if (const qsizetype i = aSatir.indexOf(on); i >= 0)
+                yeni = aSatir.mid(i + on.size()).trimmed();
+        };
+        g.AdimGostergesi = [&](int aAdim, int) {
+            if (aAdim != adim || tetik.isEmpty())
+                return;
+            // The new database fails every row but the first.
+            const QString ad = QStringLiteral("tetik");
+            {
+                QSqlDatabase db = kalmora::test::connect(yeni, ad);
+                QSqlQuery q(db);
+                for (const QString &k : {QStringLiteral("SET lock_timeout = '10s'"),
+                                         QStringLiteral("CREATE TABLE t_hata_sayac (n integer)"),
+                                         QStringLiteral("CREATE FUNCTION t_hata() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                                        "IF EXISTS (SELECT 1 FROM t_hata_sayac) THEN RAISE EXCEPTION 'denetim hatası'; END IF; "
+                                                        "INSERT INTO t_hata_sayac VALUES (1); IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $$"),
+                                         tetik})
+                    if (!q.exec(k) && tetikHatasi.isEmpty())
+                        tetikHatasi = q.lastError().text();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(ad);
+        };
+        a.SetGeriBildirim(g);
+        QString eski;
+        try {
+            eski = TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), dosya, a);
+            QVERIFY2(adim == 0, "the run succeeded");
+        } catch (const Exception &e) {
+            QVERIFY2(adim != 0, qPrintable(a.Log().join(u'\n')));
+            QCOMPARE(e.Message(), TDataAktarimCalistirici::HataMesaji);
+        }
+        QVERIFY2(tetikHatasi.isEmpty(), qPrintable(tetikHatasi));
+        QVERIFY2(a.Log().join(u'\n').contains(log), qPrintable(a.Log().mid(qMax<qsizetype>(0, a.Log().size() - 8)).join(u'\n')));
+        QCOMPARE(aktarimVeritabanlari(), 0);
+        if (adim != 0) {
+            // Untouched: the marker, no prescription, the products as they were.
+            QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('recete_isaret') IS NOT NULL")).toBool(), true);
+            QCOMPARE(satirSayisi(QStringLiteral("recete")), receteOnce);
+            QCOMPARE(satirSayisi(QStringLiteral("stok")), stokOnce);
+            QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('t_hata_sayac') IS NULL")).toBool(), true);
+            return;
+        }
+        QVERIFY(!eski.isEmpty());
+        TPgArchive::DropDatabaseIfExists(kalmora::test::clusterSettings(FAd), eski);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('recete_isaret') IS NULL")).toBool(), true);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM RECETE")).toInt(), 2);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM kalmora_fb.reckart WHERE id IN (501, 502)")).toInt(), 0);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM kalmora_fb.stokhar WHERE islemno IN (501, 502) AND islemyeri = 23")).toInt(), 0);
+    }
+
+    // A stamp that cannot be set is told for each insert ("HATA #01 - ", the
+    // entity's class, two CRs, the error) and the inserts go on: the run
+    // succeeds with every card.
+    void damgaHatasi()
+    {
+        auto kayit = std::make_shared<kalmora::test::TInteractionRecord>();
+        Tools::TInteractionScope etkilesim(std::make_unique<kalmora::test::TRecordingInteraction>(kayit));
+        TDataAktarim a;
+        a.SetDamgaZamani([]() -> QDateTime { throw Exception(QStringLiteral("saat okunamadı")); });
+        const QString eski = TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a);
+        TPgArchive::DropDatabaseIfExists(kalmora::test::clusterSettings(FAd), eski);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM STOK WHERE FB_ID > 0")).toInt(), 4);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM DOKTOR x JOIN CARIBASE b ON b.ID = x.CARI_ID WHERE b.FB_ID > 0")).toInt(),
+                 deger(FAd, QStringLiteral("SELECT count(*) FROM kalmora_fb.DOKTOR")).toInt());
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM HASTA x JOIN CARIBASE b ON b.ID = x.CARI_ID WHERE b.FB_ID > 0")).toInt(),
+                 deger(FAd, QStringLiteral("SELECT count(*) FROM kalmora_fb.HASTA")).toInt());
+        QStringList siniflar;
+        for (const auto &e : std::as_const(kayit->Entries)) {
+            if (e.Kind != QLatin1String("message"))
+                continue;
+            QCOMPARE(e.Title, QStringLiteral("Hata"));
+            const QRegularExpression bicim(QStringLiteral("^HATA #01 - (T\\w+)\r\rsaat okunamadı$"));
+            const auto m = bicim.match(e.Text);
+            QVERIFY2(m.hasMatch(), qPrintable(e.Text));
+            siniflar << m.captured(1);
+        }
+        for (const char *sinif : {"TStok", "THasta", "TDoktor", "TKullanici"})
+            QVERIFY2(siniflar.contains(QString::fromLatin1(sinif)), qPrintable(siniflar.join(u' ')));
+        // The creator is set before the time fails.
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM STOK WHERE FB_ID > 0 AND CREATOR_USER_ID = 1")).toInt(), 4);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "data/YetkiManager.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimCalistirici.h"
+#include "db/PgArchive.h"
 #include "transfer/FirebirdVeritabani.h"
 
 #include <QCloseEvent>
@@ -151,6 +152,17 @@ TFDataAktarimMain::~TFDataAktarimMain()
             FAktarim->Durdur();
         FIs->wait();
     }
+    if (FBirakilan && !FBirakilan->isEmpty()) {
+        try {
+            TPgArchive::DropDatabaseIfExists(FAyarlar, *FBirakilan);
+        } catch (const std::exception &e) {
+            qWarning("Aktarımın yeni veritabanı silinemedi (%s): %s", qPrintable(*FBirakilan), e.what());
+        }
+    }
+    for (QThread *t : std::as_const(FTemizlikler)) {
+        t->wait();
+        delete t;
+    }
 }
 
 void TFDataAktarimMain::IsBaslat(std::function<void()> aIs, std::function<void()> aBitince)
@@ -293,6 +305,8 @@ void TFDataAktarimMain::btnStartClick()
         QStringList Sorunlular;
     };
     auto sonuc = std::make_shared<TSonuc>();
+    FBirakilan = std::make_shared<QString>();
+    const auto birakilan = FBirakilan;
     FYenile->start();
     IsBaslat(
         [=] {
@@ -308,15 +322,34 @@ void TFDataAktarimMain::btnStartClick()
             g.SatirGostergesi = [durum](qint64 d, qint64 m) { durum->Satir = d; durum->SatirToplam = m; };
             a.SetGeriBildirim(g);
             try {
-                TDataAktarimCalistirici::Calistir(ayarlar, dosya, a, &sonuc->Uyari);
+                TDataAktarimCalistirici::Calistir(ayarlar, dosya, a, &sonuc->Uyari,
+                                                  [birakilan](const QString &aAd) { *birakilan = aAd; });
                 sonuc->Basarili = true;
                 sonuc->Sorunlular = a.SorunluBorcIlaclar();
             } catch (const std::exception &e) {
                 sonuc->Mesaj = hataMetni(e);
             }
         },
-        [this, sonuc] {
+        [this, sonuc, ayarlar] {
             FAktarim.reset();
+            const QString ad = FBirakilan ? std::exchange(*FBirakilan, QString()) : QString();
+            if (!ad.isEmpty()) {
+                // The stopped or failed run has ended for the user; its new
+                // database goes meanwhile (a later run makes its own).
+                QThread *t = QThread::create([ayarlar, ad] {
+                    try {
+                        TPgArchive::DropDatabaseIfExists(ayarlar, ad);
+                    } catch (const std::exception &e) {
+                        qWarning("Aktarımın yeni veritabanı silinemedi (%s): %s", qPrintable(ad), e.what());
+                    }
+                });
+                FTemizlikler << t;
+                connect(t, &QThread::finished, this, [this, t] {
+                    FTemizlikler.removeOne(t);
+                    t->deleteLater();
+                });
+                t->start();
+            }
             if (sonuc->Basarili && !sonuc->Uyari.isEmpty())
                 bildir(this, QMessageBox::Warning, QStringLiteral("Uyarı"), sonuc->Uyari);
             CalismaBitti(sonuc->Basarili, sonuc->Mesaj, sonuc->Sorunlular);

@@ -3,6 +3,7 @@
 #include "db/connection/ConnectionConfiguration.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMutex>
 #include <QStringList>
 
@@ -36,6 +37,8 @@ public:
     ~TFDataAktarimMain() override;
 
     bool Calisiyor() const { return FIs != nullptr; }
+    // A failed run's new database is still being dropped.
+    bool Temizleniyor() const { return !FTemizlikler.isEmpty(); }
     // Where the run's log and problem list are written (the user's data folder).
     QString LogDosyasi() const { return FLogDosyasi; }
     QString SorunluBorcIlaclarDosyasi() const { return FSorunluDosyasi; }
@@ -83,6 +86,11 @@ private:
     std::shared_ptr<TDurum> FDurum;
     std::shared_ptr<TDataAktarim> FAktarim; // the run in the worker; "Durdur" asks it to stop
     QThread *FIs = nullptr;
+    // A failed run's new database, handed over by the worker; dropped in a
+    // thread of its own once the run has ended (or at once by a window that
+    // goes while the run works).
+    std::shared_ptr<QString> FBirakilan;
+    QList<QThread *> FTemizlikler;
     QTimer *FYenile = nullptr;
     bool FUyumlu = false;
 };

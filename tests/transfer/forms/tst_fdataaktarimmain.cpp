@@ -95,6 +95,17 @@ private slots:
         QVERIFY(w.btnClose->isEnabled());
         QVERIFY(w.btnStart->isEnabled());
         QCOMPARE(deger(QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
+        // The stopped run's new database goes after the run has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Temizleniyor(), 30000);
+        QVariant kalan;
+        {
+            QSqlDatabase db = kalmora::test::connect(QStringLiteral("postgres"), QStringLiteral("kalan"));
+            kalan = kalmora::test::scalar(db, QStringLiteral("SELECT count(*) FROM pg_database WHERE starts_with(datname, '%1_aktarim_')")
+                                                   .arg(FAd.left(30).toLower()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kalan"));
+        QCOMPARE(kalan.toInt(), 0);
     }
 
     void tamAktarim()

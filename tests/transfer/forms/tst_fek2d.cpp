@@ -213,6 +213,41 @@ private slots:
         QCOMPARE(deger(QStringLiteral("SELECT COUNT(*) FROM STOK")).toInt(), 3);
     }
 
+    // No product group chosen for new cards: "Hepsine Kart Aç", pressed by
+    // keys, warns, makes no card and the window closes.
+    void kartGrubuYok()
+    {
+        const auto grup = [this](int aId) {
+            kalmora::orm::Connection c(FDb);
+            kalmora::orm::ObjectManager m(c);
+            TEczaneParametreleriService(m).UpdateParametre([aId](TEczaneParametreleri &p) { p.AktarUrunGrubuID = aId; });
+        };
+        grup(0);
+        const auto geriKoy = qScopeGuard([&] { grup(FGrup); });
+        auto w = pencere(dosya(QStringLiteral("grupsuz.prn"),
+                               {satir(QStringLiteral("8694444000041"), QStringLiteral("GRUPSUZ ÜRÜN"), {}, "5")}));
+        TDialogAnswers cevaplar;
+        onay(cevaplar);
+        cevaplar.expect(QStringLiteral("Uyarı"),
+                        QStringLiteral("Aktarım sırasında Norvik Kalmora programında bulunmayan ürünler,\n")
+                            + w->FileNameUrunYok() + QStringLiteral(" dosyasına yazılmıştır.\n\nLütfen bu ürünleri kontrol ediniz!"));
+        w->btnStart->setFocus();
+        QTest::keyClick(w->btnStart, Qt::Key_Space);
+        QVERIFY(cevaplar.waitAllAnswered());
+        QTRY_VERIFY(w->pnlUrunList->isVisible());
+        QCOMPARE(w->ListView->topLevelItemCount(), 1);
+
+        cevaplar.expect(QStringLiteral("Uyarı"),
+                        QStringLiteral("Ürün tanımlamak için Eczane Tanımlarından, Aktarılacak Ürün Grubunu seçmelisiniz!"));
+        w->btnNewKart->setFocus();
+        QTest::keyClick(w->btnNewKart, Qt::Key_Space);
+        QVERIFY(cevaplar.waitAllAnswered());
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(!w->pnlUrunList->isVisible());
+        QVERIFY(!w->Calisiyor());
+        QCOMPARE(deger(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE BARKOD_1 = '8694444000041'")).toInt(), 0);
+    }
+
     // Every product found: "Aktarım Tamamlandı!" and the window closes.
     void hepsiBulundu()
     {
