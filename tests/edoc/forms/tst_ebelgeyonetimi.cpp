@@ -13,16 +13,19 @@
 #include "tests/harness/TestCertificate.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "common/ToolsDates.h"
 #include "data/AppManager.h"
 #include "data/ParametreService.h"
 #include "edoc/EBelgeGonderimi.h"
 #include "edoc/UblGoruntu.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
 #include "edoc/forms/FEBelgeYonetimi.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QDialog>
+#include <atomic>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -283,6 +286,124 @@ private Q_SLOTS:
         QFETCH(bool, gider);
         const QDate bugun(2026, 3, 20);
         QCOMPARE(TEBelgeGonderimi::TarihKurali(QDateTime(bugun.addDays(-gun), QTime(23, 0)), bugun, takip).isEmpty(), gider);
+    }
+
+    // Opening without a known registration date asks the installation's
+    // query account for the pharmacy's number: a registered answer keeps
+    // its date; a failure or an error is shown under "e-Finans Uyarı" and
+    // keeps nothing; a known date or an empty tax number asks nothing.
+    void registrationDateOnOpening_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<bool>("tarihVar");
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<int>("sorgu");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<bool>("saklanir");
+        QTest::newRow("registered") << "kayitli" << false << "1234567890" << 1 << QStringList() << true;
+        QTest::newRow("not registered") << "kayitsiz" << false << "1234567890" << 1 << QStringList() << false;
+        QTest::newRow("failed") << "hata" << false << "1234567890" << 1
+                                << QStringList{"e-Finans Uyarı|Sorgu hesabı kilitli."} << false;
+        QTest::newRow("raises") << "istisna" << false << "1234567890" << 1
+                                << QStringList{"e-Finans Uyarı|e-Fatura sorgulama hesabı bu kurulumda tanımlı değil."} << false;
+        QTest::newRow("date known") << "kayitli" << true << "1234567890" << 0 << QStringList() << false;
+        QTest::newRow("no tax number") << "kayitli" << false << "" << 0
+                                       << QStringList{"Uyarı|Eczane tanımları \"TC(e-fatura) / VKN\" alanı boş olamaz."} << false;
+    }
+    void registrationDateOnOpening()
+    {
+        QFETCH(QString, durum);
+        QFETCH(bool, tarihVar);
+        QFETCH(QString, vergiNo);
+        QFETCH(int, sorgu);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(bool, saklanir);
+        const QDateTime bilinen(QDate(2019, 1, 2), QTime(9, 0));
+        const QDateTime kayit(QDate(2021, 6, 15), QTime(14, 5));
+        const auto tarihYaz = [](const QDateTime &aTarih) {
+            TProgramParametreleriService ps;
+            std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
+            p->EFaturaTarih = aTarih;
+            ps.SaveParametre(*p);
+            TAppManager::GetInstance().ProgramParametreleriniYukle();
+        };
+        tarihYaz(tarihVar ? bilinen : Tools::EmptyDateTime());
+        TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleri();
+        const QString eskiNo = e->VerNosu;
+        e->VerNosu = vergiNo;
+        const auto geri = qScopeGuard([&] {
+            e->VerNosu = eskiNo;
+            tarihYaz(Tools::EmptyDateTime());
+        });
+        int sorulan = 0;
+        QString sorulanNo;
+        const THookRegistration kanca = EFaturaMukellefi::SorguHesabi.Install([&](const QString &aVergiNo) {
+            ++sorulan;
+            sorulanNo = aVergiNo;
+            if (durum == QLatin1String("istisna"))
+                throw Exception(QStringLiteral("e-Fatura sorgulama hesabı bu kurulumda tanımlı değil."));
+            TEFaturaMukellefi m;
+            m.Basarili = durum != QLatin1String("hata");
+            m.Aciklama = m.Basarili ? QString() : QStringLiteral("Sorgu hesabı kilitli.");
+            m.Mevcut = durum == QLatin1String("kayitli");
+            m.KayitZamani = m.Mevcut ? kayit : QDateTime();
+            return m;
+        });
+        TRecordedInteraction kayitlar;
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        // The check runs before the first lists load.
+        QTRY_VERIFY_WITH_TIMEOUT(f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek)->Active(), 10000);
+        QCOMPARE(sorulan, sorgu);
+        if (sorgu > 0)
+            QCOMPARE(sorulanNo, vergiNo);
+        QCOMPARE(kayitlar.Record->Texts(QStringLiteral("message")), mesajlar);
+        for (const QDateTime &t : {TAppManager::GetInstance().ProgramParametreleri()->EFaturaTarih,
+                                   TProgramParametreleriService().LoadParametre()->EFaturaTarih}) {
+            if (saklanir || tarihVar)
+                QCOMPARE(t, saklanir ? kayit : bilinen);
+            else
+                QVERIFY2(Tools::IsNullDate(t), qPrintable(t.toString(Qt::ISODate)));
+        }
+    }
+
+    // A document's message is given while the run goes on: by the time the
+    // second document reaches the integrator the first one's refusal has
+    // been shown.
+    void sendMessagesShownDuringRun()
+    {
+        const int bir = earsivFaturasi(QDateTime::currentDateTime());
+        const int iki = earsivFaturasi(QDateTime::currentDateTime());
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = {mrYes};
+        std::atomic<int> cagri{0}, gorulen{-1};
+        FSunucu->server().setSoapResponder(kYol, kNs + QStringLiteral("SendEArchiveData"), [&](const QByteArray &) {
+            if (++cagri == 1)
+                return cevap(QStringLiteral("SendEArchiveData"),
+                             QStringLiteral("<ServiceResult>Error</ServiceResult>"
+                                            "<ServiceResultDescription>Belge reddedildi.</ServiceResultDescription>"));
+            gorulen = int(kayit.Record->Texts(QStringLiteral("message")).size());
+            return cevap(QStringLiteral("SendEArchiveData"),
+                         QStringLiteral("<Invoices><InvoiceStateResult><ServiceResult>Successful</ServiceResult>"
+                                        "<UUID>U-CANLI</UUID><InvoiceId>DPA2026000000321</InvoiceId></InvoiceStateResult>"
+                                        "</Invoices><ServiceResult>Successful</ServiceResult>"));
+        });
+        const auto geri = qScopeGuard(
+            [this] { FSunucu->server().removeSoapResponder(kYol, kNs + QStringLiteral("SendEArchiveData")); });
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, bir) >= 0 && satiri(m, iki) >= 0, 5000);
+        m->SetMarked(satiri(m, bir), true);
+        m->SetMarked(satiri(m, iki), true);
+        f->btnGonder()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(cagri.load(), 2, 10000);
+        QCOMPARE(gorulen.load(), 1);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Error|Belge reddedildi.")});
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RESMI_FATURA WHERE ID IN ($1, $2) AND EBELGE_GONDERILDI = 'T'"),
+                         {bir, iki}),
+                 1);
     }
 };
 
