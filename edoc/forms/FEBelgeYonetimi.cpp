@@ -533,14 +533,18 @@ void TFEBelgeYonetimi::DurumSorgula(TListe aListe)
         satirlar << FGridler[aListe]->currentIndex().row();
     const bool gelen = aListe == lEFaturaGelen;
     QStringList uuidler;
-    for (int r : satirlar)
+    QList<bool> iadeler;
+    for (int r : satirlar) {
         uuidler << m->Value(r, gelen ? gUUID : oUUID).toString();
+        iadeler << (!gelen && TEBelgeFaturaTipi(m->Value(r, oFaturaTipi).toInt()) == ebftIade);
+    }
     QList<TInvoiceStateDto> sonuclar;
     EBelgePencereAraclari::EntegratordeCalistir(windowTitle(), [&](IEBelgeEntegratoru &e) {
         for (const QString &u : uuidler)
             sonuclar << e.Durum(u, gelen);
     });
     TResmiFaturaService resmi;
+    TFaturaService iade;
     TEBelgeService gelenler;
     for (int i = 0; i < sonuclar.size(); ++i) {
         const TInvoiceStateDto &s = sonuclar.at(i);
@@ -550,6 +554,8 @@ void TFEBelgeYonetimi::DurumSorgula(TListe aListe)
         }
         if (gelen)
             gelenler.UpdateDurumByUUID(uuidler.at(i), s.StatusDescription, s.StatusCode);
+        else if (iadeler.at(i)) // a purchase return's state goes on the return invoice
+            iade.UpdateEBelgeDurumByUUID(uuidler.at(i), s.StatusDescription, s.StatusCode);
         else
             resmi.UpdateEBelgeDurumByUUID(uuidler.at(i), s.StatusDescription, s.StatusCode);
     }

@@ -405,6 +405,75 @@ private Q_SLOTS:
                          {bir, iki}),
                  1);
     }
+
+    // "Durum Sorgula" over the sent e-invoices: one question per marked row
+    // by its UUID; an answer is stored on its invoice, a refusal shown
+    // under "GIB Portal" and nothing stored for that row.
+    void sentStateQuery_data()
+    {
+        QTest::addColumn<QString>("sonuc");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::newRow("accepted") << "Successful" << "KABUL EDİLDİ" << 1300 << QStringList();
+        QTest::newRow("rejected by the receiver") << "Successful" << "RED EDİLDİ" << 9988 << QStringList();
+        QTest::newRow("refused by the integrator") << "Error" << "" << 0 << QStringList{"GIB Portal|Belge bulunamadı.", "GIB Portal|Belge bulunamadı."};
+    }
+    void sentStateQuery()
+    {
+        QFETCH(QString, sonuc);
+        QFETCH(QString, durum);
+        QFETCH(int, kod);
+        QFETCH(QStringList, mesajlar);
+        static int sira = 0;
+        QList<int> idler;
+        QStringList uuidler;
+        for (int i = 0; i < 2; ++i) {
+            auto o = d.Yeni(std::shared_ptr<TProgramParametreleri>(TProgramParametreleriService().LoadParametre()));
+            o.s->New(rftipSahis, rfktipHepsi);
+            o.s->Entity()->SetCari(o.s->FindCariBaseByID(d.hastaId));
+            o.s->Entity()->SetTarih(QDateTime::currentDateTime());
+            o.s->Entity()->SetEBelgeTipi(ebtEFatura);
+            for (TResmiFaturaHareketDto h : satirlar(QStringLiteral("1x10@10")))
+                o.s->AddUpdateFaturaHareketi(h);
+            o.s->Save();
+            const QString uuid = QStringLiteral("U-DURUM-%1").arg(++sira);
+            o.s->EBelgeGonderildiKaydet(*o.s->Entity(), QStringLiteral("EFS2026%1").arg(sira, 9, 10, QLatin1Char('0')), uuid);
+            idler << o.s->Entity()->Id();
+            uuidler << uuid;
+        }
+        QStringList sorulan;
+        FSunucu->server().setSoapResponder(kYol, kNs + QStringLiteral("CheckInvoiceState"), [&](const QByteArray &aGovde) {
+            const QString govde = QString::fromUtf8(aGovde);
+            for (const QString &u : std::as_const(uuidler))
+                if (govde.contains(u))
+                    sorulan << u;
+            return cevap(QStringLiteral("CheckInvoiceState"),
+                         QStringLiteral("<ServiceResult>%1</ServiceResult><ServiceResultDescription>Belge bulunamadı."
+                                        "</ServiceResultDescription><StatusDescription>%2</StatusDescription>"
+                                        "<StatusCode>%3</StatusCode>")
+                             .arg(sonuc, durum)
+                             .arg(kod));
+        });
+        const auto geri = qScopeGuard(
+            [this] { FSunucu->server().removeSoapResponder(kYol, kNs + QStringLiteral("CheckInvoiceState")); });
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        qobject_cast<QTabWidget *>(f->PageControl()->currentWidget())->setCurrentIndex(1);
+        QCOMPARE(f->GorunenListe(), TFEBelgeYonetimi::lEFaturaGonderilen);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEFaturaGonderilen);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, idler[0]) >= 0 && satiri(m, idler[1]) >= 0, 5000);
+        for (int id : idler)
+            m->SetMarked(satiri(m, id), true);
+        TRecordedInteraction kayit;
+        f->btnGonderilenDurumSorgulaClick();
+        QCOMPARE(sorulan, uuidler);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), mesajlar);
+        for (int id : idler) {
+            QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_DURUM FROM RESMI_FATURA WHERE ID = $1"), {id}).toString(), durum);
+            QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_DURUM_KODU FROM RESMI_FATURA WHERE ID = $1"), {id}).toInt(), kod);
+        }
+    }
 };
 
 QTEST_MAIN(TestEBelgeYonetimi)
