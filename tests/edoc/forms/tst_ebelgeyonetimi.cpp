@@ -20,6 +20,7 @@
 #include "edoc/UblGoruntu.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
 #include "edoc/forms/FEBelgeYonetimi.h"
+#include "edoc/forms/FUblShow.h"
 #include "prescription/EFaturaMukellefi.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
@@ -27,6 +28,8 @@
 #include <QDialog>
 #include <atomic>
 #include <QDir>
+#include <QFileInfo>
+#include <QUuid>
 #include <QTemporaryDir>
 
 #include <QAction>
@@ -473,6 +476,67 @@ private Q_SLOTS:
             QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_DURUM FROM RESMI_FATURA WHERE ID = $1"), {id}).toString(), durum);
             QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_DURUM_KODU FROM RESMI_FATURA WHERE ID = $1"), {id}).toInt(), kod);
         }
+    }
+
+    // "Ön İzleme": a to-send invoice under the number it would get, with the
+    // test watermark; a sent one under its own number, without it; the
+    // viewer's files go when it closes.
+    void previewOfToSendAndSent_data()
+    {
+        QTest::addColumn<bool>("gonderilmis");
+        QTest::newRow("to send") << false;
+        QTest::newRow("sent") << true;
+    }
+    void previewOfToSendAndSent()
+    {
+        QFETCH(bool, gonderilmis);
+        const int id = earsivFaturasi(QDateTime::currentDateTime());
+        static int sira = 500;
+        const QString numara = QStringLiteral("ASH2026%1").arg(++sira, 9, 10, QLatin1Char('0'));
+        if (gonderilmis) {
+            auto o = d.Yeni(std::shared_ptr<TProgramParametreleri>(TProgramParametreleriService().LoadParametre()));
+            o.s->Load(id);
+            o.s->EBelgeGonderildiKaydet(*o.s->Entity(), numara, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        }
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        if (gonderilmis)
+            qobject_cast<QTabWidget *>(f->PageControl()->currentWidget())->setCurrentIndex(1);
+        const TFEBelgeYonetimi::TListe liste = gonderilmis ? TFEBelgeYonetimi::lEArsivGonderilen
+                                                           : TFEBelgeYonetimi::lEArsivGonderilecek;
+        QCOMPARE(f->GorunenListe(), liste);
+        TGridModel *m = f->Liste(liste);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, id) >= 0, 5000);
+        f->Grid(liste)->setCurrentIndex(m->index(satiri(m, id), 1));
+        QString html, dosya;
+        bool yuklendi = false, test = false;
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<QDialog>(QStringLiteral("Fatura Bilgisi"), [&](QWidget *w) {
+            TFUblShow *v = w->findChild<TFUblShow *>();
+            if (!v)
+                return;
+            yuklendi = QTest::qWaitFor([v] { return !v->Html().isEmpty(); }, 10000);
+            html = v->Html();
+            test = v->property("IsTest").toBool();
+            dosya = v->property("FileName").toString();
+            w->close();
+        });
+        TRecordedInteraction kayit;
+        f->btnOnizleme()->trigger();
+        QTRY_VERIFY2_WITH_TIMEOUT(dialogs.allAnswered(),
+                                  qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')), 20000);
+        QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')));
+        QVERIFY(yuklendi);
+        QCOMPARE(test, !gonderilmis);
+        // The page shows the number the document is written under.
+        const QString belgeNo = QFileInfo(dosya).completeBaseName();
+        QCOMPARE(belgeNo.size(), 16);
+        QVERIFY2(html.contains(QStringLiteral("<title>") + belgeNo + QStringLiteral("</title>")), qPrintable(belgeNo));
+        if (gonderilmis)
+            QCOMPARE(belgeNo, numara);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dosya), 5000);
     }
 };
 
