@@ -71,10 +71,15 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
                                                const QList<TEBelgeGonderimSatiri> &aSatirlar, const QString &aKlasor,
                                                const QDate &aBugun,
                                                const std::function<void(int, const QString &)> &aAdim,
-                                               const std::function<bool()> &aDur)
+                                               const std::function<bool()> &aDur,
+                                               const std::function<void(const QString &, const QString &)> &aMesaj)
 {
     TEBelgeGonderimSonucu sonuc;
-    auto mesaj = [&](const QString &aBaslik, const QString &aMetin) { sonuc.Mesajlar << aBaslik + u'|' + aMetin; };
+    auto mesaj = [&](const QString &aBaslik, const QString &aMetin) {
+        sonuc.Mesajlar << aBaslik + u'|' + aMetin;
+        if (aMesaj)
+            aMesaj(aBaslik, aMetin);
+    };
     for (int i = 0; i < aSatirlar.size(); ++i) {
         if (aDur && aDur()) {
             sonuc.Durduruldu = true;

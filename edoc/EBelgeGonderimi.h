@@ -41,13 +41,15 @@ class TEBelgeGonderimi {
 public:
     // aEArsiv: the e-archive page's rows, else e-invoices. aKlasor: the temp
     // folder with its trailing '/'. aAdim is told each row's position and
-    // "Fiş No : <no>"; aDur is asked before each row.
+    // "Fiş No : <no>"; aDur is asked before each row; aMesaj, when given, gets
+    // each message (title, text) as it arises, while the run goes on.
     static TEBelgeGonderimSonucu Gonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEntegrator,
                                         std::shared_ptr<const TProgramParametreleri> aParametreler,
                                         std::shared_ptr<const TEczaneParametreleri> aEczane, bool aEArsiv,
                                         const QList<TEBelgeGonderimSatiri> &aSatirlar, const QString &aKlasor,
                                         const QDate &aBugun, const std::function<void(int, const QString &)> &aAdim,
-                                        const std::function<bool()> &aDur);
+                                        const std::function<bool()> &aDur,
+                                        const std::function<void(const QString &, const QString &)> &aMesaj = {});
 
     // The 7-day rule: without tracking of series by invoice kind a document
     // more than 7 days from today is not sent. Empty when it may go.

@@ -290,10 +290,14 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAl
             }
         b.Odenecek = Round2(toplam);
     } else if (kt == rfktipCetas) {
-        const double oran = 10;
+        // The prescriptions' VAT is 10 % unless 18 % is posted; then Cetas's
+        // total VAT is not of one stated rate and the line names none.
+        const bool onluk = f.KDVTutar18() <= 0;
+        const double oran = onluk ? 10 : 18;
         const double kdv = f.CetasToplamKdv() - f.HizmetBedeliKdv();
         const double tutar = f.NetTutar() - f.CetasToplamFiyatFarki() - f.HizmetBedeli();
         TUblSatir s = KurumSatiri(adli({}, QStringLiteral("Reçete Bedeli")), tutar - kdv, kdv, oran);
+        s.OranYazilir = onluk;
         if (f.CetasToplamIskonto() > 0) {
             const double indirim = Round2(f.CetasToplamIskonto() / (1 + oran / 100));
             s.BirimFiyat = Round2(s.Matrah + indirim);

@@ -5,6 +5,10 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
+#include "data/RaporDto.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "edoc/ResmiFaturaService.h"
+#include "stock/forms/PencereAraclari.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -86,6 +90,47 @@ const QByteArray &IptalFiligrani()
 {
     static const QByteArray r = Ciz(QSize(819, 1199), QStringLiteral("İPTAL"), QColor(200, 0, 0, 90), false);
     return r;
+}
+
+void SahisFaturasiniBas(QWidget *aOwner, TResmiFaturaService &aService)
+{
+    std::vector<TResmiFaturaBasimDto> satirlar;
+    std::vector<TResmiFaturaAltBilgiDto> alt;
+    aService.ResmiFaturaBasimi(satirlar, alt);
+    TRaporVeriSeti rf{QStringLiteral("Resmi Fatura"),
+                      {{QStringLiteral("Unvani"), QMetaType::QString, 0},
+                       {QStringLiteral("Adres1"), QMetaType::QString, 0},
+                       {QStringLiteral("Adres2"), QMetaType::QString, 0},
+                       {QStringLiteral("Ilce"), QMetaType::QString, 0},
+                       {QStringLiteral("Sehir"), QMetaType::QString, 0},
+                       {QStringLiteral("Tarihi"), QMetaType::QDateTime, 0},
+                       {QStringLiteral("FaturaNo"), QMetaType::QString, 0},
+                       {QStringLiteral("VergiDairesi"), QMetaType::QString, 0},
+                       {QStringLiteral("VergiNo"), QMetaType::QString, 0},
+                       {QStringLiteral("Tutar"), QMetaType::Double, 0},
+                       {QStringLiteral("NetTutarYaziyla"), QMetaType::QString, 0},
+                       {QStringLiteral("HarAciklama"), QMetaType::QString, 0},
+                       {QStringLiteral("HarMiktar"), QMetaType::Double, 0},
+                       {QStringLiteral("HarKdvOrani"), QMetaType::Double, 0},
+                       {QStringLiteral("HarFiyat"), QMetaType::Double, 0},
+                       {QStringLiteral("HarKDVsizTutar"), QMetaType::Double, 0},
+                       {QStringLiteral("HarTutar"), QMetaType::Double, 0},
+                       {QStringLiteral("HarNotlar"), QMetaType::QString, 0}},
+                      {}};
+    for (const TResmiFaturaBasimDto &s : satirlar)
+        rf.Satirlar << QVariantList{s.Unvani,   s.Adres1,      s.Adres2,        s.Ilce,        s.Sehir,
+                                    s.Tarihi,   s.FaturaNo,    s.VergiDairesi,  s.VergiNo,     s.Tutar,
+                                    s.NetTutarYaziyla, s.HarAciklama, s.HarMiktar, s.HarKdvOrani, s.HarFiyat,
+                                    s.HarKDVsizTutar, s.HarTutar, s.HarNotlar};
+    TRaporVeriSeti ab{QStringLiteral("Fatura Tutar"),
+                      {{QStringLiteral("Aciklama"), QMetaType::QString, 0}, {QStringLiteral("Tutar"), QMetaType::Double, 0}},
+                      {}};
+    for (const TResmiFaturaAltBilgiDto &s : alt)
+        ab.Satirlar << QVariantList{s.Aciklama, s.Tutar};
+    const QList<TRaporVeriSeti> veri{rf, ab};
+    PencereAraclari::RaporOnizle(aOwner, veri,
+                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFResmiFatura")},
+                                  {QStringLiteral("RaporTasarimAdi"), QStringLiteral("SahisFaturasi")}});
 }
 
 } // namespace EBelgePencereAraclari

@@ -10,6 +10,9 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+class TResmiFaturaService;
+
 namespace EBelgePencereAraclari {
 
 // The settings of the cached parameters; raises before the parameters are
@@ -26,5 +29,10 @@ bool EntegratordeCalistir(const QString &aBaslik, const std::function<void(IEBel
 // The watermarks as PNG in base64: "TEST" on an 800 × 1100 palette image, "İPTAL" on an 819 × 1199 RGBA one.
 const QByteArray &TestFiligrani();
 const QByteArray &IptalFiligrani();
+
+// The service's current invoice to a person printed through the preview in
+// the design "TFResmiFatura.SahisFaturasi" (the invoice window's and the
+// selection's "Fatura Basım").
+void SahisFaturasiniBas(QWidget *aOwner, TResmiFaturaService &aService);
 
 } // namespace EBelgePencereAraclari

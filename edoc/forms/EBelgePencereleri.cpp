@@ -1,6 +1,8 @@
 #include "edoc/forms/EBelgePencereleri.h"
 
 #include "edoc/EBelgeTools.h"
+#include "edoc/forms/FEArsivPortal.h"
+#include "edoc/forms/FEArsivPortalEx.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
 #include "edoc/forms/FEBelgeYonetimi.h"
 #include "edoc/forms/FGIBCariDetay.h"
@@ -42,5 +44,8 @@ THookRegistrations TEBelgePencereleri::Register()
     r << PencereKaydet<TFKesilenFaturalar>(QStringLiteral("TFKesilenFaturalar"), QStringLiteral("satışlar.kesilenfaturalar"));
     r << PencereKaydet<TFKurumFaturasi>(QStringLiteral("TFKurumFaturasi"));
     r << PencereKaydet<TFResmiFaturaSec>(QStringLiteral("TFResmiFaturaSec"));
+    // The e-archive portal: the invoice filled in, and the next free number.
+    r << PencereKaydet<TFEArsivPortal>(QStringLiteral("TFEArsivPortal"));
+    r << PencereKaydet<TFEArsivPortalEx>(QStringLiteral("TFEArsivPortalEx"));
     return r;
 }

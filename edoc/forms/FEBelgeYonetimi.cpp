@@ -5,6 +5,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/IniFile.h"
 #include "common/Interaction.h"
+#include "common/ToolsDates.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
@@ -20,6 +21,7 @@
 #include "edoc/forms/EBelgePencereAraclari.h"
 #include "edoc/forms/FUblShow.h"
 #include "invoice/FaturaService.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "platform/orm/ObjectManager.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -224,6 +226,7 @@ void TFEBelgeYonetimi::showEvent(QShowEvent *aEvent)
                 CloseWindow();
                 return;
             }
+            KayitTarihiKontrolu();
             for (TListe l : {lEArsivGonderilecek, lEFaturaGonderilecek})
                 ListeyiYukle(l);
             for (TListe l : {lEFaturaGonderilen, lEArsivGonderilen}) {
@@ -236,6 +239,44 @@ void TFEBelgeYonetimi::showEvent(QShowEvent *aEvent)
             Tools::MessageDialog(QStringLiteral("Uyarı"), e.Message());
         }
     });
+}
+
+void TFEBelgeYonetimi::KayitTarihiKontrolu()
+{
+    TAppManager &app = TAppManager::GetInstance();
+    const TProgramParametreleri *p = app.ProgramParametreleri();
+    if (!p || !Tools::IsNullDate(p->EFaturaTarih))
+        return;
+    const TEczaneParametreleri *e = app.EczaneParametreleri();
+    const QString vergiNo = e ? e->VerNosu.trimmed() : QString();
+    if (vergiNo.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Eczane tanımları \"TC(e-fatura) / VKN\" alanı boş olamaz."));
+        return;
+    }
+    // Installed by the wiring; without it there is no account to ask with.
+    if (!*EFaturaMukellefi::SorguHesabi)
+        return;
+    const QString baslik = QStringLiteral("e-Finans Uyarı");
+    TEFaturaMukellefi sonuc;
+    try {
+        sonuc = (*EFaturaMukellefi::SorguHesabi)(vergiNo);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &x) {
+        Tools::MessageDialog(baslik, x.Message());
+        return;
+    }
+    if (!sonuc.Basarili) {
+        Tools::MessageDialog(baslik, sonuc.Aciklama);
+        return;
+    }
+    if (!sonuc.Mevcut || !sonuc.KayitZamani.isValid())
+        return;
+    TProgramParametreleriService servis;
+    std::unique_ptr<TProgramParametreleri> yeni = servis.LoadParametre();
+    yeni->EFaturaTarih = sonuc.KayitZamani;
+    servis.SaveParametre(*yeni);
+    app.ProgramParametreleriniYukle();
 }
 
 bool TFEBelgeYonetimi::EPostaKontrolu()
@@ -401,10 +442,12 @@ void TFEBelgeYonetimi::btnGonderClick()
             sonuc = TEBelgeGonderimi::Gonder(aBaglanti.Orm(), *entegrator, p, e, earsiv, satirlar, klasor,
                                              QDate::currentDate(),
                                              [&](int aSira, const QString &aMetin) { aIlerleme.Update(aSira, aMetin); },
-                                             [&aIlerleme] { return aIlerleme.Aborted(); });
+                                             [&aIlerleme] { return aIlerleme.Aborted(); },
+                                             // Shown as they come (on the GUI thread, the run waiting for the answer).
+                                             [](const QString &aBaslik, const QString &aMetin) {
+                                                 Tools::MessageDialog(aBaslik, aMetin);
+                                             });
         });
-    for (const QString &s : std::as_const(sonuc.Mesajlar))
-        Tools::MessageDialog(s.section(u'|', 0, 0), s.section(u'|', 1));
     if (sonuc.Gonderilen > 0)
         Tools::Interaction().Notify({QStringLiteral("Success"),
                                      sonuc.Gonderilen == 1 ? QStringLiteral("Fatura Gönderildi.")
@@ -490,14 +533,18 @@ void TFEBelgeYonetimi::DurumSorgula(TListe aListe)
         satirlar << FGridler[aListe]->currentIndex().row();
     const bool gelen = aListe == lEFaturaGelen;
     QStringList uuidler;
-    for (int r : satirlar)
+    QList<bool> iadeler;
+    for (int r : satirlar) {
         uuidler << m->Value(r, gelen ? gUUID : oUUID).toString();
+        iadeler << (!gelen && TEBelgeFaturaTipi(m->Value(r, oFaturaTipi).toInt()) == ebftIade);
+    }
     QList<TInvoiceStateDto> sonuclar;
     EBelgePencereAraclari::EntegratordeCalistir(windowTitle(), [&](IEBelgeEntegratoru &e) {
         for (const QString &u : uuidler)
             sonuclar << e.Durum(u, gelen);
     });
     TResmiFaturaService resmi;
+    TFaturaService iade;
     TEBelgeService gelenler;
     for (int i = 0; i < sonuclar.size(); ++i) {
         const TInvoiceStateDto &s = sonuclar.at(i);
@@ -507,6 +554,8 @@ void TFEBelgeYonetimi::DurumSorgula(TListe aListe)
         }
         if (gelen)
             gelenler.UpdateDurumByUUID(uuidler.at(i), s.StatusDescription, s.StatusCode);
+        else if (iadeler.at(i)) // a purchase return's state goes on the return invoice
+            iade.UpdateEBelgeDurumByUUID(uuidler.at(i), s.StatusDescription, s.StatusCode);
         else
             resmi.UpdateEBelgeDurumByUUID(uuidler.at(i), s.StatusDescription, s.StatusCode);
     }

@@ -57,6 +57,10 @@ public:
     void btnUnSelectAllClick();
     // The e-mail check of opening; false when the user gave up (the window closes).
     bool EPostaKontrolu();
+    // Without a known e-invoice registration date, asks eFinans through the
+    // installation's own query account for the pharmacy's tax number and
+    // keeps the date it gives.
+    void KayitTarihiKontrolu();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

@@ -6,6 +6,7 @@
 #include "common/ToolsNumbers.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Kullanici.h"
 #include "data/RaporDto.h"
 #include "data/RaporTasarim.h"
 #include "db/RaporTasarimService.h"
@@ -117,7 +118,19 @@ TFFaturaYazdir::TFFaturaYazdir(QWidget *aOwner) : TFRepoKart(aOwner), FBolum(QSt
     connect(Satirlar.at(kToplam), &QLineEdit::textChanged, this, [this] { YaziyiYenile(); });
 }
 
-TFFaturaYazdir::~TFFaturaYazdir() = default;
+TFFaturaYazdir::~TFFaturaYazdir()
+{
+    // The design chosen last stays the user's setting of this window.
+    TKullanici *k = TAppManager::GetInstance().AktifKullanici();
+    if (!k)
+        return;
+    try {
+        k->SetAyarAsString(QStringLiteral("TFFaturaYazdir"), cbxTasarim->currentText());
+        TAppManager::GetInstance().KullaniciAyarlariniSakla(k);
+    } catch (const std::exception &e) {
+        qWarning("Fatura Yazdır: tasarım ayarı saklanamadı: %s", e.what());
+    }
+}
 
 QString TFFaturaYazdir::VarsayilanTasarim(bool aSgk)
 {

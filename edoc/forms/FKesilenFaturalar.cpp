@@ -12,6 +12,7 @@
 #include "data/Recete.h"
 #include "data/ResmiFatura.h"
 #include "edoc/KurumFaturasi.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "edoc/ResmiFaturaService.h"
 #include "edoc/forms/KurumFaturaIptal.h"
 #include "invoice/CariBaseService.h"
@@ -250,8 +251,29 @@ void TFKesilenFaturalar::CetasKolonlariniAyarla()
     btnOnayDurumGuncelle->setEnabled(btnOnayDurumGuncelle->isVisible());
 }
 
+void TFKesilenFaturalar::KayitKontrolu()
+{
+    const TEFaturaKullanimTipi tip = FService->ProgramParametreleri().EFaturaKullanimTipi;
+    const TKurum *secili = SeciliKurum();
+    if ((tip != efktDigitalPlanet && tip != efktEFinans) || !secili || secili->EFaturaKullanicisi())
+        return;
+    TKurum *k = FKurumService->GetByIdRefreshed(secili->Id());
+    if (!k)
+        return;
+    EFaturaMukellefi::Kontrol(tip, *k, k->VergiNosu());
+    if (!k->EFaturaKullanicisi())
+        return;
+    try {
+        FKurumService->Save(k);
+    } catch (const Exception &e) {
+        Tools::MessageDialog(tip == efktEFinans ? QStringLiteral("e-Finans Uyarı") : QStringLiteral("Uyarı"), e.Message());
+    }
+}
+
 void TFKesilenFaturalar::LoadBrowseList(bool)
 {
+    // The list loads whatever the check gave.
+    KayitKontrolu();
     const TKurum *kurum = SeciliKurum();
     const QDate bas = dtBaslangicTarihi->Date();
     const QDate bit = dtBitisTarihi->Date();

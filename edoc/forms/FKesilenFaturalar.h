@@ -53,6 +53,9 @@ protected:
     void btnDeleteClick() override;
 
 private:
+    // The chosen institution, not yet known as an e-invoice user, asked of
+    // the integrator and marked when it is one.
+    void KayitKontrolu();
     QVariant Alan(int aRow, const QString &aAd) const;
     int OdakSatir() const;
     TKurum *SeciliKurum() const;

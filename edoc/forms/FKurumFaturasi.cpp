@@ -8,6 +8,7 @@
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFatura.h"
 #include "edoc/KurumFaturasi.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "edoc/ResmiFaturaService.h"
 #include "edoc/forms/KurumFaturaIptal.h"
 #include "prescription/KurumService.h"
@@ -140,6 +141,69 @@ TFKurumFaturasi::TFKurumFaturasi(QWidget *aOwner)
     norvik->addRow(QStringLiteral("KDV Tutar (%20)"), cedKdvTutar20);
     ana->addWidget(gbxNorvik, 1, 1);
 
+    const auto secim = [this](const char *aAd, const QStringList &aOgeler) {
+        auto *c = new TNorvik_cxComboBox(tsGenel());
+        c->setObjectName(QString::fromLatin1(aAd));
+        c->addItems(aOgeler);
+        return c;
+    };
+    cbxKdvDurumu = secim("cbxKdvDurumu", {QStringLiteral("Dahil"), QStringLiteral("Hariç")});
+    lblKdvDurumu = new QLabel(QStringLiteral("KDV Durumu"), tsGenel());
+    ust->addRow(lblKdvDurumu, cbxKdvDurumu);
+
+    gbxEBelge = new QGroupBox(tsGenel());
+    gbxEBelge->setObjectName(QStringLiteral("gbxEBelge"));
+    auto *ebelge = new QFormLayout(gbxEBelge);
+    // In the order of TEBelgeTipi and TEBelgeGonderimSekli.
+    cbxEBelgeTipi = secim("cbxEBelgeTipi", {QStringLiteral("e-Arşiv"), QStringLiteral("e-Fatura"),
+                                             QStringLiteral("e-Arşiv İnternet Faturası"), QStringLiteral("Diğer")});
+    cbxEBelgeGonderimSekli = secim("cbxEBelgeGonderimSekli", {QStringLiteral("Kağıt"), QStringLiteral("Elektronik")});
+    lblGonderimSekli = new QLabel(QStringLiteral("Gönderim Şekli"), gbxEBelge);
+    lblMail = new QLabel(QStringLiteral("Mail"), gbxEBelge);
+    edtEMail = metin("edtEMail");
+    ebelge->addRow(QStringLiteral("e-Belge Tipi"), cbxEBelgeTipi);
+    ebelge->addRow(lblGonderimSekli, cbxEBelgeGonderimSekli);
+    ebelge->addRow(lblMail, edtEMail);
+    ana->addWidget(gbxEBelge, 4, 0);
+
+    gbxCetas = new QGroupBox(QStringLiteral("CETAS"), tsGenel());
+    gbxCetas->setObjectName(QStringLiteral("gbxCetas"));
+    auto *cetasDuzen = new QFormLayout(gbxCetas);
+    cedKamuOdenen = para("cedKamuOdenen");
+    cedIskontoDusmus = para("cedIskontoDusmus");
+    cedIskontoKdvDusmus = para("cedIskontoKdvDusmus");
+    cedIskonto = para("cedIskonto");
+    cedKdv = para("cedKdv");
+    cedFiyatFarki = para("cedFiyatFarki");
+    cetasDuzen->addRow(QStringLiteral("Kamu Odenen"), cedKamuOdenen);
+    cetasDuzen->addRow(QStringLiteral("İskonto Düşmüş"), cedIskontoDusmus);
+    cetasDuzen->addRow(QStringLiteral("İskonto Kdv Düşmüş"), cedIskontoKdvDusmus);
+    cetasDuzen->addRow(QStringLiteral("Iskonto"), cedIskonto);
+    cetasDuzen->addRow(QStringLiteral("Kdv"), cedKdv);
+    cetasDuzen->addRow(QStringLiteral("Fiyat Farkı"), cedFiyatFarki);
+    gbxCetas->setVisible(false);
+    gbxCetas->setEnabled(false);
+    ana->addWidget(gbxCetas, 4, 1);
+    lblCetas = new QLabel(QStringLiteral("Not : 'Fatura  İptal' işlemi bağlı olduğunuz Cezaevi ambar memurluğu tarafından "
+                                         "iptal ettirebilir."),
+                          tsGenel());
+    lblCetas->setObjectName(QStringLiteral("lblCetas"));
+    lblCetas->setStyleSheet(QStringLiteral("color: red;"));
+    lblCetas->setVisible(false);
+    ana->addWidget(lblCetas, 5, 0, 1, 2);
+
+    gbxOptik = new QGroupBox(tsGenel());
+    gbxOptik->setObjectName(QStringLiteral("gbxOptik"));
+    auto *optik = new QFormLayout(gbxOptik);
+    for (int i = 0; i < 3; ++i) {
+        edtOptikGrupBaslik[i] = metin(qPrintable(QStringLiteral("edtOptikGrupBaslik%1").arg(i + 1)));
+        cedOptikGrupTutar[i] = para(qPrintable(QStringLiteral("cedOptikGrupTutar%1").arg(i + 1)));
+        optik->addRow(QStringLiteral("Başlık %1").arg(i + 1), edtOptikGrupBaslik[i]);
+        optik->addRow(QStringLiteral("Tutar %1").arg(i + 1), cedOptikGrupTutar[i]);
+    }
+    gbxOptik->setVisible(false);
+    ana->addWidget(gbxOptik, 6, 0, 1, 2);
+
     pnlOnaylanmis = new QLabel(QStringLiteral("GIB Tarafından Onaylanmış Fatura (DEĞİŞTİRİLEMEZ)"), tsGenel());
     pnlOnaylanmis->setObjectName(QStringLiteral("pnlOnaylanmis"));
     pnlOnaylanmis->setVisible(false);
@@ -150,11 +214,11 @@ TFKurumFaturasi::TFKurumFaturasi(QWidget *aOwner)
     memoNotlar = new TNorvik_cxMemo(notlar);
     memoNotlar->setObjectName(QStringLiteral("memoNotlar"));
     notlarDuzen->addWidget(memoNotlar);
-    edtEMail = metin("edtEMail");
-    edtEMail->setVisible(false);
     ana->addWidget(notlar, 3, 0, 1, 2);
 
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] { RunUserAction([this] { KurumSecildi(); }); });
+    for (TNorvik_cxComboBox *c : {cbxEBelgeTipi, cbxEBelgeGonderimSekli})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { EBelgeAlanlari(); });
     for (TNorvik_cxCurrencyEdit *e : {cedHKPTutar, cedHastadanAlinan})
         connect(e, &QLineEdit::editingFinished, this, [this] { KalanHKP(); });
     connect(edtSeriNo, &QLineEdit::textEdited, this, [this](const QString &aSeri) {
@@ -209,6 +273,7 @@ void TFKurumFaturasi::KalanHKP()
 void TFKurumFaturasi::Hazirla()
 {
     const bool entegrator = FService->ProgramParametreleri().EFaturaKullanimTipi != efktKullanilmayacak;
+    gbxEBelge->setVisible(entegrator);
     edtSeriNo->setEnabled(!entegrator);
     sedFaturaNo->setEnabled(!entegrator);
     sbeCari->SetProvider(std::make_shared<TKurumSearchButtonProvider>(*FKurumService));
@@ -220,9 +285,16 @@ void TFKurumFaturasi::Hazirla()
     TResmiFatura *f = FService->Entity();
     const bool gonderildi = f->EBelgeGonderildi();
     pnlOnaylanmis->setVisible(gonderildi);
-    for (QWidget *g : {static_cast<QWidget *>(gbxKurum), static_cast<QWidget *>(grbUstBilgi),
-                       static_cast<QWidget *>(gbxNorvik)})
+    for (QGroupBox *g : {gbxKurum, grbUstBilgi, gbxNorvik, gbxEBelge, gbxOptik})
         g->setEnabled(!gonderildi);
+    // A Cetas invoice shows Cetas's amounts in place of the dialog's own.
+    gbxNorvik->setVisible(!FIsCetas);
+    gbxCetas->setVisible(FIsCetas);
+    lblCetas->setVisible(FIsCetas || f->CetasFaturaId() >= 1);
+    if (FIsCetas) {
+        grbUstBilgi->setEnabled(!gonderildi && f->CetasFaturaId() < 1);
+        gbxKurum->setEnabled(!gonderildi && f->CetasFaturaId() < 1);
+    }
     // A sent invoice is the integrator's to cancel.
     btnIptal->setVisible(gonderildi);
     btnIptal->setEnabled(gonderildi && !f->IsIptal());
@@ -267,6 +339,22 @@ void TFKurumFaturasi::Hazirla()
     cedKdvTutar18->SetValue(f->KDVTutar18());
     cedKdvTutar20->SetValue(f->KDVTutar20());
     memoNotlar->setPlainText(QString::fromUtf8(f->Notlar()));
+    cbxEBelgeTipi->setCurrentIndex(int(f->EBelgeTipi()));
+    cbxEBelgeGonderimSekli->setCurrentIndex(int(f->EBelgeGonderimSekli()));
+    cbxKdvDurumu->setCurrentIndex(int(f->KdvDurumu()));
+    cedKamuOdenen->SetValue(yeni ? FCetasToplamKamuOdenen : f->CetasToplamKamuOdenen());
+    cedIskontoDusmus->SetValue(f->CetasToplamIskontoDusmus());
+    cedIskontoKdvDusmus->SetValue(f->CetasToplamIskontoKdvDusmus());
+    cedIskonto->SetValue(f->CetasToplamIskonto());
+    cedKdv->SetValue(f->CetasToplamKdv());
+    cedFiyatFarki->SetValue(f->CetasToplamFiyatFarki());
+    const QString basliklar[] = {f->OptikGrupBaslik1(), f->OptikGrupBaslik2(), f->OptikGrupBaslik3()};
+    const double tutarlar[] = {f->OptikGrupTutar1(), f->OptikGrupTutar2(), f->OptikGrupTutar3()};
+    for (int i = 0; i < 3; ++i) {
+        edtOptikGrupBaslik[i]->setText(basliklar[i]);
+        cedOptikGrupTutar[i]->SetValue(tutarlar[i]);
+    }
+    EBelgeAlanlari();
     QDateTime vade, hkpVade;
     if (!yeni) {
         FService->GetVadeTarihleri(vade, hkpVade);
@@ -299,12 +387,28 @@ void TFKurumFaturasi::Hazirla()
     const bool donemli = tip == rfktipMedical || tip == rfktipSgkManuel || tip == rfktipSgkOptik;
     edtDonem->setVisible(donemli);
     edtGrupBasligi->setVisible(tip == rfktipMedical || tip == rfktipSgkManuel);
+    gbxOptik->setVisible(!FIsCetas && tip == rfktipSgkOptik);
+    if (tip == rfktipSgkOptik)
+        edtGrupBasligi->setVisible(false);
+    const bool kdvDurumu = FKurumTipi == rfktipHepsi && !FIsCetas;
+    cbxKdvDurumu->setVisible(kdvDurumu);
+    lblKdvDurumu->setVisible(kdvDurumu);
     InputControlManager()->SetModified(false);
+}
+
+void TFKurumFaturasi::EBelgeAlanlari()
+{
+    const bool earsiv = cbxEBelgeTipi->currentIndex() == ebtEArsiv;
+    const bool elektronik = earsiv && cbxEBelgeGonderimSekli->currentIndex() == bgsElektronik;
+    lblGonderimSekli->setVisible(earsiv);
+    cbxEBelgeGonderimSekli->setVisible(earsiv);
+    lblMail->setVisible(elektronik);
+    edtEMail->setVisible(elektronik);
 }
 
 void TFKurumFaturasi::KurumSecildi()
 {
-    const TKurum *kurum = SeciliKurum();
+    TKurum *kurum = SeciliKurum();
     TResmiFatura *f = FService->Entity();
     if (!f)
         return;
@@ -314,6 +418,18 @@ void TFKurumFaturasi::KurumSecildi()
             cedFaturaTutar->SetValue(
                 KurumFaturasi::FaturaTutari(kurum, FFaturaTutar, cedHizmetBedeli->Value().toDouble(), FFiyatFarki));
     }
+    const TEFaturaKullanimTipi tip = FService->ProgramParametreleri().EFaturaKullanimTipi;
+    if (!kurum || (tip != efktDigitalPlanet && tip != efktEFinans))
+        return;
+    // Asked once the institution is chosen; a registered one takes e-invoices.
+    if (!kurum->EFaturaKullanicisi()) {
+        EFaturaMukellefi::Kontrol(tip, *kurum, kurum->VergiNosu());
+        if (kurum->EFaturaKullanicisi())
+            FKurumService->Save(kurum);
+    }
+    if (kurum->EFaturaKullanicisi())
+        cbxEBelgeTipi->setCurrentIndex(ebtEFatura);
+    cbxEBelgeTipi->setEnabled(false);
 }
 
 void TFKurumFaturasi::SaveEntity()
@@ -348,6 +464,21 @@ void TFKurumFaturasi::SaveEntity()
     f->SetKDVTutar18(cedKdvTutar18->Value().toDouble());
     f->SetKDVTutar20(cedKdvTutar20->Value().toDouble());
     f->SetNotlar(memoNotlar->toPlainText().toUtf8());
+    f->SetEBelgeTipi(TEBelgeTipi(std::max(0, cbxEBelgeTipi->currentIndex())));
+    f->SetEBelgeGonderimSekli(TEBelgeGonderimSekli(std::max(0, cbxEBelgeGonderimSekli->currentIndex())));
+    f->SetKdvDurumu(TKdvDurumu(std::max(0, cbxKdvDurumu->currentIndex())));
+    f->SetCetasToplamKamuOdenen(cedKamuOdenen->Value().toDouble());
+    f->SetCetasToplamIskontoDusmus(cedIskontoDusmus->Value().toDouble());
+    f->SetCetasToplamIskontoKdvDusmus(cedIskontoKdvDusmus->Value().toDouble());
+    f->SetCetasToplamIskonto(cedIskonto->Value().toDouble());
+    f->SetCetasToplamKdv(cedKdv->Value().toDouble());
+    f->SetCetasToplamFiyatFarki(cedFiyatFarki->Value().toDouble());
+    f->SetOptikGrupBaslik1(edtOptikGrupBaslik[0]->text());
+    f->SetOptikGrupBaslik2(edtOptikGrupBaslik[1]->text());
+    f->SetOptikGrupBaslik3(edtOptikGrupBaslik[2]->text());
+    f->SetOptikGrupTutar1(cedOptikGrupTutar[0]->Value().toDouble());
+    f->SetOptikGrupTutar2(cedOptikGrupTutar[1]->Value().toDouble());
+    f->SetOptikGrupTutar3(cedOptikGrupTutar[2]->Value().toDouble());
     if (FCetasFatura) {
         f->SetCetasAciklama(FCetasFatura->Aciklama);
         f->SetCetasOnayDurum(FCetasFatura->OnayDurum);
@@ -388,6 +519,10 @@ void TFKurumFaturasi::CetasTutarlari(bool aNotlariTemizle)
     cedKdvTutar18->SetValue(c.Kdv20);
     cedHizmetBedeli->SetValue(c.ToplamHizmetBedeli);
     cedHizmetBedeliKDV->SetValue(c.ToplamHizmetBedeliKdv);
+    cedIskontoKdvDusmus->SetValue(c.ToplamIskontoKdvDusmus);
+    cedIskonto->SetValue(c.ToplamIskonto);
+    cedKdv->SetValue(c.ToplamKdv + c.ToplamHizmetBedeliKdv);
+    cedFiyatFarki->SetValue(c.ToplamFiyatFarki);
     if (aNotlariTemizle)
         memoNotlar->clear();
     memoNotlar->appendPlainText(QStringLiteral("Reçete hizmet bedeli KDV Dahil Toplam Tutar : ")

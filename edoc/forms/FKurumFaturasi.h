@@ -62,7 +62,17 @@ public:
                            *cedKdvTutar18 = nullptr, *cedKdvTutar20 = nullptr;
     TNorvik_cxMemo *memoNotlar = nullptr;
     QLabel *pnlOnaylanmis = nullptr;
-    QGroupBox *gbxKurum = nullptr, *grbUstBilgi = nullptr, *gbxNorvik = nullptr;
+    QGroupBox *gbxKurum = nullptr, *grbUstBilgi = nullptr, *gbxNorvik = nullptr, *gbxEBelge = nullptr,
+              *gbxCetas = nullptr, *gbxOptik = nullptr;
+    // The e-document group (with an integrator): the type, the sending form
+    // of an e-archive invoice and the mail of an electronic one.
+    TNorvik_cxComboBox *cbxEBelgeTipi = nullptr, *cbxEBelgeGonderimSekli = nullptr, *cbxKdvDurumu = nullptr;
+    QLabel *lblGonderimSekli = nullptr, *lblMail = nullptr, *lblKdvDurumu = nullptr, *lblCetas = nullptr;
+    // The amounts Cetas gives (a Cetas invoice) and the optician's three groups.
+    TNorvik_cxCurrencyEdit *cedKamuOdenen = nullptr, *cedIskontoDusmus = nullptr, *cedIskontoKdvDusmus = nullptr,
+                           *cedIskonto = nullptr, *cedKdv = nullptr, *cedFiyatFarki = nullptr;
+    TNorvik_cxTextEdit *edtOptikGrupBaslik[3] = {};
+    TNorvik_cxCurrencyEdit *cedOptikGrupTutar[3] = {};
     QAction *btnIptal = nullptr, *btnCetasFaturaKaydet = nullptr, *btnCetasFaturaGuncelle = nullptr;
 
 protected:
@@ -79,6 +89,8 @@ private:
     void CetasaKaydet();
     void CetastanGuncelle();
     void CetasTutarlari(bool aNotlariTemizle);
+    // The sending form and the mail follow the e-document type and the form.
+    void EBelgeAlanlari();
 
     std::unique_ptr<TResmiFaturaService> FService;
     std::unique_ptr<TKurumService> FKurumService;

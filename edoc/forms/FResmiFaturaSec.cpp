@@ -3,12 +3,15 @@
 #include "common/ToolsDialogs.h"
 #include "data/ResmiFatura.h"
 #include "edoc/ResmiFaturaService.h"
+#include "edoc/forms/EBelgePencereAraclari.h"
+#include "stock/forms/PencereAraclari.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QMenu>
 
 using kalmora::ui::TGridModel;
 using kalmora::ui::TMemoryRowSource;
@@ -26,6 +29,15 @@ TFResmiFaturaSec::TFResmiFaturaSec(QWidget *aOwner)
         if (a)
             a->setVisible(false);
     btnSelect()->setText(QStringLiteral("Seç"));
+    FbtnFaturaBasimi = new QAction(QStringLiteral("Fatura Basımı"), this);
+    FbtnFaturaBasimi->setObjectName(QStringLiteral("btnFaturaBasimi"));
+    FbtnFaturaBasimi->setShortcut(Qt::Key_F7);
+    FbtnFaturaBasimi->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    FbtnFaturaBasimi->setEnabled(PencereAraclari::RaporOnizlemeVar());
+    popOzel()->addAction(FbtnFaturaBasimi);
+    // The key works with the pop-up closed.
+    addAction(FbtnFaturaBasimi);
+    connect(FbtnFaturaBasimi, &QAction::triggered, this, [this] { RunAction([this] { btnFaturaBasimiClick(); }); });
     btnDelete()->setText(QStringLiteral("Sil"));
     // Sent: green and bold; cancelled: red (and not bold, whatever else it is).
     BrowseGrid()->OnCustomDrawCell = [this](int aRow, QColor &, QColor &aText) {
@@ -132,6 +144,17 @@ void TFResmiFaturaSec::btnDeleteClick()
         return;
     FService->Delete(fatura);
     LoadBrowseList(true);
+}
+
+void TFResmiFaturaSec::btnFaturaBasimiClick()
+{
+    const int id = FocusedId();
+    if (id <= 0)
+        return;
+    // The printed invoice stays the service's current one until the next print.
+    FService->Load(id);
+    if (FService->Entity())
+        EBelgePencereAraclari::SahisFaturasiniBas(this, *FService);
 }
 
 void TFResmiFaturaSec::btnSelectClick()

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QAction;
 class TResmiFaturaService;
 
 // "Resmi Fatura Seçim": the issued invoices, to persons (InitialKurumTipi
@@ -19,6 +20,9 @@ public:
 
     void LoadBrowseList(bool aforceLoadBrowseList) override;
     TResmiFaturaService &Service() const { return *FService; }
+    // "Fatura Basımı" (F7): the focused invoice through the preview.
+    QAction *btnFaturaBasimi() const { return FbtnFaturaBasimi; }
+    void btnFaturaBasimiClick();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -30,6 +34,7 @@ private:
     bool SatirDegeri(int aColumn, int aRow, QVariant &aValue) const;
 
     std::unique_ptr<TResmiFaturaService> FService;
+    QAction *FbtnFaturaBasimi = nullptr;
     int FInitialCariID = 0;
     int FInitialKurumTipi = 0;
     bool FGosterildi = false;

@@ -66,6 +66,10 @@ struct TUblSatir {
     QString Birim = QStringLiteral("C62");
     double BirimFiyat = 0; // VAT-exclusive unit price
     double KdvOrani = 0;
+    // The line's tax subtotal states its rate (cbc:Percent); a line whose
+    // VAT is of mixed or unstated rate leaves it out, KdvOrani then only
+    // groups the document's totals.
+    bool OranYazilir = true;
     // The VAT of the line when the stored amounts give it; otherwise the
     // writer works it out from the base and the rate.
     bool KdvVerildi = false;

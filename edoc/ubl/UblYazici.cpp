@@ -136,12 +136,13 @@ public:
         Tutar(QStringLiteral("BaseAmount"), i.Matrah);
         Kapat();
     }
-    void AltToplam(const TUblBelge &b, double matrah, double vergi, double oran)
+    void AltToplam(const TUblBelge &b, double matrah, double vergi, double oran, bool oranYaz = true)
     {
         Ac(QStringLiteral("TaxSubtotal"));
         Tutar(QStringLiteral("TaxableAmount"), matrah);
         Tutar(QStringLiteral("TaxAmount"), vergi);
-        Hep(QStringLiteral("Percent"), UblYazici::Sayi(oran));
+        if (oranYaz)
+            Hep(QStringLiteral("Percent"), UblYazici::Sayi(oran));
         Ac(QStringLiteral("TaxCategory"));
         if (oran == 0) {
             // GİB refuses a 0 % subtotal without its exemption.
@@ -479,7 +480,7 @@ QByteArray Xml(const TUblBelge &b, const QByteArray &aXslt)
             y.Indirim(s.Indirimler[k], k + 1);
         y.Ac(QStringLiteral("TaxTotal"));
         y.Tutar(QStringLiteral("TaxAmount"), t.SatirVergileri[i]);
-        y.AltToplam(b, t.SatirMatrahlari[i], t.SatirVergileri[i], OranAnahtari(s.KdvOrani));
+        y.AltToplam(b, t.SatirMatrahlari[i], t.SatirVergileri[i], OranAnahtari(s.KdvOrani), s.OranYazilir);
         y.Kapat();
         y.Ac(QStringLiteral("Item"));
         y.Hep(QStringLiteral("Name"), s.Ad);

@@ -475,7 +475,10 @@ private Q_SLOTS:
             << QStringList{"#InvoiceLine=2", "InvoiceLine[1]/TaxTotal/TaxSubtotal/Percent=10",
                            "InvoiceLine[2]/TaxTotal/TaxSubtotal/Percent=20", "#TaxTotal/TaxSubtotal=2"};
         QTest::newRow("Cetas without a discount: no allowance")
-            << QStringList{"!InvoiceLine/AllowanceCharge", "!AllowanceCharge"};
+            << QStringList{"!InvoiceLine/AllowanceCharge", "!AllowanceCharge", "InvoiceLine[1]/TaxTotal/TaxSubtotal/Percent=10"};
+        QTest::newRow("Cetas at 18 %: the prescription line names no rate")
+            << QStringList{"#InvoiceLine=1", "!InvoiceLine[1]/TaxTotal/TaxSubtotal/Percent",
+                           "InvoiceLine[1]/TaxTotal/TaxAmount=80.00", "TaxTotal/TaxSubtotal/Percent=18"};
         QTest::newRow("public receiver without IBAN: payment means without an account number")
             << QStringList{"PaymentMeans/PaymentMeansCode=30", "PaymentMeans/PayeeFinancialAccount/CurrencyCode=TRY",
                            "!PaymentMeans/PayeeFinancialAccount/ID", "BuyerCustomerParty/Party/PartyName/Name=SGK İL MÜDÜRLÜĞÜ"};
@@ -602,7 +605,10 @@ private Q_SLOTS:
             kurum(rfktipCetas);
             TResmiFatura &f = *s.Entity();
             f.SetCetasToplamKdv(80);
-            f.SetKDVTutar(80);
+            if (tag.contains(QStringLiteral("18 %")))
+                f.SetKDVTutar18(80);
+            else
+                f.SetKDVTutar(80);
             f.SetNetTutar(880);
             f.SetToplamTutar(880);
         } else if (tag.startsWith(QStringLiteral("public receiver"))) {

@@ -77,6 +77,12 @@ public:
     // header, or the action parameter of a SOAP 1.2 content type, without
     // quotes); they go before the path's own answers.
     static QString soapKey(const QString &path, const QString &action) { return path + QStringLiteral("\n#") + action; }
+    // Drops the responder of one SOAP action; its fixed answer, if any, serves again.
+    void removeSoapResponder(const QString &path, const QString &action)
+    {
+        const QMutexLocker lock(&mutex);
+        responders.remove(soapKey(path, action));
+    }
     void setSoapAnswer(const QString &path, const QString &action, const Answer &answer)
     {
         setAnswer(soapKey(path, action), answer);

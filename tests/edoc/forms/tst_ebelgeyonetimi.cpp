@@ -13,17 +13,23 @@
 #include "tests/harness/TestCertificate.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "common/ToolsDates.h"
 #include "data/AppManager.h"
 #include "data/ParametreService.h"
 #include "edoc/EBelgeGonderimi.h"
 #include "edoc/UblGoruntu.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
 #include "edoc/forms/FEBelgeYonetimi.h"
+#include "edoc/forms/FUblShow.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QDialog>
+#include <atomic>
 #include <QDir>
+#include <QFileInfo>
+#include <QUuid>
 #include <QTemporaryDir>
 
 #include <QAction>
@@ -283,6 +289,254 @@ private Q_SLOTS:
         QFETCH(bool, gider);
         const QDate bugun(2026, 3, 20);
         QCOMPARE(TEBelgeGonderimi::TarihKurali(QDateTime(bugun.addDays(-gun), QTime(23, 0)), bugun, takip).isEmpty(), gider);
+    }
+
+    // Opening without a known registration date asks the installation's
+    // query account for the pharmacy's number: a registered answer keeps
+    // its date; a failure or an error is shown under "e-Finans Uyarı" and
+    // keeps nothing; a known date or an empty tax number asks nothing.
+    void registrationDateOnOpening_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<bool>("tarihVar");
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<int>("sorgu");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<bool>("saklanir");
+        QTest::newRow("registered") << "kayitli" << false << "1234567890" << 1 << QStringList() << true;
+        QTest::newRow("not registered") << "kayitsiz" << false << "1234567890" << 1 << QStringList() << false;
+        QTest::newRow("failed") << "hata" << false << "1234567890" << 1
+                                << QStringList{"e-Finans Uyarı|Sorgu hesabı kilitli."} << false;
+        QTest::newRow("raises") << "istisna" << false << "1234567890" << 1
+                                << QStringList{"e-Finans Uyarı|e-Fatura sorgulama hesabı bu kurulumda tanımlı değil."} << false;
+        QTest::newRow("date known") << "kayitli" << true << "1234567890" << 0 << QStringList() << false;
+        QTest::newRow("no tax number") << "kayitli" << false << "" << 0
+                                       << QStringList{"Uyarı|Eczane tanımları \"TC(e-fatura) / VKN\" alanı boş olamaz."} << false;
+    }
+    void registrationDateOnOpening()
+    {
+        QFETCH(QString, durum);
+        QFETCH(bool, tarihVar);
+        QFETCH(QString, vergiNo);
+        QFETCH(int, sorgu);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(bool, saklanir);
+        const QDateTime bilinen(QDate(2019, 1, 2), QTime(9, 0));
+        const QDateTime kayit(QDate(2021, 6, 15), QTime(14, 5));
+        const auto tarihYaz = [](const QDateTime &aTarih) {
+            TProgramParametreleriService ps;
+            std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
+            p->EFaturaTarih = aTarih;
+            ps.SaveParametre(*p);
+            TAppManager::GetInstance().ProgramParametreleriniYukle();
+        };
+        tarihYaz(tarihVar ? bilinen : Tools::EmptyDateTime());
+        TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleri();
+        const QString eskiNo = e->VerNosu;
+        e->VerNosu = vergiNo;
+        const auto geri = qScopeGuard([&] {
+            e->VerNosu = eskiNo;
+            tarihYaz(Tools::EmptyDateTime());
+        });
+        int sorulan = 0;
+        QString sorulanNo;
+        const THookRegistration kanca = EFaturaMukellefi::SorguHesabi.Install([&](const QString &aVergiNo) {
+            ++sorulan;
+            sorulanNo = aVergiNo;
+            if (durum == QLatin1String("istisna"))
+                throw Exception(QStringLiteral("e-Fatura sorgulama hesabı bu kurulumda tanımlı değil."));
+            TEFaturaMukellefi m;
+            m.Basarili = durum != QLatin1String("hata");
+            m.Aciklama = m.Basarili ? QString() : QStringLiteral("Sorgu hesabı kilitli.");
+            m.Mevcut = durum == QLatin1String("kayitli");
+            m.KayitZamani = m.Mevcut ? kayit : QDateTime();
+            return m;
+        });
+        TRecordedInteraction kayitlar;
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        // The check runs before the first lists load.
+        QTRY_VERIFY_WITH_TIMEOUT(f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek)->Active(), 10000);
+        QCOMPARE(sorulan, sorgu);
+        if (sorgu > 0)
+            QCOMPARE(sorulanNo, vergiNo);
+        QCOMPARE(kayitlar.Record->Texts(QStringLiteral("message")), mesajlar);
+        for (const QDateTime &t : {TAppManager::GetInstance().ProgramParametreleri()->EFaturaTarih,
+                                   TProgramParametreleriService().LoadParametre()->EFaturaTarih}) {
+            if (saklanir || tarihVar)
+                QCOMPARE(t, saklanir ? kayit : bilinen);
+            else
+                QVERIFY2(Tools::IsNullDate(t), qPrintable(t.toString(Qt::ISODate)));
+        }
+    }
+
+    // A document's message is given while the run goes on: by the time the
+    // second document reaches the integrator the first one's refusal has
+    // been shown.
+    void sendMessagesShownDuringRun()
+    {
+        const int bir = earsivFaturasi(QDateTime::currentDateTime());
+        const int iki = earsivFaturasi(QDateTime::currentDateTime());
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = {mrYes};
+        std::atomic<int> cagri{0}, gorulen{-1};
+        FSunucu->server().setSoapResponder(kYol, kNs + QStringLiteral("SendEArchiveData"), [&](const QByteArray &) {
+            if (++cagri == 1)
+                return cevap(QStringLiteral("SendEArchiveData"),
+                             QStringLiteral("<ServiceResult>Error</ServiceResult>"
+                                            "<ServiceResultDescription>Belge reddedildi.</ServiceResultDescription>"));
+            gorulen = int(kayit.Record->Texts(QStringLiteral("message")).size());
+            return cevap(QStringLiteral("SendEArchiveData"),
+                         QStringLiteral("<Invoices><InvoiceStateResult><ServiceResult>Successful</ServiceResult>"
+                                        "<UUID>U-CANLI</UUID><InvoiceId>DPA2026000000321</InvoiceId></InvoiceStateResult>"
+                                        "</Invoices><ServiceResult>Successful</ServiceResult>"));
+        });
+        const auto geri = qScopeGuard(
+            [this] { FSunucu->server().removeSoapResponder(kYol, kNs + QStringLiteral("SendEArchiveData")); });
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, bir) >= 0 && satiri(m, iki) >= 0, 5000);
+        m->SetMarked(satiri(m, bir), true);
+        m->SetMarked(satiri(m, iki), true);
+        f->btnGonder()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(cagri.load(), 2, 10000);
+        QCOMPARE(gorulen.load(), 1);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Error|Belge reddedildi.")});
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RESMI_FATURA WHERE ID IN ($1, $2) AND EBELGE_GONDERILDI = 'T'"),
+                         {bir, iki}),
+                 1);
+    }
+
+    // "Durum Sorgula" over the sent e-invoices: one question per marked row
+    // by its UUID; an answer is stored on its invoice, a refusal shown
+    // under "GIB Portal" and nothing stored for that row.
+    void sentStateQuery_data()
+    {
+        QTest::addColumn<QString>("sonuc");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::newRow("accepted") << "Successful" << "KABUL EDİLDİ" << 1300 << QStringList();
+        QTest::newRow("rejected by the receiver") << "Successful" << "RED EDİLDİ" << 9988 << QStringList();
+        QTest::newRow("refused by the integrator") << "Error" << "" << 0 << QStringList{"GIB Portal|Belge bulunamadı.", "GIB Portal|Belge bulunamadı."};
+    }
+    void sentStateQuery()
+    {
+        QFETCH(QString, sonuc);
+        QFETCH(QString, durum);
+        QFETCH(int, kod);
+        QFETCH(QStringList, mesajlar);
+        static int sira = 0;
+        QList<int> idler;
+        QStringList uuidler;
+        for (int i = 0; i < 2; ++i) {
+            auto o = d.Yeni(std::shared_ptr<TProgramParametreleri>(TProgramParametreleriService().LoadParametre()));
+            o.s->New(rftipSahis, rfktipHepsi);
+            o.s->Entity()->SetCari(o.s->FindCariBaseByID(d.hastaId));
+            o.s->Entity()->SetTarih(QDateTime::currentDateTime());
+            o.s->Entity()->SetEBelgeTipi(ebtEFatura);
+            for (TResmiFaturaHareketDto h : satirlar(QStringLiteral("1x10@10")))
+                o.s->AddUpdateFaturaHareketi(h);
+            o.s->Save();
+            const QString uuid = QStringLiteral("U-DURUM-%1").arg(++sira);
+            o.s->EBelgeGonderildiKaydet(*o.s->Entity(), QStringLiteral("EFS2026%1").arg(sira, 9, 10, QLatin1Char('0')), uuid);
+            idler << o.s->Entity()->Id();
+            uuidler << uuid;
+        }
+        QStringList sorulan;
+        FSunucu->server().setSoapResponder(kYol, kNs + QStringLiteral("CheckInvoiceState"), [&](const QByteArray &aGovde) {
+            const QString govde = QString::fromUtf8(aGovde);
+            for (const QString &u : std::as_const(uuidler))
+                if (govde.contains(u))
+                    sorulan << u;
+            return cevap(QStringLiteral("CheckInvoiceState"),
+                         QStringLiteral("<ServiceResult>%1</ServiceResult><ServiceResultDescription>Belge bulunamadı."
+                                        "</ServiceResultDescription><StatusDescription>%2</StatusDescription>"
+                                        "<StatusCode>%3</StatusCode>")
+                             .arg(sonuc, durum)
+                             .arg(kod));
+        });
+        const auto geri = qScopeGuard(
+            [this] { FSunucu->server().removeSoapResponder(kYol, kNs + QStringLiteral("CheckInvoiceState")); });
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        qobject_cast<QTabWidget *>(f->PageControl()->currentWidget())->setCurrentIndex(1);
+        QCOMPARE(f->GorunenListe(), TFEBelgeYonetimi::lEFaturaGonderilen);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEFaturaGonderilen);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, idler[0]) >= 0 && satiri(m, idler[1]) >= 0, 5000);
+        for (int id : idler)
+            m->SetMarked(satiri(m, id), true);
+        TRecordedInteraction kayit;
+        f->btnGonderilenDurumSorgulaClick();
+        QCOMPARE(sorulan, uuidler);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), mesajlar);
+        for (int id : idler) {
+            QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_DURUM FROM RESMI_FATURA WHERE ID = $1"), {id}).toString(), durum);
+            QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_DURUM_KODU FROM RESMI_FATURA WHERE ID = $1"), {id}).toInt(), kod);
+        }
+    }
+
+    // "Ön İzleme": a to-send invoice under the number it would get, with the
+    // test watermark; a sent one under its own number, without it; the
+    // viewer's files go when it closes.
+    void previewOfToSendAndSent_data()
+    {
+        QTest::addColumn<bool>("gonderilmis");
+        QTest::newRow("to send") << false;
+        QTest::newRow("sent") << true;
+    }
+    void previewOfToSendAndSent()
+    {
+        QFETCH(bool, gonderilmis);
+        const int id = earsivFaturasi(QDateTime::currentDateTime());
+        static int sira = 500;
+        const QString numara = QStringLiteral("ASH2026%1").arg(++sira, 9, 10, QLatin1Char('0'));
+        if (gonderilmis) {
+            auto o = d.Yeni(std::shared_ptr<TProgramParametreleri>(TProgramParametreleriService().LoadParametre()));
+            o.s->Load(id);
+            o.s->EBelgeGonderildiKaydet(*o.s->Entity(), numara, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        }
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        if (gonderilmis)
+            qobject_cast<QTabWidget *>(f->PageControl()->currentWidget())->setCurrentIndex(1);
+        const TFEBelgeYonetimi::TListe liste = gonderilmis ? TFEBelgeYonetimi::lEArsivGonderilen
+                                                           : TFEBelgeYonetimi::lEArsivGonderilecek;
+        QCOMPARE(f->GorunenListe(), liste);
+        TGridModel *m = f->Liste(liste);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, id) >= 0, 5000);
+        f->Grid(liste)->setCurrentIndex(m->index(satiri(m, id), 1));
+        QString html, dosya;
+        bool yuklendi = false, test = false;
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<QDialog>(QStringLiteral("Fatura Bilgisi"), [&](QWidget *w) {
+            TFUblShow *v = w->findChild<TFUblShow *>();
+            if (!v)
+                return;
+            yuklendi = QTest::qWaitFor([v] { return !v->Html().isEmpty(); }, 10000);
+            html = v->Html();
+            test = v->property("IsTest").toBool();
+            dosya = v->property("FileName").toString();
+            w->close();
+        });
+        TRecordedInteraction kayit;
+        f->btnOnizleme()->trigger();
+        QTRY_VERIFY2_WITH_TIMEOUT(dialogs.allAnswered(),
+                                  qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')), 20000);
+        QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')));
+        QVERIFY(yuklendi);
+        QCOMPARE(test, !gonderilmis);
+        // The page shows the number the document is written under.
+        const QString belgeNo = QFileInfo(dosya).completeBaseName();
+        QCOMPARE(belgeNo.size(), 16);
+        QVERIFY2(html.contains(QStringLiteral("<title>") + belgeNo + QStringLiteral("</title>")), qPrintable(belgeNo));
+        if (gonderilmis)
+            QCOMPARE(belgeNo, numara);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dosya), 5000);
     }
 };
 

@@ -2,11 +2,14 @@
 // print dialog in its shipped design (its total spelled out as typed), the
 // institution-invoice list in its design.
 
+#include "tests/data/KullaniciTestFixture.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "data/AppManager.h"
+#include "data/KullaniciService.h"
 #include "db/RaporTasarimService.h"
 #include "edoc/forms/FFaturaYazdir.h"
 #include "edoc/forms/FKesilenFaturalar.h"
@@ -112,6 +115,23 @@ private Q_SLOTS:
         f->btnTasarimSil->trigger();
         QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList{mesaj});
         QVERIFY(TRaporTasarimService().GetByAdi(QStringLiteral("TFFaturaYazdir"), QStringLiteral("Varsayılan")));
+    }
+
+    void chosenDesignKeptForUser()
+    {
+        const TKullanici *k = fixture::AktifKalfa(*d.manager);
+        for (const QString ad : {QStringLiteral("Sgk Tasarımı (Varsayılan)"), QStringLiteral("Varsayılan")}) {
+            {
+                auto f = TFRepoForm::CreateAndSetupForm<TFFaturaYazdir>(nullptr, {});
+                QVERIFY(showActive(f.get()));
+                f->cbxTasarim->setCurrentText(ad);
+            }
+            TKullaniciService kullanicilar;
+            TKullanici *okunan = kullanicilar.GetById(k->Id());
+            QVERIFY(okunan);
+            QCOMPARE(okunan->GetAyarAsString(QStringLiteral("TFFaturaYazdir")), ad);
+        }
+        TAppManager::GetInstance().SetAktifKullanici(nullptr);
     }
 
     void kesilenFaturaListesiToPdf()

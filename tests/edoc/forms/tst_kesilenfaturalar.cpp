@@ -11,6 +11,9 @@
 
 #include "edoc/KurumFaturasi.h"
 #include "edoc/forms/FKesilenFaturalar.h"
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "data/CKBHareket.h"
 #include "data/Hasta.h"
 #include "data/Kurum.h"
@@ -178,6 +181,60 @@ private Q_SLOTS:
     {
         FCariHareket = {};
         d.CloseShared();
+    }
+
+    // With an integrator, loading the list of an institution not known as an
+    // e-invoice user asks for its number and marks it when registered; an
+    // empty number is said and asks nothing; a marked one is not asked
+    // again; the list loads in every case.
+    void registrationCheckedOnLoad_data()
+    {
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<bool>("kayitli");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<int>("sorgu");
+        QTest::newRow("registered") << "7750409379" << true << QStringList() << 1;
+        QTest::newRow("not registered") << "7750409379" << false << QStringList() << 1;
+        QTest::newRow("no tax number") << "  " << false << QStringList{"Uyarı|Vergi Kimlik Numarası Boş Olamaz"} << 0;
+    }
+    void registrationCheckedOnLoad()
+    {
+        QFETCH(QString, vergiNo);
+        QFETCH(bool, kayitli);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(int, sorgu);
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleriniYukle();
+        const auto geri = qScopeGuard([p] { p->EFaturaKullanimTipi = efktKullanilmayacak; });
+        p->EFaturaKullanimTipi = efktDigitalPlanet;
+        const int kurum = d.Kurum(QStringLiteral("KAYIT SORULAN KURUM"));
+        d.Exec("UPDATE KURUM SET VERGI_NOSU = ? WHERE CARI_ID = ?", {vergiNo, kurum});
+        int sorulan = 0;
+        const THookRegistration kanca = EFaturaMukellefi::Sorgu.Install([&](TEFaturaKullanimTipi aTip, const QString &aNo) {
+            ++sorulan;
+            TEFaturaMukellefi m;
+            m.Basarili = aTip == efktDigitalPlanet && aNo == vergiNo;
+            m.Mevcut = kayitli;
+            m.KayitZamani = QDateTime(QDate(2020, 2, 3), QTime(8, 0));
+            m.Alias = QStringLiteral("urn:mail:defaultpk@kurum.gov.tr");
+            return m;
+        });
+        TRecordedInteraction kayit;
+        auto f = TFRepoForm::CreateAndSetupForm<TFKesilenFaturalar>(nullptr, {QStringLiteral("SelectionMode"), false});
+        QVERIFY(showActive(f.get()));
+        f->sbeKurumKartID->ShowItemId(kurum);
+        f->btnYenile->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(f->BrowseGridModel()->Active(), 5000);
+        QCOMPARE(sorulan, sorgu);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), mesajlar);
+        const QString sql = QStringLiteral("SELECT EFATURA_KULLANICISI FROM CARIBASE WHERE ID = ?");
+        QCOMPARE(d.Value(sql, {kurum}).toString(), QString(kayitli ? "T" : "F"));
+        if (kayitli) {
+            QCOMPARE(d.Value(QStringLiteral("SELECT EFATURA_ALIAS FROM CARIBASE WHERE ID = ?"), {kurum}).toString(),
+                     QStringLiteral("urn:mail:defaultpk@kurum.gov.tr"));
+            // Marked: the next load asks nothing.
+            f->btnYenile->trigger();
+            QCOMPARE(sorulan, sorgu);
+        }
     }
 
     void listsTheInstitutionsInvoices()

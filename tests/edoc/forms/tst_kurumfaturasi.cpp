@@ -12,6 +12,9 @@
 #include "data/Kurum.h"
 #include "edoc/KurumFaturasi.h"
 #include "edoc/forms/FKurumFaturasi.h"
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
@@ -20,6 +23,8 @@
 #include <QAction>
 #include <QPointer>
 #include <QSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 
 using namespace edocfx;
 using namespace kalmora::test;
@@ -30,11 +35,11 @@ class TestKurumFaturasiPenceresi : public QObject {
     EdocDb d;
     int kurum = 0;
 
-    TFKurumFaturasi *Ac(int aKurumId, int aId = 0, bool aCetas = false)
+    TFKurumFaturasi *Ac(int aKurumId, int aId = 0, bool aCetas = false, int aKurumTipi = rfktipHepsi)
     {
         TFRepoKart::Execute<TFKurumFaturasi>(
             nullptr, aId, true, true,
-            {QStringLiteral("IsCetas"), aCetas, QStringLiteral("KurumId"), aKurumId, QStringLiteral("KurumTipi"), int(rfktipHepsi),
+            {QStringLiteral("IsCetas"), aCetas, QStringLiteral("KurumId"), aKurumId, QStringLiteral("KurumTipi"), aKurumTipi,
              QStringLiteral("ReceteSayisi"), 10, QStringLiteral("FaturaTutar"), 1000.0, QStringLiteral("FiyatFarki"),
              50.0, QStringLiteral("HKPTutar"), 30.0, QStringLiteral("HastadanAlinan"), 10.0,
              QStringLiteral("MuayeneUcreti"), 5.0, QStringLiteral("KdvTutar10"), 90.91},
@@ -61,6 +66,8 @@ private Q_SLOTS:
         kurum = d.manager->Save(std::move(k)).Id();
     }
     void cleanupTestCase() { d.CloseShared(); }
+    // A case that failed half-way leaves no dialog for the next to find.
+    void cleanup() { closeShownWindows(); }
 
     // Fee 2.50 with 0.38 VAT in it; amount = 1000 + fee + price difference.
     void newInvoiceWithFeeAndPriceDifference()
@@ -167,6 +174,109 @@ private Q_SLOTS:
         QTRY_VERIFY(sonuc->Result() == FormResultCode::Ok);
         const int id = sonuc->GetValue(QStringLiteral("EntityId")).toInt();
         QCOMPARE(d.Value(QStringLiteral("SELECT CETAS_FATURA_ID FROM RESMI_FATURA WHERE ID = ?"), {id}).toInt(), 0);
+        if (f)
+            f->close();
+    }
+
+    // With an integrator: the e-document group instead of typed numbers; the
+    // sending form only for e-archive and the mail only for an electronic
+    // one; an institution chosen is asked of the integrator, marked when
+    // registered and then takes e-invoices (the type fixed); what the
+    // groups hold is stored with the invoice.
+    void eDocumentGroupWithIntegrator()
+    {
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleriniYukle();
+        const auto geri = qScopeGuard([p] { p->EFaturaKullanimTipi = efktKullanilmayacak; });
+        p->EFaturaKullanimTipi = efktDigitalPlanet;
+        auto k = std::make_unique<TKurum>();
+        k->SetKod(QStringLiteral("K-EF"));
+        k->SetAdi(QStringLiteral("E-FATURALI KURUM"));
+        k->SetVergiNosu(QStringLiteral("7750409379"));
+        const int efKurum = d.manager->Save(std::move(k)).Id();
+        QStringList sorulan;
+        const THookRegistration kanca = EFaturaMukellefi::Sorgu.Install([&](TEFaturaKullanimTipi, const QString &aNo) {
+            sorulan << aNo;
+            TEFaturaMukellefi m;
+            m.Basarili = true;
+            m.Mevcut = true;
+            m.KayitZamani = QDateTime(QDate(2020, 2, 3), QTime(8, 0));
+            m.Alias = QStringLiteral("urn:mail:defaultpk@kurum.gov.tr");
+            return m;
+        });
+        QPointer<TFKurumFaturasi> f = Ac(-1);
+        QVERIFY(f);
+        QVERIFY(f->gbxEBelge->isVisible());
+        QVERIFY(!f->edtSeriNo->isEnabled());
+        QVERIFY(!f->sedFaturaNo->isEnabled());
+        QVERIFY(f->cbxKdvDurumu->isVisible());
+        QVERIFY(!f->gbxOptik->isVisible());
+        QVERIFY(!f->gbxCetas->isVisible());
+        QCOMPARE(f->cbxEBelgeTipi->currentText(), QStringLiteral("e-Arşiv"));
+        QVERIFY(f->cbxEBelgeGonderimSekli->isVisible());
+        QVERIFY(!f->edtEMail->isVisible());
+        f->cbxEBelgeGonderimSekli->setFocus();
+        QTest::keyClicks(f->cbxEBelgeGonderimSekli, QStringLiteral("E"));
+        QCOMPARE(f->cbxEBelgeGonderimSekli->currentText(), QStringLiteral("Elektronik"));
+        QVERIFY(f->edtEMail->isVisible());
+        f->cbxEBelgeTipi->setFocus();
+        QTest::keyClicks(f->cbxEBelgeTipi, QStringLiteral("e-F"));
+        QCOMPARE(f->cbxEBelgeTipi->currentText(), QStringLiteral("e-Fatura"));
+        QVERIFY(!f->cbxEBelgeGonderimSekli->isVisible());
+        QVERIFY(!f->edtEMail->isVisible());
+        // The institution: asked once, marked, e-invoice, the type fixed.
+        f->sbeCari->ShowItemId(efKurum);
+        Q_EMIT f->sbeCari->Changed(f->sbeCari); // as the search list's pick does
+        QTRY_COMPARE(sorulan, QStringList{QStringLiteral("7750409379")});
+        QCOMPARE(d.Value(QStringLiteral("SELECT EFATURA_KULLANICISI FROM CARIBASE WHERE ID = ?"), {efKurum}).toString(),
+                 QStringLiteral("T"));
+        QCOMPARE(f->cbxEBelgeTipi->currentText(), QStringLiteral("e-Fatura"));
+        QVERIFY(!f->cbxEBelgeTipi->isEnabled());
+        f->cbxKdvDurumu->setFocus();
+        QTest::keyClicks(f->cbxKdvDurumu, QStringLiteral("H"));
+        const std::shared_ptr<TFormResult> sonuc = f->FormResult();
+        f->edtDokumNo->setFocus();
+        QTest::keyClick(f->edtDokumNo, Qt::Key_F2);
+        QTRY_VERIFY(sonuc->Result() == FormResultCode::Ok);
+        const int id = sonuc->GetValue(QStringLiteral("EntityId")).toInt();
+        QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_TIPI FROM RESMI_FATURA WHERE ID = ?"), {id}).toInt(), int(ebtEFatura));
+        QCOMPARE(d.Value(QStringLiteral("SELECT KDV_DURUMU FROM RESMI_FATURA WHERE ID = ?"), {id}).toInt(), int(kdvHaric));
+        if (f)
+            f->close();
+    }
+
+    // An optician's invoice shows its three groups and stores them; a Cetas
+    // one shows Cetas's amounts in place of the dialog's own.
+    void opticalAndCetasGroups()
+    {
+        {
+            QPointer<TFKurumFaturasi> f = Ac(kurum, 0, false, rfktipSgkOptik);
+            QVERIFY(f);
+            QVERIFY(f->gbxOptik->isVisible());
+            QVERIFY(!f->edtGrupBasligi->isVisible());
+            QVERIFY(f->edtDonem->isVisible());
+            QVERIFY(!f->cbxKdvDurumu->isVisible());
+            f->edtOptikGrupBaslik[1]->setFocus();
+            QTest::keyClicks(f->edtOptikGrupBaslik[1], QStringLiteral("CAM GRUBU"));
+            f->cedOptikGrupTutar[1]->setFocus();
+            f->cedOptikGrupTutar[1]->selectAll();
+            QTest::keyClicks(f->cedOptikGrupTutar[1], QStringLiteral("550"));
+            const std::shared_ptr<TFormResult> sonuc = f->FormResult();
+            QTest::keyClick(f->cedOptikGrupTutar[1], Qt::Key_F2);
+            QTRY_VERIFY(sonuc->Result() == FormResultCode::Ok);
+            const int id = sonuc->GetValue(QStringLiteral("EntityId")).toInt();
+            QCOMPARE(d.Value(QStringLiteral("SELECT OPTIK_GRUP_BASLIK_2 FROM RESMI_FATURA WHERE ID = ?"), {id}).toString(),
+                     QStringLiteral("CAM GRUBU"));
+            QCOMPARE(d.Value(QStringLiteral("SELECT OPTIK_GRUP_TUTAR_2 FROM RESMI_FATURA WHERE ID = ?"), {id}).toDouble(), 550.0);
+            if (f)
+                f->close();
+        }
+        QPointer<TFKurumFaturasi> f = Ac(kurum, 0, true);
+        QVERIFY(f);
+        QVERIFY(f->gbxCetas->isVisible());
+        QVERIFY(!f->gbxNorvik->isVisible());
+        QVERIFY(!f->gbxOptik->isVisible());
+        QVERIFY(f->lblCetas->isVisible());
+        QVERIFY(!f->cbxKdvDurumu->isVisible());
         if (f)
             f->close();
     }

@@ -6,14 +6,55 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "data/RaporDto.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "edoc/forms/FResmiFaturaSec.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QTimer>
 
 using namespace edocfx;
 using namespace kalmora::test;
+
+// The preview as far as the print needs it: keeps what it was handed.
+class TFTestOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FSetler)
+public:
+    using TFRepoForm::TFRepoForm;
+    static inline QString Bolum, Tasarim;
+    static inline QList<TRaporVeriSeti> Setler;
+    static inline int Acilis = 0;
+    static QVariant Deger(const QString &aSet, const QString &aAlan)
+    {
+        for (const TRaporVeriSeti &s : std::as_const(Setler))
+            if (s.Adi == aSet)
+                for (int i = 0; i < s.Alanlar.size(); ++i)
+                    if (s.Alanlar.at(i).Adi == aAlan && !s.Satirlar.isEmpty())
+                        return s.Satirlar.first().value(i);
+        return {};
+    }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        ++Acilis;
+        Bolum = FBolum;
+        Tasarim = FTasarim;
+        Setler = *reinterpret_cast<const QList<TRaporVeriSeti> *>(FSetler);
+        QTimer::singleShot(0, this, [this] { CloseWindow(); });
+    }
+
+private:
+    QString FBolum, FTasarim;
+    quintptr FSetler = 0;
+};
 
 class TestResmiFaturaSec : public QObject {
     Q_OBJECT
@@ -22,12 +63,15 @@ class TestResmiFaturaSec : public QObject {
     int acik = 0, gonderilmis = 0, kurumFaturasi = 0;
     int acikNo = 0;
 
-    int Fatura(TResmiFaturaTipi aTip, int aCariId, const QString &aGonderimNo = {})
+    int Fatura(TResmiFaturaTipi aTip, int aCariId, const QString &aGonderimNo = {}, const QString &aSatirlar = {})
     {
         auto o = d.Yeni();
         o.s->New(aTip, aTip == rftipKurum ? rfktipSgk : rfktipHepsi);
         o.s->Entity()->SetCari(o.s->FindCariBaseByID(aCariId));
         o.s->Entity()->SetTarih(QDateTime(QDate(2026, 3, 20), QTime(10, 0)));
+        if (!aSatirlar.isEmpty())
+            for (TResmiFaturaHareketDto h : satirlar(aSatirlar))
+                o.s->AddUpdateFaturaHareketi(h);
         o.s->Save();
         if (!aGonderimNo.isEmpty())
             o.s->EBelgeGonderildiKaydet(*o.s->Entity(), aGonderimNo, QStringLiteral("u-") + aGonderimNo);
@@ -82,6 +126,39 @@ private Q_SLOTS:
         QCOMPARE(Satir(*f, gonderilmis) >= 0, kisiler);
         QCOMPARE(Satir(*f, kurumFaturasi) >= 0, !kisiler);
         QCOMPARE(f->BrowseGridModel()->Column(1).Caption, QStringLiteral("Unvan"));
+    }
+
+    // F7 prints the focused invoice (not the first row) in the person's
+    // design, twice in a row the same; the invoice stays the service's.
+    void printsFocusedWithF7()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        const int bir = Fatura(rftipSahis, d.hastaId, {}, QStringLiteral("2x59@10"));
+        const int iki = Fatura(rftipSahis, d.hastaId, QStringLiteral("ESF2026000000008"), QStringLiteral("1x10@20;3x5@10"));
+        auto f = Ac(0);
+        QVERIFY(showActive(f.get()));
+        QCOMPARE(f->btnFaturaBasimi()->text(), QStringLiteral("Fatura Basımı"));
+        QVERIFY(f->popOzel()->actions().contains(f->btnFaturaBasimi()));
+        for (const auto &[id, satir] : {std::pair{iki, 2}, std::pair{bir, 1}, std::pair{bir, 1}}) {
+            const int once = TFTestOnizleme::Acilis;
+            // Offscreen nothing gives the window back its activation after the preview.
+            QVERIFY(showActive(f.get()));
+            Odakla(*f, Satir(*f, id));
+            QTest::keyClick(f->BrowseGrid(), Qt::Key_F7);
+            QTRY_COMPARE_WITH_TIMEOUT(TFTestOnizleme::Acilis, once + 1, 5000);
+            QCOMPARE(TFTestOnizleme::Bolum, QStringLiteral("TFResmiFatura"));
+            QCOMPARE(TFTestOnizleme::Tasarim, QStringLiteral("SahisFaturasi"));
+            QVERIFY(f->Service().Entity());
+            QCOMPARE(f->Service().Entity()->Id(), id);
+            QCOMPARE(TFTestOnizleme::Deger(QStringLiteral("Resmi Fatura"), QStringLiteral("Tarihi")).toDateTime().date(),
+                     QDate(2026, 3, 20));
+            QCOMPARE(TFTestOnizleme::Setler.first().Satirlar.size(), satir);
+            QCOMPARE(TFTestOnizleme::Deger(QStringLiteral("Resmi Fatura"), QStringLiteral("HarMiktar")).toDouble(),
+                     id == iki ? 1.0 : 2.0);
+        }
+        // Its two datasets, in order.
+        QCOMPARE(TFTestOnizleme::Setler.size(), 2);
+        QCOMPARE(TFTestOnizleme::Setler.at(1).Adi, QStringLiteral("Fatura Tutar"));
     }
 
     // A sent invoice: the message, nothing deleted. The unsent one: No
