@@ -1,0 +1,352 @@
+#include "sgk/EksikReceteAktarimi.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Karekod.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsGS1.h"
+#include "sgk/SGKTools.h"
+#include "sgk/SayfaGoruntusu.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <QSaveFile>
+
+namespace {
+
+const QStringList &ayAdlari()
+{
+    static const QStringList adlar{QStringLiteral("Ocak"),    QStringLiteral("Şubat"),   QStringLiteral("Mart"),
+                                   QStringLiteral("Nisan"),   QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
+                                   QStringLiteral("Temmuz"),  QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
+                                   QStringLiteral("Ekim"),    QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
+    return adlar;
+}
+
+const QString kIleri = QStringLiteral("İleriye Dönük sorgulama yapmazsınız");
+
+// An element's text as the page shows it.
+QString ogeMetni(const TSayfaGoruntusu &aSayfa, const QString &aId)
+{
+    const TSayfaOgesi *o = SGKTools::GetElementById(aSayfa, aId);
+    if (!o)
+        return {};
+    if (!o->InnerText.trimmed().isEmpty())
+        return o->InnerText.trimmed();
+    if (!o->InnerHtml.isEmpty())
+        return SGKTools::HtmlMetni(o->InnerHtml);
+    return o->Value.trimmed();
+}
+
+// Exact id: the pager's links differ only in their last digits.
+bool idVar(const TSayfaGoruntusu &aSayfa, const QString &aId)
+{
+    for (const TSayfaOgesi &o : aSayfa.IdliOgeler)
+        if (o.Id == aId)
+            return true;
+    return false;
+}
+
+QDateTime listeTarihi(QString aMetin)
+{
+    aMetin = aMetin.trimmed();
+    aMetin.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('/'));
+    return QDateTime(Tools::myStrToDate(aMetin), QTime(0, 0));
+}
+
+QString doldur18(const QString &aMetin)
+{
+    return aMetin.left(18).leftJustified(18, QLatin1Char(' '));
+}
+
+} // namespace
+
+namespace EksikRecete {
+
+QStringList Donemler(const QDate &aBugun)
+{
+    QStringList l;
+    for (int y = aBugun.year(); y >= 2010; --y)
+        for (int m = 12; m >= 1; --m)
+            l << QStringLiteral("%1 %2").arg(y).arg(ayAdlari().at(m - 1));
+    return l;
+}
+
+int DonemYili(const QString &aDonem)
+{
+    bool ok = false;
+    const int y = aDonem.left(4).toInt(&ok);
+    return ok && aDonem.size() > 5 && aDonem.at(4) == QLatin1Char(' ') ? y : 0;
+}
+
+int DonemAyi(const QString &aDonem)
+{
+    if (!DonemYili(aDonem))
+        return 0;
+    return int(ayAdlari().indexOf(aDonem.mid(5).trimmed())) + 1;
+}
+
+int AyinSonGunu(const QString &aDonem)
+{
+    const int y = DonemYili(aDonem), m = DonemAyi(aDonem);
+    return y && m ? QDate(y, m, 1).daysInMonth() : 0;
+}
+
+QString DonemBaslangici(const QString &aDonem)
+{
+    const int y = DonemYili(aDonem), m = DonemAyi(aDonem);
+    if (!y || !m)
+        return {};
+    return QStringLiteral("%1%2").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')) + QStringLiteral("01");
+}
+
+QDate DonemGunu(const QString &aDonem, int aGun)
+{
+    const int son = AyinSonGunu(aDonem);
+    if (!son)
+        return {};
+    return QDate(DonemYili(aDonem), DonemAyi(aDonem), std::clamp(aGun, 1, son));
+}
+
+QString DonemGunTarihi(const QString &aDonem, int aGun)
+{
+    const QDate d = DonemGunu(aDonem, aGun);
+    return d.isValid() ? d.toString(u"dd.MM.yyyy") : QString();
+}
+
+int OnerilenSonGun(const QString &aDonem, const QDate &aBugun)
+{
+    if (DonemYili(aDonem) == aBugun.year() && DonemAyi(aDonem) == aBugun.month())
+        return aBugun.day();
+    return AyinSonGunu(aDonem);
+}
+
+QString AralikHatasi(const QString &aDonem, int aIlkGun, int &aSonGun, const QDate &aBugun)
+{
+    const int son = AyinSonGunu(aDonem);
+    if (!son)
+        return QStringLiteral("Dönem seçiniz.");
+    aSonGun = std::clamp(aSonGun, 1, son);
+    if (aIlkGun < 1 || aIlkGun > aSonGun)
+        return QStringLiteral("Başlangıç günü bitiş gününden sonra olamaz.");
+    const int y = DonemYili(aDonem), m = DonemAyi(aDonem);
+    // Year and month together: December of last year is not "later".
+    if (y * 100 + m > aBugun.year() * 100 + aBugun.month())
+        return kIleri;
+    if (y == aBugun.year() && m == aBugun.month() && (aSonGun > aBugun.day() || aIlkGun > aBugun.day())) {
+        aSonGun = aBugun.day();
+        return kIleri;
+    }
+    return {};
+}
+
+QList<TReceteSeriNoItemDto> ReceteninSerileri(const QList<TReceteSeriNoItemDto> &aTumu, const QString &aIslemNo)
+{
+    QList<TReceteSeriNoItemDto> l;
+    for (const TReceteSeriNoItemDto &s : aTumu)
+        if (aIslemNo.isEmpty() || s.ReceteNo == aIslemNo)
+            l.append(s);
+    return l;
+}
+
+QList<TReceteSeriNoItemDto> KarekodAlanindanSerileriAl(const QString &aMetin, bool aITSBildirim)
+{
+    QList<TReceteSeriNoItemDto> l;
+    for (const QString &satir : aMetin.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        const TKarekod k = TKarekod::Coz(satir.trimmed());
+        if (k.Barkod.isEmpty() || k.SeriNo.isEmpty())
+            continue;
+        TReceteSeriNoItemDto s;
+        s.Barkod = k.Barkod;
+        s.SeriNo = k.SeriNo;
+        s.PartiNo = k.PartiNo;
+        s.MiadTarihi = QDateTime(k.MiadTarihi, QTime(0, 0));
+        s.ITSBildirim = aITSBildirim;
+        l.append(s);
+    }
+    return l;
+}
+
+TKarekodAdimi KarekodBaslat(const QString &aKaynak)
+{
+    TKarekodAdimi a;
+    const bool iptal = aKaynak.contains(QLatin1String("Karekod Sonland&#305;rma &#304;ptal"));
+    if (iptal && aKaynak.contains(QLatin1String("ITS Karekod &#304;&#351;lemleri"))
+        && aKaynak.contains(QLatin1String("f:buttonKarekodSonlandir"))) {
+        a.Durum = 1;
+        a.Tikla = QStringLiteral("ITS Karekod İşlemleri");
+        a.Islendi = true;
+    } else if (iptal) {
+        a.Durum = 0;
+        a.Tikla = QStringLiteral("Karekod Sonlandırma İptal");
+        a.KKOnayAl = aKaynak.contains(QLatin1String("Re&#231;ete Sonland&#305;r&#305;ld&#305;"));
+        a.Islendi = true;
+    }
+    return a;
+}
+
+TKarekodAdimi KarekodSonraki(int aDurum, bool aKKOnayAl, const QString &aKaynak)
+{
+    TKarekodAdimi a;
+    a.Durum = aDurum;
+    a.KKOnayAl = aKKOnayAl;
+    a.Islendi = true;
+    if (aDurum == 0 && aKaynak.contains(QLatin1String("Karekod bilgileri iptal edildi"))) {
+        a.Durum = 1;
+        a.Tikla = QStringLiteral("ITS Karekod İşlemleri");
+    } else if (aDurum == 1 && aKaynak.contains(QLatin1String("Karekod &#304;&#351;lemleri"))) {
+        a.Durum = 2;
+        a.SerileriOku = true;
+        a.Tikla = QStringLiteral("Geri Dön");
+    } else if (aDurum == 2 && aKaynak.contains(QLatin1String("Karekod Sonland&#305;rma &#304;ptal"))) {
+        a.Durum = 3;
+        a.Kaydet = true;
+        a.SonrakiSatir = true;
+        a.Tikla = aKKOnayAl ? QStringLiteral("Karekod Sonlandır") : QStringLiteral("Geri Dön");
+    } else if (aDurum == 3
+               && (aKaynak.contains(QLatin1String("Karekod bilgileri ITS sisteminden &#231;ekildi"))
+                   || aKaynak.contains(QLatin1String("Karekod bilgileri &#304;TS'den &#231;ekildi")))) {
+        a.Durum = 4;
+        a.Tikla = QStringLiteral("Geri Dön");
+    } else {
+        a.Islendi = false;
+    }
+    return a;
+}
+
+} // namespace EksikRecete
+
+TEksikReceteTaramasi::TEksikReceteTaramasi(int aIlkGun, int aSonGun) : Gun(aIlkGun), TopGun(aSonGun) {}
+
+TTaramaAdimi TEksikReceteTaramasi::SayfaOku(const TSayfaGoruntusu &aSayfa)
+{
+    TTaramaAdimi adim;
+    if (FIlkSayfayaDonuluyor) {
+        // Back on the previous day's first page: now the next day.
+        FIlkSayfayaDonuluyor = false;
+        adim.Tur = TTaramaAdimi::GunuSorgula;
+        adim.Gun = Gun;
+        return adim;
+    }
+
+    struct THam {
+        QString IslemNo, SonIslem, Tarih, Adi, Soyadi, Karekod;
+    };
+    QList<THam> satirlar;
+    for (int i = 0; i < 20; ++i) {
+        const QString p = QStringLiteral("form1:tableExReceteList:%1").arg(SayfaNo * 20 + i);
+        if (!idVar(aSayfa, p + QStringLiteral(":text97")))
+            continue;
+        satirlar.append({ogeMetni(aSayfa, p + QStringLiteral(":text97")), ogeMetni(aSayfa, p + QStringLiteral(":text98")),
+                         ogeMetni(aSayfa, p + QStringLiteral(":text99")),
+                         Tools::MakeTurkLettersUpperCase(ogeMetni(aSayfa, p + QStringLiteral(":text10"))),
+                         Tools::MakeTurkLettersUpperCase(ogeMetni(aSayfa, p + QStringLiteral(":text19"))),
+                         ogeMetni(aSayfa, p + QStringLiteral(":text18"))});
+    }
+    QStringList nolar;
+    for (const THam &h : satirlar)
+        if (!h.IslemNo.isEmpty())
+            nolar << h.IslemNo;
+    const QSet<QString> dbde = Aktarilanlar && !nolar.isEmpty() ? Aktarilanlar(nolar) : QSet<QString>();
+
+    QString oncekiTarih;
+    for (const THam &h : satirlar) {
+        Durum = QStringLiteral("%1 -> %2.Sayfa Alınıyor...").arg(oncekiTarih).arg(SayfaNo + 1);
+        oncekiTarih = h.SonIslem;
+        const bool var = dbde.contains(h.IslemNo);
+        const QDateTime tarih = listeTarihi(h.Tarih);
+        bool ayni = false;
+        for (const TEksikReceteDto &r : std::as_const(Liste))
+            ayni = ayni || (r.IslemNo == h.IslemNo && r.ReceteTarihi == tarih);
+        if (!ayni) {
+            TEksikReceteDto r;
+            r.IslemNo = h.IslemNo;
+            r.ReceteTarihi = tarih;
+            r.SonIslemTarihi = listeTarihi(h.SonIslem);
+            r.HastaAdi = h.Adi;
+            r.HastaSoyadi = h.Soyadi;
+            r.Karekod = h.Karekod;
+            r.Aktarilmis = var;
+            Liste.append(r);
+        }
+        ARecCount += var ? 1 : 0;
+        ++RecCount;
+    }
+
+    ++SayfaNo;
+    const QString sonraki = EksikRecete::PagerOneki + QString::number(SayfaNo);
+    if (idVar(aSayfa, sonraki)) {
+        adim.Tur = TTaramaAdimi::SayfayaGit;
+        adim.Id = sonraki;
+        return adim;
+    }
+    // The day's last page.
+    if (Gun >= TopGun) {
+        adim.Tur = TTaramaAdimi::Bitti;
+        Durum = adim.Durum = Liste.isEmpty() ? QStringLiteral("Aktarılacak Reçete Bulunamadı...")
+                                             : QStringLiteral("Reçete Tarama İşlemi Bitti...");
+        return adim;
+    }
+    ++Gun;
+    SayfaNo = 0;
+    const QString ilk = EksikRecete::PagerOneki + QStringLiteral("0");
+    if (idVar(aSayfa, ilk)) {
+        FIlkSayfayaDonuluyor = true;
+        adim.Tur = TTaramaAdimi::SayfayaGit;
+        adim.Id = ilk;
+        return adim;
+    }
+    adim.Tur = TTaramaAdimi::GunuSorgula;
+    adim.Gun = Gun;
+    return adim;
+}
+
+QString TEksikReceteRaporu::Satir(const QString &aIslemNo, const QString &aAdi, const QString &aSoyadi,
+                                  const QDate &aAlisTarihi, const QString &aNot)
+{
+    const QString tarih = aAlisTarihi.isValid() ? aAlisTarihi.toString(u"dd.MM.yyyy") : QString(10, QLatin1Char(' '));
+    return aIslemNo + QStringLiteral("  ") + doldur18(aAdi) + QLatin1Char(' ') + doldur18(aSoyadi) + QLatin1Char(' ')
+           + tarih + QLatin1Char(' ') + aNot;
+}
+
+void TEksikReceteRaporu::Ekle(const QString &aIslemNo, const QString &aAdi, const QString &aSoyadi,
+                              const QDate &aAlisTarihi, bool aSeriVar)
+{
+    FSatirlar << Satir(aIslemNo, aAdi, aSoyadi, aAlisTarihi, aSeriVar ? QString() : SeriYokNotu);
+}
+
+void TEksikReceteRaporu::HataEkle(const QString &aIslemNo, const QString &aAdi, const QString &aSoyadi,
+                                  const QString &aNeden)
+{
+    QString neden = aNeden.simplified();
+    FSatirlar << Satir(aIslemNo, aAdi, aSoyadi, QDate(), QStringLiteral("AKTARILAMADI: ") + neden);
+    ++FHata;
+}
+
+void TEksikReceteRaporu::Temizle()
+{
+    FSatirlar.clear();
+    FHata = 0;
+}
+
+QString TEksikReceteRaporu::Yaz(const QString &aKlasor) const
+{
+    const QString yol = QDir(aKlasor).absoluteFilePath(DosyaAdi);
+    QSaveFile f(yol);
+    QByteArray b;
+    for (const QString &s : FSatirlar)
+        b += s.toUtf8() + "\r\n";
+    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())
+        throw Exception(QStringLiteral("Aktarılan reçete bilgileri %1 dosyasına yazılamadı: %2")
+                            .arg(QDir::toNativeSeparators(yol), f.errorString()));
+    return QDir::toNativeSeparators(yol);
+}
+
+QString TEksikReceteRaporu::Mesaj(const QString &aDosya) const
+{
+    QString m = QStringLiteral("Aktarılan reçete bilgileri %1|dosyası olarak saklandı!").arg(aDosya);
+    if (FHata > 0)
+        m += QStringLiteral("\r\n%1 reçete aktarılamadı; nedenleri raporda yazılıdır.").arg(FHata);
+    return m;
+}
