@@ -4,6 +4,9 @@
 #include "common/Karekod.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
+#include "data/Hasta.h"
+#include "data/Recete.h"
+#include "prescription/ReceteService.h"
 #include "sgk/SGKTools.h"
 #include "sgk/SayfaGoruntusu.h"
 
@@ -350,3 +353,59 @@ QString TEksikReceteRaporu::Mesaj(const QString &aDosya) const
         m += QStringLiteral("\r\n%1 reçete aktarılamadı; nedenleri raporda yazılıdır.").arg(FHata);
     return m;
 }
+
+namespace EksikRecete {
+
+bool ServisSerileriyleKaydet(TReceteService &aServis, TReceteDto &aDto, const QList<TReceteSeriNoItemDto> &aTumSeriler,
+                             TEksikReceteRaporu &aRapor, const TStokTanimla &aStokTanimla)
+{
+    TRecete *recete = nullptr;
+    try {
+        recete = aServis.SaveRecete(aDto, aStokTanimla);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        aRapor.HataEkle(aDto.IslemNo, aDto.HastaAdi, aDto.HastaSoyadi, QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!recete) {
+        aRapor.HataEkle(aDto.IslemNo, aDto.HastaAdi, aDto.HastaSoyadi, QStringLiteral("Reçete kaydedilemedi."));
+        return false;
+    }
+    const QString islemNo = recete->IslemNo().isEmpty() ? aDto.IslemNo : recete->IslemNo();
+    const THasta *hasta = recete->Hasta();
+    const QString adi = hasta ? hasta->Adi() : aDto.HastaAdi;
+    const QString soyadi = hasta ? hasta->Soyadi() : aDto.HastaSoyadi;
+    const QDate alis = recete->AlisTarihi().date();
+
+    const QList<TReceteSeriNoItemDto> seriler = ReceteninSerileri(aTumSeriler, aDto.IslemNo);
+    QString seriHatasi;
+    if (!seriler.isEmpty()) {
+        try {
+            QString mesaj;
+            if (TRecete *r = aServis.SaveReceteSeri(aDto, seriler, mesaj))
+                recete = r;
+            seriHatasi = mesaj.simplified();
+            aDto.ReceteAktarIslemTipi = raitKKSonlandir;
+            if (TRecete *r = aServis.UpdateKarekodSonlandir(aDto))
+                recete = r;
+        } catch (const EAbort &) {
+            throw;
+        } catch (const std::exception &e) {
+            seriHatasi = QString::fromUtf8(e.what()).simplified();
+        }
+    }
+    bool seriVar = false;
+    try {
+        seriVar = aServis.RecetedeSeriVar(recete, true);
+    } catch (const std::exception &) {
+        // Unknown: told as missing.
+    }
+    if (!seriHatasi.isEmpty())
+        aRapor.HataEkle(islemNo, adi, soyadi, QStringLiteral("Reçete kaydedildi, seriler: ") + seriHatasi);
+    else
+        aRapor.Ekle(islemNo, adi, soyadi, alis, seriVar);
+    return true;
+}
+
+} // namespace EksikRecete

@@ -7,6 +7,7 @@
 // window performs the steps they answer.
 
 #include "prescription/ReceteDto.h"
+#include "stock/StokTanimla.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <functional>
 
 struct TSayfaGoruntusu;
+class TReceteService;
 
 // One row of the scanned Medula list.
 struct TEksikReceteDto {
@@ -151,3 +153,13 @@ private:
     QStringList FSatirlar;
     int FHata = 0;
 };
+
+namespace EksikRecete {
+// One prescription read from Medula saved with the run's downloaded
+// serials: the record, then its own serials with the QR-code finish, and
+// its report line. A failed save or a serial that could not be booked goes
+// into the report with its reason (counted); the run goes on. True when
+// the prescription was saved.
+bool ServisSerileriyleKaydet(TReceteService &aServis, TReceteDto &aDto, const QList<TReceteSeriNoItemDto> &aTumSeriler,
+                             TEksikReceteRaporu &aRapor, const TStokTanimla &aStokTanimla = {});
+} // namespace EksikRecete
