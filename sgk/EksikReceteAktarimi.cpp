@@ -5,6 +5,8 @@
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
 #include "data/Hasta.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/Connection.h"
 #include "data/Recete.h"
 #include "prescription/ReceteService.h"
 #include "sgk/SGKTools.h"
@@ -142,6 +144,25 @@ QString AralikHatasi(const QString &aDonem, int aIlkGun, int &aSonGun, const QDa
         return kIleri;
     }
     return {};
+}
+
+QSet<QString> AktarilanIslemNolari(const QStringList &aIslemNolar)
+{
+    QSet<QString> var;
+    if (aIslemNolar.isEmpty())
+        return var;
+    QStringList yer;
+    QVariantList degerler;
+    for (const QString &n : aIslemNolar) {
+        degerler << n;
+        yer << QStringLiteral("$%1").arg(degerler.size());
+    }
+    QSqlQuery q = TDBConnection::GetInstance().Connection()->Select(
+        QStringLiteral("SELECT DISTINCT ISLEM_NO FROM RECETE WHERE ISLEM_NO IN (%1) AND STOK_FIS_ID > 0").arg(yer.join(u',')),
+        degerler);
+    while (q.next())
+        var.insert(q.value(0).toString());
+    return var;
 }
 
 QList<TReceteSeriNoItemDto> ReceteninSerileri(const QList<TReceteSeriNoItemDto> &aTumu, const QString &aIslemNo)

@@ -56,6 +56,9 @@ int OnerilenSonGun(const QString &aDonem, const QDate &aBugun);
 // last). aSonGun is kept within the month first.
 QString AralikHatasi(const QString &aDonem, int aIlkGun, int &aSonGun, const QDate &aBugun);
 
+// The numbers of aIslemNolar that a prescription of the database has, in
+// one query (each number bound); for the scan's look-ups.
+QSet<QString> AktarilanIslemNolari(const QStringList &aIslemNolar);
 // The serials of one prescription (all of them for an empty number).
 QList<TReceteSeriNoItemDto> ReceteninSerileri(const QList<TReceteSeriNoItemDto> &aTumu, const QString &aIslemNo);
 // The QR-code page's text area, one data-matrix text a line; lines without

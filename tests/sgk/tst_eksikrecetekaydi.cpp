@@ -156,6 +156,10 @@ private slots:
                                       .toString();
             QCOMPARE(paket, i < 4 ? QStringLiteral("SNE%1").arg(i) : QString());
         }
+        // The scan's look-up of a page: one query, the stored numbers only.
+        QCOMPARE(EksikRecete::AktarilanIslemNolari({QStringLiteral("EKS0"), QStringLiteral("EKS4"), QStringLiteral("EKSHATA"),
+                                                    QStringLiteral("x' OR '1'='1")}),
+                 (QSet<QString>{QStringLiteral("EKS0"), QStringLiteral("EKS4")}));
         QCOMPARE(rapor.Satirlar().size(), 6);
         QCOMPARE(rapor.HataSayisi(), 1);
         for (int i = 0; i < 4; ++i) {
