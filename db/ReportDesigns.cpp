@@ -79,7 +79,6 @@ const QStringList &RaporTasarimlari()
         QStringLiteral("TFReceteRapor_KurumReceteleriListesi.Detay Liste"),
         QStringLiteral("TFReceteRapor_KurumReceteleriListesi.Tek Kalem Liste"),
         QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
-        QStringLiteral("TFEksikReceteAktarimi.Varsayılan"),
         QStringLiteral("TFReceteRapor_DoktorlarListesi.Varsayılan"),
         QStringLiteral("TFReceteRapor_DoktorReceteleriListesi.Varsayılan"),
         QStringLiteral("TFReceteRapor_DoktorIlaclariListesi.Varsayılan"),
