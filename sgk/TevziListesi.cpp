@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "data/Doktor.h"
+#include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "data/Recete.h"
 #include "data/Stok.h"
@@ -133,6 +134,30 @@ QList<TTOD_ReceteBilgiDto> OnayDokumu(TReceteService &aServis, const QList<TRece
         }
     }
     return l;
+}
+
+QList<TRaporVeriSeti> OnayDokumuVeriSetleri(const QList<TTOD_ReceteBilgiDto> &aSatirlar, const TEczaneParametreleri &aEczane)
+{
+    using T = QMetaType::Type;
+    TRaporVeriSeti rows;
+    rows.Adi = QStringLiteral("Reçete Onay Döküm");
+    const QList<std::pair<const char *, T>> alanlar{
+        {"ReceteTarihi", QMetaType::QDateTime}, {"HastaIsmi", QMetaType::QString}, {"TcKimlikNo", QMetaType::QString},
+        {"TevziTipAdi", QMetaType::QString},    {"DrIsmi", QMetaType::QString},    {"DrTecilNo", QMetaType::QString},
+        {"IslemNo", QMetaType::QString},        {"RecBrutToplam", QMetaType::Double}, {"Barkod", QMetaType::QString},
+        {"UrunAdi", QMetaType::QString},        {"Miktar", QMetaType::Double},     {"KurumFiyat", QMetaType::Double}};
+    for (const auto &[ad, tip] : alanlar)
+        rows.Alanlar << TRaporVeriAlani{QString::fromLatin1(ad), tip, 0};
+    for (const TTOD_ReceteBilgiDto &r : aSatirlar)
+        rows.Satirlar << QVariantList{r.ReceteTarihi, r.HastaIsmi, r.TcKimlikNo, r.TevziTipAdi, r.DrIsmi, r.DrTecilNo,
+                                      r.IslemNo,      r.RecBrutToplam, r.Barkod, r.UrunAdi,     r.Miktar, r.KurumFiyat};
+    TRaporVeriSeti eczane;
+    eczane.Adi = QStringLiteral("Eczane Parametreleri");
+    for (const char *ad : {"EczaneAdi", "EczaciAdi", "Adres1", "Adres2", "Telefon1", "Telefon2"})
+        eczane.Alanlar << TRaporVeriAlani{QString::fromLatin1(ad), QMetaType::QString, 0};
+    eczane.Satirlar << QVariantList{aEczane.EczaneAdi, aEczane.EczaciAdi, aEczane.Adres1,
+                                    aEczane.Adres2,    aEczane.Telefon1,  aEczane.Telefon2};
+    return {rows, eczane};
 }
 
 } // namespace TevziListesi

@@ -10,7 +10,10 @@
 #include <QList>
 #include <QString>
 
+#include "db/SeriBilgileriRaporu.h"
+
 class IProgress;
+class TEczaneParametreleri;
 class TReceteService;
 class TTevziUploader;
 struct TReceteDto;
@@ -55,5 +58,13 @@ TSonuc Sil(TReceteService &aServis, TTevziUploader &aUploader, const QList<int> 
 void Isaretle(TReceteService &aServis, const QList<int> &aIdler, bool aGonderildi);
 // A row per line of each ticked sent prescription (none for one without lines).
 QList<TTOD_ReceteBilgiDto> OnayDokumu(TReceteService &aServis, const QList<TReceteDto> &aSecili);
+
+// The approval statement's datasets: "Reçete Onay Döküm" (the rows, in the
+// fields of TTOD_ReceteBilgiDto) and "Eczane Parametreleri" (one row of
+// the pharmacy's name, pharmacist, address and telephones).
+QList<TRaporVeriSeti> OnayDokumuVeriSetleri(const QList<TTOD_ReceteBilgiDto> &aSatirlar,
+                                            const TEczaneParametreleri &aEczane);
+inline const QString OnayDokumuBolumu = QStringLiteral("TTevzi");
+inline const QString OnayDokumuTasarimi = QStringLiteral("TevziOdaOnay");
 
 } // namespace TevziListesi

@@ -251,6 +251,19 @@ private slots:
         QCOMPARE(b, barkodlar);
         QCOMPARE(l[2].Miktar, 1.0);
         QCOMPARE(l[2].TevziTipAdi, QStringLiteral("A GRUBU"));
+
+        // The printout's datasets: a row per line, in the design's field names.
+        TEczaneParametreleri p;
+        p.EczaneAdi = QStringLiteral("GÜNEŞ ECZANESİ");
+        const QList<TRaporVeriSeti> v = TevziListesi::OnayDokumuVeriSetleri(l, p);
+        QCOMPARE(v.size(), 2);
+        QCOMPARE(v[0].Adi, QStringLiteral("Reçete Onay Döküm"));
+        QCOMPARE(v[0].Satirlar.size(), 3);
+        QCOMPARE(v[0].Alanlar.size(), v[0].Satirlar[0].size());
+        QCOMPARE(v[0].Alanlar[6].Adi, QStringLiteral("IslemNo"));
+        QCOMPARE(v[0].Satirlar[2][6].toString(), QStringLiteral("TVZ04"));
+        QCOMPARE(v[1].Adi, QStringLiteral("Eczane Parametreleri"));
+        QCOMPARE(v[1].Satirlar, (QList<QVariantList>{{QStringLiteral("GÜNEŞ ECZANESİ"), QString(), QString(), QString(), QString(), QString()}}));
     }
 };
 
