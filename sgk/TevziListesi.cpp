@@ -61,30 +61,39 @@ TSonuc herBiri(TReceteService &aServis, const QList<int> &aIdler, IProgress *aPr
 
 } // namespace
 
-TSonuc Gonder(TReceteService &aServis, TTevziUploader &aUploader, const QList<int> &aIdler, IProgress *aProgress)
+TTevziCagrisi Cagri(TTevziUploader &aUploader)
+{
+    TTevziCagrisi c;
+    c.TevziTipID = aUploader.TevziTipID;
+    c.Ekle = [&aUploader](const TTevziRecete &aRecete, QString &aDurum) { return aUploader.UploadReceteTevzi(aRecete, aDurum); };
+    c.Sil = [&aUploader](const QString &aIslemNo, QString &aMesaj) { return aUploader.DeleteReceteTevzi(aIslemNo, aMesaj); };
+    return c;
+}
+
+TSonuc Gonder(TReceteService &aServis, const TTevziCagrisi &aCagri, const QList<int> &aIdler, IProgress *aProgress)
 {
     if (const QString h = SecimHatasi(int(aIdler.size()), true); !h.isEmpty())
         return TSonuc{0, h};
-    if (aUploader.TevziTipID < 1)
+    if (aCagri.TevziTipID < 1)
         return TSonuc{0, QStringLiteral("Tevziye gönderim yapabilmek için bir reçete tipi seçmelisiniz")};
     return herBiri(aServis, aIdler, aProgress, [&](TRecete &r, QString &aHata) {
         QString durum;
-        if (!aUploader.UploadReceteTevzi(TTevziRecete::From(r), durum)) {
+        if (!aCagri.Ekle(TTevziRecete::From(r), durum)) {
             aHata = durum.isEmpty() ? QStringLiteral("Tevzi servisi reçeteyi kabul etmedi.") : durum;
             return false;
         }
-        aServis.UpdateReceteTevzi(true, aUploader.TevziTipID);
+        aServis.UpdateReceteTevzi(true, aCagri.TevziTipID);
         return true;
     });
 }
 
-TSonuc Sil(TReceteService &aServis, TTevziUploader &aUploader, const QList<int> &aIdler, IProgress *aProgress)
+TSonuc Sil(TReceteService &aServis, const TTevziCagrisi &aCagri, const QList<int> &aIdler, IProgress *aProgress)
 {
     if (const QString h = SecimHatasi(int(aIdler.size()), false); !h.isEmpty())
         return TSonuc{0, h};
     return herBiri(aServis, aIdler, aProgress, [&](TRecete &r, QString &aHata) {
         QString mesaj;
-        if (!aUploader.DeleteReceteTevzi(r.IslemNo(), mesaj)) {
+        if (!aCagri.Sil(r.IslemNo(), mesaj)) {
             aHata = mesaj.isEmpty() ? QStringLiteral("Tevzi servisi reçeteyi silmedi.") : mesaj;
             return false;
         }

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "db/SeriBilgileriRaporu.h"
 
 class IProgress;
@@ -17,6 +19,7 @@ class TEczaneParametreleri;
 class TReceteService;
 class TTevziUploader;
 struct TReceteDto;
+struct TTevziRecete;
 
 // One row of the approval statement: a line of a sent prescription.
 struct TTOD_ReceteBilgiDto {
@@ -47,13 +50,22 @@ struct TSonuc {
     QString Hata;
 };
 
-// Sends the prescriptions of aIdler in order under aUploader's type; each
+// The service's two calls, as the caller makes them (a window runs them
+// off its thread); Cagri makes them straight on an uploader.
+struct TTevziCagrisi {
+    int TevziTipID = 0;
+    std::function<bool(const TTevziRecete &aRecete, QString &aDurum)> Ekle;
+    std::function<bool(const QString &aIslemNo, QString &aMesaj)> Sil;
+};
+TTevziCagrisi Cagri(TTevziUploader &aUploader);
+
+// Sends the prescriptions of aIdler in order under the call's type; each
 // accepted one is marked sent with that type. The first refusal stops the
 // loop (those before stay sent); a stop asked through aProgress too.
 // Nothing is sent when the count or the type is wrong (Hata says why).
-TSonuc Gonder(TReceteService &aServis, TTevziUploader &aUploader, const QList<int> &aIdler, IProgress *aProgress);
+TSonuc Gonder(TReceteService &aServis, const TTevziCagrisi &aCagri, const QList<int> &aIdler, IProgress *aProgress);
 // Deletes them from the service; each deleted one is unsent without a type (-1).
-TSonuc Sil(TReceteService &aServis, TTevziUploader &aUploader, const QList<int> &aIdler, IProgress *aProgress);
+TSonuc Sil(TReceteService &aServis, const TTevziCagrisi &aCagri, const QList<int> &aIdler, IProgress *aProgress);
 // Without the service: sent or unsent, each keeping its own type.
 void Isaretle(TReceteService &aServis, const QList<int> &aIdler, bool aGonderildi);
 // A row per line of each ticked sent prescription (none for one without lines).

@@ -178,7 +178,7 @@ private slots:
         const int once = istekSayisi(QStringLiteral("ReceteEkle"));
         auto s = servis();
         TTevziUploader u = uploader(tip);
-        const TevziListesi::TSonuc r = TevziListesi::Gonder(*s, u, ids.mid(0, adet), nullptr);
+        const TevziListesi::TSonuc r = TevziListesi::Gonder(*s, TevziListesi::Cagri(u), ids.mid(0, adet), nullptr);
         QCOMPARE(r.Hata, hata);
         QCOMPARE(r.Islenen, 0);
         QCOMPARE(istekSayisi(QStringLiteral("ReceteEkle")), once);
@@ -193,7 +193,7 @@ private slots:
     {
         auto s = servis();
         TTevziUploader u = uploader(7);
-        TevziListesi::TSonuc r = TevziListesi::Gonder(*s, u, ids.mid(0, 15), nullptr);
+        TevziListesi::TSonuc r = TevziListesi::Gonder(*s, TevziListesi::Cagri(u), ids.mid(0, 15), nullptr);
         QCOMPARE(r.Hata, QString());
         QCOMPARE(r.Islenen, 15);
         QCOMPARE(istekSayisi(QStringLiteral("ReceteEkle")), 15);
@@ -203,14 +203,14 @@ private slots:
         // The service refuses the second: the first stays sent, the third is not asked.
         reddedilen = {QStringLiteral("TVZ16")};
         TTevziUploader u9 = uploader(9);
-        r = TevziListesi::Gonder(*s, u9, {ids[15], ids[16], ids[0]}, nullptr);
+        r = TevziListesi::Gonder(*s, TevziListesi::Cagri(u9), {ids[15], ids[16], ids[0]}, nullptr);
         QCOMPARE(r.Hata, QStringLiteral("Limit doldu"));
         QCOMPARE(r.Islenen, 1);
         QCOMPARE(durumlar({ids[15], ids[16]}), (QList<QPair<bool, int>>{{true, 9}, {false, 0}}));
         QCOMPARE(istekSayisi(QStringLiteral("ReceteEkle")), 17);
 
         // Deleted from the service: unsent, no type.
-        r = TevziListesi::Sil(*s, u, {ids[1], ids[2]}, nullptr);
+        r = TevziListesi::Sil(*s, TevziListesi::Cagri(u), {ids[1], ids[2]}, nullptr);
         QCOMPARE(r.Islenen, 2);
         QCOMPARE(durumlar({ids[1], ids[2]}), (QList<QPair<bool, int>>{{false, -1}, {false, -1}}));
         QVERIFY(sunucu->server().lastRequest().contains("TVZ02"));
