@@ -4,6 +4,7 @@
 #include "sgk/forms/FCetasReceteFaturaListesi.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
+#include "sgk/forms/FTevziListesi.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
@@ -29,5 +30,7 @@ THookRegistrations TSgkPencereleri::Register()
     // The Cetas prescription invoice list and the magistral entry page.
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
+    // The menu's "Tevzi Listesi".
+    r << PencereKaydet<TFTevziListesi>(QStringLiteral("TFTevziListesi"));
     return r;
 }
