@@ -7,7 +7,9 @@
 // - 150 such pages one after another (goal < 30 s);
 // - the stock-operations answer of 300 prescriptions and 1,500 codes from a
 //   stand-in on 127.0.0.1 answering at once, read into serial records
-//   (goal < 500 ms).
+//   (goal < 500 ms);
+// - a month's distribution lists (500 prescriptions, unsent and sent) read
+//   for the distribution list (goal < 300 ms).
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/CannedServer.h"
@@ -15,6 +17,7 @@
 #include "sgk/EczaneStokIslemleriDownloader.h"
 #include "sgk/EksikReceteAktarimi.h"
 #include "sgk/SayfaGoruntusu.h"
+#include "prescription/ReceteService.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -148,6 +151,29 @@ int SgkYanEksikBenchmarklari(int argc, char **argv)
             std::printf("unexpected: %lld serials\n", l ? qint64(l->size()) : -1LL);
     }
     yaz("stock answer: 300 prescriptions, 1,500 codes", stok, "< 500 ms");
+
+    // A month of distribution prescriptions beside the others, a fifth of them sent.
+    db.connection->Execute(QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH) "
+                                          "SELECT g, 1, 1, now() FROM generate_series(10001, 12000) g"));
+    db.connection->Execute(QStringLiteral(
+        "INSERT INTO RECETE (STOK_FIS_ID, ISLEM_NO, RECETE_TARIHI, ALIS_TARIHI, HASTA_TCNO, SIRALI_DAGITIM, TEVZIYE_AKTARILDI) "
+        "SELECT g, 'TV' || g, date '2026-03-01' + ((g % 30) || ' days')::interval, date '2026-03-01' + ((g % 30) || ' days')::interval, "
+        "'123456789' || lpad((g % 100)::text, 2, '0'), CASE WHEN g % 4 = 0 THEN 'T' ELSE 'F' END, "
+        "CASE WHEN g % 20 = 0 THEN 'T' ELSE 'F' END FROM generate_series(10001, 12000) g"));
+    std::vector<double> tevzi;
+    for (int k = 0; k < kosu; ++k) {
+        TReceteService s;
+        QElapsedTimer e;
+        e.start();
+        const auto gonderilmemis = s.GetTevziReceteList(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                                                        QDateTime(QDate(2026, 3, 31), QTime(0, 0)), QString(), false);
+        const auto gonderilmis = s.GetTevziReceteList(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2026, 3, 31), QTime(0, 0)), QString(), true);
+        tevzi.push_back(e.nsecsElapsed() / 1e6);
+        if (gonderilmemis.size() + gonderilmis.size() != 500)
+            std::printf("unexpected: %lld distribution prescriptions\n", qint64(gonderilmemis.size() + gonderilmis.size()));
+    }
+    yaz("a month's distribution lists (500 prescriptions)", tevzi, "< 300 ms");
     db.Close();
     return 0;
 }
