@@ -4,6 +4,7 @@
 #include "common/Karekod.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
+#include "common/ToolsNumbers.h"
 #include "data/Hasta.h"
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
@@ -144,6 +145,60 @@ QString AralikHatasi(const QString &aDonem, int aIlkGun, int &aSonGun, const QDa
         return kIleri;
     }
     return {};
+}
+
+void IlacTablosunuOku(const TSayfaGoruntusu &aSayfa, int aTablo, TReceteDto &aRecete)
+{
+    aRecete.IlacItems.clear();
+    if (aTablo < 0)
+        return;
+    bool raporlu = false;
+    const int satirlar = SGKTools::myGetRowCount(aSayfa, aTablo);
+    for (int r = 1; r <= satirlar; ++r) {
+        const QString on = QStringLiteral("f:tbl1:%1:").arg(r - 1);
+        TReceteIlacItemDto i;
+        i.Barkod = SGKTools::GetFormValue(aSayfa, QStringLiteral("text"), on + QStringLiteral("t1")).trimmed();
+        if (i.Barkod.isEmpty())
+            continue;
+        i.KurumFiyat = Tools::myStrToFloat(SGKTools::myGetCell(aSayfa, aTablo, r, 4));
+        i.FiyatFarki = Tools::myStrToFloat(SGKTools::myGetCell(aSayfa, aTablo, r, 5));
+        i.Miktar = Tools::myStrToFloat(SGKTools::GetFormValue(aSayfa, QStringLiteral("text"), on + QStringLiteral("t2")).trimmed());
+        i.KullanimMiktar = Tools::StringToFloat(SGKTools::GetFormValue(aSayfa, QStringLiteral("text"), on + QStringLiteral("t3")).trimmed(), 0);
+        i.KullanimDozuIzah = SGKTools::GetFormValue(aSayfa, QStringLiteral("text"), on + QStringLiteral("t4")).trimmed();
+        i.KullanimDozu = Tools::StringToFloat(i.KullanimDozuIzah, 0);
+        const QString periyot = SGKTools::GetFormValue(aSayfa, QStringLiteral("select-one"), on + QStringLiteral("m1")).trimmed();
+        static const QStringList adlar{QStringLiteral("Günde"), QStringLiteral("Haftada"), QStringLiteral("Ayda"), QStringLiteral("Yılda")};
+        i.PeriyotIndex = periyot == u"4" ? 1 : periyot == u"5" ? 2 : periyot == u"6" ? 3 : 0;
+        i.Periyot = adlar.at(i.PeriyotIndex);
+        i.Adi = SGKTools::myGetCell(aSayfa, aTablo, r, 3);
+        i.RaporKodu = SGKTools::myGetCell(aSayfa, aTablo, r, 6).trimmed();
+        i.IlacBitimTarihi = QDateTime(Tools::myStrToDate(SGKTools::myGetCell(aSayfa, aTablo, r, 7)), QTime(0, 0));
+        raporlu = raporlu || !i.RaporKodu.isEmpty();
+        aRecete.IlacItems << i;
+    }
+    aRecete.Raporlu = raporlu;
+}
+
+TReceteDto ReceteSayfasiniOku(const TSayfaGoruntusu &aSayfa)
+{
+    TReceteDto r = SGKTools::ReceteBilgileriniAl(aSayfa);
+    int ilac = -1, majistral = -1, tani = -1;
+    const int tablolar = SGKTools::myGetTableCount(aSayfa);
+    for (int t = 0; t < tablolar; ++t) {
+        const QString baslik = SGKTools::myGetCell(aSayfa, t, 0, 1).trimmed();
+        if (baslik == u"Barkod") {
+            if (ilac < 0)
+                ilac = t;
+            else if (majistral < 0)
+                majistral = t;
+        } else if (baslik == u"Tanılar" && tani < 0) {
+            tani = t;
+        }
+    }
+    IlacTablosunuOku(aSayfa, ilac, r);
+    SGKTools::MajistralListesiniAl(aSayfa, r, majistral);
+    SGKTools::TaniListesiniAl(aSayfa, r, tani);
+    return r;
 }
 
 QSet<QString> AktarilanIslemNolari(const QStringList &aIslemNolar)

@@ -56,6 +56,13 @@ int OnerilenSonGun(const QString &aDonem, const QDate &aBugun);
 // last). aSonGun is kept within the month first.
 QString AralikHatasi(const QString &aDonem, int aIlkGun, int &aSonGun, const QDate &aBugun);
 
+// The prescription shown on a Medula page: its header (SGKTools), the drug
+// table (the first table with "Barkod" at column 1 of row 0), the
+// magistral table (the second such) and the diagnoses ("Tanılar").
+TReceteDto ReceteSayfasiniOku(const TSayfaGoruntusu &aSayfa);
+// The drug lines of table aTablo (none below 0): rows without a barcode
+// skipped; "Raporlu" when a line has a report code.
+void IlacTablosunuOku(const TSayfaGoruntusu &aSayfa, int aTablo, TReceteDto &aRecete);
 // The numbers of aIslemNolar that a prescription of the database has, in
 // one query (each number bound); for the scan's look-ups.
 QSet<QString> AktarilanIslemNolari(const QStringList &aIslemNolar);

@@ -335,6 +335,69 @@ private slots:
         QCOMPARE(EksikRecete::ReceteninSerileri(tumu, QString()).size(), 2);
     }
 
+    // The prescription page: the drug table found by its "Barkod" heading,
+    // a row without a barcode skipped, the period by the select's value.
+    void receteSayfasi_data()
+    {
+        QTest::addColumn<QString>("periyot");
+        QTest::addColumn<QString>("adi");
+        QTest::addColumn<int>("sira");
+        QTest::newRow("4") << "4" << "Haftada" << 1;
+        QTest::newRow("5") << "5" << "Ayda" << 2;
+        QTest::newRow("6") << "6" << "Yılda" << 3;
+        QTest::newRow("3 is daily") << "3" << "Günde" << 0;
+        QTest::newRow("empty is daily") << "" << "Günde" << 0;
+    }
+    void receteSayfasi()
+    {
+        QFETCH(QString, periyot);
+        QFETCH(QString, adi);
+        QFETCH(int, sira);
+        TSayfaGoruntusu s;
+        s.Tablolar << QList<QStringList>{{QStringLiteral("Reçete"), QStringLiteral("Bilgi")}};
+        s.Tablolar << QList<QStringList>{
+            {QStringLiteral(""), QStringLiteral("Barkod"), QStringLiteral("x"), QStringLiteral("Adı"), QStringLiteral("Fiyat"),
+             QStringLiteral("Fark"), QStringLiteral("Rapor"), QStringLiteral("Bitiş")},
+            {QString(), QString(), QString(), QStringLiteral("PAROL 500 MG"), QStringLiteral("12,50"), QStringLiteral("1,25"),
+             QStringLiteral(" 04.01 "), QStringLiteral("15.03.2024")},
+            {QString(), QString(), QString(), QStringLiteral("BOŞ SATIR"), QStringLiteral("1"), QString(), QString(), QString()},
+            {QString(), QString(), QString(), QStringLiteral("AUGMENTIN"), QStringLiteral("40"), QString(), QString(), QString()}};
+        s.Tablolar << QList<QStringList>{{QString(), QStringLiteral("Tanılar")}, {QStringLiteral("J01"), QStringLiteral("SOĞUK ALGINLIĞI")}};
+        const auto girdi = [&](const QString &aAd, const QString &aTur, const QString &aDeger) {
+            TSayfaOgesi o;
+            o.Etiket = QStringLiteral("INPUT");
+            o.Id = o.Name = aAd;
+            o.Type = aTur;
+            o.Value = aDeger;
+            return o;
+        };
+        s.Formlar << QList<TSayfaOgesi>{
+            girdi("f:tbl1:0:t1", "text", " 8699000000011 "), girdi("f:tbl1:0:t2", "text", "2"), girdi("f:tbl1:0:t3", "text", "1,5"),
+            girdi("f:tbl1:0:t4", "text", "3"), girdi("f:tbl1:0:m1", "select-one", periyot),
+            girdi("f:tbl1:1:t1", "text", "  "), girdi("f:tbl1:2:t1", "text", "8699000000028"), girdi("f:tbl1:2:t2", "text", "1"),
+            girdi("f:tableEx1:0:text7", "text", "J01"), girdi("f:tableEx1:0:text3", "text", "SOĞUK ALGINLIĞI")};
+        const TReceteDto r = EksikRecete::ReceteSayfasiniOku(s);
+        QCOMPARE(r.IlacItems.size(), 2);
+        QCOMPARE(r.IlacItems[0].Barkod, QStringLiteral("8699000000011"));
+        QCOMPARE(r.IlacItems[0].Adi, QStringLiteral("PAROL 500 MG"));
+        QCOMPARE(r.IlacItems[0].KurumFiyat, 12.5);
+        QCOMPARE(r.IlacItems[0].FiyatFarki, 1.25);
+        QCOMPARE(r.IlacItems[0].Miktar, 2.0);
+        QCOMPARE(r.IlacItems[0].KullanimMiktar, 1.5);
+        QCOMPARE(r.IlacItems[0].KullanimDozu, 3.0);
+        QCOMPARE(r.IlacItems[0].Periyot, adi);
+        QCOMPARE(r.IlacItems[0].PeriyotIndex, sira);
+        QCOMPARE(r.IlacItems[0].RaporKodu, QStringLiteral("04.01"));
+        QCOMPARE(r.IlacItems[0].IlacBitimTarihi.date(), QDate(2024, 3, 15));
+        QCOMPARE(r.IlacItems[1].Barkod, QStringLiteral("8699000000028"));
+        QVERIFY(r.Raporlu);
+        QCOMPARE(r.TaniItems.size(), 1);
+        QCOMPARE(r.TaniItems[0].Kodu, QStringLiteral("J01"));
+        // No "Barkod" table: no lines, not on report.
+        TSayfaGoruntusu bos;
+        QVERIFY(EksikRecete::ReceteSayfasiniOku(bos).IlacItems.isEmpty());
+    }
+
     void rapor()
     {
         const QString s = TEksikReceteRaporu::Satir(QStringLiteral("1A2B3C4"), QStringLiteral("AYŞE"),
