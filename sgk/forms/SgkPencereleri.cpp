@@ -6,6 +6,7 @@
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/forms/FTevziListesi.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
+#include "sgk/web/FEksikReceteAktarimi.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
@@ -30,7 +31,8 @@ THookRegistrations TSgkPencereleri::Register()
     // The Cetas prescription invoice list and the magistral entry page.
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
-    // The menu's "Tevzi Listesi".
+    // The menu's "Eksik Reçete Aktarımı" and "Tevzi Listesi".
+    r << PencereKaydet<TFEksikReceteAktarimi>(QStringLiteral("TFEksikReceteAktarimi"));
     r << PencereKaydet<TFTevziListesi>(QStringLiteral("TFTevziListesi"));
     return r;
 }
