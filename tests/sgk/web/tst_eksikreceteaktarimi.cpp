@@ -15,7 +15,11 @@
 
 #include "common/ToolsSettings.h"
 #include "sgk/web/FEksikReceteAktarimi.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Kurum.h"
 #include "ui/GridModel.h"
+
+#include <QFile>
 
 #include <QBuffer>
 #include <QComboBox>
@@ -49,6 +53,7 @@ const QString kSorguFormu = QStringLiteral(
     "<form id='form1'><input name='form1:menu1'><input name='form1:menu2'><input name='form1:menu3'>"
     "<input type='button' value='Sorgula' onclick=\"location.href='ReceteListe.jsp'\">"
     "<input type='button' value='Sorgula' onclick=\"location.href='G'+document.getElementsByName('form1:menu3')[0].value+'_0.jsp'\">"
+    "<input type='button' id='form1:menuHtmlCommandExButton51' value='Reçete Sorgu' onclick=\"location.href='ReceteSorgu.jsp'\">"
     "</form>");
 
 // Day aGun's page aSayfa of aToplam rows, 20 a page, numbered on.
@@ -74,6 +79,30 @@ QString listeSayfasi(int aGun, int aSayfa, int aToplam)
     return s;
 }
 
+// The prescription query page: a number opens its prescription, an empty
+// query comes back to the query page.
+const QString kSorguSayfasi = QStringLiteral(
+    "<h2>Reçete Sorgulama</h2><form><input name='form1:text2' id='form1:text2'>"
+    "<input type='button' value='Sorgula' onclick=\"var n=document.getElementsByName('form1:text2')[0].value;"
+    "location.href=n?'ReceteIslem2.jsp?no='+n:'ReceteSorgu.jsp';\"></form>");
+
+QString receteSayfasi(const QString &aNo, const QString &aBarkod, const QString &aKapsam)
+{
+    const auto girdi = [](const QString &aId, const QString &aDeger) {
+        return QStringLiteral("<input type='text' id='%1' name='%1' value='%2'>").arg(aId, aDeger);
+    };
+    return QStringLiteral("<b>Reçete No :</b> <span id='f:t13'>%1</span><span id='f:text29'>%2</span>"
+                          "<span id='f:t15'>hasta</span><span id='f:t16'>%1</span><form>")
+               .arg(aNo, aKapsam)
+        + girdi(QStringLiteral("f:t29"), QStringLiteral("01.03.2024")) + girdi(QStringLiteral("f:t31"), QStringLiteral("01.03.2024"))
+        + girdi(QStringLiteral("f:t18"), QStringLiteral("12345678950")) + girdi(QStringLiteral("f:t41"), QStringLiteral("AHMET"))
+        + girdi(QStringLiteral("f:t42"), QStringLiteral("HEKİM")) + girdi(QStringLiteral("f:t43"), QStringLiteral("D1"))
+        + QStringLiteral("<table><tr><td></td><td>Barkod</td><td></td><td>Adı</td><td>Fiyat</td><td>Fark</td><td>Rapor</td><td>Bitiş</td></tr>"
+                         "<tr><td></td><td>%1</td><td></td><td>EKSİK İLAÇ</td><td>40</td><td>0</td><td></td><td></td></tr></table>")
+              .arg(girdi(QStringLiteral("f:tbl1:0:t1"), aBarkod) + girdi(QStringLiteral("f:tbl1:0:t2"), QStringLiteral("1")))
+        + QStringLiteral("<input type='button' value='Geri Dön' onclick=\"location.href='ReceteSorgu.jsp'\"></form>");
+}
+
 void sertifikayiKabulEt(QWebEngineView *aView)
 {
     const QSslCertificate bizim = TestCertificate::processWide().certificate;
@@ -93,25 +122,8 @@ class TestEksikReceteAktarimiPenceresi : public QObject {
     fixture::SharedDatabase m_db;
     stockfx::StockDb d;
 
-private slots:
-    void initTestCase()
+    static void siteyiKur(CannedServer &s)
     {
-        m_db.Open();
-        d.OpenOn(m_db.db);
-        // One listed number already in the database.
-        const int fis = d.Fis(sftReceteliSatis, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
-        d.Exec(QStringLiteral("INSERT INTO RECETE (STOK_FIS_ID, ISLEM_NO) VALUES ($1, 'G1N21')"), {fis});
-    }
-    void cleanupTestCase()
-    {
-        d.Close();
-        m_db.Close();
-    }
-
-    void girisVeTarama()
-    {
-        ServerThread sunucu(TestCertificate::processWide().serverTls);
-        CannedServer &s = sunucu.server();
         QImage resim(60, 20, QImage::Format_RGB32);
         resim.fill(Qt::darkGreen);
         QBuffer b;
@@ -127,12 +139,53 @@ private slots:
                                         "<input type='submit' value='Giriş Yap'></form><img src='SayiUretenImageYeniServlet'>")));
         s.setAnswer(QStringLiteral("/main.jsp"),
                     html(QStringLiteral("Eczane (12345) <form><input type='button' id='form1:menuHtmlCommandExButton41' "
-                                        "value='Reçete Listesi' onclick=\"location.href='ReceteListe.jsp'\"></form>")));
+                                        "value='Reçete Listesi' onclick=\"location.href='ReceteListe.jsp'\">"
+                                        "<input type='button' id='form1:menuHtmlCommandExButton51' "
+                                        "value='Reçete Sorgu' onclick=\"location.href='ReceteSorgu.jsp'\"></form>")));
         s.setAnswer(QStringLiteral("/ReceteListe.jsp"), html(QStringLiteral("<h2>Reçete Listesi Sorgulama</h2>") + kSorguFormu));
+        Tools::WriteProgramAyarIni(QStringLiteral("MedulaEczaneSitesi"), s.url(QString()));
+    }
+    static void girisYap(TFEksikReceteAktarimi *form)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!form->SecurityImage()->pixmap().isNull(), 15000);
+        auto *ad = form->findChild<QLineEdit *>(QStringLiteral("edtKullaniciAdi"));
+        ad->clear();
+        QTest::keyClicks(ad, QStringLiteral("12345"));
+        QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("edtKullaniciSifresi")), QStringLiteral("gizli"));
+        QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("edtGuvenlik")), QStringLiteral("4711"));
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnGiris")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->Bayraklar().IlkSogulaTiklandi, 15000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        d.OpenOn(m_db.db);
+        // The series of the cards and documents an import makes.
+        int id = 0;
+        for (const char *key : {"THasta", "TDoktor", "TKurum", "TRecete.sftReceteliSatis", "TBorcIlac.sftBorcIlac"})
+            d.w->insert(QStringLiteral("KAYIT_NUMARASI"),
+                        {{"ID", ++id}, {"ANAHTAR", QString::fromLatin1(key)}, {"ON_EK", QStringLiteral("S%1").arg(id)},
+                         {"TOPLAM_UZUNLUK", 8}, {"SON_NUMARA", 0}, {"SIFIRLA_DOLDUR", "T"}, {"ROW_VERSION", 1}});
+        // One listed number already in the database.
+        const int fis = d.Fis(sftReceteliSatis, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+        d.Exec(QStringLiteral("INSERT INTO RECETE (STOK_FIS_ID, ISLEM_NO) VALUES ($1, 'G1N21')"), {fis});
+    }
+    void cleanupTestCase()
+    {
+        d.Close();
+        m_db.Close();
+    }
+
+    void girisVeTarama()
+    {
+        ServerThread sunucu(TestCertificate::processWide().serverTls);
+        CannedServer &s = sunucu.server();
+        siteyiKur(s);
         s.setAnswer(QStringLiteral("/G1_0.jsp"), html(listeSayfasi(1, 0, 25)));
         s.setAnswer(QStringLiteral("/G1_1.jsp"), html(listeSayfasi(1, 1, 25)));
         s.setAnswer(QStringLiteral("/G2_0.jsp"), html(listeSayfasi(2, 0, 3)));
-        Tools::WriteProgramAyarIni(QStringLiteral("MedulaEczaneSitesi"), s.url(QString()));
         TRecordedInteraction kayit;
 
         auto form = TFRepoForm::CreateAndSetupForm<TFEksikReceteAktarimi>(nullptr, {});
@@ -182,6 +235,96 @@ private slots:
         QCOMPARE(form->lblBekle()->text(), QStringLiteral("Reçete Tarama İşlemi Bitti..."));
         QCOMPARE(s.requestCount(QStringLiteral("/G1_1.jsp")), 1);
         QCOMPARE(s.requestCount(QStringLiteral("/G2_0.jsp")), 1);
+        form->close();
+    }
+
+    // A day of five prescriptions, transferred with the serials of the
+    // stock-operations stand-in; the stored one is not saved twice.
+    void aktarim()
+    {
+        ServerThread sunucu(TestCertificate::processWide().serverTls);
+        CannedServer &s = sunucu.server();
+        ServerThread stok; // the stock-operations service, plain http on this machine
+        const int grup = d.Grup(QStringLiteral("Aktarım"));
+        const QString barkod = QStringLiteral("8699000033001");
+        const int stokId = d.Urun(barkod, QStringLiteral("EKSİK İLAÇ"), grup);
+        const int alis = d.Fis(sftAlisFaturasi, QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+        for (int i = 0; i < 5; ++i) {
+            const int seri = d.Seri(stokId, QStringLiteral("SNA%1").arg(i), smdtStokta, sftAlisFaturasi,
+                                    QDateTime(QDate(2029, 1, 1), QTime(0, 0)), QStringLiteral("L1"), {{"BARKOD", barkod}});
+            d.SeriHareket(seri, d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 1, QDateTime(QDate(2024, 2, 1), QTime(0, 0))),
+                          sftAlisFaturasi, shrtGiris);
+        }
+        auto kurum = std::make_unique<TKurum>(QStringLiteral("KA1"), QStringLiteral("SGK"));
+        kurum->SetSaymanlik(ReceteKapsamTuruKodu(rkt4ASigortali));
+        kurum->SetRecKayitDefteri(true);
+        d.manager->Save(std::move(kurum));
+        QByteArray seriler = "<sonucKodu>0</sonucKodu>";
+        QStringList nolar;
+        for (int i = 0; i < 5; ++i) {
+            nolar << QStringLiteral("G3N%1").arg(i, 2, 10, QLatin1Char('0'));
+            if (i < 4) // the fifth has none at the service
+                seriler += "<receteKarekodListesi><bn>L1</bn><gtin>" + barkod.toLatin1() + "</gtin><receteNo>" + nolar[i].toLatin1()
+                           + "</receteNo><sn>SNA" + QByteArray::number(i) + "</sn><xd>01.01.2029</xd></receteKarekodListesi>";
+        }
+        CannedServer::Answer ws;
+        ws.contentType = "text/xml; charset=utf-8";
+        ws.body = "<?xml version=\"1.0\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
+                  "<ns2:gunlukStokBilgisiSorgulamaResponse xmlns:ns2=\"urn:stok\"><return>" + seriler
+                  + "</return></ns2:gunlukStokBilgisiSorgulamaResponse></S:Body></S:Envelope>";
+        stok.server().setAnswer(QStringLiteral("/ws"), ws);
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleriniYukle();
+        QVERIFY(p);
+        p->GunlukSeri = stok.server().url(QStringLiteral("/ws"));
+        p->AktarUrunGrubuID = grup;
+        // One of them is in the database already.
+        const int fis = d.Fis(sftReceteliSatis, QDateTime(QDate(2024, 3, 3), QTime(0, 0)));
+        d.Exec(QStringLiteral("INSERT INTO RECETE (STOK_FIS_ID, ISLEM_NO) VALUES ($1, 'G3N02')"), {fis});
+
+        siteyiKur(s);
+        s.setAnswer(QStringLiteral("/G3_0.jsp"), html(listeSayfasi(3, 0, 5)));
+        s.setAnswer(QStringLiteral("/ReceteSorgu.jsp"), html(kSorguSayfasi));
+        for (const QString &no : std::as_const(nolar))
+            s.setAnswer(QStringLiteral("/ReceteIslem2.jsp?no=") + no,
+                        html(receteSayfasi(no, barkod, EnumCaptions<TReceteKapsamTuru>().at(rkt4ASigortali))));
+        TRecordedInteraction kayit;
+        auto form = TFRepoForm::CreateAndSetupForm<TFEksikReceteAktarimi>(nullptr, {});
+        sertifikayiKabulEt(form->Tarayici());
+        QVERIFY(showActive(form.get()));
+        girisYap(form.get());
+        form->findChild<QComboBox *>(QStringLiteral("cbxDonem"))->setCurrentText(QStringLiteral("2024 Mart"));
+        form->findChild<QSpinBox *>(QStringLiteral("sedGun"))->setValue(3);
+        auto *baglan = form->findChild<QPushButton *>(QStringLiteral("btnBaglan"));
+        QTRY_VERIFY(baglan->isEnabled());
+        QTest::mouseClick(baglan, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->TaramaBitti(), 20000);
+        QCOMPARE(form->EksikReceteler().size(), 5);
+        QCOMPARE(form->ARecCount(), 1);
+        // The serials of the day came from the service.
+        QCOMPARE(stok.server().requestCount(QStringLiteral("/ws")), 1);
+        QVERIFY(stok.server().lastRequest().contains("<receteSonIslemTarihi>03.03.2024</receteSonIslemTarihi>"));
+
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnAktarilmayan")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->SonRapor().isEmpty(), 30000);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO LIKE 'G3N%'")).toInt(), 5);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'G3N02'")).toInt(), 1);
+        QCOMPARE(s.requestCount(QStringLiteral("/ReceteIslem2.jsp?no=G3N02")), 0);
+        for (int i : {0, 1, 3})
+            QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sm.SERI_NO, ',') FROM RECETE r JOIN STOK_HAREKET sh ON "
+                                            "sh.STOK_FIS_ID = r.STOK_FIS_ID JOIN SERI_MIAD_HAREKET smh ON smh.STOK_HAREKET_ID = sh.ID "
+                                            "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID WHERE r.ISLEM_NO = $1"),
+                             {nolar[i]})
+                         .toString(),
+                     QStringLiteral("SNA%1").arg(i));
+        QCOMPARE(form->ARecCount(), 5);
+        // The report: four lines with their packs, the fifth without.
+        QFile f(form->SonRapor());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList satirlar = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(satirlar.size(), 4);
+        QVERIFY(satirlar.last().startsWith(QStringLiteral("G3N04  HASTA")));
+        QVERIFY(satirlar.last().endsWith(TEksikReceteRaporu::SeriYokNotu));
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).last().contains(form->SonRapor()));
         form->close();
     }
 };
