@@ -10,6 +10,7 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "prescription/ReceteService.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "sgk/EczaneStokIslemleriDownloader.h"
 #include "sgk/PortalGuvenligi.h"
 #include "sgk/SGKTools.h"
@@ -165,8 +166,11 @@ TFEksikReceteAktarimi::TFEksikReceteAktarimi(QWidget *aOwner)
     lblARecCount->setObjectName(QStringLiteral("lblARecCount"));
     btnHepsiniAktar = dugme(liste, "btnHepsiniAktar", QStringLiteral("Hepsini Aktar"));
     btnAktarilmayan = dugme(liste, "btnAktarilmayan", QStringLiteral("Aktarılmayanları Aktar"));
+    btnKaydet = dugme(liste, "btnKaydet", QStringLiteral("Medulaya Reçeteleri Tekrar Kaydet"));
     btnDurdur = dugme(liste, "btnDurdur", QStringLiteral("Geri Dön"));
-    for (QWidget *w : std::initializer_list<QWidget *>{lblRecCount, lblARecCount, btnHepsiniAktar, btnAktarilmayan, btnDurdur})
+    QPushButton *yazdir = dugme(liste, "btnYazdir", QStringLiteral("Yazdır"));
+    for (QWidget *w : std::initializer_list<QWidget *>{lblRecCount, lblARecCount, btnHepsiniAktar, btnAktarilmayan, btnKaydet,
+                                                       btnDurdur, yazdir})
         alt->addWidget(w);
     ll->addLayout(alt);
     FSekmeler->addWidget(liste);
@@ -198,7 +202,9 @@ TFEksikReceteAktarimi::TFEksikReceteAktarimi(QWidget *aOwner)
     connect(cikis, &QPushButton::clicked, this, &QWidget::close);
     connect(btnHepsiniAktar, &QPushButton::clicked, this, [this] { HepsiniAktar(true); });
     connect(btnAktarilmayan, &QPushButton::clicked, this, [this] { HepsiniAktar(false); });
+    connect(btnKaydet, &QPushButton::clicked, this, &TFEksikReceteAktarimi::TekrarKaydet);
     connect(btnDurdur, &QPushButton::clicked, this, &TFEksikReceteAktarimi::Durdur);
+    connect(yazdir, &QPushButton::clicked, this, &TFEksikReceteAktarimi::Yazdir);
     const auto gunleriAyarla = [this] {
         const QDate bugun = QDate::currentDate();
         sedGun2->setVisible(rbDonemsel->isChecked());
@@ -329,7 +335,7 @@ void TFEksikReceteAktarimi::GirisVeyaBagla()
     FTaramaBitti = false;
     SayaclariGoster();
     FRapor.Temizle();
-    for (QPushButton *b : {btnHepsiniAktar, btnAktarilmayan, btnDurdur})
+    for (QPushButton *b : {btnHepsiniAktar, btnAktarilmayan, btnKaydet, btnDurdur})
         b->setEnabled(false);
     FTumSeriler.clear();
     if (FBayrak.SeriServistenAktar) {
@@ -498,7 +504,7 @@ void TFEksikReceteAktarimi::ListeyiOku(const TSayfaGoruntusu &aSayfa)
     case TTaramaAdimi::Bitti:
         FBayrak.ReceteListeSorgula = true;
         FTaramaBitti = true;
-        for (QPushButton *b : {btnHepsiniAktar, btnAktarilmayan, btnDurdur})
+        for (QPushButton *b : {btnHepsiniAktar, btnAktarilmayan, btnKaydet, btnDurdur})
             b->setEnabled(true);
         ListeyiGoster();
         break;
@@ -548,6 +554,41 @@ void TFEksikReceteAktarimi::HepsiniAktar(bool aHepsi)
     Betik(idTiklaBetigi(QStringLiteral("form1:menuHtmlCommandExButton51")));
 }
 
+void TFEksikReceteAktarimi::TekrarKaydet()
+{
+    // Every row saved again on Medula itself, transferred or not.
+    FBayrak.TumReceteleriKaydet = true;
+    FBayrak.Vazgecildi = false;
+    FSatir = 0;
+    SatiriHazirla();
+    btnDurdur->setText(QStringLiteral("Durdur"));
+    Betik(idTiklaBetigi(QStringLiteral("form1:menuHtmlCommandExButton51")));
+}
+
+void TFEksikReceteAktarimi::Yazdir()
+{
+    // The rows in the grid's order.
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("Rapor Hareketleri");
+    const QList<QMetaType::Type> turler{QMetaType::QString, QMetaType::QString, QMetaType::QString, QMetaType::QDateTime,
+                                        QMetaType::QDateTime, QMetaType::QString, QMetaType::Bool};
+    for (int i = 0; i < kAlanlar.size(); ++i)
+        v.Alanlar << TRaporVeriAlani{kAlanlar[i], turler[i], 0};
+    for (int r = 0; FListeModel->Active() && r < FListeModel->rowCount(); ++r) {
+        QVariantList satir;
+        for (const QString &a : kAlanlar)
+            satir << FListeModel->FieldValue(r, a);
+        v.Satirlar << satir;
+    }
+    if (v.Satirlar.isEmpty())
+        return;
+    if (!*TSeriBilgileriRaporu::RaporOnizleme) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Rapor önizleme bu kurulumda yok."));
+        return;
+    }
+    (*TSeriBilgileriRaporu::RaporOnizleme)(QStringLiteral("TFEksikReceteAktarimi"), QStringLiteral("Varsayılan"), {v});
+}
+
 void TFEksikReceteAktarimi::Durdur()
 {
     if (btnDurdur->text() == QLatin1String("Durdur")) {
@@ -563,7 +604,7 @@ void TFEksikReceteAktarimi::Durdur()
 
 void TFEksikReceteAktarimi::CalismaBitti()
 {
-    Durum(QStringLiteral("Reçete Aktarım İşlemi Bitti..."));
+    Durum(FBayrak.TumReceteleriKaydet ? QStringLiteral("Reçete Kaydetme İşlemi Bitti...") : QStringLiteral("Reçete Aktarım İşlemi Bitti..."));
     btnDurdur->setText(QStringLiteral("Geri Dön"));
     btnBaglan->setEnabled(true);
     ListeyiGoster();

@@ -50,7 +50,9 @@ public:
     void MedulaGirisiAc();
     void GirisVeyaBagla();
     void HepsiniAktar(bool aHepsi);
+    void TekrarKaydet();
     void Durdur();
+    void Yazdir();
 
     QStackedWidget *Sekmeler() const { return FSekmeler; }
     QWebEngineView *Tarayici() const { return FWeb; }
@@ -103,7 +105,7 @@ private:
     QLabel *FSecurityImage = nullptr, *FlblSifreHatali = nullptr, *FlblBekle = nullptr;
     QLabel *lblRecCount = nullptr, *lblARecCount = nullptr;
     QPushButton *btnGiris = nullptr, *btnBaglan = nullptr, *btnDurdur = nullptr;
-    QPushButton *btnHepsiniAktar = nullptr, *btnAktarilmayan = nullptr;
+    QPushButton *btnHepsiniAktar = nullptr, *btnAktarilmayan = nullptr, *btnKaydet = nullptr;
     QComboBox *cbxFaturaTuru = nullptr, *cbxDonem = nullptr, *cbxSeriAktarimTipi = nullptr;
     QRadioButton *rbGunluk = nullptr, *rbDonemsel = nullptr;
     QSpinBox *sedGun = nullptr, *sedGun2 = nullptr;

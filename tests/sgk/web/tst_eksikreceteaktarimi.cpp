@@ -15,7 +15,9 @@
 
 #include "common/ToolsSettings.h"
 #include "sgk/web/FEksikReceteAktarimi.h"
+#include "common/Hook.h"
 #include "data/EczaneParametreleri.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "data/Kurum.h"
 #include "ui/GridModel.h"
 
@@ -235,6 +237,35 @@ private slots:
         QCOMPARE(form->lblBekle()->text(), QStringLiteral("Reçete Tarama İşlemi Bitti..."));
         QCOMPARE(s.requestCount(QStringLiteral("/G1_1.jsp")), 1);
         QCOMPARE(s.requestCount(QStringLiteral("/G2_0.jsp")), 1);
+
+        // "Yazdır": the list in the grid's order with the shipped design.
+        QString tasarim;
+        int satir = 0;
+        THookRegistration kanca = TSeriBilgileriRaporu::RaporOnizleme.Install(
+            [&](const QString &aBolum, const QString &aTasarim, const QList<TRaporVeriSeti> &aSetler) {
+                tasarim = aBolum + u'.' + aTasarim;
+                satir = aSetler.value(0).Satirlar.size();
+            });
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnYazdir")), Qt::LeftButton);
+        QCOMPARE(tasarim, QStringLiteral("TFEksikReceteAktarimi.Varsayılan"));
+        QCOMPARE(satir, 28);
+        form->close();
+    }
+
+    // A login page that is not https: nothing typed into it.
+    void guvensizSayfa()
+    {
+        ServerThread sunucu; // plain http
+        siteyiKur(sunucu.server());
+        TRecordedInteraction kayit;
+        auto form = TFRepoForm::CreateAndSetupForm<TFEksikReceteAktarimi>(nullptr, {});
+        QVERIFY(showActive(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!form->SecurityImage()->pixmap().isNull(), 15000);
+        QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("edtKullaniciSifresi")), QStringLiteral("gizli"));
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnGiris")), Qt::LeftButton);
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).value(0).contains(QStringLiteral("güvenli (https)")));
+        QCOMPARE(form->Sekmeler()->currentIndex(), int(TFEksikReceteAktarimi::tabGiris));
+        QCOMPARE(sunucu.server().requestCount(QStringLiteral("/main.jsp")), 0);
         form->close();
     }
 
