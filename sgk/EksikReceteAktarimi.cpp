@@ -70,6 +70,18 @@ QString doldur18(const QString &aMetin)
 
 namespace EksikRecete {
 
+bool SayfadaVar(const QString &aKaynak, const QString &aMetin)
+{
+    if (aKaynak.contains(aMetin))
+        return true;
+    static const QRegularExpression ref(QStringLiteral("&#(\\d+);"));
+    QString okunmus = aMetin;
+    QRegularExpressionMatch m;
+    while ((m = ref.match(okunmus)).hasMatch())
+        okunmus.replace(m.capturedStart(), m.capturedLength(), QChar(char16_t(m.captured(1).toUInt())));
+    return okunmus != aMetin && aKaynak.contains(okunmus);
+}
+
 QStringList Donemler(const QDate &aBugun)
 {
     QStringList l;
@@ -250,8 +262,8 @@ QList<TReceteSeriNoItemDto> KarekodAlanindanSerileriAl(const QString &aMetin, bo
 TKarekodAdimi KarekodBaslat(const QString &aKaynak)
 {
     TKarekodAdimi a;
-    const bool iptal = aKaynak.contains(QLatin1String("Karekod Sonland&#305;rma &#304;ptal"));
-    if (iptal && aKaynak.contains(QLatin1String("ITS Karekod &#304;&#351;lemleri"))
+    const bool iptal = SayfadaVar(aKaynak, QStringLiteral("Karekod Sonland&#305;rma &#304;ptal"));
+    if (iptal && SayfadaVar(aKaynak, QStringLiteral("ITS Karekod &#304;&#351;lemleri"))
         && aKaynak.contains(QLatin1String("f:buttonKarekodSonlandir"))) {
         a.Durum = 1;
         a.Tikla = QStringLiteral("ITS Karekod İşlemleri");
@@ -259,7 +271,7 @@ TKarekodAdimi KarekodBaslat(const QString &aKaynak)
     } else if (iptal) {
         a.Durum = 0;
         a.Tikla = QStringLiteral("Karekod Sonlandırma İptal");
-        a.KKOnayAl = aKaynak.contains(QLatin1String("Re&#231;ete Sonland&#305;r&#305;ld&#305;"));
+        a.KKOnayAl = SayfadaVar(aKaynak, QStringLiteral("Re&#231;ete Sonland&#305;r&#305;ld&#305;"));
         a.Islendi = true;
     }
     return a;
@@ -274,18 +286,18 @@ TKarekodAdimi KarekodSonraki(int aDurum, bool aKKOnayAl, const QString &aKaynak)
     if (aDurum == 0 && aKaynak.contains(QLatin1String("Karekod bilgileri iptal edildi"))) {
         a.Durum = 1;
         a.Tikla = QStringLiteral("ITS Karekod İşlemleri");
-    } else if (aDurum == 1 && aKaynak.contains(QLatin1String("Karekod &#304;&#351;lemleri"))) {
+    } else if (aDurum == 1 && SayfadaVar(aKaynak, QStringLiteral("Karekod &#304;&#351;lemleri"))) {
         a.Durum = 2;
         a.SerileriOku = true;
         a.Tikla = QStringLiteral("Geri Dön");
-    } else if (aDurum == 2 && aKaynak.contains(QLatin1String("Karekod Sonland&#305;rma &#304;ptal"))) {
+    } else if (aDurum == 2 && SayfadaVar(aKaynak, QStringLiteral("Karekod Sonland&#305;rma &#304;ptal"))) {
         a.Durum = 3;
         a.Kaydet = true;
         a.SonrakiSatir = true;
         a.Tikla = aKKOnayAl ? QStringLiteral("Karekod Sonlandır") : QStringLiteral("Geri Dön");
     } else if (aDurum == 3
-               && (aKaynak.contains(QLatin1String("Karekod bilgileri ITS sisteminden &#231;ekildi"))
-                   || aKaynak.contains(QLatin1String("Karekod bilgileri &#304;TS'den &#231;ekildi")))) {
+               && (SayfadaVar(aKaynak, QStringLiteral("Karekod bilgileri ITS sisteminden &#231;ekildi"))
+                   || SayfadaVar(aKaynak, QStringLiteral("Karekod bilgileri &#304;TS'den &#231;ekildi")))) {
         a.Durum = 4;
         a.Tikla = QStringLiteral("Geri Dön");
     } else {

@@ -72,6 +72,10 @@ QList<TReceteSeriNoItemDto> ReceteninSerileri(const QList<TReceteSeriNoItemDto> 
 // a barcode and a serial number are skipped.
 QList<TReceteSeriNoItemDto> KarekodAlanindanSerileriAl(const QString &aMetin, bool aITSBildirim);
 
+// Whether the page's source holds aMetin as quoted or with its character
+// references read (a browser's serialised page has them read).
+bool SayfadaVar(const QString &aKaynak, const QString &aMetin);
+
 inline const QString PagerOneki = QStringLiteral("form1:tableExReceteList:web1__pagerWeb__");
 
 } // namespace EksikRecete

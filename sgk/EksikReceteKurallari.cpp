@@ -16,7 +16,7 @@ E eylem(E::TTur aTur, const QString &aDeger = {}, const QString &aAd = {}, int a
 bool icerir(const QString &aMetin, std::initializer_list<const char *> aMetinler)
 {
     for (const char *m : aMetinler)
-        if (aMetin.contains(QString::fromUtf8(m)))
+        if (EksikRecete::SayfadaVar(aMetin, QString::fromUtf8(m)))
             return true;
     return false;
 }
@@ -82,7 +82,7 @@ QList<TEksikEylem> SayfaKurallari(const TSayfaGoruntusu &aSayfa, TEksikReceteBay
         b.IlkSogulaTiklandi = true;
         l << eylem(E::DegerTikla, QStringLiteral("Sorgula"), {}, 1) << eylem(E::BaglanEtkin);
     } else if (b.IlkSogulaTiklandi && !b.IkinciSogulaTiklandi && listeBasligi) {
-        if (T.contains(QStringLiteral("Bu d&#246;neme ait sonland&#305;r&#305;lmam&#305;&#351; re&#231;ete bulunamad&#305;"))) {
+        if (SayfadaVar(T, QStringLiteral("Bu d&#246;neme ait sonland&#305;r&#305;lmam&#305;&#351; re&#231;ete bulunamad&#305;"))) {
             l << eylem(E::ListeBos);
         } else {
             b.IkinciSogulaTiklandi = true;
@@ -134,7 +134,7 @@ QList<TEksikEylem> SayfaKurallari(const TSayfaGoruntusu &aSayfa, TEksikReceteBay
     }
 
     // 12: the page's own buttons made usable.
-    if (T.contains(QStringLiteral("Listele")) && T.contains(QStringLiteral("ITS Sat&#305;&#351; &#304;ptali")))
+    if (T.contains(QStringLiteral("Listele")) && SayfadaVar(T, QStringLiteral("ITS Sat&#305;&#351; &#304;ptali")))
         l << eylem(E::Betik, QStringLiteral("['form1:buttonListele','form1:buttonSatisIptali','form1:buttonSatisBildirimi']"
                                              ".forEach(function(i){var e=document.getElementById(i);if(e)e.disabled=false;});"));
     // 13: a prescription shown; a re-save run saves it on Medula.

@@ -158,6 +158,18 @@ private slots:
             << QStringList{"KarekodKaydet", "DegerTikla Karekod Sonlandır", "SonrakiSatir", "ReceteyiOku"} << 3;
         QTest::newRow("QR 3: drawn from ITS") << "karekod durum3" << sayfa("ReceteIslem2.jsp", "Karekod bilgileri &#304;TS'den &#231;ekildi")
                                               << QStringList{"DegerTikla Geri Dön"} << 4;
+        // As a browser serialises the page: the character references read.
+        QTest::newRow("nothing in the period, references read")
+            << "login ilk" << sayfa("ReceteListe.jsp", liste + "Bu döneme ait sonlandırılmamış reçete bulunamadı.")
+            << QStringList{"ListeBos"} << 0;
+        QTest::newRow("QR 0: references read")
+            << "karekod"
+            << sayfa("ReceteSorgu.jsp", "<b>Reçete No :</b> Karekod Sonlandırma İptal ITS Karekod İşlemleri f:buttonKarekodSonlandir", recIdleri)
+            << QStringList{"ReceteyiOku", "DegerTikla ITS Karekod İşlemleri"} << 1;
+        QTest::newRow("QR 1: references read") << "karekod durum1" << sayfa("Karekod.jsp", "<h2>Karekod İşlemleri</h2>")
+                                               << QStringList{"KarekodSerileriniOku", "DegerTikla Geri Dön"} << 2;
+        QTest::newRow("QR 3: references read") << "karekod durum3" << sayfa("ReceteIslem2.jsp", "Karekod bilgileri İTS'den çekildi")
+                                               << QStringList{"DegerTikla Geri Dön"} << 4;
         QTest::newRow("ITS buttons made usable") << "" << sayfa("Its.jsp", "Listele ITS Sat&#305;&#351; &#304;ptali")
                                                  << QStringList{"Betik"} << 0;
     }
