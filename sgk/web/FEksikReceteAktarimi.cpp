@@ -452,10 +452,14 @@ void TFEksikReceteAktarimi::Uygula(const TSayfaGoruntusu &aSayfa, const QList<TE
                 SayaclariGoster();
                 break;
             }
-            case TEksikEylem::KarekodSerileriniOku:
-                FTumSeriler = EksikRecete::KarekodAlanindanSerileriAl(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:textarea1")),
-                                                                      true);
+            case TEksikEylem::KarekodSerileriniOku: {
+                // The text area's value (its lines as typed), else its markup read.
+                QString metin = SGKTools::GetFormIDValue(aSayfa, QStringLiteral("textarea"), QStringLiteral("form1:textarea1"));
+                if (metin.isEmpty())
+                    metin = SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:textarea1"));
+                FTumSeriler = EksikRecete::KarekodAlanindanSerileriAl(metin, true);
                 break;
+            }
             case TEksikEylem::KarekodKaydet: {
                 QString mesaj;
                 FReceteService = std::make_unique<TReceteService>();

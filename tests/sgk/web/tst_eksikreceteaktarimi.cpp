@@ -252,6 +252,81 @@ private slots:
         form->close();
     }
 
+    // The QR-code path's five states on a prescription finished on Medula
+    // before: cancelled, its codes read from the QR-code page, saved with
+    // them, finished again and drawn from ITS.
+    void karekodYolu()
+    {
+        ServerThread sunucu(TestCertificate::processWide().serverTls);
+        CannedServer &s = sunucu.server();
+        const int grup = d.Grup(QStringLiteral("Karekod"));
+        const QString barkod = QStringLiteral("8699000044001");
+        const int stokId = d.Urun(barkod, QStringLiteral("KAREKOD İLACI"), grup);
+        const int alis = d.Fis(sftAlisFaturasi, QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+        const int seri = d.Seri(stokId, QStringLiteral("SNQ1"), smdtStokta, sftAlisFaturasi, QDateTime(QDate(2029, 1, 1), QTime(0, 0)),
+                                QStringLiteral("LQ"), {{"BARKOD", barkod}});
+        d.SeriHareket(seri, d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 1, QDateTime(QDate(2024, 2, 1), QTime(0, 0))),
+                      sftAlisFaturasi, shrtGiris);
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleriniYukle();
+        QVERIFY(p);
+        p->AktarUrunGrubuID = grup;
+        if (!d.Value(QStringLiteral("SELECT count(*) FROM KURUM k JOIN CARIBASE c ON c.ID = k.CARI_ID WHERE k.SAYMANLIK = $1"),
+                     {ReceteKapsamTuruKodu(rkt4ASigortali)})
+                 .toInt()) {
+            auto kurum = std::make_unique<TKurum>(QStringLiteral("KQ1"), QStringLiteral("SGK"));
+            kurum->SetSaymanlik(ReceteKapsamTuruKodu(rkt4ASigortali));
+            kurum->SetRecKayitDefteri(true);
+            d.manager->Save(std::move(kurum));
+        }
+        siteyiKur(s);
+        const QString no = QStringLiteral("G4N00");
+        s.setAnswer(QStringLiteral("/G4_0.jsp"), html(listeSayfasi(4, 0, 1)));
+        s.setAnswer(QStringLiteral("/ReceteSorgu.jsp"), html(kSorguSayfasi));
+        const QString kapsam = EnumCaptions<TReceteKapsamTuru>().at(rkt4ASigortali);
+        const QString dugmeler = QStringLiteral(
+            "<form><input type='button' value='Karekod Sonland&#305;rma &#304;ptal' onclick=\"location.href='ReceteIslem2.jsp?no=G4N00&iptal=1'\">"
+            "<input type='button' value='ITS Karekod &#304;&#351;lemleri' onclick=\"location.href='KarekodIslem.jsp'\">"
+            "<input type='button' value='Karekod Sonland&#305;r' onclick=\"location.href='KarekodCek.jsp'\">"
+            "<input type='button' value='Geri D&#246;n' onclick=\"location.href='ReceteSorgu.jsp'\"></form>");
+        // Finished before: the text says so, and there is no finishing button.
+        s.setAnswer(QStringLiteral("/ReceteIslem2.jsp?no=") + no,
+                    html(dugmeler + QStringLiteral("Re&#231;ete Sonland&#305;r&#305;ld&#305;") + receteSayfasi(no, barkod, kapsam)));
+        s.setAnswer(QStringLiteral("/ReceteIslem2.jsp?no=G4N00&iptal=1"),
+                    html(dugmeler + QStringLiteral("Karekod bilgileri iptal edildi") + receteSayfasi(no, barkod, kapsam)));
+        s.setAnswer(QStringLiteral("/KarekodIslem.jsp"),
+                    html(QStringLiteral("<h2>Karekod &#304;&#351;lemleri</h2><form><textarea id='form1:textarea1' name='form1:textarea1'>"
+                                        "010") + barkod + QStringLiteral("21SNQ1&#29;17290101" "10LQ\nbozuk satır</textarea>"
+                                        "<input type='button' value='Geri D&#246;n' onclick=\"location.href='ReceteIslem2.jsp?no=G4N00'\"></form>")));
+        s.setAnswer(QStringLiteral("/KarekodCek.jsp"),
+                    html(QStringLiteral("Karekod bilgileri &#304;TS'den &#231;ekildi<form><input type='button' value='Geri D&#246;n' "
+                                        "onclick=\"location.href='ReceteSorgu.jsp'\"></form>")));
+        TRecordedInteraction kayit;
+        auto form = TFRepoForm::CreateAndSetupForm<TFEksikReceteAktarimi>(nullptr, {});
+        sertifikayiKabulEt(form->Tarayici());
+        QVERIFY(showActive(form.get()));
+        girisYap(form.get());
+        form->findChild<QComboBox *>(QStringLiteral("cbxDonem"))->setCurrentText(QStringLiteral("2024 Mart"));
+        form->findChild<QSpinBox *>(QStringLiteral("sedGun"))->setValue(4);
+        form->findChild<QComboBox *>(QStringLiteral("cbxSeriAktarimTipi"))->setCurrentIndex(1);
+        auto *baglan = form->findChild<QPushButton *>(QStringLiteral("btnBaglan"));
+        QTRY_VERIFY(baglan->isEnabled());
+        QTest::mouseClick(baglan, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form->TaramaBitti(), 20000);
+        QCOMPARE(form->EksikReceteler().size(), 1);
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnHepsiniAktar")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->SonRapor().isEmpty(), 30000);
+        QCOMPARE(form->Bayraklar().SGKSeriDurum, 4);
+        for (const char *yol : {"/ReceteIslem2.jsp?no=G4N00&iptal=1", "/KarekodIslem.jsp", "/KarekodCek.jsp"})
+            QCOMPARE(s.requestCount(QString::fromLatin1(yol)), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sm.SERI_NO, ',') FROM RECETE r JOIN STOK_HAREKET sh ON "
+                                        "sh.STOK_FIS_ID = r.STOK_FIS_ID JOIN SERI_MIAD_HAREKET smh ON smh.STOK_HAREKET_ID = sh.ID "
+                                        "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID WHERE r.ISLEM_NO = 'G4N00'"))
+                     .toString(),
+                 QStringLiteral("SNQ1"));
+        QCOMPARE(form->ARecCount(), 1);
+        form->close();
+    }
+
     // A login page that is not https: nothing typed into it.
     void guvensizSayfa()
     {
