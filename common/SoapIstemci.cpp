@@ -296,7 +296,8 @@ void TSoapIstemci::GuvenlikBasligiYaz(QXmlStreamWriter &w, TSoapSurumu aSurum, c
     if (aToken.MustUnderstand)
         w.writeAttribute(env, QStringLiteral("mustUnderstand"), QStringLiteral("1"));
     w.writeStartElement(kWsse, QStringLiteral("UsernameToken"));
-    w.writeAttribute(kWsu, QStringLiteral("Id"), aToken.Kimlik);
+    if (!aToken.Kimlik.isEmpty())
+        w.writeAttribute(kWsu, QStringLiteral("Id"), aToken.Kimlik);
     w.writeTextElement(kWsse, QStringLiteral("Username"), aToken.Kullanici);
     w.writeStartElement(kWsse, QStringLiteral("Password"));
     w.writeAttribute(QStringLiteral("Type"), kPasswordText);

@@ -68,8 +68,8 @@ public:
 };
 
 // The WS-Security head with a user name and a clear-text password
-// (UsernameToken, PasswordText). Kimlik is the token's wsu:Id; with
-// MustUnderstand the Security element carries mustUnderstand="1".
+// (UsernameToken, PasswordText). Kimlik is the token's wsu:Id (none when
+// empty); with MustUnderstand the Security element carries mustUnderstand="1".
 struct TUsernameToken {
     QString Kullanici;
     QString Sifre;

@@ -21,19 +21,21 @@ QString AdAlani()
     return Tools::ReadProgramAyarIni(QStringLiteral("MedulaStokAdAlani")).trimmed();
 }
 
+void GovdeYaz(QXmlStreamWriter &w, const stokBilgisiSorgulamaDVO &aIstek)
+{
+    w.writeStartElement(QStringLiteral("arg0"));
+    w.writeDefaultNamespace(QString());
+    // Never assigned: not written at all.
+    if (aIstek.receteSonIslemTarihi)
+        w.writeTextElement(QStringLiteral("receteSonIslemTarihi"), *aIstek.receteSonIslemTarihi);
+    w.writeTextElement(QStringLiteral("eczaneKodu"), QString::number(aIstek.eczaneKodu));
+    w.writeEndElement();
+}
+
 QByteArray IstekZarfi(const QString &aAdAlani, const stokBilgisiSorgulamaDVO &aIstek, const TUsernameToken *aGuvenlik)
 {
     return TSoapIstemci::BelgeZarfi(
-        TSoapSurumu::Soap11, aAdAlani, SoapEylemi,
-        [&](QXmlStreamWriter &w) {
-            w.writeStartElement(QStringLiteral("arg0"));
-            // Never assigned: not written at all.
-            if (aIstek.receteSonIslemTarihi)
-                w.writeTextElement(QStringLiteral("receteSonIslemTarihi"), *aIstek.receteSonIslemTarihi);
-            w.writeTextElement(QStringLiteral("eczaneKodu"), QString::number(aIstek.eczaneKodu));
-            w.writeEndElement();
-        },
-        aGuvenlik);
+        TSoapSurumu::Soap11, aAdAlani, SoapEylemi, [&](QXmlStreamWriter &w) { GovdeYaz(w, aIstek); }, aGuvenlik);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 struct TUsernameToken;
 class TSoapCevabi;
 class TXmlDugum;
+class QXmlStreamWriter;
 
 struct stokBilgisiSorgulamaDVO {
     std::optional<QString> receteSonIslemTarihi;
@@ -74,6 +75,9 @@ inline const QString SoapEylemi = QStringLiteral("gunlukStokBilgisiSorgulama");
 QUrl Adres();
 QString AdAlani();
 
+// The operation's content: the parameter "arg0" with an empty default
+// namespace (the service reads its members unqualified).
+void GovdeYaz(QXmlStreamWriter &w, const stokBilgisiSorgulamaDVO &aIstek);
 // The request envelope (with the WS-Security head when given).
 QByteArray IstekZarfi(const QString &aAdAlani, const stokBilgisiSorgulamaDVO &aIstek,
                       const TUsernameToken *aGuvenlik = nullptr);

@@ -4,7 +4,9 @@
 #include "sgk/forms/FCetasReceteFaturaListesi.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
+#include "sgk/forms/FTevziListesi.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
+#include "sgk/web/FEksikReceteAktarimi.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
@@ -29,5 +31,8 @@ THookRegistrations TSgkPencereleri::Register()
     // The Cetas prescription invoice list and the magistral entry page.
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
+    // The menu's "Eksik Reçete Aktarımı" and "Tevzi Listesi".
+    r << PencereKaydet<TFEksikReceteAktarimi>(QStringLiteral("TFEksikReceteAktarimi"));
+    r << PencereKaydet<TFTevziListesi>(QStringLiteral("TFTevziListesi"));
     return r;
 }

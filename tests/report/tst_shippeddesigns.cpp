@@ -551,6 +551,17 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
                      {{QStringLiteral("ŞHastaİ"), QStringLiteral("ŞTipİ"), QStringLiteral("ŞKurumİ")}})},
               {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ")}});
+    o.insert(QStringLiteral("TFEksikReceteAktarimi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemNo"), QMetaType::QString}, {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("sonIslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaAdi"), QMetaType::QString}, {QStringLiteral("HastaSoyadi"), QMetaType::QString}, {QStringLiteral("Karekod"), QMetaType::QString}, {QStringLiteral("Aktarilmis"), QMetaType::Bool}},
+                     {{QStringLiteral("2QX4T7A"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QDateTime(QDate(2027, 3, 2), QTime(10, 0)), QStringLiteral("ŞAYŞEİ"), QStringLiteral("ÇİÇEKĞ"), QStringLiteral("Var"), true}})},
+              {QStringLiteral("2QX4T7A"), QStringLiteral("ŞAYŞEİ"), QStringLiteral("ÇİÇEKĞ"), QStringLiteral("01.03.2027"), QStringLiteral("02.03.2027")}});
+    o.insert(QStringLiteral("TTevzi.TevziOdaOnay"),
+             {{tipli(QStringLiteral("Reçete Onay Döküm"),
+                     {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaIsmi"), QMetaType::QString}, {QStringLiteral("TcKimlikNo"), QMetaType::QString}, {QStringLiteral("TevziTipAdi"), QMetaType::QString}, {QStringLiteral("DrIsmi"), QMetaType::QString}, {QStringLiteral("DrTecilNo"), QMetaType::QString}, {QStringLiteral("IslemNo"), QMetaType::QString}, {QStringLiteral("RecBrutToplam"), QMetaType::Double}, {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("KurumFiyat"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("22222222220"), QStringLiteral("ŞTipİ"), QStringLiteral("ŞDoktorİ"), QStringLiteral("D77"), QStringLiteral("2QX4T7A"), 1234.5, QStringLiteral("8690000000035"), QStringLiteral("ŞİLAÇİ"), 2.0, 1234.5}}),
+               eczane()},
+              {QStringLiteral("Güneş Eczanesi"), QStringLiteral("ŞHastaİ"), QStringLiteral("2QX4T7A"), QStringLiteral("ŞİLAÇİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
     return o;
 }
 

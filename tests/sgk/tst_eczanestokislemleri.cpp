@@ -29,7 +29,7 @@ private slots:
             "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
             "    <soap:Body>\n"
             "        <gunlukStokBilgisiSorgulama xmlns=\"http://servisler.ws.example.gov.tr/\">\n"
-            "            <arg0>\n";
+            "            <arg0 xmlns=\"\">\n";
         const QByteArray son = "                <eczaneKodu>12345</eczaneKodu>\n"
                                "            </arg0>\n"
                                "        </gunlukStokBilgisiSorgulama>\n"

@@ -1,0 +1,14 @@
+// The side channels' benchmark: each group of cases is a function of its
+// own file, run in turn under one application object.
+//
+//   sgk_yan_bench [--runs n]
+
+#include <QCoreApplication>
+
+int SgkYanEksikBenchmarklari(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return SgkYanEksikBenchmarklari(argc, argv);
+}
