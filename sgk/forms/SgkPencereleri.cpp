@@ -3,6 +3,7 @@
 #include "retail/forms/FPerakendeSatis.h"
 #include "sgk/forms/FCetasReceteFaturaListesi.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
+#include "sgk/forms/FOzelSigortaAktarimi.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FIsBankasiAktarim.h"
@@ -29,5 +30,7 @@ THookRegistrations TSgkPencereleri::Register()
     // The Cetas prescription invoice list and the magistral entry page.
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
+    // "Özel Sigorta Aktarımı" of the main menu.
+    r << PencereKaydet<TFOzelSigortaAktarimi>(QStringLiteral("TFOzelSigortaAktarimi"));
     return r;
 }
