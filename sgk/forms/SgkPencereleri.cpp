@@ -5,6 +5,7 @@
 #include "sgk/forms/FHastaEReceteKimlik.h"
 #include "sgk/forms/FOzelSigortaAktarimi.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
+#include "sgk/forms/FRenkliReceteStokKontrol.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
@@ -30,6 +31,8 @@ THookRegistrations TSgkPencereleri::Register()
     // The Cetas prescription invoice list and the magistral entry page.
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
+    // "Renkli Reçete Stok Düzenleme" of the main menu.
+    r << PencereKaydet<TFRenkliReceteStokKontrol>(QStringLiteral("TFRenkliReceteStokKontrol"));
     // "Özel Sigorta Aktarımı" of the main menu.
     r << PencereKaydet<TFOzelSigortaAktarimi>(QStringLiteral("TFOzelSigortaAktarimi"));
     return r;
