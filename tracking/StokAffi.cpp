@@ -429,7 +429,8 @@ QString OnaySorusu(TEylem aEylem)
     }
 }
 
-TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector<TSatir> &aSatirlar, IProgress *aIlerleme)
+TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector<TSatir> &aSatirlar, IProgress *aIlerleme,
+                    const QString &aKod)
 {
     TEylemSonucu r;
     if (!aIts.ITSKontrol())
@@ -478,8 +479,8 @@ TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector
         }
         switch (aEylem) {
         case TEylem::SatisOnay: aIts.Satis_ITSOnay(dto); break;
-        case TEylem::DeaktivasyonIptal: aIts.DeaktivasyonIptal_ITSOnay(dto, m.Kod); break;
-        default: aIts.Deaktivasyon_ITSOnay(dto, m.Kod); break;
+        case TEylem::DeaktivasyonIptal: aIts.DeaktivasyonIptal_ITSOnay(dto, aKod.isEmpty() ? m.Kod : aKod); break;
+        default: aIts.Deaktivasyon_ITSOnay(dto, aKod.isEmpty() ? m.Kod : aKod); break;
         }
         // Accepted only where ITS answered the pack itself without an error.
         bool cevapVar = false;

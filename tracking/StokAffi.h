@@ -116,8 +116,9 @@ struct TEylemSonucu {
 // itself without an error; a request that failed as a whole refuses its
 // packs with its message, and the packs after it are not sent (refused,
 // saying so).
+// aKod, when given, is the reason sent in place of the action's own.
 TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector<TSatir> &aSatirlar,
-                    IProgress *aIlerleme = nullptr);
+                    IProgress *aIlerleme = nullptr, const QString &aKod = {});
 // Marks the rows of aListe whose Barkod and SeriNo ITS accepted; returns how many.
 int Isaretle(std::vector<TSatir> &aListe, const TEylemSonucu &aSonuc);
 // "<base>_YYYYMMDD_HHMMSS".

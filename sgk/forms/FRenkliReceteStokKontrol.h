@@ -20,7 +20,7 @@ class TFRenkliReceteStokKontrol : public TFRepoForm {
     Q_OBJECT
 public:
     // The pages, in the order of their tabs.
-    enum TSayfa { sYesil, sKirmizi, sMor, sTuruncu, sKontrol, sMiadiDolan, SayfaSayisi };
+    enum TSayfa { sYesil, sKirmizi, sMor, sTuruncu, sKontrol, sMiadiDolan, sDIptal, SayfaSayisi };
 
     explicit TFRenkliReceteStokKontrol(QWidget *aOwner = nullptr);
     ~TFRenkliReceteStokKontrol() override;
@@ -30,7 +30,22 @@ public:
     // Loads the classes and the list aDosya and compares.
     void Karsilastir(const QString &aDosya);
 
+    // "  Kontrol  ": every row of the active colour page verified at ITS.
+    void ItsDogrula();
+    // The deactivation buttons on the active page's selection.
+    void Deaktivasyon(StokAffi::TEylem aEylem);
+    // " Deaktivasyon İptal" for the whole cancel list.
+    void DeaktivasyonIptal();
+    // The scan field's Enter: one row per code.
+    void KarekodOku();
+    void IptalListesiYukle(const QString &aDosya);
+    void ListeyiTemizle();
+    // Where the result files go: <program>/ITS.
+    static QString SonucKlasoru();
+
     QLineEdit *edtDosya() const { return FedtDosya; }
+    QLineEdit *edtKarekod() const { return FedtKarekod; }
+    QPushButton *Dugme(const QString &aAd) const;
     QPushButton *btnKontrol() const { return FbtnKontrol; }
     QTabWidget *Sayfalar() const { return FSayfalar; }
     QTableWidget *Grid(TSayfa aSayfa) const { return FGrid[aSayfa]; }
@@ -45,7 +60,12 @@ private:
     void Goster(TSayfa aSayfa);
     void SatirSecildi();
 
+    bool ItsHazir();
+    std::vector<StokAffi::TSatir> Secilenler(TSayfa aSayfa) const;
+    void Bildir(StokAffi::TEylem aEylem, TSayfa aSayfa, const std::vector<StokAffi::TSatir> &aSatirlar);
+
     QLineEdit *FedtDosya = nullptr;
+    QLineEdit *FedtKarekod = nullptr, *FedtIptalDosya = nullptr;
     QPushButton *FbtnKontrol = nullptr;
     QTabWidget *FSayfalar = nullptr;
     QLabel *FlblStokAdedi = nullptr, *FlblSeriAdedi = nullptr;

@@ -6,12 +6,19 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/invoice/InvoiceFixture.h"
 #include "tests/stock/FiyatDosyasiSupport.h"
+#include "tests/tracking/ItsStandin.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "data/AppManager.h"
 #include "sgk/forms/FRenkliReceteStokKontrol.h"
 #include "stock/FiyatDosyasi.h"
 #include "stock/StokBakiyeOzeti.h"
+#include "stock/TakipIstemcileri.h"
+#include "tracking/StokAffi.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +35,8 @@ class TestRenkliReceteStokKontrolPenceresi : public QObject {
     invoicefx::InvoiceDb d;
     QTemporaryDir klasor;
     QString eskiYol;
+    TItsStandin its;
+    THookRegistrations istemci;
 
     void fiyatListesi(bool aIsaretli)
     {
@@ -46,6 +55,10 @@ private Q_SLOTS:
         d.OpenShared();
         eskiYol = TAppManager::GetInstance().ApplicationPath();
         TAppManager::GetInstance().SetApplicationPath(klasor.path());
+        QVERIFY2(its.Hazir(), "openssl could not make the test certificate");
+        const auto yeni = [this]() -> std::unique_ptr<IItsIslemleriService> { return its.Istemci(); };
+        istemci << TakipIstemcileri::ItsIslemleriServiceFactory.Install(yeni);
+        istemci << StokAffi::ArkaPlanIstemcisi.Install(yeni);
         const int stok = d.Urun(QStringLiteral("8690002000015"), QStringLiteral("KIRMIZI PENCERE İLACI"), d.grup);
         const QDateTime alisT(QDate(2026, 1, 5), QTime(10, 0)), satisT(QDate(2026, 2, 5), QTime(10, 0));
         const int giris = d.Hareket(d.Fis(1, alisT), stok, 1, 1, 2, alisT);
@@ -65,6 +78,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         closeShownWindows();
+        istemci.Reset();
         TAppManager::GetInstance().SetApplicationPath(eskiYol);
         d.CloseShared();
     }
@@ -81,8 +95,9 @@ private Q_SLOTS:
         QCOMPARE(f->Sayfalar()->tabText(TFRenkliReceteStokKontrol::sMiadiDolan), QStringLiteral("Miadı Dolanlar"));
         retypeText(f->edtDosya(), klasor.filePath(QStringLiteral("ITS_20260301_liste.csv")));
         TRecordedInteraction kayit;
-        f->btnKontrol()->setFocus();
-        QTest::keyClick(f->btnKontrol(), Qt::Key_Space);
+        QPushButton *karsilastir = f->Dugme(QStringLiteral("btnKarsilastir"));
+        karsilastir->setFocus();
+        QTest::keyClick(karsilastir, Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(f->Grid(TFRenkliReceteStokKontrol::sKirmizi)->rowCount() > 0
                                      || !kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
                                  15000);
@@ -105,11 +120,101 @@ private Q_SLOTS:
 
         // A price list without the marker: told, the pages emptied.
         fiyatListesi(false);
-        QTest::keyClick(f->btnKontrol(), Qt::Key_Space);
+        QTest::keyClick(karsilastir, Qt::Key_Space);
         QTRY_COMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
         QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).front().contains(QStringLiteral("***&&&***")),
                  qPrintable(kayit.Record->Texts(QStringLiteral("message")).front()));
         QCOMPARE(f->Grid(TFRenkliReceteStokKontrol::sKirmizi)->rowCount(), 0);
+    }
+
+    // The tracking actions on the ITS stand-in: verification writes every
+    // row's text, selected or not; "70" asks without the irreversibility
+    // sentence; the accepted pack's file is written; a code scanned twice is
+    // one row; without ITS credentials the user is told.
+    void itsEylemleri()
+    {
+        fiyatListesi(true);
+        its.Baslat();
+        its.server().setResponder(QStringLiteral("/islem"), [](const QByteArray &aGovde) {
+            QJsonArray cevap;
+            for (const QJsonValue &v : QJsonDocument::fromJson(aGovde).object().value(QLatin1String("productList")).toArray()) {
+                const QJsonObject p = v.toObject();
+                cevap.append(QJsonObject{{"gtin", p.value(QLatin1String("gtin"))}, {"sn", p.value(QLatin1String("sn"))}, {"uc", 10204}});
+            }
+            return CannedServer::Answer{200, QJsonDocument(QJsonObject{{"productList", cevap}}).toJson(QJsonDocument::Compact)};
+        });
+        auto *f = new TFRenkliReceteStokKontrol;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        QVERIFY(showActive(f));
+        f->Karsilastir(klasor.filePath(QStringLiteral("ITS_20260301_liste.csv")));
+        QCOMPARE(f->Grid(TFRenkliReceteStokKontrol::sKirmizi)->rowCount(), 1);
+        f->Sayfalar()->setCurrentIndex(TFRenkliReceteStokKontrol::sKirmizi);
+        QTableWidget *g = f->Grid(TFRenkliReceteStokKontrol::sKirmizi);
+        g->clearSelection();
+        {
+            TRecordedInteraction kayit;
+            f->btnKontrol()->setFocus();
+            QTest::keyClick(f->btnKontrol(), Qt::Key_Space);
+            QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
+                     qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')));
+        }
+        QVERIFY(!f->Liste(TFRenkliReceteStokKontrol::sKirmizi).front().ITSDurumStr.isEmpty());
+        QCOMPARE(g->item(0, 8)->text(), f->Liste(TFRenkliReceteStokKontrol::sKirmizi).front().ITSDurumStr);
+
+        g->setFocus();
+        g->selectAll();
+        QPushButton *yetmis = f->Dugme(QStringLiteral("btnDeaktivasyon"));
+        {
+            TRecordedInteraction kayit;
+            kayit.Record->Answers = {mrNo};
+            yetmis->setFocus();
+            QTest::keyClick(yetmis, Qt::Key_Space);
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("question")),
+                     QStringList{QStringLiteral("Onay|Seçili karekodlarınız için Deaktivasyon Bildirimi yapılacaktır.Devam etmek "
+                                                "istiyor musunuz?")});
+        }
+        QVERIFY(!its.Yollar().contains(QStringLiteral("/deaktivasyon")));
+        {
+            TRecordedInteraction kayit;
+            kayit.Record->Answers = {mrYes};
+            QTest::keyClick(yetmis, Qt::Key_Space);
+            QCOMPARE(its.Yollar().count(QStringLiteral("/deaktivasyon")), 1);
+            const QStringList m = kayit.Record->Texts(QStringLiteral("message"));
+            QCOMPARE(m.size(), 1);
+            QVERIFY2(m.first().startsWith(QStringLiteral("Bilgi|Deaktivasyonu alınmış olan karekod sayısı : 1")), qPrintable(m.first()));
+        }
+        QVERIFY(f->Liste(TFRenkliReceteStokKontrol::sKirmizi).front().isBildirim);
+        const QStringList dosyalar = QDir(TFRenkliReceteStokKontrol::SonucKlasoru()).entryList({QStringLiteral("*.xlsx")});
+        QCOMPARE(dosyalar.size(), 1);
+        QVERIFY2(dosyalar.first().startsWith(QStringLiteral("ITS_20260301_liste_")) && dosyalar.first().endsWith(QStringLiteral("_OnayAlinan.xlsx")),
+                 qPrintable(dosyalar.first()));
+
+        // The cancel list: the same code scanned twice is one row.
+        f->Sayfalar()->setCurrentIndex(TFRenkliReceteStokKontrol::sDIptal);
+        QVERIFY(!f->btnKontrol()->isEnabled());
+        for (int i = 0; i < 2; ++i) {
+            f->edtKarekod()->setFocus();
+            QTest::keyClicks(f->edtKarekod(), QStringLiteral("XX010869000200001521IPTAL1"));
+            QTest::keyClick(f->edtKarekod(), Qt::Key_Return);
+        }
+        QCOMPARE(f->Grid(TFRenkliReceteStokKontrol::sDIptal)->rowCount(), 1);
+        QCOMPARE(f->Liste(TFRenkliReceteStokKontrol::sDIptal).front().SeriNo, QStringLiteral("IPTAL1"));
+        QCOMPARE(f->Liste(TFRenkliReceteStokKontrol::sDIptal).front().UrunAdi, QStringLiteral("KIRMIZI PENCERE İLACI"));
+        QVERIFY(f->edtKarekod()->text().isEmpty());
+
+        // No ITS account: told, nothing sent.
+        its.Ayarlar.UserName.clear();
+        const qsizetype once = its.Yollar().size();
+        {
+            TRecordedInteraction kayit;
+            QPushButton *iptal = f->Dugme(QStringLiteral("btnDeaktivasyonIptal"));
+            iptal->setFocus();
+            QTest::keyClick(iptal, Qt::Key_Space);
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Kullanıcı adı veya şifre tanımlı değil")});
+        }
+        QCOMPARE(its.Yollar().size(), once);
+        its.Durdur();
     }
 };
 
