@@ -165,6 +165,11 @@ int main(int argc, char **argv)
                      + "</returnReceipes></GetRecipesByDateResult></GetRecipesByDateResponse></soap:Body></soap:Envelope>";
             return a;
         };
+        for (const char *anahtar : {"THasta", "TDoktor", "TKurum", "TRecete.sftReceteliSatis"})
+            kalmora::bench::RunQuery(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, "
+                                                        "SON_NUMARA, SIFIRLA_DOLDUR) SELECT 1, ?, 10, 'OB', 0, 'T' WHERE NOT EXISTS "
+                                                        "(SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = ?)"),
+                                     {QString::fromLatin1(anahtar), QString::fromLatin1(anahtar)});
         int kurumId = 0;
         {
             kalmora::orm::ObjectManager m(connection, true);
@@ -178,7 +183,8 @@ int main(int argc, char **argv)
         int kaydedilen = 0;
         for (int r = 0; r < runs; ++r) {
             pai.server().setSoapAnswer(QStringLiteral("/PaiIts/PaiIts.asmx"), ns + QStringLiteral("/GetRecipesByDate"), cevap(r + 1));
-            TReceteService s;
+            kalmora::orm::ObjectManager m(connection, true);
+            TReceteService s(m);
             s.SetEczaneParametreleri(eczane);
             s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
             TECPDownloader d;
@@ -206,6 +212,8 @@ int main(int argc, char **argv)
                              qPrintable(sonuc.Notlar.mid(0, 3).join(QStringLiteral("; "))));
         }
         std::printf("  insurer import: %d claims saved per run (institution %d)\n", kaydedilen, kurumId);
+        if (kaydedilen != 300)
+            throw std::runtime_error("the import did not save every claim");
         kalmora::bench::ReportRuns(QStringLiteral("insurer import, 300 claims over 10 days"), aktarim, QStringLiteral("< 30 s"), 30000);
         kalmora::bench::ReportRuns(QStringLiteral("insurer import, longest step on the program's thread"), donma,
                                    QStringLiteral("< 200 ms"), 200);
