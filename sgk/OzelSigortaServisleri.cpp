@@ -5,6 +5,7 @@
 #include "common/SoapIstemci.h"
 #include "common/ToolsSettings.h"
 
+#include <QHostAddress>
 #include <QXmlStreamWriter>
 
 // ---- settings ---------------------------------------------------------------------
@@ -45,9 +46,11 @@ TSoapIstemci *istemci(const TOzelSigortaAyarlari &a, const QString &aAd, bool aH
     if (a.Adres.isEmpty())
         throw Exception(QStringLiteral("%1 servisinin adresi ayarlanmamış.").arg(aAd));
     // The passwords travel in every envelope: plain http only where the
-    // setting itself names it (PAI).
+    // setting itself names it (PAI) and only to this machine.
     const bool http = a.Adres.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
-    if (!(aHttpOlur && http && !a.Adres.host().isEmpty()))
+    const QHostAddress yer(a.Adres.host());
+    const bool buMakine = a.Adres.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || yer.isLoopback();
+    if (!(aHttpOlur && http && buMakine))
         if (const QString h = Tools::PlainAddressError(a.Adres, aAd); !h.isEmpty())
             throw Exception(h);
     if (a.AdAlani.isEmpty())

@@ -33,7 +33,8 @@ struct TOzelSigortaAyarlari {
     // Asked while a request waits; true ends it.
     std::function<bool()> Durduruldu;
 
-    // PAI: host "OzelSigortaPaiAdresi" (https unless it names http) with
+    // PAI: host "OzelSigortaPaiAdresi" (https; http only when it names http
+    // and this machine, a local relay) with
     // "/PaiIts/PaiIts.asmx", namespace "OzelSigortaPaiAdAlani".
     static TOzelSigortaAyarlari Pai();
     // MediClaim: host "OzelSigortaMediClaimAdresi" (https only) with

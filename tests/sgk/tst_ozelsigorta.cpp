@@ -190,37 +190,46 @@ private Q_SLOTS:
         QCOMPARE(mc.Eylem(QStringLiteral("GetRecipesById")), QStringLiteral("http://tempuri.org/GetRecipesById"));
     }
 
-    // PAI over https unless its setting names http; MediClaim never over http.
+    // PAI over https unless its setting names http, and plain http only to
+    // this machine (the passwords travel in every envelope); MediClaim never over http.
     void adresler_data()
     {
         QTest::addColumn<QString>("pai");
         QTest::addColumn<QString>("mc");
         QTest::addColumn<QString>("paiUc");
+        QTest::addColumn<bool>("paiOlur");
         QTest::addColumn<bool>("mcOlur");
-        QTest::newRow("host only") << "pai.example.com" << "mc.example.com" << "https://pai.example.com/PaiIts/PaiIts.asmx" << true;
-        QTest::newRow("http named") << "http://pai.example.com/" << "http://mc.example.com" << "http://pai.example.com/PaiIts/PaiIts.asmx" << false;
-        QTest::newRow("https named") << "https://pai.example.com" << "https://mc.example.com" << "https://pai.example.com/PaiIts/PaiIts.asmx" << true;
+        QTest::newRow("host only") << "pai.example.com" << "mc.example.com" << "https://pai.example.com/PaiIts/PaiIts.asmx" << true << true;
+        QTest::newRow("http named, elsewhere") << "http://pai.example.com/" << "http://mc.example.com"
+                                               << "http://pai.example.com/PaiIts/PaiIts.asmx" << false << false;
+        QTest::newRow("http named, this machine") << "http://127.0.0.1:8080" << "http://127.0.0.1:8081"
+                                                  << "http://127.0.0.1:8080/PaiIts/PaiIts.asmx" << true << false;
+        QTest::newRow("https named") << "https://pai.example.com" << "https://mc.example.com" << "https://pai.example.com/PaiIts/PaiIts.asmx" << true << true;
     }
     void adresler()
     {
         QFETCH(QString, pai);
         QFETCH(QString, mc);
         QFETCH(QString, paiUc);
+        QFETCH(bool, paiOlur);
         QFETCH(bool, mcOlur);
         Tools::WriteProgramAyarIni(QStringLiteral("OzelSigortaPaiAdresi"), pai);
         Tools::WriteProgramAyarIni(QStringLiteral("OzelSigortaPaiAdAlani"), kPaiNs);
         Tools::WriteProgramAyarIni(QStringLiteral("OzelSigortaMediClaimAdresi"), mc);
         Tools::WriteProgramAyarIni(QStringLiteral("OzelSigortaMediClaimAdAlani"), kMcNs);
         QCOMPARE(TOzelSigortaAyarlari::Pai().Adres.toString(), paiUc);
-        QVERIFY(PaiIts::GetPaiItsSoap());
-        bool olur = true;
-        try {
-            MediClaim::GetPharmacySystemIntegrationSoap();
-        } catch (const Exception &e) {
-            olur = false;
-            QVERIFY2(e.Message().contains(QStringLiteral("https")), qPrintable(e.Message()));
-        }
-        QCOMPARE(olur, mcOlur);
+        const auto olur = [](const auto &aYap) {
+            try {
+                aYap();
+                return true;
+            } catch (const Exception &e) {
+                if (!e.Message().contains(QStringLiteral("https")))
+                    qWarning() << e.Message();
+                return false;
+            }
+        };
+        QCOMPARE(olur([] { PaiIts::GetPaiItsSoap(); }), paiOlur);
+        QCOMPARE(olur([] { MediClaim::GetPharmacySystemIntegrationSoap(); }), mcOlur);
     }
 
     // The answers of both services, in their order and reversed, under a
