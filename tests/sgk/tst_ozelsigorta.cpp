@@ -464,6 +464,38 @@ private Q_SLOTS:
         QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
     }
 
+    // The closing message: why nothing came, or the notes of the claims not saved.
+    void sonucMesaji_data()
+    {
+        QTest::addColumn<bool>("var");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("talepSayisi");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("no EOS account") << false << 0 << 0
+                                        << "Hata|Özel sigorta EOS hesap bilgileri eksik! Eczane Tanımlarından \"Ayarları Yenile\" ile alınız.";
+        QTest::newRow("invalid user") << true << 100 << 0 << "Uyarı|Geçersiz Kullanıcı!";
+        QTest::newRow("nothing to import") << true << 0 << 0 << "Uyarı|Aktarılacak Reçete Bulunamadı!";
+        QTest::newRow("imported with a note") << true << 0 << 1 << "Bilgi|Aktarım Tamamlandı\n\n5 işlem numaralı talep aktarılmadı: x";
+    }
+    void sonucMesaji()
+    {
+        QFETCH(bool, var);
+        QFETCH(int, kod);
+        QFETCH(int, talepSayisi);
+        QFETCH(QString, mesaj);
+        TOzelSigortaCevabi c;
+        c.Var = var;
+        c.SonucKodu = kod;
+        for (int i = 0; i < talepSayisi; ++i)
+            c.Talepler.push_back(talep(5, QStringLiteral("PAI01")));
+        TOzelSigortaSonucu s;
+        if (talepSayisi)
+            s.Notlar << QStringLiteral("5 işlem numaralı talep aktarılmadı: x");
+        TRecordedInteraction kayit;
+        TOzelSigortaAktarimi::SonucuBildir(c, s);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList{mesaj});
+    }
+
     // "Şifre Gönder": the pharmacy's account with the site id empty; only
     // "PASSWORD HAS BEEN UPDATED" is a success.
     void sifreGonder_data()
