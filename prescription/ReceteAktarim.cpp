@@ -97,7 +97,8 @@ TKurum *TReceteService::AktarimKurumu(const TReceteDto &aDto)
         id = p.DefISBANKKurumKartID;
         break;
     case raktipSenCard:
-        id = p.DefACIBADEMKurumKartID;
+        // The card of the insurer chosen on the portal; Acıbadem's only when none is named.
+        id = aDto.KurumId > 0 ? aDto.KurumId : p.DefACIBADEMKurumKartID;
         break;
     case raktipOzelSigorta:
         id = aDto.KurumId;

@@ -232,11 +232,88 @@ std::vector<TSatir> ListeOku(const QString &aDosya, IProgress *aIlerleme)
 
 // --- comparison ----------------------------------------------------------------------
 
+std::vector<TSatir> SonHareketler(kalmora::orm::ObjectManager &aManager, const std::vector<TSatir> &aListe,
+                                  const QDate &aTarih)
+{
+    kalmora::orm::Connection &c = aManager.GetConnection();
+    std::vector<TSatir> sonuc(aListe);
+    if (aListe.empty())
+        return sonuc;
+    QStringList siralar, barkodlar, seriler;
+    siralar.reserve(qsizetype(aListe.size()));
+    barkodlar.reserve(qsizetype(aListe.size()));
+    seriler.reserve(qsizetype(aListe.size()));
+    for (size_t i = 0; i < aListe.size(); ++i) {
+        QString b = aListe[i].Barkod.trimmed();
+        if (b.startsWith(QLatin1Char('0')))
+            b.remove(0, 1);
+        TSatir &s = sonuc[i];
+        s.Barkod = b;
+        s.Id = 0;
+        s.StokId = 0;
+        s.NorvikDurum = -1;
+        s.NorvikDurumuStr.clear();
+        s.NorvikHareketTipi = 0;
+        s.NorvikIslemTarihi = QDate();
+        s.NorvikStokHarId = s.NorvikStokFisId = 0;
+        siralar << QString::number(i);
+        barkodlar << b;
+        seriler << aListe[i].SeriNo;
+    }
+    const auto tx = c.BeginTransaction();
+    const auto ddl = [&c](const QString &aSql) {
+        QSqlQuery q(c.Database());
+        if (!q.exec(aSql))
+            throw Exception(QStringLiteral("Karşılaştırma tablosu hazırlanamadı: ") + q.lastError().text());
+    };
+    ddl(QStringLiteral("DROP TABLE IF EXISTS pg_temp.STOK_AFFI_LISTE"));
+    ddl(QStringLiteral("CREATE TEMP TABLE STOK_AFFI_LISTE (SIRA integer PRIMARY KEY, BARKOD text, SERI_NO text)"));
+    c.Execute(QStringLiteral("INSERT INTO STOK_AFFI_LISTE SELECT * FROM unnest($1::integer[], $2::text[], $3::text[])"),
+              {StokSorgu::MetinDizisi(siralar), StokSorgu::MetinDizisi(barkodlar), StokSorgu::MetinDizisi(seriler)});
+    ddl(QStringLiteral("ANALYZE STOK_AFFI_LISTE"));
+    // The first product carrying the barcode in any slot, then the serial's
+    // newest movement (by its stock movement row) up to the day.
+    QStringList alanlar;
+    for (int i = 1; i <= 10; ++i)
+        alanlar << QStringLiteral("s.BARKOD_%1").arg(i);
+    QSqlQuery q = c.Select(
+        QStringLiteral(
+            "WITH u AS (SELECT b.BARKOD, min(s.ID) AS STOK_ID FROM STOK s CROSS JOIN LATERAL unnest(ARRAY[%1]::text[]) "
+            "AS b(BARKOD) WHERE b.BARKOD IN (SELECT BARKOD FROM STOK_AFFI_LISTE) GROUP BY b.BARKOD) "
+            "SELECT l.SIRA, m.HID, m.HAREKET_FIS_TIPI, m.HAREKET_TIPI, m.SHID, m.ISLEM_TARIHI, m.STOK_FIS_ID, u.STOK_ID "
+            "FROM STOK_AFFI_LISTE l JOIN u ON u.BARKOD = l.BARKOD "
+            "LEFT JOIN LATERAL (SELECT h.ID AS HID, h.HAREKET_FIS_TIPI, h.HAREKET_TIPI, sh.ID AS SHID, sh.ISLEM_TARIHI, "
+            "sh.STOK_FIS_ID FROM SERI_MIAD sm JOIN SERI_MIAD_HAREKET h ON h.SERI_MIAD_ID = sm.ID "
+            "JOIN STOK_HAREKET sh ON sh.ID = h.STOK_HAREKET_ID "
+            "WHERE sm.STOK_ID = u.STOK_ID AND sm.SERI_NO = l.SERI_NO AND sh.ISLEM_TARIHI < $1 "
+            "ORDER BY sh.ID DESC, h.ID DESC LIMIT 1) m ON true")
+            .arg(alanlar.join(QStringLiteral(", "))),
+        {QDateTime(aTarih.addDays(1), QTime(0, 0))});
+    while (q.next()) {
+        const int i = q.value(0).toInt();
+        if (i < 0 || size_t(i) >= sonuc.size())
+            continue;
+        TSatir &s = sonuc[size_t(i)];
+        s.StokId = q.value(7).toInt();
+        s.Id = q.value(1).toInt();
+        if (!s.Id)
+            continue;
+        s.NorvikDurum = q.value(2).toInt();
+        s.NorvikHareketTipi = q.value(3).toInt();
+        s.NorvikDurumuStr = Tools::FisTipIzah(TStokFisTipi(s.NorvikDurum), TStokHareketTipi(s.NorvikHareketTipi));
+        s.NorvikStokHarId = q.value(4).toInt();
+        s.NorvikIslemTarihi = q.value(5).toDateTime().date();
+        s.NorvikStokFisId = q.value(6).toInt();
+    }
+    ddl(QStringLiteral("DROP TABLE IF EXISTS pg_temp.STOK_AFFI_LISTE"));
+    tx->Commit();
+    return sonuc;
+}
+
 TKarsilastirma Karsilastir(kalmora::orm::ObjectManager &aManager, const std::vector<TSatir> &aListe, const QDate &aTarih,
                            IProgress *aIlerleme)
 {
     TKarsilastirma k;
-    kalmora::orm::Connection &c = aManager.GetConnection();
     k.EldekiSeriSayisi = StokSorgu::Deger(aManager, QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SON_DURUMU = 1")).toInt();
     if (aListe.empty())
         return k;
@@ -245,81 +322,16 @@ TKarsilastirma Karsilastir(kalmora::orm::ObjectManager &aManager, const std::vec
         aIlerleme->SetMax(int(aListe.size()));
         aIlerleme->Update(0, QString());
     }
-    QStringList siralar, barkodlar, seriler;
-    siralar.reserve(qsizetype(aListe.size()));
-    barkodlar.reserve(qsizetype(aListe.size()));
-    seriler.reserve(qsizetype(aListe.size()));
-    std::vector<QString> barkod(aListe.size());
-    for (size_t i = 0; i < aListe.size(); ++i) {
-        QString b = aListe[i].Barkod.trimmed();
-        if (b.startsWith(QLatin1Char('0')))
-            b.remove(0, 1);
-        barkod[i] = b;
-        siralar << QString::number(i);
-        barkodlar << b;
-        seriler << aListe[i].SeriNo;
-    }
-
-    struct TSon {
-        int Hareket = 0, FisTipi = 0, Yon = 0, StokHarId = 0, StokFisId = 0;
-        QDate Tarih;
-    };
-    std::vector<TSon> son(aListe.size());
-    {
-        const auto tx = c.BeginTransaction();
-        const auto ddl = [&c](const QString &aSql) {
-            QSqlQuery q(c.Database());
-            if (!q.exec(aSql))
-                throw Exception(QStringLiteral("Karşılaştırma tablosu hazırlanamadı: ") + q.lastError().text());
-        };
-        ddl(QStringLiteral("DROP TABLE IF EXISTS pg_temp.STOK_AFFI_LISTE"));
-        ddl(QStringLiteral("CREATE TEMP TABLE STOK_AFFI_LISTE (SIRA integer PRIMARY KEY, BARKOD text, SERI_NO text)"));
-        c.Execute(QStringLiteral("INSERT INTO STOK_AFFI_LISTE SELECT * FROM unnest($1::integer[], $2::text[], $3::text[])"),
-                  {StokSorgu::MetinDizisi(siralar), StokSorgu::MetinDizisi(barkodlar), StokSorgu::MetinDizisi(seriler)});
-        ddl(QStringLiteral("ANALYZE STOK_AFFI_LISTE"));
-        // The first product carrying the barcode in any slot, then the serial's
-        // newest movement (by its stock movement row) up to the day.
-        QStringList alanlar;
-        for (int i = 1; i <= 10; ++i)
-            alanlar << QStringLiteral("s.BARKOD_%1").arg(i);
-        QSqlQuery q = c.Select(
-            QStringLiteral(
-                "WITH u AS (SELECT b.BARKOD, min(s.ID) AS STOK_ID FROM STOK s CROSS JOIN LATERAL unnest(ARRAY[%1]::text[]) "
-                "AS b(BARKOD) WHERE b.BARKOD IN (SELECT BARKOD FROM STOK_AFFI_LISTE) GROUP BY b.BARKOD) "
-                "SELECT l.SIRA, m.HID, m.HAREKET_FIS_TIPI, m.HAREKET_TIPI, m.SHID, m.ISLEM_TARIHI, m.STOK_FIS_ID "
-                "FROM STOK_AFFI_LISTE l JOIN u ON u.BARKOD = l.BARKOD "
-                "CROSS JOIN LATERAL (SELECT h.ID AS HID, h.HAREKET_FIS_TIPI, h.HAREKET_TIPI, sh.ID AS SHID, sh.ISLEM_TARIHI, "
-                "sh.STOK_FIS_ID FROM SERI_MIAD sm JOIN SERI_MIAD_HAREKET h ON h.SERI_MIAD_ID = sm.ID "
-                "JOIN STOK_HAREKET sh ON sh.ID = h.STOK_HAREKET_ID "
-                "WHERE sm.STOK_ID = u.STOK_ID AND sm.SERI_NO = l.SERI_NO AND sh.ISLEM_TARIHI < $1 "
-                "ORDER BY sh.ID DESC, h.ID DESC LIMIT 1) m")
-                .arg(alanlar.join(QStringLiteral(", "))),
-            {QDateTime(aTarih.addDays(1), QTime(0, 0))});
-        while (q.next()) {
-            const int i = q.value(0).toInt();
-            if (i < 0 || size_t(i) >= son.size())
-                continue;
-            TSon &m = son[size_t(i)];
-            m.Hareket = q.value(1).toInt();
-            m.FisTipi = q.value(2).toInt();
-            m.Yon = q.value(3).toInt();
-            m.StokHarId = q.value(4).toInt();
-            m.Tarih = q.value(5).toDateTime().date();
-            m.StokFisId = q.value(6).toInt();
-        }
-        ddl(QStringLiteral("DROP TABLE IF EXISTS pg_temp.STOK_AFFI_LISTE"));
-        tx->Commit();
-    }
-
-    for (size_t i = 0; i < aListe.size(); ++i) {
-        const TSon &m = son[i];
-        if (m.Hareket && m.Yon != shrtCikis)
+    std::vector<TSatir> son = SonHareketler(aManager, aListe, aTarih);
+    for (size_t i = 0; i < son.size(); ++i) {
+        TSatir &s = son[i];
+        if (s.Id && s.NorvikHareketTipi != shrtCikis)
             continue; // still in hand in both views
         std::vector<TSatir> *hedef = nullptr;
-        if (!m.Hareket)
+        if (!s.Id)
             hedef = &k.Deaktivasyon;
         else
-            switch (TStokFisTipi(m.FisTipi)) {
+            switch (TStokFisTipi(s.NorvikDurum)) {
             case sftHepsi:
             case sftPerakendeSatis:
             case sftReceteliSatis:
@@ -332,21 +344,10 @@ TKarsilastirma Karsilastir(kalmora::orm::ObjectManager &aManager, const std::vec
             }
         if (!hedef)
             continue;
-        TSatir s = aListe[i];
-        s.Barkod = barkod[i];
         s.isBildirim = false;
-        if (m.Hareket) {
-            s.Id = m.Hareket;
-            s.NorvikDurum = m.FisTipi;
-            s.NorvikDurumuStr = Tools::FisTipIzah(TStokFisTipi(m.FisTipi), TStokHareketTipi(m.Yon));
-            s.NorvikHareketTipi = m.Yon;
-            s.NorvikStokHarId = m.StokHarId;
-            s.NorvikIslemTarihi = m.Tarih;
-            s.NorvikStokFisId = m.StokFisId;
-        }
-        hedef->push_back(std::move(s));
         if (aIlerleme && i % 1000 == 0)
-            aIlerleme->Update(int(i), barkod[i]);
+            aIlerleme->Update(int(i), s.Barkod);
+        hedef->push_back(std::move(s));
     }
     if (aIlerleme)
         aIlerleme->Update(int(aListe.size()), QString());
@@ -428,7 +429,8 @@ QString OnaySorusu(TEylem aEylem)
     }
 }
 
-TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector<TSatir> &aSatirlar, IProgress *aIlerleme)
+TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector<TSatir> &aSatirlar, IProgress *aIlerleme,
+                    const QString &aKod)
 {
     TEylemSonucu r;
     if (!aIts.ITSKontrol())
@@ -477,8 +479,8 @@ TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector
         }
         switch (aEylem) {
         case TEylem::SatisOnay: aIts.Satis_ITSOnay(dto); break;
-        case TEylem::DeaktivasyonIptal: aIts.DeaktivasyonIptal_ITSOnay(dto, m.Kod); break;
-        default: aIts.Deaktivasyon_ITSOnay(dto, m.Kod); break;
+        case TEylem::DeaktivasyonIptal: aIts.DeaktivasyonIptal_ITSOnay(dto, aKod.isEmpty() ? m.Kod : aKod); break;
+        default: aIts.Deaktivasyon_ITSOnay(dto, aKod.isEmpty() ? m.Kod : aKod); break;
         }
         // Accepted only where ITS answered the pack itself without an error.
         bool cevapVar = false;

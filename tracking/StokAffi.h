@@ -29,6 +29,7 @@ namespace StokAffi {
 // A pack of a list: as ITS lists it, with our last movement of it.
 struct TSatir {
     int Id = 0; // our last serial movement; 0 without one
+    int StokId = 0; // our product of the barcode; 0 without one (filled by SonHareketler)
     QString Barkod, UrunAdi, SeriNo, PartiNo;
     QDateTime MiadTarihi; // null when the list's date does not read
     QString Karekod;
@@ -72,6 +73,11 @@ struct TKarsilastirma {
 // movement in), or out on a document of another kind, in none.
 TKarsilastirma Karsilastir(kalmora::orm::ObjectManager &aManager, const std::vector<TSatir> &aListe, const QDate &aTarih,
                            IProgress *aIlerleme = nullptr);
+// The statement of that comparison: every pack of aListe in its order, its
+// barcode cut of one leading "0", with our product (StokId) and the last
+// movement of its serial up to aTarih (Id 0 and NorvikDurum -1 without one).
+std::vector<TSatir> SonHareketler(kalmora::orm::ObjectManager &aManager, const std::vector<TSatir> &aListe,
+                                  const QDate &aTarih);
 
 // --- notifications -------------------------------------------------------------------
 
@@ -110,8 +116,9 @@ struct TEylemSonucu {
 // itself without an error; a request that failed as a whole refuses its
 // packs with its message, and the packs after it are not sent (refused,
 // saying so).
+// aKod, when given, is the reason sent in place of the action's own.
 TEylemSonucu Gonder(IItsIslemleriService &aIts, TEylem aEylem, const std::vector<TSatir> &aSatirlar,
-                    IProgress *aIlerleme = nullptr);
+                    IProgress *aIlerleme = nullptr, const QString &aKod = {});
 // Marks the rows of aListe whose Barkod and SeriNo ITS accepted; returns how many.
 int Isaretle(std::vector<TSatir> &aListe, const TEylemSonucu &aSonuc);
 // "<base>_YYYYMMDD_HHMMSS".

@@ -8,6 +8,7 @@
 #include "common/ToolsSettings.h"
 #include "common/Interaction.h"
 #include "data/TevziTipService.h"
+#include "sgk/OzelSigortaServisleri.h"
 #include "sgk/TevziUploader.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
@@ -414,7 +415,16 @@ void TFEczane::BuildPages()
             Tools::MessageDialog(kUyari, QStringLiteral("Önce Ayarları Yenileyin sonra şifre değiştirebilirsiniz!"));
             return;
         }
-        ServisYok(QStringLiteral("Özel sigorta şifre gönderimi"));
+        const QString eosId = FModel ? FModel->EOSID : QString();
+        const QString eosUser = FModel ? FModel->EOSUser : QString();
+        const QString eosSifre = FModel ? FModel->EOSPassword : QString();
+        // The service answers in a worker.
+        bool basarili = false;
+        Tools::Interaction().RunJob(QStringLiteral("Özel Sigorta"), QStringLiteral("Şifre gönderiliyor..."), 0, false,
+                                    [&](IProgress &) {
+                                        basarili = PaiIts::SifreGonder(kullanici, sifre, eosId, eosUser, eosSifre);
+                                    });
+        Tools::MessageDialog(kUyari, PaiIts::SifreSonucu(basarili));
     }));
     connect(btnIMSOlustur, &QPushButton::clicked, this, UserAction([this] {
         const QString hata = QStringLiteral("Hata");

@@ -3,8 +3,10 @@
 #include "retail/forms/FPerakendeSatis.h"
 #include "sgk/forms/FCetasReceteFaturaListesi.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
+#include "sgk/forms/FOzelSigortaAktarimi.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/forms/FTevziListesi.h"
+#include "sgk/forms/FRenkliReceteStokKontrol.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FEksikReceteAktarimi.h"
 #include "sgk/web/FIsBankasiAktarim.h"
@@ -34,5 +36,9 @@ THookRegistrations TSgkPencereleri::Register()
     // The menu's "Eksik Reçete Aktarımı" and "Tevzi Listesi".
     r << PencereKaydet<TFEksikReceteAktarimi>(QStringLiteral("TFEksikReceteAktarimi"));
     r << PencereKaydet<TFTevziListesi>(QStringLiteral("TFTevziListesi"));
+    // "Renkli Reçete Stok Düzenleme" of the main menu.
+    r << PencereKaydet<TFRenkliReceteStokKontrol>(QStringLiteral("TFRenkliReceteStokKontrol"));
+    // "Özel Sigorta Aktarımı" of the main menu.
+    r << PencereKaydet<TFOzelSigortaAktarimi>(QStringLiteral("TFOzelSigortaAktarimi"));
     return r;
 }

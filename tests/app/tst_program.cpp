@@ -481,8 +481,7 @@ private slots:
         for (const char *item :
              {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
               "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
-              "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme",
-              "miMedulaReceteGirisi"})
+              "miYeniVersiyonKontrolu", "miNorvikDestek", "miMedulaReceteGirisi"})
             QTest::newRow(item) << QString::fromLatin1(item);
     }
 
@@ -497,25 +496,43 @@ private slots:
         QCOMPARE(m_driver->Seen.size(), seen);
     }
 
-    // The count warning comes only before a window that is there.
-    void countWarningOnlyBeforeItsWindow()
+    // The coloured-prescription stock control's item opens its window after
+    // the count warning and the irreversibility warning.
+    void colouredStockControlOpensItsWindowAfterTheCountWarning()
     {
         TFMain *main = TFMain::FMain();
         QVERIFY(main);
-        QAction *affi = main->MenuItem(QStringLiteral("miRReceteStokDuzenleme"));
-        THookRegistration kayit = TWindowRegistry::Instance().Install(
-            QStringLiteral("TFRenkliReceteStokKontrol"),
-            [](QWidget *aOwner, const TFormParameters &) { return std::make_unique<QWidget>(aOwner); });
-        QVERIFY(affi->isEnabled());
+        QAction *renkli = main->MenuItem(QStringLiteral("miRReceteStokDuzenleme"));
+        QVERIFY(renkli->isEnabled());
         m_driver->Answers = {QStringLiteral("Yes"), QStringLiteral("OK")};
         const int seen = m_driver->Seen.size();
-        affi->trigger();
+        renkli->trigger();
         QTRY_COMPARE(main->MdiArea()->subWindowList().size(), 1);
         QCOMPARE(m_driver->Seen.size(), seen + 2);
         QVERIFY(m_driver->Seen.at(seen).contains(QStringLiteral("KAREKODLU STOK SAYIMI")));
+        QWidget *pencere = main->MdiArea()->subWindowList().first()->widget();
+        QVERIFY(pencere);
+        QCOMPARE(QString::fromLatin1(pencere->metaObject()->className()), QStringLiteral("TFRenkliReceteStokKontrol"));
+        QCOMPARE(pencere->windowTitle(), QStringLiteral("Renkli Reçete Stok Kontrol İşlemleri"));
         main->MdiArea()->closeAllSubWindows();
-        kayit.Reset();
-        QVERIFY(!affi->isEnabled());
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
+    }
+
+    // "Özel Sigorta Aktarımı" opens its dialog.
+    void insurerImportOpensItsWindow()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QAction *ozel = main->MenuItem(QStringLiteral("miOzelSigortaAktarimi"));
+        QVERIFY(ozel->isEnabled());
+        ozel->trigger();
+        QTRY_COMPARE(main->MdiArea()->subWindowList().size(), 1);
+        QWidget *pencere = main->MdiArea()->subWindowList().first()->widget();
+        QVERIFY(pencere);
+        QCOMPARE(QString::fromLatin1(pencere->metaObject()->className()), QStringLiteral("TFOzelSigortaAktarimi"));
+        QCOMPARE(pencere->windowTitle(), QStringLiteral("Özel Sigorta Aktarımı"));
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
     }
 
     // The stock amnesty's item is on and opens its window after the two warnings.

@@ -6,6 +6,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/app/wiring/DialogAnswers.h"
+#include "tests/harness/CannedServer.h"
 
 #include "app/wiring/Wiring.h"
 #include "common/ApplicationExceptions.h"
@@ -666,6 +667,61 @@ private slots:
                                                : QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
         QCOMPARE(dugme->font().bold(), kullanilabilir);
         QCOMPARE(dugme->palette().color(QPalette::ButtonText) == QColor(0x00, 0x80, 0x00), kullanilabilir);
+    }
+
+    // "Şifre Gönder" of the private-insurance page: the typed account and the
+    // stored EOS account go to the PAI service (a stand-in here), whose
+    // answer decides the message.
+    void insurerPasswordSent_data()
+    {
+        QTest::addColumn<QByteArray>("cevap");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("updated") << QByteArray("PASSWORD HAS BEEN UPDATED") << QStringLiteral("Uyarı|Şifreniz başarıyla değiştirildi.");
+        QTest::newRow("refused") << QByteArray("INVALID USER")
+                                 << QStringLiteral("Uyarı|Şifre Değiştirme işleminde hata oluştu.|Lütfen kullanıcı adını ve "
+                                                   "şifrenizi kontrol ederek tekrar deneyiniz.");
+    }
+    void insurerPasswordSent()
+    {
+        QFETCH(QByteArray, cevap);
+        QFETCH(QString, mesaj);
+        const QString ns = QStringLiteral("http://pai.example.com.tr/PaiIts");
+        kalmora::test::ServerThread pai;
+        kalmora::test::CannedServer::Answer a;
+        a.contentType = "text/xml; charset=utf-8";
+        a.body = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                 "<UserInsertUpdateResponse xmlns=\"" + ns.toUtf8() + "\"><UserInsertUpdateResult>" + cevap
+                 + "</UserInsertUpdateResult></UserInsertUpdateResponse></soap:Body></soap:Envelope>";
+        pai.server().setSoapAnswer(QStringLiteral("/PaiIts/PaiIts.asmx"), ns + QStringLiteral("/UserInsertUpdate"), a);
+        // The stand-in is plain http, which the setting names.
+        Tools::WriteProgramAyarIni(QStringLiteral("OzelSigortaPaiAdresi"), pai.server().url(QString()));
+        Tools::WriteProgramAyarIni(QStringLiteral("OzelSigortaPaiAdAlani"), ns);
+        {
+            TEczaneParametreleriService service;
+            auto p = service.LoadParametre();
+            p->EOSID = QStringLiteral("EOS-7");
+            p->EOSUser = QStringLiteral("eosuser");
+            p->EOSPassword = QStringLiteral("eos-gizli");
+            service.SaveParametre(*p);
+        }
+        TDialogAnswers dialogs;
+        dialogs.expectMessage(mesaj);
+        TFEczane *card = ac();
+        QVERIFY(card);
+        QLineEdit *kullanici = edit(card, "edtOSUserName");
+        sayfayaGit(card, kullanici);
+        retypeText(kullanici, QStringLiteral("ECZ01"));
+        retypeText(edit(card, "edtOSPassword"), QStringLiteral("yeni-sifre"));
+        card->btnOSSifreGonder->setFocus();
+        QTRY_VERIFY(card->btnOSSifreGonder->hasFocus());
+        QTest::keyClick(card->btnOSSifreGonder, Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.Seen, QStringList{mesaj}, 15000);
+        const QByteArray istek = pai.server().rawRequests().value(0);
+        QVERIFY(istek.contains("<_PhUserName>ECZ01</_PhUserName>"));
+        QVERIFY(istek.contains("<_PhPassword>yeni-sifre</_PhPassword>"));
+        QVERIFY(istek.contains("<_EOSID>EOS-7</_EOSID>"));
+        QVERIFY(istek.contains("<_PhSiteID></_PhSiteID>"));
+        QVERIFY(istek.contains("<_EOSPassword>eos-gizli</_EOSPassword>"));
     }
 
     // The outside services are not connected: a message, nothing sent, no crash.
