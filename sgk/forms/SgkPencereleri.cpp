@@ -7,6 +7,7 @@
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
+#include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
@@ -29,5 +30,7 @@ THookRegistrations TSgkPencereleri::Register()
     // The Cetas prescription invoice list and the magistral entry page.
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
+    // "Medula Reçete Girişi" and "Medula Reç. G." in the running copy, and the Medula-mode copy's only window.
+    r << PencereKaydet<TFSGKAktarim>(QStringLiteral("TFSGKAktarim"));
     return r;
 }
