@@ -610,7 +610,8 @@ void TFSGKAktarim::MedulaOlaylari(const TSayfaGoruntusu &aSayfa)
         bool silindi = false;
         QString hata;
         try {
-            silindi = receteService->DeleteReceteByIslemNo(*no, nullptr);
+            // The service answers "none left" also for a number never saved: that is "not found".
+            silindi = receteService->GetReceteIDByIslemNo(*no, 0) && receteService->DeleteReceteByIslemNo(*no, nullptr);
         } catch (const std::exception &e) {
             hata = QString::fromUtf8(e.what());
         }
