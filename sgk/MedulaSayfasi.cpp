@@ -356,6 +356,38 @@ void FaturaBilgileriniAl(const TSayfaGoruntusu &aDoc, TFaturaUstBilgiDto &aUst, 
     aBilgi.Notlar = notlar.join(QStringLiteral("\r\n"));
 }
 
+QList<TStokSatiri> IlacTablosuSatirlari(const TSayfaGoruntusu &aDoc)
+{
+    QList<TStokSatiri> r;
+    const int satirlar = SGKTools::myGetRowCount2(aDoc, IlacTablosu(aDoc));
+    for (int k = 0; k + 1 < satirlar; ++k) {
+        const QString barkod = Deger(aDoc, QStringLiteral("f:tbl1:%1:t1").arg(k)).trimmed();
+        if (!barkod.isEmpty())
+            r << TStokSatiri{k, barkod, 0};
+    }
+    return r;
+}
+
+QString StokKolonlariBetigi(const QList<TStokSatiri> &aSatirlar, bool aReceteKontrol)
+{
+    QString b = QStringLiteral("(function(){var byId=function(i){return document.getElementById(i);};");
+    for (const TStokSatiri &s : aSatirlar) {
+        const QString on = QStringLiteral("f:tbl1:%1:").arg(s.Satir);
+        b += QStringLiteral("(function(){var c=byId('%1tdtext1');if(c){c.innerText='%2';c.style.textAlign='center';}")
+                 .arg(on, QString::number(s.Bakiye, 'g', 12));
+        if (s.Bakiye <= 0)
+            b += QStringLiteral("var n=byId('%1t6');if(n)n.style.background='#edb1f9';").arg(on);
+        b += QStringLiteral("})();");
+        b += SGKTools::CreateVademecumRKButtonBetigi(on + QLatin1String("tdimg1"), on + QLatin1String("tdsimg1"), s.Barkod)
+            + u';';
+        if (aReceteKontrol)
+            b += SGKTools::CreateRKButtonBetigi(on + QLatin1String("tdimg2"), QStringLiteral("f:tbl2:%1:tdsimg2").arg(s.Satir),
+                                                s.Barkod)
+                + u';';
+    }
+    return b + QStringLiteral("return true;})()");
+}
+
 QList<TUtsZorunluIlac> UtsZorunluIlaclar(const TSayfaGoruntusu &aDoc)
 {
     QList<TUtsZorunluIlac> r;

@@ -88,6 +88,20 @@ std::optional<QString> SilinenIslemNo(const QString &aKaynak, const QString &aGo
 // (empty records when the table is not on the page).
 void FaturaBilgileriniAl(const TSayfaGoruntusu &aDoc, TFaturaUstBilgiDto &aUst, TFaturaBilgiDto &aBilgi);
 
+// The drug table's added columns of one row k: the stock shown in
+// "f:tbl1:k:tdtext1" (the name cell ":t6" marked when there is none), the
+// drug-information button in ":tdimg1" and, with the control program, its
+// button in ":tdimg2".
+struct TStokSatiri {
+    int Satir = 0;
+    QString Barkod;
+    double Bakiye = 0;
+};
+// The rows of the drug table whose ":t1" carries a barcode, with their row index.
+QList<TStokSatiri> IlacTablosuSatirlari(const TSayfaGoruntusu &aDoc);
+// One script adding the columns ("Mevcut", "VD", "RK") and filling them.
+QString StokKolonlariBetigi(const QList<TStokSatiri> &aSatirlar, bool aReceteKontrol);
+
 // One row of the UTS page's table of drugs that must be notified.
 struct TUtsZorunluIlac {
     QString Barkod;

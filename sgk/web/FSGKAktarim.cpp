@@ -21,6 +21,9 @@
 #include "sgk/TevziUploader.h"
 #include "sgk/web/SayfaKoprusu.h"
 #include "sgk/web/SayfaOkuyucu.h"
+#include "data/Stok.h"
+#include "data/GrupBase.h"
+#include "stock/StokService.h"
 #include "stock/StokTanimla.h"
 #include "ui/FRepoInput.h"
 #include "ui/FormResult.h"
@@ -389,6 +392,7 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa)
             const QString tel = FedtHastaTel->text();
             if (!SGKTools::TcNoDuzenle(tel).isEmpty() && tel != kBosTelefon)
                 (tel.size() > 3 && tel.at(3) == u'5' ? FReceteDto.HastaGSM : FReceteDto.HastaTel) = tel;
+            StokKolonlari(aSayfa, sonra);
             if (kaydedildi) {
                 // A reload (or history step) back onto the confirmation of a
                 // prescription saved here already is no new confirmation.
@@ -414,6 +418,39 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa)
             this, [this, c = std::make_shared<TPageChain>(std::move(sonra))]() mutable { FSurucu->Start(std::move(*c)); },
             Qt::QueuedConnection);
     }
+}
+
+void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
+{
+    QList<MedulaSayfasi::TStokSatiri> satirlar = MedulaSayfasi::IlacTablosuSatirlari(aSayfa);
+    if (satirlar.isEmpty())
+        return;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const bool rk = p && p->ReceteKontrolProgramiKullan;
+    QStringList barkodlar;
+    for (const auto &s : satirlar)
+        barkodlar << s.Barkod;
+    // The products of every row in one look-up; the shelf goes into the record too.
+    TStokService stoklar;
+    const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
+    for (auto &s : satirlar)
+        if (TStok *u = urunler.value(s.Barkod)) {
+            s.Bakiye = stoklar.GetBakiye(u);
+            for (TReceteIlacItemDto &i : FReceteDto.IlacItems)
+                if (i.Barkod == s.Barkod) {
+                    i.Bakiye = s.Bakiye;
+                    if (TStokRaf *raf = u->Rafi())
+                        i.Rafi = raf->Aciklama();
+                }
+        }
+    WebBrowserTools::ListeyeKolonEkle(aZincir, QStringLiteral("f:tbl1"), QStringLiteral("Barkod"), QStringLiteral("Mevcut"),
+                                      QStringLiteral(":tdtext1"), QStringLiteral("checkbox7"));
+    WebBrowserTools::ListeyeKolonEkle(aZincir, QStringLiteral("f:tbl1"), QStringLiteral("Barkod"), QStringLiteral("VD"),
+                                      QStringLiteral(":tdimg1"), QStringLiteral("checkbox7"));
+    if (rk)
+        WebBrowserTools::ListeyeKolonEkle(aZincir, QStringLiteral("f:tbl1"), QStringLiteral("Barkod"), QStringLiteral("RK"),
+                                          QStringLiteral(":tdimg2"), QStringLiteral("checkbox7"));
+    aZincir.Run(MedulaSayfasi::StokKolonlariBetigi(satirlar, rk));
 }
 
 void TFSGKAktarim::GirisiDoldur(const TSayfaGoruntusu &aSayfa)

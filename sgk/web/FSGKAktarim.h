@@ -93,6 +93,8 @@ private:
     void YuklemeBitti(bool aOk);
     void SayfaTamamlandi(const TSayfaGoruntusu &aSayfa);
     void GirisiDoldur(const TSayfaGoruntusu &aSayfa);
+    // The drug table's "Mevcut", "VD" and "RK" columns.
+    void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     void KayitSirasi(TPageChain &aZincir);
     void MedulaOlaylari(const TSayfaGoruntusu &aSayfa);
     void KayitSonrasiBilgiGoster(TRecete &aRecete);

@@ -201,6 +201,13 @@ private Q_SLOTS:
         QVERIFY(Bildirimler(etkilesim, QStringLiteral("Reçete Aktarıldı")).first().startsWith(
             QStringLiteral("Reçete Aktarıldı|GÜLŞEN ÖZTÜRK\nTahsil E.Tutar:")));
         QVERIFY(f->redtBilgi2()->toPlainText().contains(QStringLiteral("2A7K9Q nolu Reçete Kaydedildi.")));
+        // The drug table got its stock column: no stock shows "0" and marks the name.
+        QTRY_COMPARE_WITH_TIMEOUT(betik(f, QStringLiteral("var c=document.getElementById('f:tbl1:0:tdtext1');c?c.innerText:''")),
+                                  QStringLiteral("0"), 10000);
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1').rows[0].cells[8].innerText")), QStringLiteral("Mevcut"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:0:t6').style.background")),
+                 QStringLiteral("rgb(237, 177, 249)"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:0:tdimg1').firstChild.name")), QStringLiteral("8699000000011"));
         // The main copy is told to close what it has open, then to load the saved one.
         QTRY_COMPARE_WITH_TIMEOUT(mesajlar.size(), 2, 10000);
         QCOMPARE(mesajlar.at(0), qMakePair(int(ApplicationConsts::midCloseRecete), 0));
