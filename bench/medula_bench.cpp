@@ -88,6 +88,9 @@ int main(int argc, char **argv)
         const kalmora::bench::PharmacyVolume v =
             kalmora::bench::PharmacyVolume{}.scaled(kalmora::bench::OptionValue(argc, argv, "--scale", 1.0));
         kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
+        // The number series a Medula import draws from.
+        for (const char *key : {"THasta", "TDoktor", "TKurum", "TRecete.sftReceteliSatis"})
+            kalmora::bench::AddNumberSeries(db, QString::fromLatin1(key), QStringLiteral("MB"), 10);
         kalmora::test::run(db, QStringLiteral("VACUUM ANALYZE"));
         TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
         TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));

@@ -233,7 +233,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
     connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
     ServisleriYenile();
-    resize(1200, 800);
+    resize(1000, 700);
 }
 
 TFSGKAktarim::~TFSGKAktarim()

@@ -138,6 +138,10 @@ private Q_SLOTS:
             s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=9PIPESIZ"),
                          Sayfa(ReceteSayfasi(QStringLiteral("9PIPESIZ"), KayitMesaji(QStringLiteral("9PIPESIZ")), false, 1,
                                              QStringLiteral("12345678903"), QStringLiteral("fatma"))));
+            s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=8KAPSAM"),
+                         Sayfa(ReceteSayfasi(QStringLiteral("8KAPSAM"), KayitMesaji(QStringLiteral("8KAPSAM")), false, 1,
+                                             QStringLiteral("12345678904"))
+                                   .replace(QStringLiteral("4C Sigortalı (Emekli Sandığı)"), QStringLiteral("Yeni Bir Kapsam"))));
             s->setAnswer(QStringLiteral("/medula/eczane/ManuelReceteIslem.jsp"),
                          Sayfa(QStringLiteral("Manuel Reçete <input id='form1:buttonManuelReceteYeni'>")
                                + KayitMesaji(QStringLiteral("5MANUEL"))));
@@ -276,6 +280,19 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '9PIPESIZ'")), 1, 20000);
         QCOMPARE(Bildirimler(etkilesim, QStringLiteral("Reçete Aktarıldı")).size(), 1);
         QVERIFY(mesajlar.isEmpty());
+    }
+
+    // A save that fails says why, and leaves nothing half-saved.
+    void aktarilamadiNedeniyle()
+    {
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=8KAPSAM"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!Bildirimler(etkilesim, QStringLiteral("Reçete Aktarılamadı!")).isEmpty(), 10000);
+        QCOMPARE(Bildirimler(etkilesim, QStringLiteral("Reçete Aktarılamadı!")).first(),
+                 QStringLiteral("Reçete Aktarılamadı!|Reçetenin kapsamı tanınmadı: \"Yeni Bir Kapsam\". Reçete kaydedilmedi."));
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '8KAPSAM'")), 0);
+        QCOMPARE(f->KaydedilenReceteId(), 0);
     }
 
     void silinenRecete()
