@@ -11,6 +11,7 @@
 #include "sgk/web/FEksikReceteAktarimi.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
+#include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
@@ -40,5 +41,7 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFRenkliReceteStokKontrol>(QStringLiteral("TFRenkliReceteStokKontrol"));
     // "Özel Sigorta Aktarımı" of the main menu.
     r << PencereKaydet<TFOzelSigortaAktarimi>(QStringLiteral("TFOzelSigortaAktarimi"));
+    // "Medula Reçete Girişi" and "Medula Reç. G." in the running copy, and the Medula-mode copy's only window.
+    r << PencereKaydet<TFSGKAktarim>(QStringLiteral("TFSGKAktarim"));
     return r;
 }

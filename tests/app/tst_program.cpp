@@ -481,7 +481,7 @@ private slots:
         for (const char *item :
              {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
               "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
-              "miYeniVersiyonKontrolu", "miNorvikDestek", "miMedulaReceteGirisi"})
+              "miYeniVersiyonKontrolu", "miNorvikDestek"})
             QTest::newRow(item) << QString::fromLatin1(item);
     }
 
