@@ -11,6 +11,7 @@
 // - 50,000 product cards in 101 requests (100 pages of 500) fetched and read,
 //   the client's CPU time (goal < 5 s).
 
+#include "common/ToolsDates.h"
 #include "druginfo/EtkilesimSayfasi.h"
 #include "druginfo/VademecumService.h"
 #include "tests/harness/CannedServer.h"
@@ -93,6 +94,9 @@ void yaz(const char *aAd, std::vector<double> aSureler, const char *aHedef)
 
 int main(int argc, char **argv)
 {
+    // As the program does at start-up: the figures are the program's (without
+    // it every local date and time made reads the time-zone file again).
+    Tools::SaatDiliminiSabitle();
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

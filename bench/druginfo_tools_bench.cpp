@@ -11,6 +11,7 @@
 // druginfo_tools_bench [--runs n] (7 by default; each run on the same
 // database, so the later ones update what the first wrote).
 
+#include "common/ToolsDates.h"
 #include "bench/ProgramDatabase.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
@@ -70,6 +71,9 @@ void yaz(const char *aAd, std::vector<double> aSureler, const char *aHedef)
 
 int main(int argc, char **argv)
 {
+    // As the program does at start-up: the figures are the program's (without
+    // it every local date and time made reads the time-zone file again).
+    Tools::SaatDiliminiSabitle();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir ayarlar;
     {

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -66,18 +67,85 @@ bool Calistir(const TArac &aArac,
     return true;
 }
 
+// The elements of a list saved in batches: each element under a savepoint
+// of a transaction committed every kElemanlar elements, so an element is
+// saved whole or not at all. On an error the failing element is undone and
+// the ones before it are committed; on a stop the ones done so far.
+class TToplu {
+public:
+    static constexpr int kElemanlar = 200;
+
+    explicit TToplu(kalmora::orm::Connection *aBaglanti) : FBaglanti(aBaglanti) {}
+    ~TToplu()
+    {
+        try {
+            Kaydet();
+        } catch (...) {
+            // leaving on an exception already: the open batch rolls back
+        }
+    }
+    TToplu(const TToplu &) = delete;
+    TToplu &operator=(const TToplu &) = delete;
+
+    template <class F>
+    void Eleman(F aIs)
+    {
+        if (!FBaglanti) {
+            aIs();
+            return;
+        }
+        if (!FIslem)
+            FIslem = FBaglanti->BeginTransaction();
+        try {
+            FBaglanti->RunInSavepoint(aIs);
+        } catch (...) {
+            Kaydet();
+            throw;
+        }
+        if (++FSayi >= kElemanlar)
+            Kaydet();
+    }
+    // Commits what is done: at the end, on a stop, and before the user is
+    // asked (no rows stay locked while a question waits).
+    void Kaydet()
+    {
+        FSayi = 0;
+        if (const std::unique_ptr<kalmora::orm::Transaction> t = std::move(FIslem); t && t->IsActive())
+            t->Commit();
+    }
+
+private:
+    kalmora::orm::Connection *FBaglanti;
+    std::unique_ptr<kalmora::orm::Transaction> FIslem;
+    int FSayi = 0;
+};
+
 // Applying a list: the progress shows each element; a stop ends the loop.
-// aSonraki: the steps that follow the list in the same progress.
+// aSonraki: the steps that follow the list in the same progress. With a
+// connection the elements are saved in batches (TToplu); aUygula may take
+// the batch as its second argument to commit before it asks the user.
 template <class T, class F>
-void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula, int aSonraki = 0)
+void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula,
+            kalmora::orm::Connection *aBaglanti, int aSonraki = 0)
 {
     aIlerleme.SetCaption(aArac.Baslik, aArac.Isleniyor);
     aIlerleme.SetMax(int(aListe.size()) + aSonraki);
+    TToplu toplu(aBaglanti);
     for (size_t i = 0; i < aListe.size(); ++i) {
-        if (aIlerleme.Aborted())
+        if (aIlerleme.Aborted()) {
+            toplu.Kaydet();
             return;
-        aIlerleme.Update(int(i + 1), aUygula(aListe[i]));
+        }
+        QString adim;
+        toplu.Eleman([&] {
+            if constexpr (std::is_invocable_v<F &, const T &, TToplu &>)
+                adim = aUygula(aListe[i], toplu);
+            else
+                adim = aUygula(aListe[i]);
+        });
+        aIlerleme.Update(int(i + 1), adim);
     }
+    toplu.Kaydet();
 }
 
 } // namespace
@@ -109,7 +177,7 @@ void TVademecumAraclari::FirmalariAl()
             Uygula(aIlerleme, arac, l, [&](const TFirmaJsonDto &f) {
                 firmalar.AddFirmaWithVademecumId(f.Id, f.Kod, f.Aciklama);
                 return f.Kod;
-            });
+            }, &aManager.GetConnection());
         }))
         return;
     Tools::MessageDialog(QStringLiteral("Firma Güncelleme"), QStringLiteral("Vademecum Firma Güncelleme Tamamlandı!"));
@@ -126,7 +194,7 @@ void TVademecumAraclari::AtcKodlariAl()
             Uygula(aIlerleme, arac, l, [&](const TAtcKodJsonDto &a) {
                 atc.GetAtcKodu(a.Kod, a.Aciklama);
                 return a.Kod;
-            });
+            }, &aManager.GetConnection());
         }))
         return;
     Tools::MessageDialog(QStringLiteral("Atc Kod Güncelleme"), QStringLiteral("Vademecum Atc Kod Güncelleme Tamamlandı!"));
@@ -151,7 +219,7 @@ void TVademecumAraclari::TanilariAl()
                     tanilar.Save();
                 }
                 return i.Adi;
-            });
+            }, &aManager.GetConnection());
             Tools::WriteTextToFile(dosya, satirlar.join(QStringLiteral("\r\n")));
         }))
         return;
@@ -178,7 +246,7 @@ void TVademecumAraclari::StokKdvListesiDosyasiOlustur()
                 if (f.KdvOrani == 1)
                     satirlar << KdvSatiri(f.Barkod, f.KdvOrani);
                 return f.Barkod;
-            });
+            }, nullptr);
             if (!aIlerleme.Aborted())
                 Tools::WriteTextToFile(dosya, satirlar.join(QStringLiteral("\r\n")));
         }))
@@ -215,7 +283,7 @@ void TVademecumAraclari::FiyatGuncelle()
                 if (f.Fiyat > 0)
                     stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
             };
-            Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f) {
+            Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f, TToplu &aToplu) {
                 // Fresh services for each element: one manager holding every
                 // card would make each save look through all of them.
                 kalmora::orm::ObjectManager m(aManager.GetConnection());
@@ -238,8 +306,10 @@ void TVademecumAraclari::FiyatGuncelle()
                         guncelle(stoklar, s, f);
                         continue;
                     }
-                    if (u.AlternativeBarkodlar.isEmpty()
-                        || !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                    if (u.AlternativeBarkodlar.isEmpty())
+                        continue;
+                    aToplu.Kaydet();
+                    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                                       QStringLiteral("[%1] Adlı Ürün Bulunamadı! Tanımlamak İster Misiniz").arg(u.Urunadi), mbNo))
                         continue;
                     stoklar.New();
@@ -264,7 +334,7 @@ void TVademecumAraclari::FiyatGuncelle()
                         stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
                 }
                 return f.Barkod;
-            });
+            }, &aManager.GetConnection());
             TEczaneParametreleriService(aManager).UpdateParametre(
                 [](TEczaneParametreleri &p) { p.VademecumFiyatGuncellemeTarih = QDateTime::currentDateTime(); });
         }))
@@ -347,7 +417,7 @@ void TVademecumAraclari::IleriFiyatGuncelle()
                     fiyat(stoklar, s, f);
                 }
                 return f.Barkod;
-            });
+            }, &aManager.GetConnection());
         }))
         return;
     TAppManager::GetInstance().EczaneParametreleriniYukle();
@@ -411,7 +481,7 @@ void TVademecumAraclari::TumUrunleriGuncelle()
                     stoklar.Save();
                 }
                 return k.Stok.Barkod;
-            });
+            }, &aManager.GetConnection());
             TEczaneParametreleriService(aManager).UpdateParametre(
                 [](TEczaneParametreleri &p) { p.VademecumUrunGuncellemeTarih = QDateTime::currentDateTime(); });
         }))
@@ -494,20 +564,26 @@ void TVademecumAraclari::ReceteTuruEntegrasyonu()
                     e->SetFirma(f);
                 stoklar.Save();
                 return r.Stok.Barkod;
-            }, int(antibiyotikler.size()));
+            }, &aManager.GetConnection(), int(antibiyotikler.size()));
             aIlerleme.SetCaption(arac.Baslik, QStringLiteral("Antibiyotikler Güncelleniyor..."));
             int adim = int(l.size());
+            TToplu toplu(&aManager.GetConnection());
             for (int id : antibiyotikler) {
                 if (aIlerleme.Aborted())
                     return;
-                kalmora::orm::ObjectManager m(aManager.GetConnection());
-                TStokService stoklar(m);
-                stoklar.Load(id);
-                stoklar.Entity()->SetRenkliReceteGirisUyarisi(true);
-                stoklar.Entity()->SetRReceteUyariTip(rrstipAntibiyotik);
-                stoklar.Save();
-                aIlerleme.Update(++adim, stoklar.Entity()->Barkod1());
+                QString barkod;
+                toplu.Eleman([&] {
+                    kalmora::orm::ObjectManager m(aManager.GetConnection());
+                    TStokService stoklar(m);
+                    stoklar.Load(id);
+                    stoklar.Entity()->SetRenkliReceteGirisUyarisi(true);
+                    stoklar.Entity()->SetRReceteUyariTip(rrstipAntibiyotik);
+                    stoklar.Save();
+                    barkod = stoklar.Entity()->Barkod1();
+                });
+                aIlerleme.Update(++adim, barkod);
             }
+            toplu.Kaydet();
             TEczaneParametreleriService(aManager).UpdateParametre(
                 [](TEczaneParametreleri &p) { p.VademecumReceteTuruGuncellemeTarih = QDateTime::currentDateTime(); });
         }))

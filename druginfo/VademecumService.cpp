@@ -9,10 +9,12 @@
 #include "data/ParametreService.h"
 #include "db/connection/MachineProtection.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
+#include <QMutex>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -22,6 +24,7 @@
 #include <openssl/evp.h>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -392,7 +395,56 @@ QString SifreOku(const QString &aAnahtar)
 
 } // namespace
 
+namespace {
+
+// The settings are read for every posted line and every button state: the
+// file and the two decryptions once, again only when the file has changed
+// (another size, time or file: the settings file is replaced on a write).
+struct TAyarDosyasi {
+    qint64 Boyut = -1, Inode = -1, Saniye = -1, Nano = -1;
+    bool operator==(const TAyarDosyasi &) const = default;
+    static TAyarDosyasi Su()
+    {
+        struct stat st {};
+        TAyarDosyasi d;
+        if (::stat(QFile::encodeName(Tools::GetProgramConfigPath() + QStringLiteral("ProgramAyar.ini")).constData(), &st) == 0)
+            d = {qint64(st.st_size), qint64(st.st_ino), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+        return d;
+    }
+};
+
+struct TAyarOnbellegi {
+    QMutex Kilit;
+    bool Dolu = false;
+    TAyarDosyasi Dosya;
+    TVademecumAyarlari Ayarlar;
+};
+
+TAyarOnbellegi &AyarOnbellegi()
+{
+    static TAyarOnbellegi o;
+    return o;
+}
+
+} // namespace
+
 TVademecumAyarlari TVademecumAyarlari::ProgramAyarlarindan()
+{
+    TAyarOnbellegi &o = AyarOnbellegi();
+    QMutexLocker kilit(&o.Kilit);
+    const TAyarDosyasi once = TAyarDosyasi::Su();
+    if (o.Dolu && o.Dosya == once)
+        return o.Ayarlar;
+    TVademecumAyarlari a = DosyadanOku();
+    // A password protected in place changed the file: read again next time.
+    const TAyarDosyasi sonra = TAyarDosyasi::Su();
+    o.Dolu = sonra == once && once.Boyut >= 0;
+    o.Dosya = once;
+    o.Ayarlar = a;
+    return a;
+}
+
+TVademecumAyarlari TVademecumAyarlari::DosyadanOku()
 {
     TVademecumAyarlari a;
     a.ApiAdresi = Tools::ReadProgramAyarIni(QStringLiteral("VademecumApiAdresi")).trimmed();
@@ -407,6 +459,11 @@ TVademecumAyarlari TVademecumAyarlari::ProgramAyarlarindan()
 
 void TVademecumAyarlari::ProgramAyarlarinaYaz() const
 {
+    {
+        TAyarOnbellegi &o = AyarOnbellegi();
+        QMutexLocker kilit(&o.Kilit);
+        o.Dolu = false;
+    }
     const MachineProtection koruma;
     Tools::WriteProgramAyarIni(QStringLiteral("VademecumApiAdresi"), ApiAdresi);
     Tools::WriteProgramAyarIni(QStringLiteral("VademecumUrunSayfasiAdresi"), UrunSayfasiAdresi);

@@ -42,8 +42,11 @@ struct TVademecumAyarlari {
     QString KayitKullaniciAdi;  // "VademecumKayitKullaniciAdi": the registration account
     QString KayitSifresi;       // "VademecumKayitSifresi", machine-protected
 
-    // A password stored in clear is protected in place.
+    // A password stored in clear is protected in place. Kept from the last
+    // read while the settings file is unchanged.
     static TVademecumAyarlari ProgramAyarlarindan();
+    // The file itself, every time.
+    static TVademecumAyarlari DosyadanOku();
     void ProgramAyarlarinaYaz() const;
     // No API address: the commands of the service are disabled.
     bool Var() const { return !ApiAdresi.trimmed().isEmpty(); }

@@ -1668,21 +1668,25 @@ GO
 -- Profit of prescriptions: institution prices less the institution discount
 -- plus the price differences, against the cost by the last purchase with VAT;
 -- one row per prescription of the id array that has lines, in one pass (the
--- cash-desk list reads a period's prescriptions at once).
+-- cash-desk list reads a period's prescriptions at once). The ids drive the
+-- plan: their lines by document, their prescription and institution by key,
+-- each line's last purchase from the covering purchase index (a probe that
+-- reads the index only). Compiling the statement (JIT) would cost more than
+-- it saves here.
 DROP FUNCTION IF EXISTS dbo.GetReceteKarTutarlari(integer[]);
 GO
 CREATE FUNCTION dbo.GetReceteKarTutarlari(StokFisIdleri integer[])
 RETURNS TABLE (STOK_FIS_ID integer, KAR double precision)
 LANGUAGE plpgsql STABLE
 SET plan_cache_mode = force_custom_plan
+SET jit = off
 AS $$
 #variable_conflict use_column
 BEGIN
   RETURN QUERY
-  -- The last purchase of each line's product comes from a lateral lookup;
-  -- only a line without a priced purchase invoice asks the cost function for
+  -- Only a line without a priced purchase invoice asks the cost function for
   -- its fallbacks (older program, quick entry, sale price).
-  SELECT h.STOK_FIS_ID,
+  SELECT i.ID,
          round((sum(round(h.FIYAT_FARKI::numeric, 2)::double precision)
                 + sum(h.MIKTAR * round(CASE WHEN k.CARI_ID IS NULL THEN 0
                                             ELSE coalesce(h.KURUM_FIYAT - h.KURUM_FIYAT
@@ -1691,8 +1695,9 @@ BEGIN
                 - sum(h.MIKTAR * CASE WHEN coalesce(c.M, 0) <> 0 THEN round(c.M::numeric, 2)::double precision
                                       ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, h.ISLEM_TARIHI) END
                       * (1 + h.KDV_ORANI / 100)))::numeric, 2)::double precision
-  FROM STOK_HAREKET h
-  LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+  FROM (SELECT DISTINCT u.ID FROM unnest(StokFisIdleri) AS u(ID)) i
+  JOIN STOK_HAREKET h ON h.STOK_FIS_ID = i.ID
+  LEFT JOIN RECETE r ON r.STOK_FIS_ID = i.ID
   LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID
   LEFT JOIN LATERAL (
     SELECT p.FIYAT / (1 + p.KDV_ORANI / 100) AS M
@@ -1701,8 +1706,7 @@ BEGIN
       AND p.ISLEM_TARIHI < date_trunc('day', h.ISLEM_TARIHI) + interval '1 day'
     ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC
     LIMIT 1) c ON true
-  WHERE h.STOK_FIS_ID = ANY (StokFisIdleri)
-  GROUP BY h.STOK_FIS_ID;
+  GROUP BY i.ID;
 END
 $$;
 GO

@@ -135,6 +135,39 @@ std::unique_ptr<Transaction> Connection::BeginTransaction()
     return std::unique_ptr<Transaction>(new Transaction(*this, true, m_txSerial));
 }
 
+void Connection::RunInSavepoint(const std::function<void()> &aJob)
+{
+    CheckThread();
+    if (!m_inTransaction) {
+        aJob();
+        return;
+    }
+    // The statement savepoint is made again after the job's, so that the
+    // job's statements move only that one; ending the job's savepoint
+    // releases the older statement savepoint too and marks the state anew.
+    const QString job = QStringLiteral("kalmora_orm_job");
+    const QString son = QStringLiteral("; RELEASE SAVEPOINT %1; RELEASE SAVEPOINT %2; SAVEPOINT %2").arg(job, kSavepoint);
+    const quint64 serial = m_txSerial;
+    const auto run = [this](const QString &sql) {
+        QSqlQuery q(m_db);
+        const bool ok = q.exec(sql);
+        notify(sql, {});
+        if (!ok)
+            raise(q, sql);
+    };
+    run(QStringLiteral("SAVEPOINT %1; SAVEPOINT %2").arg(job, kSavepoint));
+    try {
+        aJob();
+    } catch (...) {
+        // A job that ended the transaction itself has nothing left to undo.
+        if (m_inTransaction && m_txSerial == serial)
+            run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + job + son);
+        throw;
+    }
+    if (m_inTransaction && m_txSerial == serial)
+        run(son.mid(2));
+}
+
 void Connection::endTransaction(bool commit)
 {
     CheckThread();

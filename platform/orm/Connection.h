@@ -67,6 +67,12 @@ public:
     std::unique_ptr<Transaction> BeginTransaction();
     bool InTransaction() const { return m_inTransaction; }
 
+    // Runs aJob under a savepoint of the open transaction: when it throws,
+    // its statements are undone alone, the transaction stays usable and the
+    // exception goes on (a batch of elements committed together, each element
+    // whole or not at all). Outside a transaction the job just runs. Nests.
+    void RunInSavepoint(const std::function<void()> &aJob);
+
     // For work that events start (timers, sockets): runs the job now when no
     // transaction is open, else from this thread's event loop once the open
     // one has ended, so a job that fires while a window waits inside its

@@ -559,29 +559,33 @@ TStokService &TReceteRaporService::FStokService()
 
 TRaporSorgu TReceteRaporService::CiroSatirlariSorgusu(const QDate &b, const QDate &e)
 {
-    // The documents of the period from the (kind, date) index, their lines
-    // by document; one row per kind, product and price. KIND 0 rows carry
-    // the documents' own discounts.
+    // The lines of the period from the (kind, date) index: a saved line of
+    // these kinds carries its document's date. They are summed per kind,
+    // product and price first, then joined to their products (no sort of
+    // the lines by names). KIND 0 rows carry the documents' own discounts.
     TSorguKosullari w;
     w.Ekle(QStringLiteral("f.FIS_TIPI IN (2, 3, 4)"));
     w.Donem(QStringLiteral("f.TARIH"), b, e);
+    TSorguKosullari satirlar;
+    satirlar.Ekle(QStringLiteral("h.FIS_TIPI IN (2, 3, 4)"));
+    satirlar.Donem(QStringLiteral("h.ISLEM_TARIHI"), b, e);
     const QString fiyat = QStringLiteral("CASE WHEN h.FIS_TIPI = 3 AND h.KURUM_FIYAT > 0 THEN h.KURUM_FIYAT ELSE h.FIYAT END");
     const QString sql = QStringLiteral(
-        "WITH fis AS (SELECT f.ID, f.FIS_TIPI, coalesce(f.ISKONTO_TUTAR_1, 0) + coalesce(f.ISKONTO_TUTAR_2, 0) AS ISKONTO "
-        "FROM STOK_FIS f%1) "
-        "SELECT h.FIS_TIPI, s.ID, s.STOK_TIPI, coalesce(s.KAR_ORANI, 0), coalesce(s.KDV_ORANI, 0), "
-        "coalesce(s.URUN_GRUBU_ID, -1), coalesce(ug.ADI, ''), coalesce(%2, 0), coalesce(sum(h.MIKTAR), 0), "
-        "coalesce(sum(coalesce(%2, 0) * h.MIKTAR), 0), "
+        "WITH sat AS (SELECT h.FIS_TIPI, h.STOK_ID, coalesce(%2, 0) AS FIYAT, coalesce(sum(h.MIKTAR), 0) AS MIKTAR, "
+        "coalesce(sum(coalesce(%2, 0) * h.MIKTAR), 0) AS TUTAR, "
         "coalesce(sum(CASE WHEN h.FIS_TIPI = 2 THEN coalesce(h.ISKONTO_TUTAR_1, 0) + coalesce(h.ISKONTO_TUTAR_2, 0) "
-        "+ coalesce(h.ISKONTO_TUTAR_3, 0) + coalesce(h.ISKONTO_TUTAR_4, 0) + coalesce(h.ISKONTO_TUTAR_5, 0) END), 0), "
-        "coalesce(sum(CASE WHEN h.FIS_TIPI = 3 THEN h.FIYAT_FARKI END), 0), "
-        "coalesce(sum(CASE WHEN h.FIS_TIPI = 3 THEN h.ECZ_ISKONTO_TOPLAM END), 0) "
-        "FROM fis JOIN STOK_HAREKET h ON h.STOK_FIS_ID = fis.ID AND h.FIS_TIPI = fis.FIS_TIPI "
-        "LEFT JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
-        "GROUP BY h.FIS_TIPI, s.ID, s.STOK_TIPI, s.KAR_ORANI, s.KDV_ORANI, s.URUN_GRUBU_ID, ug.ADI, %2 "
-        "UNION ALL SELECT 0, fis.FIS_TIPI, NULL, 0, 0, 0, '', 0, 0, sum(fis.ISKONTO), 0, 0, 0 FROM fis GROUP BY fis.FIS_TIPI")
-                            .arg(w.Where(), fiyat);
-    return {sql, w.Degerler()};
+        "+ coalesce(h.ISKONTO_TUTAR_3, 0) + coalesce(h.ISKONTO_TUTAR_4, 0) + coalesce(h.ISKONTO_TUTAR_5, 0) END), 0) AS ISKONTO, "
+        "coalesce(sum(CASE WHEN h.FIS_TIPI = 3 THEN h.FIYAT_FARKI END), 0) AS FFARKI, "
+        "coalesce(sum(CASE WHEN h.FIS_TIPI = 3 THEN h.ECZ_ISKONTO_TOPLAM END), 0) AS ECZ_ISKONTO "
+        "FROM STOK_HAREKET h%3 GROUP BY h.FIS_TIPI, h.STOK_ID, coalesce(%2, 0)) "
+        "SELECT sat.FIS_TIPI, s.ID, s.STOK_TIPI, coalesce(s.KAR_ORANI, 0), coalesce(s.KDV_ORANI, 0), "
+        "coalesce(s.URUN_GRUBU_ID, -1), coalesce(ug.ADI, ''), sat.FIYAT, sat.MIKTAR, sat.TUTAR, sat.ISKONTO, sat.FFARKI, "
+        "sat.ECZ_ISKONTO "
+        "FROM sat LEFT JOIN STOK s ON s.ID = sat.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
+        "UNION ALL SELECT 0, f.FIS_TIPI, NULL, 0, 0, 0, '', 0, 0, "
+        "sum(coalesce(f.ISKONTO_TUTAR_1, 0) + coalesce(f.ISKONTO_TUTAR_2, 0)), 0, 0, 0 FROM STOK_FIS f%1 GROUP BY f.FIS_TIPI")
+                            .arg(w.Where(), fiyat, satirlar.Where());
+    return {sql, satirlar.Degerler() + w.Degerler()};
 }
 
 TCiroAnalizi TReceteRaporService::GetCiroAnalizi(const QDate &b, const QDate &e)

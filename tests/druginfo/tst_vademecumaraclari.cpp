@@ -29,6 +29,41 @@ using namespace kalmora::test;
         }                                                                                                              \
     } while (false)
 
+namespace {
+
+// Progress that reports a stop once the given step has been reached.
+class TDuranIlerleme : public IProgress {
+public:
+    TDuranIlerleme(std::unique_ptr<IProgress> aKayit, int aDur) : FKayit(std::move(aKayit)), FDur(aDur) {}
+    void SetCaption(const QString &a, const QString &b) override { FKayit->SetCaption(a, b); }
+    void SetMax(int aMax) override { FKayit->SetMax(aMax); }
+    void Update(int aPosition, const QString &aText) override
+    {
+        FKonum = aPosition;
+        FKayit->Update(aPosition, aText);
+    }
+    bool Aborted() const override { return FDur >= 0 && FKonum >= FDur; }
+
+private:
+    std::unique_ptr<IProgress> FKayit;
+    int FDur;
+    int FKonum = 0;
+};
+
+class TDuranEtkilesim : public TRecordingInteraction {
+public:
+    TDuranEtkilesim(std::shared_ptr<TInteractionRecord> aKayit, int aDur) : TRecordingInteraction(std::move(aKayit)), FDur(aDur) {}
+    std::unique_ptr<IProgress> BeginProgress(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable) override
+    {
+        return std::make_unique<TDuranIlerleme>(TRecordingInteraction::BeginProgress(aCaption, aInfo, aMax, aAbortable), FDur);
+    }
+
+private:
+    int FDur;
+};
+
+} // namespace
+
 class TestVademecumAraclari : public QObject {
     Q_OBJECT
 
@@ -274,6 +309,67 @@ private slots:
         }
         QVERIFY2(hata.contains(QStringLiteral("2/2. sayfa")), qPrintable(hata));
         QVERIFY(kayit->Texts(QStringLiteral("message")).isEmpty());
+    }
+
+    // Prices are saved in batches, each product whole or not at all: a
+    // failure while saving the k-th product's price (after its card was
+    // saved) leaves products 1..k-1 saved and undoes the k-th card too; a stop
+    // after the k-th product keeps 1..k.
+    void savedProductsStayOnErrorOrStop_data()
+    {
+        QTest::addColumn<int>("taban");
+        QTest::addColumn<int>("hataliEleman"); // 0: none
+        QTest::addColumn<int>("durAdim");      // -1: never stopped
+        QTest::addColumn<int>("kayitli");
+        QTest::newRow("failure at the third") << 1 << 3 << -1 << 2;
+        QTest::newRow("failure at the first") << 2 << 1 << -1 << 0;
+        QTest::newRow("failure at the last") << 3 << 5 << -1 << 4;
+        QTest::newRow("stop after the second") << 4 << 0 << 2 << 2;
+        QTest::newRow("neither") << 5 << 0 << -1 << 5;
+    }
+    void savedProductsStayOnErrorOrStop()
+    {
+        QFETCH(int, taban);
+        QFETCH(int, hataliEleman);
+        QFETCH(int, durAdim);
+        QFETCH(int, kayitli);
+        const int grup = d.Grup(QStringLiteral("TOPLU %1").arg(taban));
+        QList<int> urunler;
+        QStringList fiyatlar;
+        for (int i = 1; i <= 5; ++i) {
+            const QString barkod = QString::number(8690000200000LL + taban * 10 + i);
+            urunler << d.Urun(barkod, QStringLiteral("TOPLU %1 %2").arg(taban).arg(i), grup);
+            fiyatlar << QStringLiteral(R"({"id":%1,"barcode":"%2","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-03-04","retail":"%3","discountRate":"0","taxPercent":"10"})")
+                            .arg(taban * 100 + i).arg(barkod).arg(i == hataliEleman ? QStringLiteral("66,66") : QString::number(i));
+        }
+        // The database refuses the failing product's price, after its card was saved.
+        d.Exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.test_fiyat_reddi() RETURNS trigger LANGUAGE plpgsql AS "
+                              "$$BEGIN IF NEW.FIYAT = 66.66 THEN RAISE EXCEPTION 'fiyat reddedildi'; END IF; RETURN NEW; END$$"));
+        d.Exec(QStringLiteral("DROP TRIGGER IF EXISTS test_fiyat_reddi ON STOK_FIYAT"));
+        d.Exec(QStringLiteral("CREATE TRIGGER test_fiyat_reddi BEFORE INSERT OR UPDATE ON STOK_FIYAT "
+                              "FOR EACH ROW EXECUTE FUNCTION public.test_fiyat_reddi()"));
+        sayfali(QStringLiteral("all-product-prices"), "[" + fiyatlar.join(QLatin1Char(',')).toUtf8() + "]");
+        kapsam.reset();
+        kapsam = std::make_unique<Tools::TInteractionScope>(std::make_unique<TDuranEtkilesim>(kayit, durAdim));
+        QString hata;
+        try {
+            TVademecumAraclari::FiyatGuncelle();
+        } catch (const std::exception &e) {
+            hata = QString::fromUtf8(e.what());
+        }
+        d.Exec(QStringLiteral("DROP TRIGGER test_fiyat_reddi ON STOK_FIYAT"));
+        QCOMPARE(!hata.isEmpty(), hataliEleman > 0);
+        if (durAdim >= 0)
+            QCOMPARE(kayit->Texts(QStringLiteral("message")).last(),
+                     QStringLiteral("Vademecum Fiyat Güncelleme|İşlem durduruldu; o ana kadar kaydedilenler kaldı."));
+        for (int i = 1; i <= 5; ++i) {
+            const bool saklandi = i <= kayitli;
+            QCOMPARE(d.Value(QStringLiteral("SELECT coalesce(VADEMECUM_ID, 0) FROM STOK WHERE ID = ?"), {urunler[i - 1]}).toInt(),
+                     saklandi ? taban * 100 + i : 0);
+            QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
+                                            "AND ISLEM_TARIHI >= '2024-03-04'"), {urunler[i - 1]}).toInt(),
+                     saklandi ? 1 : 0);
+        }
     }
 
     void declinedToolDoesNothing()

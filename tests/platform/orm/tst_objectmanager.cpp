@@ -25,6 +25,7 @@ private slots:
     void nestedTransactionHandles();
     void handleDestroyedUncommittedRollsBack();
     void savepointKeepsOuterTransactionUsable();
+    void jobSavepointUndoesTheJobAlone();
     void foreignKeyErrorMapped();
     void failedSaveLeavesObjectNewAndCallerOwned();
     void refreshEvictMerge();
@@ -489,6 +490,47 @@ void TestObjectManager::savepointKeepsOuterTransactionUsable()
     QSqlQuery q = c.Select(QStringLiteral("SELECT COUNT(*) FROM TUM_TIPLER WHERE METIN IN ('önce', 'sonra')"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 2);
+}
+
+// Elements of a batch: a job that fails is undone whole (its good
+// statements too), the jobs before and after it, nested ones included,
+// commit with the transaction; a statement failing after a job undoes that
+// statement only, not the work of the jobs before it.
+void TestObjectManager::jobSavepointUndoesTheJobAlone()
+{
+    Connection &c = *f().conn;
+    const auto ekle = [&](const QString &metin) {
+        c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ROW_VERSION, METIN) VALUES (1, $1)"), {metin});
+    };
+    const auto hatali = [&] { c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ID, ROW_VERSION) VALUES (NULL, 1)")); };
+    auto tx = c.BeginTransaction();
+    c.RunInSavepoint([&] { ekle(QStringLiteral("iş 1")); });
+    QVERIFY_THROWS_EXCEPTION(SqlError, c.RunInSavepoint([&] {
+        ekle(QStringLiteral("iş 2 yarım"));
+        hatali();
+    }));
+    c.RunInSavepoint([&] {
+        ekle(QStringLiteral("iş 3"));
+        // A failing inner job leaves the outer one's work.
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, c.RunInSavepoint([&] {
+            ekle(QStringLiteral("iş 3 iç"));
+            throw std::runtime_error("iç iş");
+        }));
+        c.RunInSavepoint([&] { ekle(QStringLiteral("iş 3 iç 2")); });
+    });
+    QVERIFY(c.InTransaction());
+    QVERIFY_THROWS_EXCEPTION(SqlError, hatali());
+    ekle(QStringLiteral("iş 4"));
+    tx->Commit();
+    QSqlQuery q = c.Select(QStringLiteral("SELECT string_agg(METIN, ',' ORDER BY ID) FROM TUM_TIPLER WHERE METIN LIKE 'iş %'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("iş 1,iş 3,iş 3 iç 2,iş 4"));
+    // Outside a transaction the job just runs.
+    c.RunInSavepoint([&] { ekle(QStringLiteral("iş 5")); });
+    QVERIFY(!c.InTransaction());
+    QSqlQuery q2 = c.Select(QStringLiteral("SELECT count(*) FROM TUM_TIPLER WHERE METIN = 'iş 5'"));
+    QVERIFY(q2.next());
+    QCOMPARE(q2.value(0).toInt(), 1);
 }
 
 void TestObjectManager::foreignKeyErrorMapped()

@@ -320,6 +320,85 @@ private slots:
         }
     }
 
+    // The profit column of the prescription list costs each line by the last
+    // purchase invoice of its product up to the end of the line's day (the
+    // later id at the same moment), and by the cost function where no
+    // purchase gives one; an institution's price less its discount and the
+    // price difference are the income. Golden values, and the same as the
+    // per-line statement the list used before (each line's purchase looked
+    // up alone), on a day of its own per case. VAT 10 %, two packs.
+    void receteKariSatirMaliyeti_data()
+    {
+        QTest::addColumn<int>("gun");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<double>("kar");
+        QTest::newRow("purchases earlier and later that day") << 1 << "ayni-gun" << -44.0;
+        QTest::newRow("a purchase at the next midnight does not count") << 2 << "gece-yarisi" << -22.0;
+        QTest::newRow("two purchases at one moment: the later id") << 3 << "ayni-an" << -66.0;
+        QTest::newRow("no purchase: the quick entry less the margin") << 4 << "alis-yok" << -220.0;
+        QTest::newRow("institution price less its discount, price difference") << 5 << "kurumlu" << 71.0;
+    }
+    void receteKariSatirMaliyeti()
+    {
+        QFETCH(int, gun);
+        QFETCH(QString, durum);
+        QFETCH(double, kar);
+        try {
+            const QDate g(2025, 4, 10 + gun);
+            const QDateTime satis(g, QTime(10, 0));
+            const int u = d.Urun(QStringLiteral("86900003000%1").arg(gun, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("MALİYET %1").arg(gun), 0, {{"KDV_ORANI", 10.0}, {"KAR_ORANI", 0.0}});
+            const auto alis = [&](int tip, const QDateTime &t, double fiyat) {
+                d.Hareket(d.Fis(tip, t), u, tip, 1, 1, t, false, 0, fiyat);
+            };
+            if (durum == QLatin1String("ayni-gun")) {
+                alis(sftAlisFaturasi, QDateTime(g, QTime(8, 0)), 11);
+                alis(sftAlisFaturasi, QDateTime(g, QTime(23, 0)), 22);
+            } else if (durum == QLatin1String("gece-yarisi") || durum == QLatin1String("kurumlu")) {
+                alis(sftAlisFaturasi, QDateTime(g.addDays(-1), QTime(12, 0)), 11);
+                alis(sftAlisFaturasi, QDateTime(g.addDays(1), QTime(0, 0)), 22);
+            } else if (durum == QLatin1String("ayni-an")) {
+                alis(sftAlisFaturasi, QDateTime(g.addDays(-2), QTime(10, 0)), 11);
+                alis(sftAlisFaturasi, QDateTime(g.addDays(-2), QTime(10, 0)), 33);
+            } else {
+                alis(sftHizliStokGirisi, QDateTime(g.addDays(-1), QTime(9, 0)), 110);
+            }
+            TRec r;
+            r.tarih = satis;
+            r.hasta = can;
+            if (durum == QLatin1String("kurumlu")) {
+                r.kurum = Kurum(QStringLiteral("İNDİRİMLİ KURUM"), true);
+                d.Exec(QStringLiteral("UPDATE KURUM SET ILAC_KURUMA_INDIRIM = 10 WHERE CARI_ID = ?"), {r.kurum});
+            }
+            const int fis = Recete(r);
+            const int satir = d.Hareket(fis, u, sftReceteliSatis, 2, 2, satis, false, 0, 60);
+            d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET KDV_ORANI = 10 WHERE STOK_ID = ?"), {u});
+            if (durum == QLatin1String("kurumlu"))
+                d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET KURUM_FIYAT = 50, FIYAT_FARKI = 3 WHERE ID = ?"), {satir});
+
+            const TRaporVeriSeti v = s->GetKasaRapor(g, g, {}, {}, krltReceteliSatis, false);
+            QCOMPARE(v.Satirlar.size(), 1);
+            QCOMPARE(v.Satirlar.at(0).at(alan(v, "KarTutariKdvsiz")).toDouble(), kar);
+            const QVariant once = d.Value(QStringLiteral(R"SQL(
+                SELECT round((sum(round(h.FIYAT_FARKI::numeric, 2)::double precision)
+                  + sum(h.MIKTAR * round(CASE WHEN k.CARI_ID IS NULL THEN 0 ELSE coalesce(h.KURUM_FIYAT - h.KURUM_FIYAT
+                        * coalesce(k.ILAC_KURUMA_INDIRIM, 0) / 100, 0) END::numeric, 2)::double precision)
+                  - sum(h.MIKTAR * CASE WHEN coalesce(c.M, 0) <> 0 THEN round(c.M::numeric, 2)::double precision
+                        ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, h.ISLEM_TARIHI) END
+                        * (1 + h.KDV_ORANI / 100)))::numeric, 2)::double precision
+                FROM STOK_HAREKET h LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+                LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID
+                LEFT JOIN LATERAL (SELECT p.FIYAT / (1 + p.KDV_ORANI / 100) AS M FROM STOK_HAREKET p
+                  WHERE p.STOK_ID = h.STOK_ID AND p.HAREKET_TIPI = 1 AND p.FIS_TIPI = 1
+                    AND p.ISLEM_TARIHI < date_trunc('day', h.ISLEM_TARIHI) + interval '1 day'
+                  ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC LIMIT 1) c ON true
+                WHERE h.STOK_FIS_ID = ?)SQL"), {fis});
+            QCOMPARE(once.toDouble(), kar);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+    }
+
     void listeler_data()
     {
         QTest::addColumn<int>("tip");
