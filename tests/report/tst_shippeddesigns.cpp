@@ -610,6 +610,11 @@ QHash<QString, TOrnek> ornekler()
          QStringLiteral("Reçete ile Satışı Zorunlu İlaçlar Listesi"));
     kymt("TFReceteRapor_KymtReceteler.Muayene Katılım Listesi", QStringLiteral("1.234,50"));
     o.insert(QStringLiteral("TRecete.KymtDilekce"), {{eczane()}, {QStringLiteral("Güneş Eczanesi"), QStringLiteral("İL SAĞLIK MÜDÜRLÜĞÜNE")}});
+    o.insert(QStringLiteral("TFOzelReceteListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("KayitTarihi"), QMetaType::QDateTime}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("IslemNo"), QMetaType::QString}, {QStringLiteral("TcKimlikNo"), QMetaType::QString}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QDateTime(QDate(2027, 3, 2), QTime(10, 0)), QStringLiteral("ŞKurumİ"), QStringLiteral("OZ1"), QStringLiteral("11111111110"), QStringLiteral("ŞHastaİ"), 1234.5}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
     o.insert(QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
              {{tipli(QStringLiteral("Rapor Hareketleri"),
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},

@@ -1,6 +1,7 @@
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 
 #include "report/prescription/forms/FBorcluHastalarListesi.h"
+#include "report/prescription/forms/FOzelReceteListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorIlaclariListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
@@ -52,6 +53,8 @@ THookRegistrations Register()
                                                 QStringLiteral("raporlar.borçluhastalarraporu"));
     r << PencereKaydet<TFReceteRapor_KymtReceteler>(QStringLiteral("TFReceteRapor_KymtReceteler"),
                                                     QStringLiteral("raporlar.reçeteraporları.kymtreçetelerlistesi"));
+    // The menu item asks for no right of its own.
+    r << PencereKaydet<TFOzelReceteListesi>(QStringLiteral("TFOzelReceteListesi"));
     return r;
 }
 

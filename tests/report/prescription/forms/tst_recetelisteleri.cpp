@@ -6,6 +6,7 @@
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
 #include "report/prescription/forms/FBorcluHastalarListesi.h"
+#include "report/prescription/forms/FOzelReceteListesi.h"
 #include "main/MainMenu.h"
 #include "report/prescription/forms/FReceteRapor_DoktorIlaclariListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorReceteleriListesi.h"
@@ -22,6 +23,7 @@
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
 #include "ui/WindowRegistry.h"
@@ -39,7 +41,7 @@ class TestReceteListeleri : public QObject {
 
     raporfx::TEkranOrtami o;
     THookRegistrations recete;
-    int sgk = 0, doktor = 0, ayse = 0, bekir = 0, receteId = 0, urun = 0;
+    int sgk = 0, doktor = 0, ayse = 0, bekir = 0, receteId = 0, urun = 0, ozelRecete = 0;
 
     int Kart()
     {
@@ -68,7 +70,7 @@ private slots:
                               "TFReceteRapor_KurumaAitHastalar", "TFReceteRapor_DoktorIlaclariListesi",
                               "TFReceteRapor_KurumReceteleriListesi", "TFReceteRapor_DoktorReceteleriListesi",
                               "TFReceteRapor_HastaIlaclariListesi", "TFReceteRapor_ReceteKayitDefteri", "TFBorcluHastalarListesi",
-                              "TFReceteRapor_KymtReceteler", "TRecete"})
+                              "TFReceteRapor_KymtReceteler", "TRecete", "TFOzelReceteListesi"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -568,6 +570,56 @@ private slots:
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Yeşil Reçete Listesi"));
         text = raporfx::yazdirPdf(this, [&] { e.btnDilekceHazirlaClick(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("İL SAĞLIK MÜDÜRLÜĞÜNE")), qPrintable(text + hata));
+    }
+
+    // The private prescriptions: registered today, written last week; by
+    // the record date today's period lists it, by the prescription date
+    // only a period holding last week; a coloured prescription, or one
+    // without an institution, never.
+    void ozelReceteListesi_data()
+    {
+        QTest::addColumn<int>("tarihTipi");
+        QTest::addColumn<int>("gunOnce");
+        QTest::addColumn<QStringList>("hastalar");
+        QTest::newRow("record date, today") << 0 << 0 << QStringList{QStringLiteral("AYŞE YILMAZ")};
+        QTest::newRow("prescription date, today") << 1 << 0 << QStringList{};
+        QTest::newRow("prescription date, from last week") << 1 << 7 << QStringList{QStringLiteral("AYŞE YILMAZ")};
+    }
+    void ozelReceteListesi()
+    {
+        QFETCH(int, tarihTipi);
+        QFETCH(int, gunOnce);
+        QFETCH(QStringList, hastalar);
+        if (!ozelRecete) {
+            const QDateTime bugun(QDate::currentDate(), QTime(8, 0));
+            const QDateTime gecenHafta(QDate::currentDate().addDays(-6), QTime(8, 0));
+            ozelRecete = o.d.Fis(ApplicationConsts::sftReceteliSatis, bugun, ayse);
+            o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", ozelRecete}, {"HASTA_CARI_ID", ayse}, {"KURUM_CARI_ID", sgk},
+                                                      {"RECETE_TARIHI", gecenHafta}, {"ALIS_TARIHI", bugun}, {"RECETE_TURU", 6},
+                                                      {"ISLEM_NO", "OZ1"}});
+            const int kurumsuz = o.d.Fis(ApplicationConsts::sftReceteliSatis, bugun, bekir);
+            o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", kurumsuz}, {"HASTA_CARI_ID", bekir}, {"RECETE_TARIHI", bugun},
+                                                      {"ALIS_TARIHI", bugun}, {"RECETE_TURU", 6}});
+        }
+        TFOzelReceteListesi e;
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.dtBaslangicTarihi->Date(), QDate::currentDate());
+        e.lcbTarihTipi->setCurrentIndex(tarihTipi);
+        e.dtBaslangicTarihi->SetDate(QDate::currentDate().addDays(-gunOnce));
+        raporfx::raporAl(e);
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), hastalar);
+        if (hastalar.isEmpty())
+            return;
+        QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Kayıt Tarihi"), QStringLiteral("Reç.Tarihi"), QStringLiteral("Kurum Adi"),
+                                                   QStringLiteral("İşlem No"), QStringLiteral("Hasta Adi"), QStringLiteral("TC.Kimlik"),
+                                                   QStringLiteral("Tutar")}));
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popRecete->BeforePopup(e.popRecete);
+        QCOMPARE(e.SeciliRecete(), ozelRecete);
+        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("Özel Reçete Listesi")) && text.contains(QStringLiteral("AYŞE YILMAZ")), qPrintable(text + hata));
     }
 };
 
