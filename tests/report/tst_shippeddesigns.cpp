@@ -615,6 +615,22 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("KayitTarihi"), QMetaType::QDateTime}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("IslemNo"), QMetaType::QString}, {QStringLiteral("TcKimlikNo"), QMetaType::QString}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}},
                      {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QDateTime(QDate(2027, 3, 2), QTime(10, 0)), QStringLiteral("ŞKurumİ"), QStringLiteral("OZ1"), QStringLiteral("11111111110"), QStringLiteral("ŞHastaİ"), 1234.5}})},
               {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    // The history windows: the card's name is the title.
+    const QDateTime gecmis(QDate(2027, 3, 1), QTime(10, 0));
+    o.insert(QStringLiteral("TFDoktorunHastalari.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"), {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaIsmi"), QMetaType::QString}},
+                     {{gecmis, QStringLiteral("ŞHastaİ")}})},
+              {QStringLiteral("Doktorun Hastaları"), QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFDoktorIlaclari.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{gecmis, QStringLiteral("8690000000005"), QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5}})},
+              {QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKurumHastaIlaclari.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{gecmis, QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5}})},
+              {QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
     o.insert(QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
              {{tipli(QStringLiteral("Rapor Hareketleri"),
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},

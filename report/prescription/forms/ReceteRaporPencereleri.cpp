@@ -13,6 +13,7 @@
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_KymtReceteler.h"
 #include "report/prescription/forms/FReceteRapor_ReceteKayitDefteri.h"
+#include "report/prescription/forms/GecmisPencereleri.h"
 #include "ui/FRepoForm.h"
 
 namespace ReceteRaporPencereleri {
@@ -55,6 +56,11 @@ THookRegistrations Register()
                                                     QStringLiteral("raporlar.reçeteraporları.kymtreçetelerlistesi"));
     // The menu item asks for no right of its own.
     r << PencereKaydet<TFOzelReceteListesi>(QStringLiteral("TFOzelReceteListesi"));
+    // The history windows, opened by the card actions under their rights.
+    r << PencereKaydet<TFDoktorunHastalari>(QStringLiteral("TFDoktorunHastalari"));
+    r << PencereKaydet<TFDoktorIlaclari>(QStringLiteral("TFDoktorIlaclari"));
+    r << PencereKaydet<TFKurumHastaIlaclari>(QStringLiteral("TFKurumHastaIlaclari"));
+    r << PencereKaydet<TFHastaninDoktorlari>(QStringLiteral("TFHastaninDoktorlari"));
     return r;
 }
 

@@ -19,6 +19,7 @@
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_KymtReceteler.h"
 #include "report/prescription/forms/FReceteRapor_ReceteKayitDefteri.h"
+#include "report/prescription/forms/GecmisPencereleri.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
@@ -70,7 +71,8 @@ private slots:
                               "TFReceteRapor_KurumaAitHastalar", "TFReceteRapor_DoktorIlaclariListesi",
                               "TFReceteRapor_KurumReceteleriListesi", "TFReceteRapor_DoktorReceteleriListesi",
                               "TFReceteRapor_HastaIlaclariListesi", "TFReceteRapor_ReceteKayitDefteri", "TFBorcluHastalarListesi",
-                              "TFReceteRapor_KymtReceteler", "TRecete", "TFOzelReceteListesi"})
+                              "TFReceteRapor_KymtReceteler", "TRecete", "TFOzelReceteListesi",
+                              "TFDoktorunHastalari", "TFDoktorIlaclari", "TFKurumHastaIlaclari"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -290,6 +292,64 @@ private slots:
         QCOMPARE(e.SeciliRecete(), receteId);
         QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
         QVERIFY(!e.btnSgkIslemNoKopyala->isEnabled() && !e.btnEReceteNoKopyala->isEnabled());
+    }
+
+    // The history windows of one card: titled with the name given, the
+    // period's rows (a posted date change reloads), printed under the name;
+    // a period before the prescription lists nothing and prints nothing.
+    void gecmisPencereleri_data()
+    {
+        QTest::addColumn<QString>("sinif");
+        QTest::addColumn<QString>("kimlik");
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("deger");
+        QTest::newRow("doctor's patients") << "TFDoktorunHastalari" << "InitialDoktor" << "ZEYNEP KAYA"
+                                           << "ZEYNEP KAYA Doktorunun Hastaları" << "HastaIsmi" << "AYŞE YILMAZ";
+        QTest::newRow("doctor's drugs") << "TFDoktorIlaclari" << "InitialDoktor" << "ZEYNEP KAYA"
+                                        << "ZEYNEP KAYA Doktorunun Verdiği Ilaclar" << "UrunAdi" << "AĞRI KESİCİ";
+        QTest::newRow("institution's drugs") << "TFKurumHastaIlaclari" << "InitialKurum" << "SGK"
+                                             << "SGK Hastalarının İlaçları" << "UrunAdi" << "AĞRI KESİCİ";
+        QTest::newRow("patient's doctors") << "TFHastaninDoktorlari" << "InitialHasta" << "AYŞE YILMAZ"
+                                           << "AYŞE YILMAZ Hastasının Doktorları" << "DoktorIsmi" << "ZEYNEP KAYA";
+    }
+    void gecmisPencereleri()
+    {
+        QFETCH(QString, sinif);
+        QFETCH(QString, kimlik);
+        QFETCH(QString, isim);
+        QFETCH(QString, baslik);
+        QFETCH(QString, alan);
+        QFETCH(QString, deger);
+        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(sinif, nullptr, {});
+        auto *e = qobject_cast<TFGecmisListesi *>(w.get());
+        QVERIFY(e);
+        const int id = kimlik == QLatin1String("InitialDoktor") ? doktor : kimlik == QLatin1String("InitialKurum") ? sgk : ayse;
+        QVERIFY(e->setProperty(qPrintable(kimlik + QStringLiteral("ID")), id));
+        QVERIFY(e->setProperty(qPrintable(kimlik + QStringLiteral("Ismi")), isim));
+        QVERIFY(showActive(e));
+        QCOMPARE(e->windowTitle(), baslik);
+        const auto sutunu = [&] {
+            QStringList r;
+            for (int i = 0; i < e->Model()->rowCount(); ++i)
+                r << e->Model()->FieldValue(i, alan).toString();
+            return r;
+        };
+        const QDate dun = QDate::currentDate().addDays(-1);
+        e->deBaslangicTarihi->SetDate(dun.addDays(-3));
+        e->deBitisTarihi->SetDate(dun.addDays(-2));
+        emit e->deBitisTarihi->editingFinished();
+        QCOMPARE(sutunu(), QStringList{});
+        QString hata;
+        QCOMPARE(raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata), QString());
+        e->deBitisTarihi->SetDate(dun);
+        emit e->deBitisTarihi->editingFinished();
+        QCOMPARE(sutunu(), QStringList{deger});
+        if (!e->btnYazdir->isVisible())
+            return;
+        const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(isim) && text.contains(deger), qPrintable(text + hata));
     }
 
     // The register: the year's lines between the register numbers typed;
