@@ -631,6 +631,11 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
                      {{gecmis, QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5}})},
               {QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFHastaninAldigiilaclar.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("FisTipi"), QMetaType::QString}},
+                     {{gecmis, QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5, QStringLiteral("Reçeteli Satışlar")}})},
+              {QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50"), QStringLiteral("Reçeteli Satışlar")}});
     o.insert(QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
              {{tipli(QStringLiteral("Rapor Hareketleri"),
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},

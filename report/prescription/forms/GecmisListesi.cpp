@@ -91,11 +91,18 @@ void TFGecmisListesi::Listele()
 
 void TFGecmisListesi::btnPrintClick()
 {
-    if (!Yazdirilir || FSatirlar.Satirlar.isEmpty())
+    TRaporVeriSeti satirlar = YazdirilacakSatirlar();
+    if (!Yazdirilir || satirlar.Satirlar.isEmpty())
         return;
-    TRaporVeriSeti satirlar = FSatirlar;
     satirlar.Adi = RaporSorgusu::KRaporHareketleri;
     TFRaporOnizleme::Execute(nullptr, QString::fromLatin1(metaObject()->className()), QStringLiteral("Varsayılan"),
                              {satirlar}, {RaporSorgusu::KRaporHareketleri}, {QStringLiteral("AskForTasarimAdi"), true},
                              nullptr, nullptr, KartAdi());
+}
+
+void TFGecmisListesi::DonemsizListe()
+{
+    for (QAction *a : BarManager()->actions())
+        if (QWidget *w = BarManager()->widgetForAction(a); w == deBaslangicTarihi || w == deBitisTarihi || (w && w->inherits("QLabel")))
+            a->setVisible(false);
 }

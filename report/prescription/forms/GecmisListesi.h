@@ -42,6 +42,10 @@ protected:
     // The caption (the card's name and what is listed) and the printout's title.
     virtual QString Baslik() const = 0;
     virtual QString KartAdi() const = 0;
+    // The rows "Yazdır" prints: those listed.
+    virtual TRaporVeriSeti YazdirilacakSatirlar() const { return FSatirlar; }
+    // Hides the two date edits (a window without a period).
+    void DonemsizListe();
     // Without a design for its section a window prints nothing.
     bool Yazdirilir = true;
     QHash<QString, QString> Basliklar;

@@ -2,7 +2,11 @@
 
 #include "common/ApplicationExceptions.h"
 #include "db/connection/DBConnection.h"
+#include "prescription/HastaService.h"
 #include "report/data/ListeServisleri.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
 
 namespace {
 
@@ -63,4 +67,65 @@ TFHastaninDoktorlari::TFHastaninDoktorlari(QWidget *aOwner) : TFGecmisListesi(aO
 TRaporVeriSeti TFHastaninDoktorlari::Oku(const QDate &aBaslangic, const QDate &aBitis)
 {
     return TGetHastaDoktorlariService(baglanti()).GetHastaDoktorlari(aBaslangic, aBitis, InitialHastaID);
+}
+
+TFHastaninAldigiilaclar::TFHastaninAldigiilaclar(QWidget *aOwner) : TFGecmisListesi(aOwner)
+{
+    setObjectName(QStringLiteral("FHastaninAldigiilaclar"));
+    Basliklar = {{QStringLiteral("IslemTarihi"), QStringLiteral("Tarih")},
+                 {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
+                 {QStringLiteral("FisTipi"), QStringLiteral("İşlem Yeri")}};
+    Gizliler << QStringLiteral("Barkod") << QStringLiteral("HastaId") << QStringLiteral("HastaAdi")
+             << QStringLiteral("HastaSoyadi") << QStringLiteral("HastaTcKimlik") << QStringLiteral("KurumId")
+             << QStringLiteral("Firma");
+    // Rows are marked for the printout (Space).
+    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, false, false, false, false, false, true);
+}
+
+TRaporVeriSeti TFHastaninAldigiilaclar::Oku(const QDate &aBaslangic, const QDate &aBitis)
+{
+    return TGetHastaIlaclariService(baglanti())
+        .GetHastaIlaclari(aBaslangic, aBitis, -1, -1, InitialHastaID, QStringLiteral("H"), {}, {}, {}, {});
+}
+
+TRaporVeriSeti TFHastaninAldigiilaclar::YazdirilacakSatirlar() const
+{
+    const QList<int> isaretli = Model()->MarkedRows();
+    if (isaretli.isEmpty())
+        return Satirlar();
+    TRaporVeriSeti r = Satirlar();
+    r.Satirlar.clear();
+    for (int i : isaretli)
+        r.Satirlar << Satirlar().Satirlar.value(i);
+    return r;
+}
+
+TFHastaninIlacBitim::TFHastaninIlacBitim(QWidget *aOwner) : TFGecmisListesi(aOwner)
+{
+    setObjectName(QStringLiteral("FHastaninIlacBitim"));
+    Yazdirilir = false;
+    btnYazdir->setVisible(false);
+    DonemsizListe();
+    Basliklar = {{QStringLiteral("Barkod1"), QStringLiteral("Barkod")},
+                 {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
+                 {QStringLiteral("Miktar"), QStringLiteral("Adet")},
+                 {QStringLiteral("IlacBitimTarihi"), QStringLiteral("İlaç Bitim Tarihi")}};
+    Gizliler << QStringLiteral("stokHareketId") << QStringLiteral("BrutFiyat") << QStringLiteral("Tutar");
+}
+
+TRaporVeriSeti TFHastaninIlacBitim::Oku(const QDate &, const QDate &)
+{
+    THastaService hastalar;
+    TRaporVeriSeti v;
+    v.Alanlar = {{QStringLiteral("StokId"), QMetaType::Int},        {QStringLiteral("stokHareketId"), QMetaType::Int},
+                 {QStringLiteral("Barkod1"), QMetaType::QString},   {QStringLiteral("UrunAdi"), QMetaType::QString},
+                 {QStringLiteral("IlacBitimTarihi"), QMetaType::QDateTime}, {QStringLiteral("Miktar"), QMetaType::Double},
+                 {QStringLiteral("BrutFiyat"), QMetaType::Double},  {QStringLiteral("Tutar"), QMetaType::Double}};
+    for (const kalmora::orm::ResultRow &r : hastalar.GetHastaninIlacBitimBilgileri(InitialHastaID)) {
+        QVariantList satir;
+        for (const TRaporVeriAlani &a : v.Alanlar)
+            satir << r.Value(a.Adi);
+        v.Satirlar << satir;
+    }
+    return v;
 }

@@ -68,3 +68,39 @@ protected:
     QString Baslik() const override { return InitialHastaIsmi + QStringLiteral(" Hastasının Doktorları"); }
     QString KartAdi() const override { return InitialHastaIsmi; }
 };
+
+// "<hasta> Hastasının Aldığı İlaçlar": the drugs of the patient's
+// prescription and retail sales in the period; "Yazdır" prints the marked
+// rows, or all of them when none is marked.
+class TFHastaninAldigiilaclar : public TFGecmisListesi {
+    Q_OBJECT
+    Q_PROPERTY(int InitialHastaID MEMBER InitialHastaID)
+    Q_PROPERTY(QString InitialHastaIsmi MEMBER InitialHastaIsmi)
+public:
+    explicit TFHastaninAldigiilaclar(QWidget *aOwner = nullptr);
+    int InitialHastaID = -1;
+    QString InitialHastaIsmi;
+
+protected:
+    TRaporVeriSeti Oku(const QDate &aBaslangic, const QDate &aBitis) override;
+    TRaporVeriSeti YazdirilacakSatirlar() const override;
+    QString Baslik() const override { return InitialHastaIsmi + QStringLiteral(" Hastasının Aldığı İlaçlar"); }
+    QString KartAdi() const override { return InitialHastaIsmi; }
+};
+
+// "<hasta> Hastasının İlaç Bitim Bilgileri": the patient's dispensed lines
+// with their medication end dates, latest first; no period, nothing to print.
+class TFHastaninIlacBitim : public TFGecmisListesi {
+    Q_OBJECT
+    Q_PROPERTY(int InitialHastaID MEMBER InitialHastaID)
+    Q_PROPERTY(QString InitialHastaIsmi MEMBER InitialHastaIsmi)
+public:
+    explicit TFHastaninIlacBitim(QWidget *aOwner = nullptr);
+    int InitialHastaID = -1;
+    QString InitialHastaIsmi;
+
+protected:
+    TRaporVeriSeti Oku(const QDate &aBaslangic, const QDate &aBitis) override;
+    QString Baslik() const override { return InitialHastaIsmi + QStringLiteral(" Hastasının İlaç Bitim Bilgileri"); }
+    QString KartAdi() const override { return InitialHastaIsmi; }
+};

@@ -61,6 +61,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFDoktorIlaclari>(QStringLiteral("TFDoktorIlaclari"));
     r << PencereKaydet<TFKurumHastaIlaclari>(QStringLiteral("TFKurumHastaIlaclari"));
     r << PencereKaydet<TFHastaninDoktorlari>(QStringLiteral("TFHastaninDoktorlari"));
+    r << PencereKaydet<TFHastaninAldigiilaclar>(QStringLiteral("TFHastaninAldigiilaclar"));
+    r << PencereKaydet<TFHastaninIlacBitim>(QStringLiteral("TFHastaninIlacBitim"));
     return r;
 }
 

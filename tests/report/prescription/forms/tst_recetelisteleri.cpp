@@ -72,7 +72,8 @@ private slots:
                               "TFReceteRapor_KurumReceteleriListesi", "TFReceteRapor_DoktorReceteleriListesi",
                               "TFReceteRapor_HastaIlaclariListesi", "TFReceteRapor_ReceteKayitDefteri", "TFBorcluHastalarListesi",
                               "TFReceteRapor_KymtReceteler", "TRecete", "TFOzelReceteListesi",
-                              "TFDoktorunHastalari", "TFDoktorIlaclari", "TFKurumHastaIlaclari"})
+                              "TFDoktorunHastalari", "TFDoktorIlaclari", "TFKurumHastaIlaclari",
+                              "TFHastaninAldigiilaclar"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -311,6 +312,8 @@ private slots:
                                         << "ZEYNEP KAYA Doktorunun Verdiği Ilaclar" << "UrunAdi" << "AĞRI KESİCİ";
         QTest::newRow("institution's drugs") << "TFKurumHastaIlaclari" << "InitialKurum" << "SGK"
                                              << "SGK Hastalarının İlaçları" << "UrunAdi" << "AĞRI KESİCİ";
+        QTest::newRow("patient's drugs") << "TFHastaninAldigiilaclar" << "InitialHasta" << "AYŞE YILMAZ"
+                                         << "AYŞE YILMAZ Hastasının Aldığı İlaçlar" << "UrunAdi" << "AĞRI KESİCİ";
         QTest::newRow("patient's doctors") << "TFHastaninDoktorlari" << "InitialHasta" << "AYŞE YILMAZ"
                                            << "AYŞE YILMAZ Hastasının Doktorları" << "DoktorIsmi" << "ZEYNEP KAYA";
     }
@@ -350,6 +353,26 @@ private slots:
             return;
         const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(isim) && text.contains(deger), qPrintable(text + hata));
+    }
+
+    // The patient's medication end dates: no period, the lines with an end
+    // date only, latest first.
+    void hastaninIlacBitim()
+    {
+        o.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ILAC_BITIM_TARIHI = ? WHERE STOK_FIS_ID = ?"),
+                 {QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)), receteId});
+        const auto geriAl = qScopeGuard([&] {
+            o.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ILAC_BITIM_TARIHI = ? WHERE STOK_FIS_ID = ?"), {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), receteId});
+        });
+        TFHastaninIlacBitim e;
+        e.InitialHastaID = ayse;
+        e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.windowTitle(), QStringLiteral("AYŞE YILMAZ Hastasının İlaç Bitim Bilgileri"));
+        QVERIFY(!e.deBaslangicTarihi->isVisible() && !e.btnYazdir->isVisible());
+        QCOMPARE(e.Model()->rowCount(), 1);
+        QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("UrunAdi")).toString(), QStringLiteral("AĞRI KESİCİ"));
+        QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("IlacBitimTarihi")).toDate(), QDate::currentDate().addDays(10));
     }
 
     // The register: the year's lines between the register numbers typed;
