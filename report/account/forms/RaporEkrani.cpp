@@ -6,6 +6,9 @@
 #include "report/RaporSorgusu.h"
 #include "report/data/CariRaporService.h"
 #include "report/data/RaporSorgu.h"
+#include "data/Recete.h"
+#include "prescription/ReceteDokumVeriSetleri.h"
+#include "prescription/ReceteService.h"
 #include "common/widgets/ToolsWindows.h"
 #include "common/ApplicationConsts.h"
 #include "report/forms/FRaporOnizleme.h"
@@ -343,11 +346,14 @@ void TFRaporEkrani::ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, con
         if (const QString no = SeciliMetin({QStringLiteral("HiddenEreceteNo")}); !no.isEmpty())
             Tools::CopyToMemory(no);
     });
+    eylem(btnReceteArkasiYazdir, QStringLiteral("Reçete Arkası Yazdır"), QStringLiteral("btnReceteArkasiYazdir"),
+          [this] { ReceteArkasiYazdir(); });
     auto onceki = aMenu->BeforePopup;
     aMenu->BeforePopup = [this, onceki](QObject *aSender) {
         const bool r = onceki ? onceki(aSender) : true;
         const bool recete = SeciliRecete() > 0;
         btnReceteBilgisi->setEnabled(recete && BelgeAcilabilir());
+        btnReceteArkasiYazdir->setEnabled(recete);
         btnSgkIslemNoKopyala->setEnabled(!SeciliMetin({QStringLiteral("IslemNo"), QStringLiteral("HiddenIslemNo")}).isEmpty());
         btnEReceteNoKopyala->setEnabled(!SeciliMetin({QStringLiteral("HiddenEreceteNo")}).isEmpty());
         return r;
@@ -496,4 +502,21 @@ TRaporVeriSeti TFRaporEkrani::ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bo
     for (int id : receteler)
         v.Satirlar << receteye.value(id);
     return v;
+}
+
+void TFRaporEkrani::ReceteArkasiYazdir()
+{
+    const int id = SeciliRecete();
+    if (id <= 0)
+        return;
+    TReceteService receteler;
+    TRecete *recete = receteler.GetById(id);
+    if (!recete)
+        return;
+    const QList<TRaporVeriSeti> sets = ReceteDokumVeriSetleri::ReceteArkasi(receteler, recete);
+    QStringList adlar;
+    for (const TRaporVeriSeti &v : sets)
+        adlar << v.Adi;
+    TFRaporOnizleme::Execute(nullptr, QStringLiteral("TRecete.ReceteArkasiDokum"), QStringLiteral("ReceteArkasiDokum"), sets,
+                             adlar, {QStringLiteral("AskForTasarimAdi"), true});
 }

@@ -56,7 +56,7 @@ public:
     void DoktorMenusu();
 
     // The prescription actions after a menu's items: "Reçete Bilgisi",
-    // "SGK İşlem No Kopyala", "E-Reçete No Kopyala".
+    // "SGK İşlem No Kopyala", "E-Reçete No Kopyala", "Reçete Arkası Yazdır".
     // The prescription is the row's aReceteIdAlani; the actions needing it
     // are off on an earlier program's row (OldData) and on a row without one.
     void ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QString &aReceteIdAlani = QStringLiteral("ReceteId"));
@@ -65,6 +65,9 @@ public:
     QAction *btnReceteBilgisi = nullptr;
     QAction *btnSgkIslemNoKopyala = nullptr;
     QAction *btnEReceteNoKopyala = nullptr;
+    // "Reçete Arkası Yazdır": the back print of the focused row's prescription.
+    QAction *btnReceteArkasiYazdir = nullptr;
+    void ReceteArkasiYazdir();
 
     // A row of the filter page with fixed captions (item = ordinal).
     QComboBox *Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili = 0);

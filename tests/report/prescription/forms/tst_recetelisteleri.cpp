@@ -71,7 +71,7 @@ private slots:
                               "TFReceteRapor_KurumaAitHastalar", "TFReceteRapor_DoktorIlaclariListesi",
                               "TFReceteRapor_KurumReceteleriListesi", "TFReceteRapor_DoktorReceteleriListesi",
                               "TFReceteRapor_HastaIlaclariListesi", "TFReceteRapor_ReceteKayitDefteri", "TFBorcluHastalarListesi",
-                              "TFReceteRapor_KymtReceteler", "TRecete", "TFOzelReceteListesi",
+                              "TFReceteRapor_KymtReceteler", "TRecete", "TRecete.ReceteArkasiDokum", "TFOzelReceteListesi",
                               "TFDoktorunHastalari", "TFDoktorIlaclari", "TFKurumHastaIlaclari",
                               "TFHastaninAldigiilaclar"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
@@ -284,7 +284,7 @@ private slots:
         TFReceteRapor_HastaReceteleriListesi e;
         QVERIFY(showActive(&e));
         e.popHasta->BeforePopup(e.popHasta);
-        QVERIFY(!e.btnReceteBilgisi->isEnabled() && !e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(!e.btnReceteBilgisi->isEnabled() && !e.btnSgkIslemNoKopyala->isEnabled() && !e.btnReceteArkasiYazdir->isEnabled());
         QCOMPARE(e.SeciliRecete(), 0);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), QStringList{QStringLiteral("AYŞE YILMAZ")});
@@ -293,6 +293,11 @@ private slots:
         QCOMPARE(e.SeciliRecete(), receteId);
         QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
         QVERIFY(!e.btnSgkIslemNoKopyala->isEnabled() && !e.btnEReceteNoKopyala->isEnabled());
+        // The back of the focused prescription prints with its default design.
+        QVERIFY(e.btnReceteArkasiYazdir->isEnabled());
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnReceteArkasiYazdir->trigger(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("AYŞE")) && text.contains(QStringLiteral("AĞRI KESİCİ")), qPrintable(text + hata));
     }
 
     // The history windows of one card: titled with the name given, the
