@@ -276,6 +276,9 @@ struct TGenelMesajGonderimDto {
     QString Telefon1;
     int HiddenCariId = 0;
     int HiddenCariGrubuId = 0;
+    // The medication-end reminder's drug and its end date.
+    QString IlacAdi;
+    QDateTime IlacBitimTarihi;
 };
 
 // Product row of an account movement.

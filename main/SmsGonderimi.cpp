@@ -168,12 +168,16 @@ QString TSmsGonderimi::FillSmsTemplate(const TGenelMesajGonderimDto &aSatir, TCa
     aCari = FReportService->GetCariInfo(TCariGrubu(aSatir.HiddenCariGrubuId), aSatir.HiddenCariId, bilgi);
     if (!aCari)
         return {};
+    QString mesaj = FMesaj;
+    if (IlacYaz)
+        mesaj.replace(QLatin1String("[\"ILACADI\"]"), aSatir.IlacAdi)
+            .replace(QLatin1String("[\"ILAC_BIT_TARIH\"]"), KisaTarih(aSatir.IlacBitimTarihi));
     const QLatin1String bakiyeYeri("[\"BAKIYE\"]");
     if (!BakiyeYaz)
-        return SablonuDoldur(QString(FMesaj).replace(bakiyeYeri, QLatin1String("0")), aSatir.HesapUnvani, bilgi, 0)
+        return SablonuDoldur(mesaj.replace(bakiyeYeri, QLatin1String("0")), aSatir.HesapUnvani, bilgi, 0)
                + SmsTools::GetAbortMessage();
-    const double bakiye = FMesaj.contains(bakiyeYeri) ? Bakiye(FReportService->ObjectManager(), aCari->Id()) : 0;
-    return SablonuDoldur(FMesaj, aSatir.HesapUnvani, bilgi, bakiye) + SmsTools::GetAbortMessage();
+    const double bakiye = mesaj.contains(bakiyeYeri) ? Bakiye(FReportService->ObjectManager(), aCari->Id()) : 0;
+    return SablonuDoldur(mesaj, aSatir.HesapUnvani, bilgi, bakiye) + SmsTools::GetAbortMessage();
 }
 
 TSmsGonderimSonucu TSmsGonderimi::SendSmsBatch()
@@ -274,12 +278,14 @@ bool TSmsGonderimi::ListeyeGonder(const QString &aMesaj, const QList<TGenelMesaj
 }
 
 int TSmsGonderimi::DurumlariGuncelle(const TSmsHesabi &aHesap, int aFirmaTipi, const QString &aTimerId,
-                                     TSmsReportService &aService)
+                                     TSmsReportService &aService, bool *aHata)
 {
     const int satirSayisi = aService.CountWithCriteria(kalmora::orm::Prop(QStringLiteral("TimerId")) == aTimerId);
     bool hata = false;
     const QStringList satirlar =
         SmsTools::GetQueryMo(aHesap.User, aHesap.Bayi, aHesap.Pass, aTimerId, std::max(satirSayisi, 1), hata);
+    if (aHata)
+        *aHata = hata;
     if (hata)
         return 0;
     int degisen = 0;

@@ -86,6 +86,9 @@ public:
     // "[\"BAKIYE\"]": the card's balance; a screen that lists no balances
     // turns it off and the placeholder reads "0".
     bool BakiyeYaz = true;
+    // "[\"ILACADI\"]" and "[\"ILAC_BIT_TARIH\"]": the row's drug and its end
+    // date, on the medication-end reminder only.
+    bool IlacYaz = false;
     // The sender name the gateway gave for the last batch.
     const QString &Gonderen() const { return FGonderen; }
 
@@ -111,9 +114,10 @@ public:
 
     // Asks the gateway about the send aTimerId and moves each of its rows
     // to the state reported (1 waiting, 2 delivered, 3 not delivered; the
-    // others leave the row alone). Returns how many rows changed.
+    // others leave the row alone). Returns how many rows changed; aHata
+    // (when given) tells whether the gateway refused the question.
     static int DurumlariGuncelle(const TSmsHesabi &aHesap, int aFirmaTipi, const QString &aTimerId,
-                                 TSmsReportService &aService);
+                                 TSmsReportService &aService, bool *aHata = nullptr);
 
     // The account step of every sending window: the account dialog of the
     // SMS windows (installed by them) asked and, with an account, its credit

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // One drug line of the record.
 struct TReceteIlacItemDto {
     QString Adi;
@@ -28,6 +30,10 @@ struct TReceteIlacItemDto {
     QString Periyot; // "Günde", "Haftada", "Ayda" or another
     int PeriyotIndex = 0;
     QString RaporKodu;
+    // The reported-drug check: the report ingredient's row and the finding
+    // (0 none, 1 dose differs, 2 period differs).
+    int RowIndex = 0;
+    int Durum = 0;
     QDateTime IlacBitimTarihi;
     double Tutar = 0;
     int KarekodSayisi = 0;
@@ -115,6 +121,23 @@ struct TReceteDto {
     QList<TReceteTaniItemDto> TaniItems;
     QList<TReceteEtkenMaddeItemDto> EtkenMaddeItems;
     QList<TReceteSeriNoItemDto> SeriItems;
+};
+
+// One drug of a patient's used-drugs list, as the portal page shows it.
+struct TIlacBitimListesiDto {
+    TIlacBitimListesiDto() = default;
+    TIlacBitimListesiDto(QString aStokAdi, QString aRaporTeshis, QString aKullanimDozu, double aMiktar,
+                         QDateTime aRecGirisTarihi, QDateTime aVerilecegiTarih)
+        : StokAdi(std::move(aStokAdi)), RaporTeshis(std::move(aRaporTeshis)), KullanimDozu(std::move(aKullanimDozu)),
+          Miktar(aMiktar), RecGirisTarihi(std::move(aRecGirisTarihi)), VerilecegiTarih(std::move(aVerilecegiTarih))
+    {
+    }
+    QString StokAdi;
+    QString RaporTeshis;
+    QString KullanimDozu;
+    double Miktar = 0;
+    QDateTime RecGirisTarihi;
+    QDateTime VerilecegiTarih;
 };
 
 // A row of the patient picker of the channels' screens; Yasi is the age in

@@ -528,6 +528,12 @@ THookRegistrations TWiring::InstallWindowStack()
                                                  news->LoadNewsFile();
                                                  return std::unique_ptr<QWidget>(std::move(news));
                                              });
+    // The retail list at start, for the users who asked for it, as its menu item opens it.
+    r << TGirisIsleri::Register(QStringLiteral("PerakendeSatislar"), [](const TGirisOrtami &) {
+        const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
+        if (TFMain *main = TFMain::FMain(); main && k && k->PerOnStart())
+            main->RunItem(QStringLiteral("miPerakendeSatislar"));
+    });
     r << TGirisIsleri::Register(QStringLiteral("Haberler"), [](const TGirisOrtami &) {
         if (TFMain *main = TFMain::FMain())
             main->GetNews();

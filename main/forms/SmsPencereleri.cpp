@@ -7,7 +7,9 @@
 #include "main/GirisIsleri.h"
 #include "main/SmsGonderimi.h"
 #include "main/forms/FGenelMesajGonderimi.h"
+#include "main/forms/FIlaciBitecekHastalaraHatirlatma.h"
 #include "main/forms/FMain.h"
+#include "main/forms/FSmsGonderimRaporu.h"
 #include "main/forms/WindowLauncher.h"
 #include "prescription/HastaService.h"
 #include "main/forms/FSmsSifre.h"
@@ -32,6 +34,9 @@ THookRegistrations SmsPencereleri::Register()
     r << PencereKaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
     // The product campaign screen: a stock report screen that sends.
     r << PencereKaydet<TFUrunKampanyaBilgileri>(QStringLiteral("TFUrunKampanyaBilgileri"), kBolum);
+    r << PencereKaydet<TFIlaciBitecekHastalaraHatirlatma>(QStringLiteral("TFIlaciBitecekHastalaraHatirlatma"), kBolum);
+    // The delivery report, opened by the sending windows under their right.
+    r << PencereKaydet<TFSmsGonderimRaporu>(QStringLiteral("TFSmsGonderimRaporu"), QString());
     // The account step of every sending window (the bulk window, the campaign screen).
     r << TSmsGonderimi::HesapSorucuHook.Install([]() -> std::optional<TSmsHesabi> {
         const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute<TFSmsSifre>(QApplication::activeWindow(), true);

@@ -405,6 +405,8 @@ TRaporSorgu TReceteRaporService::GetOzelReceteListesiSorgusu(const QDate &bt, co
 {
     TSorguKosullari w;
     w.Ekle(QStringLiteral("r.RECETE_TURU = 6"));
+    // Only prescriptions with both a patient and an institution.
+    w.Ekle(QStringLiteral("h.CARI_ID IS NOT NULL AND k.CARI_ID IS NOT NULL"));
     w.Donem(aTarihTipi == 1 ? QStringLiteral("r.RECETE_TARIHI") : QStringLiteral("f.TARIH"), bt, et);
     w.Icinde(QStringLiteral("k.CARI_ID"), aKurum);
     return Sorgu(QStringLiteral("SELECT r.STOK_FIS_ID AS \"Id\", f.TARIH AS \"KayitTarihi\", r.RECETE_TARIHI AS \"ReceteTarihi\", "

@@ -268,7 +268,15 @@ void TFRepoRaporFiltre::StokMevcudunuGoster(int aRow)
         return;
     if (!FStokService)
         FStokService = std::make_unique<TStokService>();
-    lblStokMevcudu->setText(QStringLiteral("Stok Mevcudu : ") + QLocale(QLocale::Turkish).toString(FStokService->GetBakiye(id.toInt())));
+    int stok = id.toInt();
+    // An earlier program's row names its product by the id it had there.
+    if (dsMain->FindColumn(QStringLiteral("OldData")) >= 0 && dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool()) {
+        const TStok *s = FStokService->GetStokByFBID(stok);
+        if (!s)
+            return;
+        stok = s->Id();
+    }
+    lblStokMevcudu->setText(QStringLiteral("Stok Mevcudu : ") + QLocale(QLocale::Turkish).toString(FStokService->GetBakiye(stok)));
 }
 
 TFRepoRaporFiltre::~TFRepoRaporFiltre()

@@ -110,7 +110,8 @@ public:
     void RaporTasarimlariniYukle();
     QString SeciliTasarim() const;
     void TasarimSil();
-    void ExcelAktar();
+    // "Excel Aktar": the grid as shown into an .xlsx; a screen may refuse it.
+    virtual void ExcelAktar();
     void FiltreleriGizleGoster();
     // The pages of the filter as a list on the left ("Bölümler"), for
     // screens with several pages: shown by a descendant (NavBar->show()

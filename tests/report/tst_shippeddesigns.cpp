@@ -541,11 +541,101 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
                      {{QStringLiteral("ŞHastaAİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞGsmİ"), QStringLiteral("ŞKurumAİ")}})},
               {QStringLiteral("ŞHastaAİ")}});
+    // The prescription lists with their lines under each prescription.
+    const auto ilaclar = [] {
+        return tipli(QStringLiteral("Reçete İlaçları"),
+                     {{QStringLiteral("ReceteId"), QMetaType::Int}, {QStringLiteral("StokId"), QMetaType::Int},
+                      {QStringLiteral("StokAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{7, 1, QStringLiteral("ŞIlacİ"), 2.0, 617.25, 1234.5}, {8, 1, QStringLiteral("ŞBaskaİ"), 1.0, 1.0, 1.0}});
+    };
     o.insert(QStringLiteral("TFReceteRapor_HastaReceteleriListesi.Varsayılan"),
              {{tipli(QStringLiteral("Rapor Hareketleri"),
-                     {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
-                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("ŞDoktorİ"), 1234.5, 1234.5}})},
-              {QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+                     {{QStringLiteral("ReceteId"), QMetaType::Int}, {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
+                     {{7, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("ŞDoktorİ"), 1234.5, 1234.5}}),
+               ilaclar()},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50"), QStringLiteral("ŞIlacİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_KurumReceteleriListesi.Detay Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("ReceteId"), QMetaType::Int}, {QStringLiteral("AlisTarihi"), QMetaType::QDateTime}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("ReceteTuru"), QMetaType::QString}, {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("KurumIskonto"), QMetaType::Double}, {QStringLiteral("NetTutar"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
+                     {{7, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞKurumİ"), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞTurİ"), 1234.5, 1234.5, 1234.5, 1234.5}}),
+               ilaclar()},
+              {QStringLiteral("ŞKurumİ"), QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50"), QStringLiteral("ŞIlacİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_KurumReceteleriListesi.Tek Kalem Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("KurumIskonto"), QMetaType::Double}, {QStringLiteral("NetTutar"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
+                     {{QStringLiteral("ŞKurumİ"), 1234.5, 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("ŞKurumİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFReceteRapor_DoktorReceteleriListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("ReceteId"), QMetaType::Int}, {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("ReceteTuru"), QMetaType::QString}, {QStringLiteral("NetTutar"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
+                     {{7, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞTurİ"), 1234.5, 1234.5}}),
+               ilaclar()},
+              {QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027"), QStringLiteral("ŞIlacİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_HastaIlaclariListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaAdi"), QMetaType::QString}, {QStringLiteral("HastaSoyadi"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Firma"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAdİ"), QStringLiteral("ŞSoyadİ"), QStringLiteral("ŞUrunİ"), QStringLiteral("ŞFirmaİ"), 2.0}})},
+              {QStringLiteral("ŞAdİ"), QStringLiteral("ŞSoyadİ"), QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFReceteRapor_ReceteKayitDefteri.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("DefterNo"), QMetaType::Int}, {QStringLiteral("Tarih"), QMetaType::QString}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("TcKimlikNo"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}},
+                     {{42, QStringLiteral("01/03"), QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞHastaİ"), QStringLiteral("11111111110"), QStringLiteral("ŞUrunİ"), 2.0, 1234.5}})},
+              {QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞUrunİ"), QStringLiteral("01/03"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFBorcluHastalarListesi.Detay Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("CariUnvani"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞGsmİ"), QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFBorcluHastalarListesi.Tek Kalem Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("CariUnvani"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}, {QStringLiteral("BorcluBakiye"), QMetaType::Double}, {QStringLiteral("BakiyeTipi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QStringLiteral("ŞHastaİ"), QStringLiteral("ŞGsmİ"), 1234.5, QStringLiteral("Borç"), 1234.5}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("Borç"), QStringLiteral("1.234,50")}});
+    // The controlled-prescription lists: one line with every field of the lists.
+    const auto kymt = [&o](const char *aTasarim, const QString &aBaslik) {
+        const QDateTime t(QDate(2027, 3, 1), QTime(10, 0));
+        o.insert(QString::fromUtf8(aTasarim),
+                 {{tipli(QStringLiteral("Rapor Hareketleri"),
+                         {{QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("CariUnvani"), QMetaType::QString}, {QStringLiteral("TcKimlik"), QMetaType::QString}, {QStringLiteral("DoktorAdSoyad"), QMetaType::QString}, {QStringLiteral("DiplomaNo"), QMetaType::QString}, {QStringLiteral("RecYazilanIlac"), QMetaType::QString}, {QStringLiteral("EczIlacAdi"), QMetaType::QString}, {QStringLiteral("EczVerdigiMiktar"), QMetaType::Double}, {QStringLiteral("RecDefterNo"), QMetaType::Int}, {QStringLiteral("AlisTarihi"), QMetaType::QDateTime}, {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("Teshis"), QMetaType::QString}, {QStringLiteral("SicilNo"), QMetaType::QString}, {QStringLiteral("Uyari"), QMetaType::QString}, {QStringLiteral("TahsilatTutar"), QMetaType::Double}, {QStringLiteral("TedaviOldu"), QMetaType::QString}},
+                         {{QStringLiteral("A123"), QStringLiteral("ŞHastaİ"), QStringLiteral("11111111110"), QStringLiteral("ŞDoktorİ"), QStringLiteral("D9"), QStringLiteral("ŞYazilanİ"), QStringLiteral("ŞIlacİ"), 1.0, 5, t, t, QStringLiteral("ŞTeshisİ"), QStringLiteral("S1"), QStringLiteral("ŞUyariİ"), 1234.5, QStringLiteral("E")}}),
+                   eczane()},
+                  {aBaslik, QStringLiteral("ŞHastaİ")}});
+    };
+    kymt("TFReceteRapor_KymtReceteler.Yeşil Reçete Listesi", QStringLiteral("Yeşil Reçete Listesi"));
+    kymt("TFReceteRapor_KymtReceteler.Kırmızı Reçete Listesi", QStringLiteral("Kırmızı Reçete Listesi"));
+    kymt("TFReceteRapor_KymtReceteler.Mor Reçete Listesi", QStringLiteral("Mor Reçete Listesi"));
+    kymt("TFReceteRapor_KymtReceteler.Turuncu Reçete Listesi", QStringLiteral("Turuncu Reçete Listesi"));
+    kymt("TFReceteRapor_KymtReceteler.Reçete ile Satışı Zorunlu İlaçlar Listesi",
+         QStringLiteral("Reçete ile Satışı Zorunlu İlaçlar Listesi"));
+    kymt("TFReceteRapor_KymtReceteler.Muayene Katılım Listesi", QStringLiteral("1.234,50"));
+    o.insert(QStringLiteral("TRecete.KymtDilekce"), {{eczane()}, {QStringLiteral("Güneş Eczanesi"), QStringLiteral("İL SAĞLIK MÜDÜRLÜĞÜNE")}});
+    o.insert(QStringLiteral("TFOzelReceteListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("KayitTarihi"), QMetaType::QDateTime}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("IslemNo"), QMetaType::QString}, {QStringLiteral("TcKimlikNo"), QMetaType::QString}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QDateTime(QDate(2027, 3, 2), QTime(10, 0)), QStringLiteral("ŞKurumİ"), QStringLiteral("OZ1"), QStringLiteral("11111111110"), QStringLiteral("ŞHastaİ"), 1234.5}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    // The history windows: the card's name is the title.
+    const QDateTime gecmis(QDate(2027, 3, 1), QTime(10, 0));
+    o.insert(QStringLiteral("TFDoktorunHastalari.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"), {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaIsmi"), QMetaType::QString}},
+                     {{gecmis, QStringLiteral("ŞHastaİ")}})},
+              {QStringLiteral("Doktorun Hastaları"), QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFDoktorIlaclari.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{gecmis, QStringLiteral("8690000000005"), QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5}})},
+              {QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKurumHastaIlaclari.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{gecmis, QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5}})},
+              {QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFHastaninAldigiilaclar.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("FisTipi"), QMetaType::QString}},
+                     {{gecmis, QStringLiteral("ŞUrunİ"), 2.0, 617.25, 1234.5, QStringLiteral("Reçeteli Satışlar")}})},
+              {QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50"), QStringLiteral("Reçeteli Satışlar")}});
     o.insert(QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
              {{tipli(QStringLiteral("Rapor Hareketleri"),
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},

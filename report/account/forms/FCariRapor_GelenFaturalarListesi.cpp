@@ -83,12 +83,6 @@ void TFCariRapor_GelenFaturalarListesi::showEvent(QShowEvent *aEvent)
     }
 }
 
-void TFCariRapor_GelenFaturalarListesi::TasarimSec(const QString &aAd)
-{
-    if (const int i = cbxRaporTasarim->findText(aAd, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
-        cbxRaporTasarim->setCurrentIndex(i);
-}
-
 void TFCariRapor_GelenFaturalarListesi::ListeTipiDegisti()
 {
     const bool faturalar = lcbListeTipi->currentIndex() != 1;

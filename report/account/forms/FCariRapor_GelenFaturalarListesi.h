@@ -30,7 +30,6 @@ protected:
 
 private:
     void ListeTipiDegisti();
-    void TasarimSec(const QString &aAd);
     QList<TRaporFaturaVadeDto> FFaturaVadeDtoList;
     bool FVergiBasliklari = false;
 };

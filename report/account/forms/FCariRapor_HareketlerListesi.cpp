@@ -110,12 +110,6 @@ void TFCariRapor_HareketlerListesi::showEvent(QShowEvent *aEvent)
     });
 }
 
-void TFCariRapor_HareketlerListesi::TasarimSec(const QString &aAd)
-{
-    if (const int i = cbxRaporTasarim->findText(aAd, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
-        cbxRaporTasarim->setCurrentIndex(i);
-}
-
 void TFCariRapor_HareketlerListesi::ListeTipiDegisti()
 {
     const bool detay = lcbListeTipi->currentIndex() != rgltNormal;

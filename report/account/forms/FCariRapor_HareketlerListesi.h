@@ -43,7 +43,6 @@ protected:
 
 private:
     void ListeTipiDegisti();
-    void TasarimSec(const QString &aAd);
     QList<int> FBankaPosNolari; // the POS number of each item of cbxBankaPos
     QList<TRaporFaturaVadeDto> FFaturaVadeDtoList;
     bool FHatirlatmaBitti = false;

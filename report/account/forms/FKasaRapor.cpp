@@ -355,3 +355,10 @@ void TFKasaRapor::btnPrintClick()
     if (const int i = cbxRaporTasarim->findText(SekmeAdi(s), Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
         cbxRaporTasarim->setCurrentIndex(i);
 }
+
+void TFKasaRapor::ExcelAktar()
+{
+    if (AktifSekme() == skOzet || !MasterGrid->isVisible())
+        return;
+    TFRaporEkrani::ExcelAktar();
+}

@@ -21,6 +21,8 @@ public:
     ~TFKasaRapor() override;
     void btnShowReportClick() override;
     void btnPrintClick() override;
+    // The active tab's list; nothing on "Özet Bilgi".
+    void ExcelAktar() override;
 
     enum TSekme { skOzet, skPerakende, skRecete, skNakitTahsilat, skNakitOdeme, skKrediliTahsilat, skKrediliOdeme,
                   skVeresiye, skIskonto, skSatisIade, skDetay };

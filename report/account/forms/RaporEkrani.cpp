@@ -5,6 +5,10 @@
 #include "data/EczaneParametreleri.h"
 #include "report/RaporSorgusu.h"
 #include "report/data/CariRaporService.h"
+#include "report/data/RaporSorgu.h"
+#include "data/Recete.h"
+#include "prescription/ReceteDokumVeriSetleri.h"
+#include "prescription/ReceteService.h"
 #include "common/widgets/ToolsWindows.h"
 #include "common/ApplicationConsts.h"
 #include "report/forms/FRaporOnizleme.h"
@@ -14,9 +18,14 @@
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
+#include "ui/EnumerationComboBoxProvider.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "data/ProgramParametreleri.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
+#include <QLabel>
 #include <QToolButton>
 
 #include <algorithm>
@@ -36,7 +45,8 @@ void TFRaporEkrani::btnPrintClick()
     AlanListeleriyleYazdir();
 }
 
-void TFRaporEkrani::EkliYazdir(const QList<TRaporVeriSeti> &aEkler, const QVariantList &aCiftler)
+void TFRaporEkrani::EkliYazdir(const QList<TRaporVeriSeti> &aEkler, const QVariantList &aCiftler, bool aEklerSonda,
+                               const QString &aBaslik)
 {
     if (!DataSourceList())
         btnShowReportClick();
@@ -44,18 +54,27 @@ void TFRaporEkrani::EkliYazdir(const QList<TRaporVeriSeti> &aEkler, const QVaria
         return;
     QList<TRaporVeriSeti> sets = ParametreVeriSetleri();
     QStringList adlar{QStringLiteral("Eczane Parametreleri"), QStringLiteral("Program Parametreleri")};
-    for (const TRaporVeriSeti &e : aEkler) {
-        sets << e;
-        adlar << e.Adi;
+    const auto ekle = [&] {
+        for (const TRaporVeriSeti &e : aEkler) {
+            sets << e;
+            adlar << e.Adi;
+        }
+    };
+    if (aEklerSonda) {
+        sets << ApplyGridFilterAndSort();
+        adlar << RaporSorgusu::KRaporHareketleri;
+        ekle();
+    } else {
+        ekle();
+        // The rows last: the data band "DetailData1" shows the last dataset.
+        sets << ApplyGridFilterAndSort();
+        adlar << RaporSorgusu::KRaporHareketleri;
     }
-    // The rows last: the data band "DetailData1" shows the last dataset.
-    sets << ApplyGridFilterAndSort();
-    adlar << RaporSorgusu::KRaporHareketleri;
     yuklenenTasarimAdi = SeciliTasarim();
     QVariantList ciftler{QStringLiteral("AskForTasarimAdi"), true};
     ciftler << aCiftler;
     TFRaporOnizleme::Execute(nullptr, raporBolumAdi.isEmpty() ? BolumAdi() : raporBolumAdi, yuklenenTasarimAdi, sets,
-                             adlar, ciftler, &HiddenFieldsList, &VisibleFieldsList);
+                             adlar, ciftler, &HiddenFieldsList, &VisibleFieldsList, aBaslik);
     const QString secilen = yuklenenTasarimAdi;
     RaporTasarimlariniYukle();
     if (const int i = cbxRaporTasarim->findText(secilen, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
@@ -196,30 +215,41 @@ void menuyuBagla(TFRepoRaporFiltre *aEkran, kalmora::ui::TNorvik_cxPopupMenu *aM
 
 } // namespace
 
-void TFRaporEkrani::HastaMenusu()
+void TFRaporEkrani::HastaMenusu(std::function<THastaSatiri(int aRow)> aSatir)
 {
     menuyuBagla(this, popHasta);
-    popHasta->BeforePopup = [this](QObject *) {
-        qlonglong hasta = -1, kurum = -1;
-        const int row = MasterGrid->currentIndex().row();
-        TBStringList &context = GlobalContextList();
-        if (dsMain->Active() && row >= 0 && row < dsMain->rowCount()) {
+    if (!aSatir)
+        aSatir = [this](int row) {
+            THastaSatiri s;
             const QVariant h = dsMain->FieldValue(row, QStringLiteral("HiddenHastaId"));
             if (!h.isNull() && h.toLongLong() >= 1) {
-                hasta = h.toLongLong();
+                s.Hasta = h.toLongLong();
                 const QVariant k = dsMain->FieldValue(row, QStringLiteral("HiddenKurumId"));
-                kurum = k.isNull() ? -1 : k.toLongLong();
-                context.SetValue(QStringLiteral("HastaTCNo"), dsMain->FieldValue(row, QStringLiteral("HiddenHastaTcNo")).toString());
-                context.SetValue(QStringLiteral("HastaIsmi"), dsMain->FieldValue(row, QStringLiteral("HastaAdiSoyadi")).toString());
+                s.Kurum = k.isNull() ? -1 : k.toLongLong();
+                s.TcNo = dsMain->FieldValue(row, QStringLiteral("HiddenHastaTcNo")).toString();
+                s.Isim = dsMain->FieldValue(row, QStringLiteral("HastaAdiSoyadi")).toString();
             }
+            return s;
+        };
+    popHasta->BeforePopup = [this, aSatir](QObject *) {
+        THastaSatiri s;
+        const int row = MasterGrid->currentIndex().row();
+        TBStringList &context = GlobalContextList();
+        if (dsMain->Active() && row >= 0 && row < dsMain->rowCount())
+            s = aSatir(row);
+        if (s.Hasta > 0) {
+            context.SetValue(QStringLiteral("HastaTCNo"), s.TcNo);
+            context.SetValue(QStringLiteral("HastaIsmi"), s.Isim);
+        } else {
+            s.Kurum = -1;
         }
-        context.SetValue(QStringLiteral("ActiveHastaID"), QString::number(hasta));
-        context.SetValue(QStringLiteral("ActiveKurumID"), QString::number(kurum));
+        context.SetValue(QStringLiteral("ActiveHastaID"), QString::number(s.Hasta));
+        context.SetValue(QStringLiteral("ActiveKurumID"), QString::number(s.Kurum));
         // The six patient items, then the two institution items.
         int i = 0;
         for (QAction *a : popHasta->actions())
-            if (!a->isSeparator())
-                a->setEnabled(i++ < 6 ? hasta > 0 : kurum > 0);
+            if (!a->isSeparator() && a->property("kalmoraEkranEylemi").isNull())
+                a->setEnabled(i++ < 6 ? s.Hasta > 0 : s.Kurum > 0);
         return true;
     };
 }
@@ -316,11 +346,14 @@ void TFRaporEkrani::ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, con
         if (const QString no = SeciliMetin({QStringLiteral("HiddenEreceteNo")}); !no.isEmpty())
             Tools::CopyToMemory(no);
     });
+    eylem(btnReceteArkasiYazdir, QStringLiteral("Reçete Arkası Yazdır"), QStringLiteral("btnReceteArkasiYazdir"),
+          [this] { ReceteArkasiYazdir(); });
     auto onceki = aMenu->BeforePopup;
     aMenu->BeforePopup = [this, onceki](QObject *aSender) {
         const bool r = onceki ? onceki(aSender) : true;
         const bool recete = SeciliRecete() > 0;
         btnReceteBilgisi->setEnabled(recete && BelgeAcilabilir());
+        btnReceteArkasiYazdir->setEnabled(recete);
         btnSgkIslemNoKopyala->setEnabled(!SeciliMetin({QStringLiteral("IslemNo"), QStringLiteral("HiddenIslemNo")}).isEmpty());
         btnEReceteNoKopyala->setEnabled(!SeciliMetin({QStringLiteral("HiddenEreceteNo")}).isEmpty());
         return r;
@@ -379,4 +412,111 @@ TRaporVeriSeti TFRaporEkrani::VadeDetaylari(const QList<TRaporFaturaVadeDto> &aV
     for (const TRaporFaturaVadeDto &d : aVadeler)
         v.Satirlar << QVariantList{d.FisId, d.VadeTarihi, d.Tutar};
     return v;
+}
+
+void TFRaporEkrani::TasarimSec(const QString &aAd)
+{
+    if (const int i = cbxRaporTasarim->findText(aAd, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
+        cbxRaporTasarim->setCurrentIndex(i);
+}
+
+namespace {
+
+// Fixed items by their value, in the order given.
+class TSabitSecimProvider : public TEnumerationComboBoxProviderCore {
+public:
+    explicit TSabitSecimProvider(const QList<std::pair<int, QString>> &aMaddeler)
+        : TEnumerationComboBoxProviderCore({}, false, {})
+    {
+        TBStringList l;
+        for (const auto &[deger, metin] : aMaddeler)
+            l.Add(QString::number(deger) + u'=' + metin);
+        LoadItems(l);
+    }
+};
+
+} // namespace
+
+TNorvik_cxEntityCheckComboBox *TFRaporEkrani::SabitSecimListesi(const QString &aEtiket,
+                                                                const QList<std::pair<int, QString>> &aMaddeler,
+                                                                const QString &aAd)
+{
+    auto *c = Satir(aEtiket, new TNorvik_cxEntityCheckComboBox(tsGenel), aAd);
+    c->SetProvider(std::make_shared<TSabitSecimProvider>(aMaddeler), true);
+    c->SetEmptySelectionText(QStringLiteral("Hepsi"));
+    return c;
+}
+
+TNorvik_cxEntityCheckComboBox *TFRaporEkrani::OkcDurumuListesi()
+{
+    TNorvik_cxEntityCheckComboBox *c = SabitSecimListesi(
+        QStringLiteral("Okc Durumu"),
+        {{0, QStringLiteral("Yazdırma Gerekmiyor")}, {1, QStringLiteral("Beklemede")}, {2, QStringLiteral("Yazdırma Hatası")},
+         {3, QStringLiteral("Yazdırıldı")}, {4, QStringLiteral("Durduruldu")}},
+        QStringLiteral("cbxOkcDurumu"));
+    for (QLabel *l : tsGenel->findChildren<QLabel *>())
+        if (l->buddy() == c)
+            lblOkcState = l;
+    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+    const bool okc = p && (p->UseOKCPerakende || p->UseOKCRecete);
+    c->setVisible(okc);
+    if (lblOkcState)
+        lblOkcState->setVisible(okc);
+    return c;
+}
+
+TRaporVeriSeti TFRaporEkrani::BosReceteIlaclari()
+{
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("Reçete İlaçları");
+    v.Alanlar = {{QStringLiteral("ReceteId"), QMetaType::Int},     {QStringLiteral("StokId"), QMetaType::Int},
+                 {QStringLiteral("StokAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                 {QStringLiteral("Fiyat"), QMetaType::Double},    {QStringLiteral("Tutar"), QMetaType::Double}};
+    return v;
+}
+
+TRaporVeriSeti TFRaporEkrani::ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bool aDoldur)
+{
+    TRaporVeriSeti v = BosReceteIlaclari();
+    const int k = AlanSirasi(aSatirlar, QStringLiteral("ReceteId"));
+    if (!aDoldur || k < 0)
+        return v;
+    QList<int> receteler;
+    for (const QVariantList &r : aSatirlar.Satirlar)
+        if (const int id = r.value(k).toInt(); id > 0 && !receteler.contains(id))
+            receteler << id;
+    if (receteler.isEmpty())
+        return v;
+    // All lines at once, then in the rows' order.
+    TSorguKosullari w;
+    w.Icinde(QStringLiteral("sh.STOK_FIS_ID"), receteler);
+    const TRaporVeriSeti satirlar = SorguCalistir(
+        QStringLiteral("SELECT sh.STOK_FIS_ID AS \"ReceteId\", sh.STOK_ID AS \"StokId\", s.URUN_ADI AS \"StokAdi\", "
+                       "sh.MIKTAR AS \"Miktar\", sh.FIYAT AS \"Fiyat\", sh.TUTAR AS \"Tutar\" "
+                       "FROM STOK_HAREKET sh JOIN RECETE r ON r.STOK_FIS_ID = sh.STOK_FIS_ID LEFT JOIN STOK s ON s.ID = sh.STOK_ID")
+            + w.Where() + QStringLiteral(" ORDER BY sh.STOK_FIS_ID, sh.ID"),
+        w.Degerler());
+    QHash<int, QList<QVariantList>> receteye;
+    for (const QVariantList &r : satirlar.Satirlar)
+        receteye[r.value(0).toInt()] << r;
+    for (int id : receteler)
+        v.Satirlar << receteye.value(id);
+    return v;
+}
+
+void TFRaporEkrani::ReceteArkasiYazdir()
+{
+    const int id = SeciliRecete();
+    if (id <= 0)
+        return;
+    TReceteService receteler;
+    TRecete *recete = receteler.GetById(id);
+    if (!recete)
+        return;
+    const QList<TRaporVeriSeti> sets = ReceteDokumVeriSetleri::ReceteArkasi(receteler, recete);
+    QStringList adlar;
+    for (const TRaporVeriSeti &v : sets)
+        adlar << v.Adi;
+    TFRaporOnizleme::Execute(nullptr, QStringLiteral("TRecete.ReceteArkasiDokum"), QStringLiteral("ReceteArkasiDokum"), sets,
+                             adlar, {QStringLiteral("AskForTasarimAdi"), true});
 }

@@ -10,6 +10,8 @@
 #include "report/stock/forms/StokRaporEkrani.h"
 
 class QComboBox;
+class QLabel;
+class TNorvik_cxEntityCheckComboBox;
 
 class TFRaporEkrani : public TFStokRaporEkrani {
     Q_OBJECT
@@ -43,12 +45,18 @@ public:
     // -1 without one; "HastaTCNo", "HastaIsmi" with a patient), institution
     // ("ActiveKurumID" when the row has one) or doctor ("ActiveCariID",
     // "ActiveCariGrup" 3; -1 and 0 without one).
-    void HastaMenusu();
+    struct THastaSatiri {
+        qlonglong Hasta = -1, Kurum = -1;
+        QString TcNo, Isim;
+    };
+    // aSatir reads a row's patient; by default HiddenHastaId (1 or more),
+    // HiddenKurumId, HiddenHastaTcNo and HastaAdiSoyadi.
+    void HastaMenusu(std::function<THastaSatiri(int aRow)> aSatir = {});
     void KurumMenusu();
     void DoktorMenusu();
 
     // The prescription actions after a menu's items: "Reçete Bilgisi",
-    // "SGK İşlem No Kopyala", "E-Reçete No Kopyala".
+    // "SGK İşlem No Kopyala", "E-Reçete No Kopyala", "Reçete Arkası Yazdır".
     // The prescription is the row's aReceteIdAlani; the actions needing it
     // are off on an earlier program's row (OldData) and on a row without one.
     void ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QString &aReceteIdAlani = QStringLiteral("ReceteId"));
@@ -57,6 +65,9 @@ public:
     QAction *btnReceteBilgisi = nullptr;
     QAction *btnSgkIslemNoKopyala = nullptr;
     QAction *btnEReceteNoKopyala = nullptr;
+    // "Reçete Arkası Yazdır": the back print of the focused row's prescription.
+    QAction *btnReceteArkasiYazdir = nullptr;
+    void ReceteArkasiYazdir();
 
     // A row of the filter page with fixed captions (item = ordinal).
     QComboBox *Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili = 0);
@@ -71,7 +82,29 @@ public:
     // The shown rows and the parameter sets, then aEkler under their names,
     // with the screen's field lists and the pairs (with "AskForTasarimAdi");
     // the query first when nothing was queried.
-    void EkliYazdir(const QList<TRaporVeriSeti> &aEkler, const QVariantList &aCiftler);
+    // aEklerSonda: the added sets after the rows, so that a design's
+    // "DetailData1" band shows the last of them (the rows' detail lines).
+    // aBaslik: the printout's title ("Rapor Baslik") when not empty.
+    void EkliYazdir(const QList<TRaporVeriSeti> &aEkler, const QVariantList &aCiftler, bool aEklerSonda = false,
+                    const QString &aBaslik = {});
+    // Puts the design of that name into "Tasarım" when the section has it.
+    void TasarimSec(const QString &aAd);
+
+    // A check list of fixed items (value, caption); nothing ticked shows "Hepsi".
+    TNorvik_cxEntityCheckComboBox *SabitSecimListesi(const QString &aEtiket, const QList<std::pair<int, QString>> &aMaddeler,
+                                                     const QString &aAd);
+    // "Okc Durumu": the cash-register states, label and list shown only
+    // while the program uses the cash register for retail sales or
+    // prescriptions; hidden, nothing is ticked.
+    TNorvik_cxEntityCheckComboBox *OkcDurumuListesi();
+    QLabel *lblOkcState = nullptr;
+
+    // The lines of the prescriptions the rows list (field "ReceteId"), as
+    // the printout's dataset "Reçete İlaçları": ReceteId, StokId, StokAdi,
+    // Miktar, Fiyat, Tutar, in the rows' order; a prescription gone adds
+    // nothing. Empty (with its fields) unless aDoldur.
+    TRaporVeriSeti ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bool aDoldur);
+    static TRaporVeriSeti BosReceteIlaclari();
     // The name of a bank POS as the pharmacy names it: 0 "Banka 1", 1 to 5
     // the names set, anything else empty.
     static QString BankaAdi(int aBankaPosNo);

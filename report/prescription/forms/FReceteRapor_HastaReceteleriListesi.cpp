@@ -2,8 +2,10 @@
 
 #include "report/data/ReceteRaporService.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxPopupMenu.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -26,6 +28,9 @@ TFReceteRapor_HastaReceteleriListesi::TFReceteRapor_HastaReceteleriListesi(QWidg
     SatirEkle(QStringLiteral("Bit. Hasta"), lcbBitisHasta);
     lcbDurum = DurumListesi();
     edtTani = SayiKutusu(QStringLiteral("Tanısı"), QStringLiteral("edtTani"));
+    cbxOkcDurumu = OkcDurumuListesi();
+    chkReceteIlaclari = Secim(QStringLiteral("Listede Reçete İlaçları"), QStringLiteral("chkReceteIlaclari"));
+    dsReceteIlaclari = BosReceteIlaclari();
     FDataSourceColumnsList = {{QStringLiteral("ReceteTarihi"), QStringLiteral("Reç.Tarihi")},
                               {QStringLiteral("KurumAdi"), QStringLiteral("Kurum Adi")},
                               {QStringLiteral("DoktorAdiSoyadi"), QStringLiteral("Doktor Adı")},
@@ -53,6 +58,20 @@ void TFReceteRapor_HastaReceteleriListesi::btnShowReportClick()
     TFRaporEkrani::btnShowReportClick();
     const TRaporSorgu s = TReceteRaporService::GetHastaReceteleriListesiSorgusu(
         dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartAdi(lcbBaslangicKurum), KartAdi(lcbBitisKurum),
-        KartAdi(lcbBaslangicHasta), KartAdi(lcbBitisHasta), qMax(0, lcbDurum->currentIndex()), edtTani->text(), {});
-    Goster(SorguCalistir(s.Sql, s.Params));
+        KartAdi(lcbBaslangicHasta), KartAdi(lcbBitisHasta), qMax(0, lcbDurum->currentIndex()), edtTani->text(),
+        cbxOkcDurumu->isVisibleTo(this) ? Secililer(cbxOkcDurumu) : QList<int>{});
+    TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
+    dsReceteIlaclari = ReceteIlaclari(rows, chkReceteIlaclari->isChecked());
+    Goster(std::move(rows));
+}
+
+void TFReceteRapor_HastaReceteleriListesi::btnPrintClick()
+{
+    if (!DataSourceList())
+        btnShowReportClick();
+    EkliYazdir({dsReceteIlaclari},
+               {QStringLiteral("SetNilToDetailData"), !chkReceteIlaclari->isChecked(),
+                QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
+                QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())},
+               true);
 }

@@ -2,6 +2,7 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+class QCheckBox;
 class QLineEdit;
 
 // "Hasta Reçeteleri Listesi": the patients' prescriptions of a period, with
@@ -12,6 +13,7 @@ public:
     explicit TFReceteRapor_HastaReceteleriListesi(QWidget *aOwner = nullptr);
     ~TFReceteRapor_HastaReceteleriListesi() override;
     void btnShowReportClick() override;
+    void btnPrintClick() override;
 
     TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
@@ -21,4 +23,8 @@ public:
     TRaporAralikKutusu *lcbBitisHasta = nullptr;
     QComboBox *lcbDurum = nullptr;
     QLineEdit *edtTani = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
+    QCheckBox *chkReceteIlaclari = nullptr;
+    // The lines of the listed prescriptions (empty unless asked for).
+    TRaporVeriSeti dsReceteIlaclari;
 };

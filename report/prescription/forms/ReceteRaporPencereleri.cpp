@@ -1,11 +1,19 @@
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 
+#include "report/prescription/forms/FBorcluHastalarListesi.h"
+#include "report/prescription/forms/FOzelReceteListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorIlaclariListesi.h"
+#include "report/prescription/forms/FReceteRapor_DoktorReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastaIlaclariListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KurumReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_KurumaAitHastalar.h"
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KymtReceteler.h"
+#include "report/prescription/forms/FReceteRapor_ReceteKayitDefteri.h"
+#include "report/prescription/forms/GecmisPencereleri.h"
 #include "ui/FRepoForm.h"
 
 namespace ReceteRaporPencereleri {
@@ -31,6 +39,30 @@ THookRegistrations Register()
     r << PencereKaydet<TFReceteRapor_DoktorIlaclariListesi>(
         QStringLiteral("TFReceteRapor_DoktorIlaclariListesi"),
         QStringLiteral("raporlar.reçeteraporları.doktorreçeteraporları.doktorilaçlarılistesi"));
+    r << PencereKaydet<TFReceteRapor_KurumReceteleriListesi>(
+        QStringLiteral("TFReceteRapor_KurumReceteleriListesi"),
+        QStringLiteral("raporlar.reçeteraporları.kurumreceteraporları.kurumreçetelerilistesi"));
+    r << PencereKaydet<TFReceteRapor_DoktorReceteleriListesi>(
+        QStringLiteral("TFReceteRapor_DoktorReceteleriListesi"),
+        QStringLiteral("raporlar.reçeteraporları.doktorreçeteraporları.doktorreçetelerilistesi"));
+    r << PencereKaydet<TFReceteRapor_HastaIlaclariListesi>(
+        QStringLiteral("TFReceteRapor_HastaIlaclariListesi"),
+        QStringLiteral("raporlar.reçeteraporları.hastareçeteraporları.hastailaçlarılistesi"));
+    r << PencereKaydet<TFReceteRapor_ReceteKayitDefteri>(QStringLiteral("TFReceteRapor_ReceteKayitDefteri"),
+                                                         QStringLiteral("raporlar.reçeteraporları.reçetekayıtdefteri"));
+    r << PencereKaydet<TFBorcluHastalarListesi>(QStringLiteral("TFBorcluHastalarListesi"),
+                                                QStringLiteral("raporlar.borçluhastalarraporu"));
+    r << PencereKaydet<TFReceteRapor_KymtReceteler>(QStringLiteral("TFReceteRapor_KymtReceteler"),
+                                                    QStringLiteral("raporlar.reçeteraporları.kymtreçetelerlistesi"));
+    // The menu item asks for no right of its own.
+    r << PencereKaydet<TFOzelReceteListesi>(QStringLiteral("TFOzelReceteListesi"));
+    // The history windows, opened by the card actions under their rights.
+    r << PencereKaydet<TFDoktorunHastalari>(QStringLiteral("TFDoktorunHastalari"));
+    r << PencereKaydet<TFDoktorIlaclari>(QStringLiteral("TFDoktorIlaclari"));
+    r << PencereKaydet<TFKurumHastaIlaclari>(QStringLiteral("TFKurumHastaIlaclari"));
+    r << PencereKaydet<TFHastaninDoktorlari>(QStringLiteral("TFHastaninDoktorlari"));
+    r << PencereKaydet<TFHastaninAldigiilaclar>(QStringLiteral("TFHastaninAldigiilaclar"));
+    r << PencereKaydet<TFHastaninIlacBitim>(QStringLiteral("TFHastaninIlacBitim"));
     return r;
 }
 

@@ -246,7 +246,7 @@ private slots:
         auto window = openBulkWindow(true, &seen);
         QCOMPARE(seen, (QStringList{"eczane", "gizli-1", "bayi gizli"}));
         QCOMPARE(window->edtKalanKontor->text(), QStringLiteral("2"));
-        QVERIFY(!window->btnSmsGonderimRaporu->isEnabled()); // the delivery report window is not there yet
+        QVERIFY(window->btnSmsGonderimRaporu->isEnabled()); // the delivery report window is registered
 
         // Both numbers of a card are asked for.
         window->ccbGonderilecekCep->SetChecked(1, true);

@@ -225,6 +225,8 @@ void tst_Wiring::loginJobsFilled()
                                                          : kalmora::app::TWiring::EngineOnly);
         QVERIFY(TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
         QCOMPARE(TGirisIsleri::Dolu(QStringLiteral("LorealListesi")), pencereler);
+        // The retail list at start opens a window.
+        QCOMPARE(TGirisIsleri::Dolu(QStringLiteral("PerakendeSatislar")), pencereler);
         // The e-invoice integrators' registration points.
         QVERIFY(TGirisIsleri::Dolu(QStringLiteral("GelenEFaturalar")));
         QVERIFY(EFaturaMukellefi::SorguVar());
@@ -237,4 +239,5 @@ void tst_Wiring::loginJobsFilled()
     QVERIFY(!EFaturaKullaniciListesi::IndiriciVar());
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("LorealListesi")));
+    QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("PerakendeSatislar")));
 }

@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ApplicationConsts;
@@ -420,6 +421,23 @@ private slots:
         text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Kredili Tahsilatlar")) && text.contains(QStringLiteral("HALK")),
                  qPrintable(text + hata));
+        // "Excel Aktar" writes the active tab's list; on "Özet Bilgi" nothing.
+        {
+            QTemporaryDir dir;
+            const QString dosya = dir.filePath(QStringLiteral("kasa.xlsx"));
+            auto record = std::make_shared<TInteractionRecord>();
+            auto etkilesim = std::make_unique<kalmora::test::TDosyaSecen>(record);
+            etkilesim->Dosya = dosya;
+            Tools::TInteractionScope scope(std::move(etkilesim));
+            e.findChild<QAction *>(QStringLiteral("btnExcelAktar"))->trigger();
+            QVERIFY(QFileInfo::exists(dosya));
+            QCOMPARE(record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Bilgi|Liste başarıyla \"%1\" kaydedildi.").arg(QDir::toNativeSeparators(dosya))});
+            QFile::remove(dosya);
+            e.RaporPageControl->setCurrentIndex(TFKasaRapor::skOzet);
+            e.findChild<QAction *>(QStringLiteral("btnExcelAktar"))->trigger();
+            QVERIFY(!QFileInfo::exists(dosya));
+        }
         e.RaporPageControl->setCurrentIndex(TFKasaRapor::skDetay);
         QVERIFY(e.dsMain->rowCount() >= 1);
         QVERIFY2(e.lblStokMevcudu->text().startsWith(QStringLiteral("Kasa Mevcudu : ")), qPrintable(e.lblStokMevcudu->text()));

@@ -5,23 +5,34 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
+#include "report/prescription/forms/FBorcluHastalarListesi.h"
+#include "report/prescription/forms/FOzelReceteListesi.h"
 #include "main/MainMenu.h"
 #include "report/prescription/forms/FReceteRapor_DoktorIlaclariListesi.h"
+#include "report/prescription/forms/FReceteRapor_DoktorReceteleriListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastaIlaclariListesi.h"
+#include "report/prescription/forms/FReceteRapor_KurumReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
 #include "report/prescription/forms/FReceteRapor_KurumaAitHastalar.h"
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KymtReceteler.h"
+#include "report/prescription/forms/FReceteRapor_ReceteKayitDefteri.h"
+#include "report/prescription/forms/GecmisPencereleri.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace kalmora::test;
@@ -31,7 +42,7 @@ class TestReceteListeleri : public QObject {
 
     raporfx::TEkranOrtami o;
     THookRegistrations recete;
-    int sgk = 0, doktor = 0, ayse = 0, bekir = 0, receteId = 0;
+    int sgk = 0, doktor = 0, ayse = 0, bekir = 0, receteId = 0, urun = 0, ozelRecete = 0;
 
     int Kart()
     {
@@ -57,7 +68,12 @@ private slots:
         recete = ReceteRaporPencereleri::Register();
         for (const char *b : {"TFReceteRapor_KurumlarListesi", "TFReceteRapor_DoktorlarListesi", "TFReceteRapor_HastalarListesi",
                               "TFReceteRapor_HastaReceteleriListesi",
-                              "TFReceteRapor_KurumaAitHastalar", "TFReceteRapor_DoktorIlaclariListesi"})
+                              "TFReceteRapor_KurumaAitHastalar", "TFReceteRapor_DoktorIlaclariListesi",
+                              "TFReceteRapor_KurumReceteleriListesi", "TFReceteRapor_DoktorReceteleriListesi",
+                              "TFReceteRapor_HastaIlaclariListesi", "TFReceteRapor_ReceteKayitDefteri", "TFBorcluHastalarListesi",
+                              "TFReceteRapor_KymtReceteler", "TRecete", "TRecete.ReceteArkasiDokum", "TFOzelReceteListesi",
+                              "TFDoktorunHastalari", "TFDoktorIlaclari", "TFKurumHastaIlaclari",
+                              "TFHastaninAldigiilaclar"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -73,9 +89,14 @@ private slots:
         receteId = o.d.Fis(ApplicationConsts::sftReceteliSatis, dun, ayse);
         o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", receteId}, {"HASTA_CARI_ID", ayse}, {"DOKTOR_CARI_ID", doktor},
                                                   {"KURUM_CARI_ID", sgk}, {"RECETE_TARIHI", dun}, {"ALIS_TARIHI", dun}, {"ILAC_KAT_PAYI_TOPLAM", 3.5},
-                                                  {"REC_BRUT_TOPLAM", 40.0}, {"FIYAT_FARKI_TOPLAM", 2.0}});
-        const int urun = o.d.Urun(QStringLiteral("8690000000777"), QStringLiteral("AĞRI KESİCİ"));
+                                                  {"REC_BRUT_TOPLAM", 40.0}, {"FIYAT_FARKI_TOPLAM", 2.0}, {"DEFTER_NO", 5},
+                                                  {"DEFTER_YILI", QString::number(QDate::currentDate().year())}});
+        urun = o.d.Urun(QStringLiteral("8690000000777"), QStringLiteral("AĞRI KESİCİ"));
         o.d.Hareket(receteId, urun, ApplicationConsts::sftReceteliSatis, 2, 1, dun, false, 0, 40);
+        // Ayşe took a syrup on account.
+        const int borc = o.d.Fis(9, dun, ayse);
+        const int surup = o.d.Urun(QStringLiteral("8690000000888"), QStringLiteral("ŞURUP VERESİYE"));
+        o.d.Hareket(borc, surup, 9, 2, 2, dun, false, 0, 15);
     }
     void cleanupTestCase()
     {
@@ -100,6 +121,28 @@ private slots:
                                        << QStringList{"Reç.Tarihi", "Kurum Adi", "Doktor Adı", "Hasta Adi", "Hasta Kat. Payı",
                                                       "Reçete Toplam", "OKC Durumu"}
                                        << "AYŞE YILMAZ";
+        QTest::newRow("institution prescriptions")
+            << "miKurumReceteleriListesi" << "Kurum Reçeteleri Listesi"
+            << QStringList{"Alış Tarihi", "Reçete Tarihi", "Kayıt Tarihi", "Kurum Adi", "HT", "RT", "Kurum İskontosu",
+                           "Hasta Kat. Payı", "Net Tutar", "Reçete Toplam", "Reç.Def.No", "OKC Durumu"}
+            << "SGK";
+        QTest::newRow("doctor prescriptions")
+            << "miDoktorReceteleriListesi" << "Doktor Reçeteleri Listesi"
+            << QStringList{"Reçete Tarihi", "Doktor Adi", "Hasta Adi", "RT", "Hasta Kat. Payı", "Net Tutar", "Reçete Toplam",
+                           "OKC Durumu"}
+            << "ZEYNEP KAYA";
+        QTest::newRow("patient drugs") << "miHastaIlaclariListesi" << "Hasta İlaçları Listesi"
+                                       << QStringList{"Ürün Adı", "Adı", "Soyadı", "Firma", "Adet", "İşlem Tarih"}
+                                       << "AĞRI KESİCİ";
+        QTest::newRow("debtor patients")
+            << "miBorcluHastaRaporu" << "Borçlu Hastalar Listesi"
+            << QStringList{"İşlem Tarihi", "Ürün Adı", "Hasta Adı", "Gsm", "Bakiye", "Bakiye Tipi", "Kdv", "Adet", "Seri Adet",
+                           "Fiyat", "Tutar", "Kullanıcı", "Son Alış Fiyatı"}
+            << "ŞURUP VERESİYE";
+        QTest::newRow("register") << "miReceteKayitDefteri" << "Reçete Kayıt Defteri"
+                                  << QStringList{"Yılı", "Defter No", "Doktor Adı", "Tarih", "Ürün Adı", "Adet", "Hasta Adı",
+                                                 "Tc Kimlik No", "Fiyat"}
+                                  << "AĞRI KESİCİ";
         QTest::newRow("patients") << "miHastalarListesi" << "Hastalar Listesi"
                                   << QStringList{"Hasta Adı Soyadı", "İş Telefonu", "Ev Telefonu", "Kurum Adı", "Cep Telefonu"}
                                   << "AYŞE YILMAZ";
@@ -241,7 +284,7 @@ private slots:
         TFReceteRapor_HastaReceteleriListesi e;
         QVERIFY(showActive(&e));
         e.popHasta->BeforePopup(e.popHasta);
-        QVERIFY(!e.btnReceteBilgisi->isEnabled() && !e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(!e.btnReceteBilgisi->isEnabled() && !e.btnSgkIslemNoKopyala->isEnabled() && !e.btnReceteArkasiYazdir->isEnabled());
         QCOMPARE(e.SeciliRecete(), 0);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), QStringList{QStringLiteral("AYŞE YILMAZ")});
@@ -250,6 +293,421 @@ private slots:
         QCOMPARE(e.SeciliRecete(), receteId);
         QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
         QVERIFY(!e.btnSgkIslemNoKopyala->isEnabled() && !e.btnEReceteNoKopyala->isEnabled());
+        // The back of the focused prescription prints with its default design.
+        QVERIFY(e.btnReceteArkasiYazdir->isEnabled());
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnReceteArkasiYazdir->trigger(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("AYŞE")) && text.contains(QStringLiteral("AĞRI KESİCİ")), qPrintable(text + hata));
+    }
+
+    // The history windows of one card: titled with the name given, the
+    // period's rows (a posted date change reloads), printed under the name;
+    // a period before the prescription lists nothing and prints nothing.
+    void gecmisPencereleri_data()
+    {
+        QTest::addColumn<QString>("sinif");
+        QTest::addColumn<QString>("kimlik");
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("deger");
+        QTest::newRow("doctor's patients") << "TFDoktorunHastalari" << "InitialDoktor" << "ZEYNEP KAYA"
+                                           << "ZEYNEP KAYA Doktorunun Hastaları" << "HastaIsmi" << "AYŞE YILMAZ";
+        QTest::newRow("doctor's drugs") << "TFDoktorIlaclari" << "InitialDoktor" << "ZEYNEP KAYA"
+                                        << "ZEYNEP KAYA Doktorunun Verdiği Ilaclar" << "UrunAdi" << "AĞRI KESİCİ";
+        QTest::newRow("institution's drugs") << "TFKurumHastaIlaclari" << "InitialKurum" << "SGK"
+                                             << "SGK Hastalarının İlaçları" << "UrunAdi" << "AĞRI KESİCİ";
+        QTest::newRow("patient's drugs") << "TFHastaninAldigiilaclar" << "InitialHasta" << "AYŞE YILMAZ"
+                                         << "AYŞE YILMAZ Hastasının Aldığı İlaçlar" << "UrunAdi" << "AĞRI KESİCİ";
+        QTest::newRow("patient's doctors") << "TFHastaninDoktorlari" << "InitialHasta" << "AYŞE YILMAZ"
+                                           << "AYŞE YILMAZ Hastasının Doktorları" << "DoktorIsmi" << "ZEYNEP KAYA";
+    }
+    void gecmisPencereleri()
+    {
+        QFETCH(QString, sinif);
+        QFETCH(QString, kimlik);
+        QFETCH(QString, isim);
+        QFETCH(QString, baslik);
+        QFETCH(QString, alan);
+        QFETCH(QString, deger);
+        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(sinif, nullptr, {});
+        auto *e = qobject_cast<TFGecmisListesi *>(w.get());
+        QVERIFY(e);
+        const int id = kimlik == QLatin1String("InitialDoktor") ? doktor : kimlik == QLatin1String("InitialKurum") ? sgk : ayse;
+        QVERIFY(e->setProperty(qPrintable(kimlik + QStringLiteral("ID")), id));
+        QVERIFY(e->setProperty(qPrintable(kimlik + QStringLiteral("Ismi")), isim));
+        QVERIFY(showActive(e));
+        QCOMPARE(e->windowTitle(), baslik);
+        const auto sutunu = [&] {
+            QStringList r;
+            for (int i = 0; i < e->Model()->rowCount(); ++i)
+                r << e->Model()->FieldValue(i, alan).toString();
+            return r;
+        };
+        const QDate dun = QDate::currentDate().addDays(-1);
+        e->deBaslangicTarihi->SetDate(dun.addDays(-3));
+        e->deBitisTarihi->SetDate(dun.addDays(-2));
+        emit e->deBitisTarihi->editingFinished();
+        QCOMPARE(sutunu(), QStringList{});
+        QString hata;
+        QCOMPARE(raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata), QString());
+        e->deBitisTarihi->SetDate(dun);
+        emit e->deBitisTarihi->editingFinished();
+        QCOMPARE(sutunu(), QStringList{deger});
+        if (!e->btnYazdir->isVisible())
+            return;
+        const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(isim) && text.contains(deger), qPrintable(text + hata));
+    }
+
+    // The patient's medication end dates: no period, the lines with an end
+    // date only, latest first.
+    void hastaninIlacBitim()
+    {
+        o.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ILAC_BITIM_TARIHI = ? WHERE STOK_FIS_ID = ?"),
+                 {QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)), receteId});
+        const auto geriAl = qScopeGuard([&] {
+            o.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ILAC_BITIM_TARIHI = ? WHERE STOK_FIS_ID = ?"), {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), receteId});
+        });
+        TFHastaninIlacBitim e;
+        e.InitialHastaID = ayse;
+        e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.windowTitle(), QStringLiteral("AYŞE YILMAZ Hastasının İlaç Bitim Bilgileri"));
+        QVERIFY(!e.deBaslangicTarihi->isVisible() && !e.btnYazdir->isVisible());
+        QCOMPARE(e.Model()->rowCount(), 1);
+        QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("UrunAdi")).toString(), QStringLiteral("AĞRI KESİCİ"));
+        QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("IlacBitimTarihi")).toDate(), QDate::currentDate().addDays(10));
+    }
+
+    // The register: the year's lines between the register numbers typed;
+    // a start above the end lists nothing; the title shows the numbers as
+    // typed; the line's prescription and operation number in its menu.
+    void kayitDefteri_data()
+    {
+        QTest::addColumn<int>("bas");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QStringList>("urunler");
+        QTest::newRow("number in range") << 1 << 5 << QStringList{QStringLiteral("AĞRI KESİCİ")};
+        QTest::newRow("number above the range") << 1 << 4 << QStringList{};
+        QTest::newRow("start above end") << 9 << 5 << QStringList{};
+    }
+    void kayitDefteri()
+    {
+        QFETCH(int, bas);
+        QFETCH(int, bit);
+        QFETCH(QStringList, urunler);
+        o.d.Exec(QStringLiteral("UPDATE RECETE SET ISLEM_NO = ? WHERE STOK_FIS_ID = ?"), {QStringLiteral("3TK2X"), receteId});
+        const auto geriAl = qScopeGuard(
+            [&] { o.d.Exec(QStringLiteral("UPDATE RECETE SET ISLEM_NO = ? WHERE STOK_FIS_ID = ?"), {QStringLiteral(""), receteId}); });
+        TFReceteRapor_ReceteKayitDefteri e;
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.sedBitDefNo->value(), 5); // the last register number given
+        e.sedDokumYili->setValue(QDate::currentDate().addDays(-1).year());
+        e.sedBasDefNo->setValue(bas);
+        e.sedBitDefNo->setValue(bit);
+        raporfx::raporAl(e);
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("UrunAdi")), urunler);
+        if (urunler.isEmpty())
+            return;
+        QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Yılı"), QStringLiteral("Defter No"), QStringLiteral("Doktor Adı"),
+                                                   QStringLiteral("Tarih"), QStringLiteral("Ürün Adı"), QStringLiteral("Adet"),
+                                                   QStringLiteral("Hasta Adı"), QStringLiteral("Tc Kimlik No"), QStringLiteral("Fiyat")}));
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popRecete->BeforePopup(e.popRecete);
+        QCOMPARE(e.SeciliRecete(), receteId);
+        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        const QString baslik = QStringLiteral("%1 Yılına Ait %2-%3 Numaraları Arası Reçete Kayıt Defteri Dökümü")
+                                   .arg(e.sedDokumYili->value()).arg(bas).arg(bit);
+        QCOMPARE(e.Baslik(), baslik);
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(baslik) && text.contains(QStringLiteral("AĞRI KESİCİ")) && text.contains(QStringLiteral("AYŞE YILMAZ")),
+                 qPrintable(text + hata));
+    }
+
+    // The prescriptions' lines reach the printout under each prescription
+    // only when "Listede Reçete İlaçları" is ticked.
+    void receteIlaclari_data()
+    {
+        QTest::addColumn<QString>("sinif");
+        QTest::addColumn<bool>("isaretli");
+        QTest::addColumn<QString>("basili");
+        for (const auto &[sinif, basili] : {std::pair{"TFReceteRapor_KurumReceteleriListesi", "SGK"},
+                                           std::pair{"TFReceteRapor_DoktorReceteleriListesi", "ZEYNEP KAYA"},
+                                           std::pair{"TFReceteRapor_HastaReceteleriListesi", "AYŞE YILMAZ"}}) {
+            QTest::addRow("%s, lines", sinif) << QString::fromLatin1(sinif) << true << QString::fromUtf8(basili);
+            QTest::addRow("%s, no lines", sinif) << QString::fromLatin1(sinif) << false << QString::fromUtf8(basili);
+        }
+    }
+    void receteIlaclari()
+    {
+        QFETCH(QString, sinif);
+        QFETCH(bool, isaretli);
+        QFETCH(QString, basili);
+        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(sinif, nullptr, {});
+        auto *e = qobject_cast<TFRaporEkrani *>(w.get());
+        QVERIFY(e);
+        QVERIFY(showActive(e));
+        auto *chk = e->findChild<QCheckBox *>(QStringLiteral("chkReceteIlaclari"));
+        QVERIFY(chk && !chk->isChecked());
+        if (isaretli)
+            QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(5, chk->height() / 2));
+        QCOMPARE(chk->isChecked(), isaretli);
+        raporfx::raporAl(*e);
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(basili), qPrintable(text + hata));
+        QCOMPARE(text.contains(QStringLiteral("AĞRI KESİCİ")), isaretli);
+    }
+
+    // The institution prescriptions by institution, one row per institution
+    // and patient: the design follows the list type, the lines are off, and
+    // the date order keeps the grouped list it cannot change.
+    void kurumReceteleriTekKalem()
+    {
+        TFReceteRapor_KurumReceteleriListesi e;
+        QVERIFY(showActive(&e));
+        QVERIFY(!e.lcbListeTipi->isEnabled());
+        e.chkReceteIlaclari->setChecked(true);
+        e.lcbSiralamaTipi->setCurrentIndex(1);
+        QVERIFY(e.lcbListeTipi->isEnabled());
+        e.lcbListeTipi->setCurrentIndex(1);
+        QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Tek Kalem Liste"));
+        QVERIFY(!e.chkReceteIlaclari->isEnabled() && !e.chkReceteIlaclari->isChecked());
+        e.lcbSiralamaTipi->setCurrentIndex(0);
+        QVERIFY(!e.lcbListeTipi->isEnabled());
+        QCOMPARE(e.lcbListeTipi->currentIndex(), 1);
+        e.btnShowReportClick();
+        QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Kurum Adi"), QStringLiteral("Kurum İskontosu"),
+                                                   QStringLiteral("Hasta Kat. Payı"), QStringLiteral("Net Tutar"),
+                                                   QStringLiteral("Reçete Toplam")}));
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("KurumAdi")), QStringList{QStringLiteral("SGK")});
+        QCOMPARE(e.dsMain->FindColumn(QStringLiteral("ReceteId")), -1);
+        // The patient menu still names the row's patient; no prescription to open.
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popHasta->BeforePopup(e.popHasta);
+        QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
+        QVERIFY(!e.btnReceteBilgisi->isEnabled());
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("Tek Kalem")) && text.contains(QStringLiteral("SGK")), qPrintable(text + hata));
+        QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Tek Kalem Liste"));
+    }
+
+    // "Listede Hasta Adi" unticked: the name is in the rows, hidden in the
+    // grid and in the printout; ticked it shows in both.
+    void kurumReceteleriHastaAdi_data()
+    {
+        QTest::addColumn<bool>("hastaAdi");
+        QTest::newRow("name hidden") << false;
+        QTest::newRow("name shown") << true;
+    }
+    void kurumReceteleriHastaAdi()
+    {
+        QFETCH(bool, hastaAdi);
+        TFReceteRapor_KurumReceteleriListesi e;
+        QVERIFY(showActive(&e));
+        e.chkHastaAdi->setChecked(hastaAdi);
+        e.btnShowReportClick();
+        QVERIFY(e.dsMain->FindColumn(QStringLiteral("HastaAdiSoyadi")) >= 0);
+        QCOMPARE(gorunenBasliklar(e).contains(QStringLiteral("Hasta Adi")), hastaAdi);
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popHasta->BeforePopup(e.popHasta);
+        QCOMPARE(e.SeciliRecete(), receteId);
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("SGK")), qPrintable(text + hata));
+        QCOMPARE(text.contains(QStringLiteral("AYŞE YILMAZ")), hastaAdi);
+    }
+
+    // The patient drugs: a row of this program names its patient and
+    // institution; an earlier program's row the migrated cards by their old
+    // ids, and without a migrated patient the menu stays off.
+    void hastaIlaclariMenusu()
+    {
+        TFReceteRapor_HastaIlaclariListesi e;
+        QVERIFY(showActive(&e));
+        e.btnShowReportClick();
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("UrunAdi")), QStringList{QStringLiteral("AĞRI KESİCİ")});
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popHasta->BeforePopup(e.popHasta);
+        QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
+        QCOMPARE(deger("ActiveKurumID"), QString::number(sgk));
+        QCOMPARE(deger("HastaIsmi"), QStringLiteral("AYŞE YILMAZ"));
+
+        o.d.Exec(QStringLiteral("UPDATE CARIBASE SET FB_ID = ? WHERE ID = ?"), {9001, bekir});
+        o.d.Exec(QStringLiteral("UPDATE CARIBASE SET FB_ID = ? WHERE ID = ?"), {9002, sgk});
+        TRaporVeriSeti eski;
+        for (const char *a : {"OldData", "HastaId", "KurumId", "HastaAdi", "HastaSoyadi", "HastaTcKimlik", "StokId", "UrunAdi"})
+            eski.Alanlar << TRaporVeriAlani{QLatin1String(a), QMetaType::QString, 0};
+        eski.Alanlar[0].Tipi = QMetaType::Bool;
+        eski.Satirlar << QVariantList{true, 9001, 9002, QStringLiteral("BEKİR"), QStringLiteral("ŞAHİN"), QStringLiteral("2"), 1, QStringLiteral("ESKİ")}
+                      << QVariantList{true, 9999, QVariant(), QStringLiteral("YOK"), QStringLiteral("KİŞİ"), QString(), 1, QStringLiteral("ESKİ")};
+        e.SetDataSourceList(eski);
+        e.LoadDataSourceListToGrid(true, &e.HiddenFieldsList, &e.VisibleFieldsList);
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popHasta->BeforePopup(e.popHasta);
+        QCOMPARE(deger("ActiveHastaID"), QString::number(bekir));
+        QCOMPARE(deger("ActiveKurumID"), QString::number(sgk));
+        QCOMPARE(deger("HastaIsmi"), QStringLiteral("BEKİR ŞAHİN"));
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(1, 0));
+        e.popHasta->BeforePopup(e.popHasta);
+        QCOMPARE(deger("ActiveHastaID"), QStringLiteral("-1"));
+        o.d.Exec(QStringLiteral("UPDATE CARIBASE SET FB_ID = ? WHERE ID = ?"), {-1, bekir});
+        o.d.Exec(QStringLiteral("UPDATE CARIBASE SET FB_ID = ? WHERE ID = ?"), {-1, sgk});
+    }
+
+    // The debtor patients: the detailed list per product line with the
+    // product menu and the stock label, the single-line list per patient
+    // without either; the design follows the list type, also after a print.
+    void borcluHastalar_data()
+    {
+        QTest::addColumn<int>("listeTipi");
+        QTest::addColumn<QStringList>("basliklar");
+        QTest::addColumn<QString>("tasarim");
+        QTest::newRow("detail list") << 0
+                                     << QStringList{"İşlem Tarihi", "Ürün Adı", "Hasta Adı", "Gsm", "Bakiye", "Bakiye Tipi", "Kdv",
+                                                    "Adet", "Seri Adet", "Fiyat", "Tutar", "Kullanıcı", "Son Alış Fiyatı"}
+                                     << "Detay Liste";
+        QTest::newRow("single-line list") << 1 << QStringList{"Hasta Adı", "Gsm", "Bakiye", "Bakiye Tipi", "Tutar"}
+                                          << "Tek Kalem Liste";
+    }
+    void borcluHastalar()
+    {
+        QFETCH(int, listeTipi);
+        QFETCH(QStringList, basliklar);
+        QFETCH(QString, tasarim);
+        TFBorcluHastalarListesi e;
+        QVERIFY(showActive(&e));
+        e.lcbSiralamaTipi->setCurrentIndex(3);
+        e.lcbListeTipi->setCurrentIndex(listeTipi);
+        QCOMPARE(e.cbxRaporTasarim->currentText(), tasarim);
+        QCOMPARE(e.lcbSiralamaTipi->isEnabled(), listeTipi == 0);
+        raporfx::raporAl(e);
+        QCOMPARE(gorunenBasliklar(e), basliklar);
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("CariUnvani")), QStringList{QStringLiteral("AYŞE YILMAZ")});
+        e.lblStokMevcudu->clear();
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 1));
+        e.popStok->BeforePopup(e.popStok);
+        for (QAction *a : e.popStok->actions())
+            if (!a->isSeparator())
+                QCOMPARE(a->isEnabled(), listeTipi == 0);
+        QCOMPARE(deger("ActiveStokID") != QStringLiteral("-1"), listeTipi == 0);
+        QCOMPARE(e.lblStokMevcudu->text().startsWith(QStringLiteral("Stok Mevcudu : ")), listeTipi == 0);
+        // A design chosen by hand prints, then gives way to the list type's.
+        if (listeTipi == 0)
+            e.cbxRaporTasarim->setCurrentIndex(e.cbxRaporTasarim->findText(QStringLiteral("Tek Kalem Liste")));
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("AYŞE YILMAZ")) && text.contains(QStringLiteral("Borçlu Hastalar Listesi")),
+                 qPrintable(text + hata));
+        QVERIFY(text.contains(QStringLiteral("(Tek Kalem)")));
+        QCOMPARE(e.cbxRaporTasarim->currentText(), tasarim);
+    }
+
+    // The controlled prescriptions: the green list on opening, the
+    // institution and the warning box only for their kinds; the
+    // examination-fee list needs an institution; a green prescription's
+    // line listed and printed with its kind's design, chosen again after
+    // the print; its menu names the prescription; the petition prints.
+    void kymtReceteler()
+    {
+        const QDateTime bugun(QDate::currentDate(), QTime(9, 0));
+        const int yesil = o.d.Fis(ApplicationConsts::sftReceteliSatis, bugun, bekir);
+        o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", yesil}, {"HASTA_CARI_ID", bekir}, {"DOKTOR_CARI_ID", doktor},
+                                                  {"RECETE_TARIHI", bugun}, {"ALIS_TARIHI", bugun}, {"RECETE_TURU", 2},
+                                                  {"ISLEM_NO", "YSL1"}});
+        const int ilac = o.d.Urun(QStringLiteral("8690000000999"), QStringLiteral("YEŞİL İLAÇ"), 0, {{"RECETE_TIPI", 3}});
+        o.d.Hareket(yesil, ilac, ApplicationConsts::sftReceteliSatis, 2, 1, bugun, false, 0, 25);
+
+        TFReceteRapor_KymtReceteler e;
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.lcbReceteTipi->currentText(), QStringLiteral("Yeşil Reçete Kapsamında"));
+        QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Yeşil Reçete Listesi"));
+        QVERIFY(!e.lcbBaslangicKurum->isVisible() && !e.chkRenkliRecete->isVisible());
+        e.lcbReceteTipi->setCurrentIndex(4);
+        QVERIFY(e.chkRenkliRecete->isVisible() && !e.lcbBaslangicKurum->isVisible());
+        e.lcbReceteTipi->setCurrentIndex(5);
+        QVERIFY(e.lcbBaslangicKurum->isVisible() && e.lblKurumAdi->isVisible());
+        QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Muayene Katılım Listesi"));
+        auto record = std::make_shared<TInteractionRecord>();
+        {
+            Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
+            e.btnShowReportClick();
+            e.btnPrintClick();
+        }
+        QCOMPARE(record->Texts(QStringLiteral("message")),
+                 (QStringList{QStringLiteral("Uyarı|Kurum Seçmelisiniz"), QStringLiteral("Uyarı|Kurum Seçmelisiniz")}));
+        QVERIFY(!e.DataSourceList());
+
+        e.lcbReceteTipi->setCurrentIndex(0);
+        raporfx::raporAl(e);
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("EczIlacAdi")), QStringList{QStringLiteral("YEŞİL İLAÇ")});
+        QVERIFY(!gorunenBasliklar(e).contains(QStringLiteral("Tahsilat Tutar")));
+        QVERIFY(gorunenBasliklar(e).contains(QStringLiteral("Hasta Adı Soyadı")));
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popRecete->BeforePopup(e.popRecete);
+        QCOMPARE(e.SeciliRecete(), yesil);
+        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        e.cbxRaporTasarim->setCurrentIndex(e.cbxRaporTasarim->findText(QStringLiteral("Mor Reçete Listesi")));
+        QString hata;
+        QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("BEKİR ŞAHİN")) && text.contains(QStringLiteral("YEŞİL İLAÇ")), qPrintable(text + hata));
+        QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Yeşil Reçete Listesi"));
+        text = raporfx::yazdirPdf(this, [&] { e.btnDilekceHazirlaClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("İL SAĞLIK MÜDÜRLÜĞÜNE")), qPrintable(text + hata));
+    }
+
+    // The private prescriptions: registered today, written last week; by
+    // the record date today's period lists it, by the prescription date
+    // only a period holding last week; a coloured prescription, or one
+    // without an institution, never.
+    void ozelReceteListesi_data()
+    {
+        QTest::addColumn<int>("tarihTipi");
+        QTest::addColumn<int>("gunOnce");
+        QTest::addColumn<QStringList>("hastalar");
+        QTest::newRow("record date, today") << 0 << 0 << QStringList{QStringLiteral("AYŞE YILMAZ")};
+        QTest::newRow("prescription date, today") << 1 << 0 << QStringList{};
+        QTest::newRow("prescription date, from last week") << 1 << 7 << QStringList{QStringLiteral("AYŞE YILMAZ")};
+    }
+    void ozelReceteListesi()
+    {
+        QFETCH(int, tarihTipi);
+        QFETCH(int, gunOnce);
+        QFETCH(QStringList, hastalar);
+        if (!ozelRecete) {
+            const QDateTime bugun(QDate::currentDate(), QTime(8, 0));
+            const QDateTime gecenHafta(QDate::currentDate().addDays(-6), QTime(8, 0));
+            ozelRecete = o.d.Fis(ApplicationConsts::sftReceteliSatis, bugun, ayse);
+            o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", ozelRecete}, {"HASTA_CARI_ID", ayse}, {"KURUM_CARI_ID", sgk},
+                                                      {"RECETE_TARIHI", gecenHafta}, {"ALIS_TARIHI", bugun}, {"RECETE_TURU", 6},
+                                                      {"ISLEM_NO", "OZ1"}});
+            const int kurumsuz = o.d.Fis(ApplicationConsts::sftReceteliSatis, bugun, bekir);
+            o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", kurumsuz}, {"HASTA_CARI_ID", bekir}, {"RECETE_TARIHI", bugun},
+                                                      {"ALIS_TARIHI", bugun}, {"RECETE_TURU", 6}});
+        }
+        TFOzelReceteListesi e;
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.dtBaslangicTarihi->Date(), QDate::currentDate());
+        e.lcbTarihTipi->setCurrentIndex(tarihTipi);
+        e.dtBaslangicTarihi->SetDate(QDate::currentDate().addDays(-gunOnce));
+        raporfx::raporAl(e);
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), hastalar);
+        if (hastalar.isEmpty())
+            return;
+        QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Kayıt Tarihi"), QStringLiteral("Reç.Tarihi"), QStringLiteral("Kurum Adi"),
+                                                   QStringLiteral("İşlem No"), QStringLiteral("Hasta Adi"), QStringLiteral("TC.Kimlik"),
+                                                   QStringLiteral("Tutar")}));
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popRecete->BeforePopup(e.popRecete);
+        QCOMPARE(e.SeciliRecete(), ozelRecete);
+        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("Özel Reçete Listesi")) && text.contains(QStringLiteral("AYŞE YILMAZ")), qPrintable(text + hata));
     }
 };
 

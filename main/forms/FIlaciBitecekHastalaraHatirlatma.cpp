@@ -1,0 +1,277 @@
+#include "main/forms/FIlaciBitecekHastalaraHatirlatma.h"
+
+#include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Sms.h"
+#include "data/SmsService.h"
+#include "prescription/HastaService.h"
+#include "report/data/ListeServisleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "ui/EnumerationProviders.h"
+#include "ui/FRepoSecim.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace ApplicationConsts;
+
+namespace {
+
+const QString kGonderimRaporu = QStringLiteral("TFSmsGonderimRaporu");
+
+} // namespace
+
+TFIlaciBitecekHastalaraHatirlatma::TFIlaciBitecekHastalaraHatirlatma(QWidget *aOwner)
+    : TFStokRaporEkrani(aOwner), FSmsService(std::make_unique<TSmsService>()),
+      FHastaService(std::make_unique<THastaService>(StokRaporService().Manager()))
+{
+    setObjectName(QStringLiteral("FIlaciBitecekHastalaraHatirlatma"));
+    setWindowTitle(QStringLiteral("İlacı Bitecek Hastalara Hatırlatma"));
+
+    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
+    lcbBaslangicHastaAdi = Satir(QStringLiteral("Baş. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBaslangicHastaAdi"));
+    lcbBitisHastaAdi = Satir(QStringLiteral("Bit. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitisHastaAdi"));
+    lcbBaslangicStok = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicStok"));
+    lcbBitisStok = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisStok"));
+    lcbHareketTipi = Satir(QStringLiteral("Hareket Tipi"),
+                           StokRaporKontrolleri::SecimListesi(tsGenel, QStringLiteral("lcbHareketTipi"),
+                                                              {QStringLiteral("Hepsi"), QStringLiteral("Raporlu Reçeteler"),
+                                                               QStringLiteral("Hasta Kartı Girişleri")}),
+                           QStringLiteral("lcbHareketTipi"));
+    cbxFirma = FirmaListesi();
+    cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
+
+    const auto dugme = [this](const char *aAd, const QString &aBaslik, void (TFIlaciBitecekHastalaraHatirlatma::*aIs)()) {
+        QAction *a = BarManager->addAction(aBaslik);
+        a->setObjectName(QString::fromLatin1(aAd));
+        connect(a, &QAction::triggered, this, [this, aIs] { Calistir([this, aIs] { (this->*aIs)(); }); });
+        return a;
+    };
+    btnSmsGonder = dugme("btnSmsGonder", QStringLiteral("Sms Gönder"), &TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderClick);
+    btnSmsGonderimRaporu = dugme("btnSmsGonderimRaporu", QStringLiteral("Sms Gönderim Raporu"),
+                                 &TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderimRaporuClick);
+    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, kGonderimRaporu);
+
+    auto *panel = new QGroupBox(QStringLiteral("Mesaj"), tsRaporGenel);
+    panel->setObjectName(QStringLiteral("grpMesaj"));
+    auto *sol = new QFormLayout;
+    auto *sag = new QFormLayout;
+    auto *yatay = new QHBoxLayout(panel);
+    yatay->addLayout(sol, 1);
+    yatay->addLayout(sag, 1);
+    const auto adli = [](auto *aWidget, const char *aAd) {
+        aWidget->setObjectName(QString::fromLatin1(aAd));
+        return aWidget;
+    };
+    sbeSmsIzah = adli(new QComboBox(panel), "sbeSmsIzah");
+    btnSmsIzah = adli(new QToolButton(panel), "btnSmsIzah");
+    btnSmsIzah->setText(QStringLiteral("…"));
+    auto *mesajSecimi = new QHBoxLayout;
+    mesajSecimi->addWidget(sbeSmsIzah, 1);
+    mesajSecimi->addWidget(btnSmsIzah);
+    sol->addRow(QStringLiteral("Mesaj Seçimi"), mesajSecimi);
+    connect(btnSmsIzah, &QToolButton::clicked, this, [this] { Calistir([this] { MesajSecimiClick(); }); });
+    ecbSmsGonderen = adli(new QLineEdit(panel), "ecbSmsGonderen");
+    ecbSmsGonderen->setReadOnly(true);
+    sol->addRow(QStringLiteral("Gönderen"), ecbSmsGonderen);
+    cbxSmsGonCep = adli(new TNorvik_cxEntityCheckComboBox(panel), "cbxSmsGonCep");
+    cbxSmsGonCep->SetEmptySelectionText(QStringLiteral("Hepsi"));
+    sol->addRow(QStringLiteral("Gönderilecek Cep"), cbxSmsGonCep);
+    ceKontorMiktari = adli(new QLineEdit(panel), "ceKontorMiktari");
+    ceKontorMiktari->setReadOnly(true);
+    ceKontorMiktari->setText(QStringLiteral("0"));
+    sol->addRow(QStringLiteral("Kalan Kontör Miktar"), ceKontorMiktari);
+    mmSmsIcerik = adli(new TNorvik_cxMemo(panel), "mmSmsIcerik");
+    mmSmsIcerik->setMaximumHeight(80);
+    connect(mmSmsIcerik, &QPlainTextEdit::textChanged, this, [this] { SmsMetniniSinirla(mmSmsIcerik, MesajUzunlugu); });
+    sag->addRow(QStringLiteral("Mesaj İçeriği"), mmSmsIcerik);
+    if (auto *l = qobject_cast<QVBoxLayout *>(tsRaporGenel->layout()))
+        l->insertWidget(0, panel);
+
+    FDataSourceColumnsList = {{QStringLiteral("IlacBitimTarihi"), QStringLiteral("İlaç Bitim Tarihi")},
+                              {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
+                              {QStringLiteral("Gsm"), QStringLiteral("Cep Telefonu 1")},
+                              {QStringLiteral("Gsm1"), QStringLiteral("Cep Telefonu 2")},
+                              {QStringLiteral("AdiSoyadi"), QStringLiteral("Adı Soyadı")}};
+    HiddenFieldsList = {QStringLiteral("Id"), QStringLiteral("OldData"), QStringLiteral("Self"), QStringLiteral("CariId"),
+                        QStringLiteral("TcKimlik")};
+    StokMevcuduGosterilsin = false;
+    lblStokMevcudu->hide();
+    EskiVeriyiRenklendir();
+
+    // The patient menu of the row's patient, then the delivery report.
+    MasterGrid->PopupMenu = popHasta;
+    if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
+        detay->setMenu(popHasta);
+    popHasta->addSeparator();
+    popHasta->addAction(btnSmsGonderimRaporu);
+    popHasta->BeforePopup = [this](QObject *) {
+        const int row = MasterGrid->currentIndex().row();
+        const int hasta = HastaId(row);
+        TBStringList &context = GlobalContextList();
+        context.SetValue(QStringLiteral("ActiveHastaID"), QString::number(hasta > 0 ? hasta : -1));
+        if (hasta > 0) {
+            context.SetValue(QStringLiteral("HastaTCNo"), dsMain->FieldValue(row, QStringLiteral("TcKimlik")).toString());
+            context.SetValue(QStringLiteral("HastaIsmi"), dsMain->FieldValue(row, QStringLiteral("AdiSoyadi")).toString());
+        }
+        int i = 0;
+        for (QAction *a : popHasta->actions())
+            if (!a->isSeparator() && a != btnSmsGonderimRaporu)
+                a->setEnabled(i++ < 6 && hasta > 0);
+        return true;
+    };
+}
+
+TFIlaciBitecekHastalaraHatirlatma::~TFIlaciBitecekHastalaraHatirlatma() = default;
+
+void TFIlaciBitecekHastalaraHatirlatma::showEvent(QShowEvent *aEvent)
+{
+    TFStokRaporEkrani::showEvent(aEvent);
+    if (FShown)
+        return;
+    FShown = true;
+    const QDate bugun = QDate::currentDate();
+    dtBaslangicTarihi->SetDate(bugun);
+    dtBitisTarihi->SetDate(bugun.addDays(1));
+    cbxSmsGonCep->SetProvider(
+        std::make_shared<TGonderilecekNumaraTipiProvider>(EnumCaptions<TGonderilecekNumaraTipi>(), true), true);
+    cbxSmsGonCep->SetChecked(0, true);
+    QTimer::singleShot(0, this, [this] { Calistir([this] { HesapSor(); }); });
+}
+
+void TFIlaciBitecekHastalaraHatirlatma::HesapSor()
+{
+    const TSmsGonderimi::THesapDurumu durum = TSmsGonderimi::HesapSor();
+    SMS_User = durum.Hesap.User;
+    SMS_Pass = durum.Hesap.Pass;
+    SMS_Bayi = durum.Hesap.Bayi;
+    FKontor = durum.Kontor;
+    ceKontorMiktari->setText(QString::number(FKontor));
+}
+
+void TFIlaciBitecekHastalaraHatirlatma::KontorOku()
+{
+    FKontor = TSmsGonderimi::Kontor({SMS_User, SMS_Pass, SMS_Bayi});
+    ceKontorMiktari->setText(QString::number(FKontor));
+}
+
+int TFIlaciBitecekHastalaraHatirlatma::HastaId(int aRow)
+{
+    if (!dsMain->Active() || aRow < 0 || aRow >= dsMain->rowCount())
+        return 0;
+    const int id = dsMain->FieldValue(aRow, QStringLiteral("CariId")).toInt();
+    if (id <= 0)
+        return 0;
+    if (!dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool())
+        return id;
+    const THasta *hasta = FHastaService->GetHastaByFBID(id);
+    return hasta ? hasta->Id() : 0;
+}
+
+void TFIlaciBitecekHastalaraHatirlatma::btnShowReportClick()
+{
+    TFStokRaporEkrani::btnShowReportClick();
+    Goster(TGetIlaciBitecekHastalaraHatirlatmaListesiService(StokRaporService().GetConnection())
+               .GetIlaciBitecekHastalaraHatirlatmaListesi(
+                   dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok), Anahtar(lcbBitisStok),
+                   Anahtar(lcbBaslangicHastaAdi), Anahtar(lcbBitisHastaAdi),
+                   JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
+                   QString::number(qMax(0, lcbHareketTipi->currentIndex())),
+                   JoinIdsWithOuterCommas(GetSelectedItemValues(cbxUrunGrubu))));
+}
+
+QList<TGenelMesajGonderimDto> TFIlaciBitecekHastalaraHatirlatma::MesajGonderimListesi()
+{
+    QList<TGenelMesajGonderimDto> liste;
+    if (!dsMain->Active())
+        return liste;
+    for (int r = 0; r < dsMain->rowCount(); ++r) {
+        TGenelMesajGonderimDto d;
+        d.HesapUnvani = dsMain->FieldValue(r, QStringLiteral("AdiSoyadi")).toString();
+        d.Telefon = dsMain->FieldValue(r, QStringLiteral("Gsm")).toString();
+        d.Telefon1 = dsMain->FieldValue(r, QStringLiteral("Gsm1")).toString();
+        d.HiddenCariId = HastaId(r);
+        d.HiddenCariGrubuId = cgHasta;
+        d.IlacAdi = dsMain->FieldValue(r, QStringLiteral("UrunAdi")).toString();
+        d.IlacBitimTarihi = dsMain->FieldValue(r, QStringLiteral("IlacBitimTarihi")).toDateTime();
+        liste << d;
+    }
+    return liste;
+}
+
+void TFIlaciBitecekHastalaraHatirlatma::MesajSecimiClick()
+{
+    const auto sonuc = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFSmsSec"), this);
+    if (!sonuc || sonuc->Result() != FormResultCode::Ok || sonuc->SelectedItems().isEmpty())
+        return;
+    const TSms *sms = FSmsService->GetByIdRefreshed(sonuc->SelectedItems().first());
+    if (!sms)
+        return;
+    sbeSmsIzah->clear();
+    sbeSmsIzah->addItem(sms->Izah());
+    sbeSmsIzah->setCurrentIndex(0);
+    mmSmsIcerik->setPlainText(sms->Icerik());
+}
+
+void TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderimRaporuClick()
+{
+    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(kGonderimRaporu, nullptr, {});
+    if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
+        w.release();
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+    }
+}
+
+bool TFIlaciBitecekHastalaraHatirlatma::CheckSmsSendInput()
+{
+    using H = TSmsGonderimi::TGirdiHatasi;
+    const H hata = TSmsGonderimi::GirdiKontrol(mmSmsIcerik->toPlainText(), FKontor, cbxSmsGonCep->GetSelectedCount() > 0,
+                                               dsMain->Active() && dsMain->rowCount() > 0);
+    switch (hata) {
+    case H::Yok: return true;
+    case H::Mesaj: mmSmsIcerik->setFocus(); break;
+    case H::Numara: cbxSmsGonCep->setFocus(); break;
+    case H::Kontor:
+    case H::Liste: MasterGrid->setFocus(); break;
+    }
+    return false;
+}
+
+void TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderClick()
+{
+    if (!CheckSmsSendInput())
+        return;
+    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+    TSmsGonderimi gonderim({SMS_User, SMS_Pass, SMS_Bayi}, p ? p->SMS_FirmaID : smsHepsi);
+    gonderim.IlacYaz = true;
+    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), MesajGonderimListesi(),
+                                              cbxSmsGonCep->IsChecked(0), cbxSmsGonCep->IsChecked(1), FKontor);
+    if (!gonderim.Gonderen().isEmpty()) {
+        SMS_SenderName = gonderim.Gonderen();
+        ecbSmsGonderen->setText(SMS_SenderName);
+    }
+    if (gitti)
+        KontorOku();
+    MasterGrid->setFocus();
+    if (dsMain->rowCount() > 0)
+        MasterGrid->setCurrentIndex(dsMain->index(0, 0));
+}

@@ -1,0 +1,123 @@
+#include "report/prescription/forms/FReceteRapor_HastaIlaclariListesi.h"
+
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "prescription/HastaService.h"
+#include "prescription/KurumService.h"
+#include "report/data/ListeServisleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/providers/EntityProviders.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+TFReceteRapor_HastaIlaclariListesi::TFReceteRapor_HastaIlaclariListesi(QWidget *aOwner)
+    : TFRaporEkrani(aOwner), FHastaService(std::make_unique<THastaService>(StokRaporService().Manager())),
+      FKurumService(std::make_unique<TKurumService>(StokRaporService().Manager()))
+{
+    setWindowTitle(QStringLiteral("Hasta İlaçları Listesi"));
+    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
+    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdAyBasindanBugune);
+    lcbBaslangicStok = ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"),
+                                   QStringLiteral("lcbBaslangicStok"));
+    SatirEkle(QStringLiteral("Başlangıç Stok"), lcbBaslangicStok);
+    lcbBitisStok =
+        ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"), QStringLiteral("lcbBitisStok"));
+    SatirEkle(QStringLiteral("/"), lcbBitisStok);
+    cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    lcbDurum = DurumListesi();
+    lcbListeTipi = Liste(QStringLiteral("Liste Tipi"), {QStringLiteral("Detay Liste"), QStringLiteral("Normal Liste")},
+                         QStringLiteral("lcbListeTipi"));
+    lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
+    SatirEkle(QStringLiteral("Hasta Adı"), lcbBaslangicHastaAdi);
+    // Each patient group list only where the pharmacy has named its group.
+    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+    const auto grup = [&](int n, TEntityComboBoxProviderPtr aProvider, const QString &aParametre) {
+        const QString ad = QStringLiteral("cbxOzelGrup%1").arg(n);
+        auto *c = Satir(aParametre.trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(n) : aParametre,
+                        StokRaporKontrolleri::GrupListesi(tsGenel, ad, std::move(aProvider)), ad);
+        if (aParametre.trimmed().isEmpty()) {
+            c->hide();
+            if (QLabel *l = StokRaporKontrolleri::Etiketi(c))
+                l->hide();
+        }
+        return c;
+    };
+    cbxOzelGrup1 = grup(1, std::make_shared<THastaOzelGrup1Provider>(FHastaService->OzelGrup1Service(), QStringLiteral("Aciklama")),
+                        ep ? ep->HastaOzelGrup1 : QString());
+    cbxOzelGrup2 = grup(2, std::make_shared<THastaOzelGrup2Provider>(FHastaService->OzelGrup2Service(), QStringLiteral("Aciklama")),
+                        ep ? ep->HastaOzelGrup2 : QString());
+    cbxOzelGrup3 = grup(3, std::make_shared<THastaOzelGrup3Provider>(FHastaService->OzelGrup3Service(), QStringLiteral("Aciklama")),
+                        ep ? ep->HastaOzelGrup3 : QString());
+    const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
+        {"HastaAdi", "Adı", 40, true}, {"HastaSoyadi", "Soyadı", 40, true}, {"UrunAdi", "Ürün Adı", 80, true},
+        {"Firma", "Firma", 40, false}, {"Adet", "Adet", 20, false},          {"IslemTarihi", "İşlem Tarih", 0, false}};
+    for (const auto &[alan, baslik, genislik, kalin] : kolonlar) {
+        FDataSourceColumnsList.insert(QLatin1String(alan), QString::fromUtf8(baslik));
+        if (genislik)
+            FDataSourceColumnsWidths.insert(QLatin1String(alan), genislik);
+        if (kalin)
+            FDataSourceColumnsBolds.insert(QLatin1String(alan), true);
+    }
+    StokMevcuduGosterilsin = true;
+    lblStokMevcudu->show();
+    HastaMenusu([this](int aRow) { return Satiri(aRow); });
+    EskiVeriyiRenklendir();
+}
+
+TFReceteRapor_HastaIlaclariListesi::~TFReceteRapor_HastaIlaclariListesi() = default;
+
+TFRaporEkrani::THastaSatiri TFReceteRapor_HastaIlaclariListesi::Satiri(int aRow)
+{
+    THastaSatiri s;
+    const bool eski = dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool();
+    const QVariant h = dsMain->FieldValue(aRow, QStringLiteral("HastaId"));
+    if (h.isNull() || h.toInt() < 1)
+        return s;
+    if (!eski) {
+        s.Hasta = h.toLongLong();
+    } else if (const THasta *hasta = FHastaService->GetHastaByFBID(h.toInt())) {
+        s.Hasta = hasta->Id();
+    } else {
+        return s;
+    }
+    const QVariant k = dsMain->FieldValue(aRow, QStringLiteral("KurumId"));
+    if (!k.isNull() && k.toInt() > 0) {
+        if (!eski)
+            s.Kurum = k.toLongLong();
+        else if (const TKurum *kurum = FKurumService->GetKurumByFBID(k.toInt()))
+            s.Kurum = kurum->Id();
+    }
+    s.TcNo = dsMain->FieldValue(aRow, QStringLiteral("HastaTcKimlik")).toString();
+    s.Isim = dsMain->FieldValue(aRow, QStringLiteral("HastaAdi")).toString() + u' '
+             + dsMain->FieldValue(aRow, QStringLiteral("HastaSoyadi")).toString();
+    return s;
+}
+
+void TFReceteRapor_HastaIlaclariListesi::btnShowReportClick()
+{
+    TFRaporEkrani::btnShowReportClick();
+    static const char *durumlar[] = {"H", "T", "F"};
+    const QString durum = QLatin1String(durumlar[qBound(0, lcbDurum->currentIndex(), 2)]);
+    // The list type reaches only the printout: the date there on the detail list.
+    HiddenFieldsList.clear();
+    VisibleFieldsList.clear();
+    (lcbListeTipi->currentIndex() == 1 ? HiddenFieldsList : VisibleFieldsList) << QStringLiteral("IslemTarih");
+    for (const char *a : {"OldData", "Id", "Self", "Barkod", "HastaId", "HastaTcKimlik", "KurumId", "Fiyat", "Tutar", "FisTipi",
+                          "StokId"})
+        HiddenFieldsList << QLatin1String(a);
+    TRaporVeriSeti rows = TGetHastaIlaclariService(StokRaporService().GetConnection())
+                              .GetHastaIlaclari(dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok),
+                                                Anahtar(lcbBitisStok), Anahtar(lcbBaslangicHastaAdi), durum,
+                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
+                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup1)),
+                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup2)),
+                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup3)));
+    Goster(std::move(rows));
+}

@@ -1,0 +1,81 @@
+#include "report/prescription/forms/FReceteRapor_ReceteKayitDefteri.h"
+
+#include "report/data/ListeServisleri.h"
+#include "report/data/ReceteRaporService.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QDate>
+#include <QSpinBox>
+#include <QToolButton>
+
+TFReceteRapor_ReceteKayitDefteri::TFReceteRapor_ReceteKayitDefteri(QWidget *aOwner) : TFRaporEkrani(aOwner)
+{
+    setWindowTitle(QStringLiteral("Reçete Kayıt Defteri"));
+    const auto sayi = [this](const QString &aEtiket, const QString &aAd, int aDeger, int aEnAz, int aEnCok) {
+        QSpinBox *k = StokRaporKontrolleri::SayiKutusu(tsGenel, aAd, aDeger, aEnAz, aEnCok);
+        SatirEkle(aEtiket, k);
+        return k;
+    };
+    sedDokumYili = sayi(QStringLiteral("Döküm Yılı"), QStringLiteral("sedDokumYili"), QDate::currentDate().year(), 1899, 3000);
+    sedBasDefNo = sayi(QStringLiteral("Baş. Defter No"), QStringLiteral("sedBasDefNo"), 1, 1, 9999999);
+    sedBitDefNo = sayi(QStringLiteral("Bit Defter No"), QStringLiteral("sedBitDefNo"), 9999999, 1, 9999999);
+    sedBaslangicAy = sayi(QStringLiteral("Baş. Ay"), QStringLiteral("sedBaslangicAy"), 1, 1, 12);
+    sedBitisAy = sayi(QStringLiteral("Bit Ay"), QStringLiteral("sedBitisAy"), 12, 1, 12);
+    lcbDurum = DurumListesi();
+    sedBitDefNo->setValue(TReceteRaporService().GetLastEDefterNo());
+
+    const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
+        {"Yil", "Yılı", 20, false},          {"DefterNo", "Defter No", 20, false},
+        {"DoktorAdiSoyadi", "Doktor Adı", 80, true}, {"Tarih", "Tarih", 50, false},
+        {"Adet", "Adet", 20, false},         {"UrunAdi", "Ürün Adı", 80, true},
+        {"HastaAdiSoyadi", "Hasta Adı", 80, true}, {"TcKimlikNo", "Tc Kimlik No", 50, false},
+        {"Fiyat", "Fiyat", 20, true}};
+    for (const auto &[alan, baslik, genislik, kalin] : kolonlar) {
+        FDataSourceColumnsList.insert(QLatin1String(alan), QString::fromUtf8(baslik));
+        FDataSourceColumnsWidths.insert(QLatin1String(alan), genislik);
+        if (kalin)
+            FDataSourceColumnsBolds.insert(QLatin1String(alan), true);
+    }
+    popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    popRecete->setObjectName(QStringLiteral("popRecete"));
+    MasterGrid->PopupMenu = popRecete;
+    if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
+        detay->setMenu(popRecete);
+    ReceteEylemleri(popRecete);
+    StokMevcuduGosterilsin = true;
+    lblStokMevcudu->show();
+    EskiVeriyiRenklendir();
+}
+
+TFReceteRapor_ReceteKayitDefteri::~TFReceteRapor_ReceteKayitDefteri() = default;
+
+QString TFReceteRapor_ReceteKayitDefteri::Baslik() const
+{
+    return QStringLiteral("%1 Yılına Ait %2-%3 Numaraları Arası Reçete Kayıt Defteri Dökümü")
+        .arg(sedDokumYili->text(), sedBasDefNo->text(), sedBitDefNo->text());
+}
+
+void TFReceteRapor_ReceteKayitDefteri::btnShowReportClick()
+{
+    TFRaporEkrani::btnShowReportClick();
+    static const char *durumlar[] = {"H", "T", "F"};
+    HiddenFieldsList = {QStringLiteral("Id"),     QStringLiteral("ReceteId"),      QStringLiteral("Self"),
+                        QStringLiteral("OldData"), QStringLiteral("IslemNo"),      QStringLiteral("StokHareketId"),
+                        QStringLiteral("StokId")};
+    VisibleFieldsList.clear();
+    Goster(TGetReceteKayitDefteriService(StokRaporService().GetConnection())
+               .GetReceteKayitDefteri(sedDokumYili->value(), sedBasDefNo->value(), sedBitDefNo->value(),
+                                      sedBaslangicAy->value(), sedBitisAy->value(),
+                                      QLatin1String(durumlar[qBound(0, lcbDurum->currentIndex(), 2)])));
+}
+
+void TFReceteRapor_ReceteKayitDefteri::btnPrintClick()
+{
+    if (!DataSourceList())
+        btnShowReportClick();
+    EkliYazdir({}, {}, false, Baslik());
+}

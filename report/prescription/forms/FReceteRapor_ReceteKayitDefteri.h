@@ -1,0 +1,27 @@
+#pragma once
+
+#include "report/account/forms/RaporEkrani.h"
+
+class QSpinBox;
+
+// "Reçete Kayıt Defteri": the register book's lines of a year, a month
+// range and a range of register numbers, the earlier program's lines
+// painted and without prescription actions.
+class TFReceteRapor_ReceteKayitDefteri : public TFRaporEkrani {
+    Q_OBJECT
+public:
+    explicit TFReceteRapor_ReceteKayitDefteri(QWidget *aOwner = nullptr);
+    ~TFReceteRapor_ReceteKayitDefteri() override;
+    void btnShowReportClick() override;
+    void btnPrintClick() override;
+    // "<year> Yılına Ait <start>-<end> Numaraları Arası Reçete Kayıt Defteri Dökümü", from the texts shown.
+    QString Baslik() const;
+
+    QSpinBox *sedDokumYili = nullptr;
+    QSpinBox *sedBasDefNo = nullptr;
+    QSpinBox *sedBitDefNo = nullptr;
+    QSpinBox *sedBaslangicAy = nullptr;
+    QSpinBox *sedBitisAy = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
+};
