@@ -3,6 +3,8 @@
 #include "retail/forms/FPerakendeSatis.h"
 #include "sgk/forms/FCetasReceteFaturaListesi.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
+#include "sgk/forms/FIlacSorgulaYazdir.h"
+#include "sgk/forms/FSGKKarekodHafizasi.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FIsBankasiAktarim.h"
@@ -29,5 +31,10 @@ THookRegistrations TSgkPencereleri::Register()
     // The Cetas prescription invoice list and the magistral entry page.
     r << PencereKaydet<TFCetasReceteFaturaListesi>(QStringLiteral("TFCetasReceteFaturaListesi"));
     r << PencereKaydet<TFCetasMajReceteGiris>(QStringLiteral("TFCetasMajReceteGiris"));
+    // The Medula screen's data-matrix, drug-query and patient-phone windows.
+    r << PencereKaydet<TFSGKKarekodHafizasi>(QStringLiteral("TFSGKKarekodHafizasi"));
+    r << PencereKaydet<TFSGKKarekodIslemleri>(QStringLiteral("TFSGKKarekodIslemleri"));
+    r << PencereKaydet<TFIlacSorgulaYazdir>(QStringLiteral("TFIlacSorgulaYazdir"));
+    r << PencereKaydet<TFHastaBilgi>(QStringLiteral("TFHastaBilgi"));
     return r;
 }
