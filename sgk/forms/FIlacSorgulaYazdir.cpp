@@ -181,10 +181,23 @@ void TFHastaBilgi::showEvent(QShowEvent *aEvent)
         }
 }
 
+namespace {
+// The number as typed with the mask's literals; empty when only the trunk
+// prefix stands in it.
+QString Numara(const QLineEdit *aEdit)
+{
+    QString rakamlar;
+    for (const QChar c : aEdit->text())
+        if (c.isDigit())
+            rakamlar += c;
+    return rakamlar.size() <= 1 ? QString() : aEdit->displayText();
+}
+} // namespace
+
 void TFHastaBilgi::KaydetClick()
 {
-    FormResult()->SetValue(QStringLiteral("CepTelefonu1"), FedtCep->displayText());
-    FormResult()->SetValue(QStringLiteral("EvTelefonu"), FedtEv->displayText());
+    FormResult()->SetValue(QStringLiteral("Gsm"), Numara(FedtCep));
+    FormResult()->SetValue(QStringLiteral("Tel"), Numara(FedtEv));
     FormResult()->SetResult(FormResultCode::Ok);
     close();
 }

@@ -45,7 +45,8 @@ private:
 };
 
 // "Hasta Bilgileri": the patient's mobile and home phone numbers.
-// "Kaydet" answers 1 with "CepTelefonu1" and "EvTelefonu", "Çıkış" 2.
+// "Kaydet" answers 1 with "Gsm" and "Tel" (as typed, with the mask's
+// literals; empty when nothing was typed), "Çıkış" 2.
 class TFHastaBilgi : public TFRepoInput {
     Q_OBJECT
 public:

@@ -198,8 +198,9 @@ private Q_SLOTS:
         QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnKaydet")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible(), 5000);
         QCOMPARE(f->FormResult()->Result(), FormResultCode::Ok);
-        QCOMPARE(f->FormResult()->GetValue(QStringLiteral("CepTelefonu1")).toString(), QStringLiteral("(0-532)123-4567"));
-        QCOMPARE(f->FormResult()->GetValue(QStringLiteral("EvTelefonu")).toString(), QStringLiteral("(0-___)___-____"));
+        QCOMPARE(f->FormResult()->GetValue(QStringLiteral("Gsm")).toString(), QStringLiteral("(0-532)123-4567"));
+        // Nothing typed but the prefix: no number.
+        QCOMPARE(f->FormResult()->GetValue(QStringLiteral("Tel")).toString(), QString());
     }
 };
 
