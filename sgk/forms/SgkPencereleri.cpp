@@ -10,6 +10,7 @@
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
+#include "sgk/web/FSGKKullanilanIlaclar.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -36,5 +37,6 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFSGKKarekodIslemleri>(QStringLiteral("TFSGKKarekodIslemleri"));
     r << PencereKaydet<TFIlacSorgulaYazdir>(QStringLiteral("TFIlacSorgulaYazdir"));
     r << PencereKaydet<TFHastaBilgi>(QStringLiteral("TFHastaBilgi"));
+    r << PencereKaydet<TFSGKKullanilanIlaclar>(QStringLiteral("TFSGKKullanilanIlaclar"));
     return r;
 }
