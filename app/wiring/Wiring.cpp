@@ -66,6 +66,7 @@
 #include "retail/forms/OkcBilgiFisi.h"
 #include "retail/forms/PerakendePencereleri.h"
 #include "prescription/forms/FReceteSec.h"
+#include "prescription/forms/ReceteMesajlari.h"
 #include "common/MedulaPipe.h"
 #include "ui/FRepoHareket.h"
 #include "tracking/ItsIslemleriService.h"
@@ -428,6 +429,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << PerakendePencereleri::Register();
     // The prescription list prints a prescription's information receipt through the retail one.
     r << TFReceteSec::BilgiFisiYazici.Install(&OkcBilgiFisi::OkcBilgiFisiYazdir);
+    // The Medula screen's prescriptions: closed when Medula changes them, shown once saved.
+    r << ReceteMesajlari::Register([] { return static_cast<QWidget *>(TFMain::FMain()); });
     // The Medula copy's suggested products open a retail sale for the patient.
     r << TMedulaServer::SetHandler(ApplicationConsts::midLoadPerakende, [](const TMessagePacket &aPaket) {
         TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), TFMain::FMain(), -1, false, false,

@@ -9,6 +9,7 @@
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FIsBankasiAktarim.h"
 #include "sgk/web/FReceteAktarim.h"
+#include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
 #include "sgk/web/FSGKKullanilanIlaclar.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
@@ -38,5 +39,7 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFIlacSorgulaYazdir>(QStringLiteral("TFIlacSorgulaYazdir"));
     r << PencereKaydet<TFHastaBilgi>(QStringLiteral("TFHastaBilgi"));
     r << PencereKaydet<TFSGKKullanilanIlaclar>(QStringLiteral("TFSGKKullanilanIlaclar"));
+    // "Medula Reçete Girişi" and "Medula Reç. G." in the running copy, and the Medula-mode copy's only window.
+    r << PencereKaydet<TFSGKAktarim>(QStringLiteral("TFSGKAktarim"));
     return r;
 }

@@ -48,6 +48,9 @@
 #include "prescription/CetasIstemcisi.h"
 #include "data/Doktor.h"
 #include "ui/FRepoHareket.h"
+#include "common/MedulaPipe.h"
+#include "common/ToolsMessages.h"
+#include "prescription/forms/ReceteMesajlari.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
@@ -1779,6 +1782,34 @@ private:
             if (s->Value(r, fStokId).toInt() == aStok)
                 f.MasterGrid()->setCurrentIndex(s->index(r, fMiktar));
         f.MasterGrid()->setFocus();
+    }
+
+    // The Medula screen's messages in the main copy, through a real pipe:
+    // the close comes first (a new document), then the saved prescription is shown.
+    void medulaMesajlari()
+    {
+        THookRegistrations kancalar = ReceteMesajlari::Register([] { return static_cast<QWidget *>(nullptr); });
+        TMedulaServer sunucu;
+        sunucu.SetActive(true);
+        QVERIFY(sunucu.Active());
+        int kayitli = 0;
+        {
+            auto once = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+            QVERIFY(once);
+            kayitli = once->Service().Entity()->Id();
+        }
+        QVERIFY(kayitli > 0);
+        auto form = Ac();
+        QVERIFY(form);
+        TMedulaPipeClient istemci;
+        QVERIFY(istemci.Send(Tools::BuildMessagePacket(ApplicationConsts::midCloseRecete, 0, 0, QStringLiteral("test"))));
+        QVERIFY(istemci.Send(Tools::BuildMessagePacket(ApplicationConsts::midLoadRecete, kayitli, 0, QStringLiteral("test"))));
+        QTRY_COMPARE_WITH_TIMEOUT(form->Service().Entity()->Id(), kayitli, 10000);
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        // Medula changed it again: the window lets it go.
+        QVERIFY(istemci.Send(Tools::BuildMessagePacket(ApplicationConsts::midCloseRecete, 0, 0, QStringLiteral("test"))));
+        QTRY_COMPARE_WITH_TIMEOUT(form->Service().Entity()->Id(), 0, 10000);
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
     }
 };
 

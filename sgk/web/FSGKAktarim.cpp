@@ -1,0 +1,831 @@
+#include "sgk/web/FSGKAktarim.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/MedulaPipe.h"
+#include "common/ToolsMessages.h"
+#include "common/ToolsNumbers.h"
+#include "common/ToolsSettings.h"
+#include "common/web/PageDriver.h"
+#include "common/web/ToolsCookies.h"
+#include "common/web/WebBrowserTools.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kullanici.h"
+#include "data/Recete.h"
+#include "data/TevziTipService.h"
+#include "prescription/ReceteService.h"
+#include "sgk/PortalGuvenligi.h"
+#include "sgk/SGKTools.h"
+#include "sgk/TevziUploader.h"
+#include "sgk/web/SayfaKoprusu.h"
+#include "sgk/web/SayfaOkuyucu.h"
+#include "data/Stok.h"
+#include "data/GrupBase.h"
+#include "stock/StokService.h"
+#include "stock/StokTanimla.h"
+#include "ui/FRepoInput.h"
+#include "ui/FormResult.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+const QString kBosTelefon = QStringLiteral("(0-   )    -    ");
+
+// One profile for the run's Medula pages, off the record: the screens and
+// their pop-ups share the login.
+QWebEngineProfile *MedulaProfili()
+{
+    static QPointer<QWebEngineProfile> profil;
+    if (!profil) {
+        profil = new QWebEngineProfile(QCoreApplication::instance());
+        profil->setObjectName(QStringLiteral("MedulaProfili"));
+    }
+    return profil;
+}
+
+QString Kaynak(const TSayfaGoruntusu &aSayfa)
+{
+    return aSayfa.Kaynak;
+}
+
+// The values of the page's first form's elements, in order (buttons by their value).
+QStringList IlkFormDegerleri(const TSayfaGoruntusu &aSayfa)
+{
+    QStringList r;
+    if (!aSayfa.Formlar.isEmpty())
+        for (const TSayfaOgesi &e : aSayfa.Formlar.first())
+            r << e.Value;
+    return r;
+}
+
+QString DegerById(const TSayfaGoruntusu &aSayfa, const QString &aId)
+{
+    const TSayfaOgesi *e = SGKTools::GetElementById(aSayfa, aId);
+    return e ? e->Value : QString();
+}
+
+bool Icerir(const QString &aKaynak, std::initializer_list<const char16_t *> aMetinler)
+{
+    for (const char16_t *m : aMetinler)
+        if (aKaynak.contains(QString::fromUtf16(m)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The page class of the screen: navigations are told to the screen before
+// they happen and pop-ups open in another screen on the same profile.
+class TFSGKAktarim::TSayfa : public QWebEnginePage {
+public:
+    TSayfa(QWebEngineProfile *aProfil, TFSGKAktarim *aEkran) : QWebEnginePage(aProfil, aEkran), FEkran(aEkran) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &aUrl, NavigationType aType, bool aIsMainFrame) override
+    {
+        if (aIsMainFrame)
+            FEkran->NavigasyonOncesi(aUrl, aType);
+        return true;
+    }
+    QWebEnginePage *createWindow(WebWindowType) override
+    {
+        QWidget *yeni = FEkran->YeniPencere();
+        return static_cast<TFSGKAktarim *>(yeni)->Web()->page();
+    }
+
+private:
+    TFSGKAktarim *FEkran;
+};
+
+TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
+    : TFRepoForm(aOwner), FProfil(aProfil ? aProfil : MedulaProfili()), FPipe(std::make_unique<TMedulaPipeClient>())
+{
+    setWindowTitle(QStringLiteral("SGK Tarayıcı"));
+    auto *layout = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    const auto dugme = [this](QHBoxLayout *aYer, const char *aAd, const QString &aBaslik) {
+        auto *b = new QPushButton(aBaslik, this);
+        b->setObjectName(QLatin1String(aAd));
+        aYer->addWidget(b);
+        return b;
+    };
+    QPushButton *geri = dugme(ust, "btnBack", QStringLiteral("Geri"));
+    QPushButton *ileri = dugme(ust, "btnForward", QStringLiteral("İleri"));
+    FIEAddress = new QLineEdit(this);
+    FIEAddress->setObjectName(QStringLiteral("IEAddress"));
+    FIEAddress->setReadOnly(true);
+    ust->addWidget(FIEAddress, 1);
+    QPushButton *yenile = dugme(ust, "btnRefresh", QStringLiteral("Yeniden Yükle"));
+    auto *lblTel = new QLabel(QStringLiteral("Hasta Tel."), this);
+    ust->addWidget(lblTel);
+    FedtHastaTel = new QLineEdit(this);
+    FedtHastaTel->setObjectName(QStringLiteral("edtHastaTel"));
+    FedtHastaTel->setInputMask(QStringLiteral("\\(\\0-999\\) 999-9999;_"));
+    FedtHastaTel->setEnabled(false);
+    lblTel->setBuddy(FedtHastaTel);
+    ust->addWidget(FedtHastaTel);
+    layout->addLayout(ust);
+
+    auto *bilgi = new QHBoxLayout;
+    FredtBilgi1 = new QTextEdit(this);
+    FredtBilgi1->setObjectName(QStringLiteral("redtBilgi1"));
+    FredtBilgi1->setReadOnly(true);
+    FredtBilgi1->setStyleSheet(QStringLiteral("background:#dcebff;font-weight:bold;color:#f20000"));
+    FredtBilgi1->setMaximumHeight(70);
+    FredtBilgi2 = new QTextEdit(this);
+    FredtBilgi2->setObjectName(QStringLiteral("redtBilgi2"));
+    FredtBilgi2->setReadOnly(true);
+    FredtBilgi2->setMaximumHeight(70);
+    bilgi->addWidget(FredtBilgi1, 1);
+    bilgi->addWidget(FredtBilgi2, 2);
+    layout->addLayout(bilgi);
+
+    FWeb = new QWebEngineView(this);
+    FWeb->setObjectName(QStringLiteral("EmbeddedWB"));
+    FWeb->setPage(new TSayfa(FProfil, this));
+    layout->addWidget(FWeb, 1);
+    FKopru = new TSayfaKoprusu(FWeb->page(), this);
+    FSurucu = new TPageDriver(FWeb);
+
+    auto *alt = new QHBoxLayout;
+    alt->addStretch();
+    FbtnKaydet = dugme(alt, "btnKaydet", QStringLiteral("F3 - Kaydet"));
+    FbtnKaydetIts = dugme(alt, "btnKaydetItsIslemleri", QStringLiteral("F4 - Kaydet/ITS İşlemleri"));
+    FbtnListYazSon = dugme(alt, "btnListYazSon", QStringLiteral("F6 - Listele/Sonlandır/Yazdır"));
+    alt->addStretch();
+    layout->addLayout(alt);
+
+    // The patient picker floats over the page.
+    FpnlHasta = new QFrame(this);
+    FpnlHasta->setObjectName(QStringLiteral("pnlHasta"));
+    FpnlHasta->setFrameShape(QFrame::Box);
+    FpnlHasta->setAutoFillBackground(true);
+    auto *hl = new QVBoxLayout(FpnlHasta);
+    hl->addWidget(new QLabel(QStringLiteral("Hasta ve Yakını Seçme"), FpnlHasta));
+    FHastaTablosu = new QTableWidget(0, 4, FpnlHasta);
+    FHastaTablosu->setObjectName(QStringLiteral("BrowseGridView"));
+    FHastaTablosu->setHorizontalHeaderLabels(
+        {QStringLiteral("TC. Kimlik No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Yaş")});
+    FHastaTablosu->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FHastaTablosu->setSelectionMode(QAbstractItemView::SingleSelection);
+    FHastaTablosu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FHastaTablosu->verticalHeader()->hide();
+    hl->addWidget(FHastaTablosu);
+    auto *kapat = new QPushButton(QStringLiteral("Kapat"), FpnlHasta);
+    hl->addWidget(kapat);
+    FpnlHasta->resize(420, 220);
+    FpnlHasta->hide();
+    connect(kapat, &QPushButton::clicked, FpnlHasta, &QWidget::hide);
+    connect(FHastaTablosu, &QTableWidget::cellDoubleClicked, this, [this](int aSatir, int) { HastaSecildi(aSatir); });
+    auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), FHastaTablosu);
+    enter->setContext(Qt::WidgetShortcut);
+    connect(enter, &QShortcut::activated, this, [this] { HastaSecildi(FHastaTablosu->currentRow()); });
+
+    connect(geri, &QPushButton::clicked, this, [this] {
+        FWeb->back();
+        FedtHastaTel->setEnabled(false);
+        HastaTelefonunuTemizle();
+    });
+    connect(ileri, &QPushButton::clicked, this, [this] {
+        FWeb->forward();
+        FedtHastaTel->setEnabled(false);
+        HastaTelefonunuTemizle();
+    });
+    connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
+    connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
+    connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
+    connect(FbtnKaydetIts, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
+    connect(FbtnListYazSon, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
+    // The keys work while the page has the focus too.
+    const auto kisayol = [this](int aTus, std::function<void()> aIs) {
+        auto *k = new QShortcut(QKeySequence(aTus), this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, std::move(aIs));
+    };
+    kisayol(Qt::Key_F3, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
+    kisayol(Qt::Key_F4, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
+    kisayol(Qt::Key_F6, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
+    kisayol(Qt::Key_F7, [this] {
+        if (*BorcIlacEylemi)
+            (*BorcIlacEylemi)(*this);
+    });
+    connect(FKopru, &TSayfaKoprusu::TusBirakildi, this, &TFSGKAktarim::HastaAra);
+    connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
+    connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
+    ServisleriYenile();
+    resize(1200, 800);
+}
+
+TFSGKAktarim::~TFSGKAktarim()
+{
+    // The page goes before the bridge and the services it calls.
+    delete FWeb;
+}
+
+QString TFSGKAktarim::MedulaAdresi()
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    QString adres = p ? p->MedulaWeb1.trimmed() : QString();
+    if (adres.isEmpty())
+        adres = Tools::LoadLocalSettingAsString(QStringLiteral("MedulaAdresi"), QString()).trimmed();
+    return adres;
+}
+
+void TFSGKAktarim::showEvent(QShowEvent *aEvent)
+{
+    TFRepoForm::showEvent(aEvent);
+    if (FShown)
+        return;
+    FShown = true;
+    if (!FWeb->url().isEmpty() || FWeb->page()->isLoading())
+        return; // a pop-up: its page is already on its way
+    QString adres = MedulaAdresi();
+    if (adres.contains(QLatin1String("login.jspogin.jsp")))
+        adres.replace(QLatin1String("login.jspogin.jsp"), QLatin1String("login.jsp"));
+    const QUrl url(adres, QUrl::StrictMode);
+    if (adres.isEmpty() || !url.isValid() || url.host().isEmpty()) {
+        FIEAddress->setPlaceholderText(QStringLiteral("Medula adresi tanımlı değil; Eczane Tanımlarında Medula Web "
+                                                      "adresini yazınız."));
+        return;
+    }
+    FIEAddress->setText(url.toString());
+    FWeb->load(url);
+}
+
+void TFSGKAktarim::resizeEvent(QResizeEvent *aEvent)
+{
+    TFRepoForm::resizeEvent(aEvent);
+    if (FpnlHasta->isVisible())
+        FpnlHasta->move(FWeb->geometry().topLeft() + QPoint(350, 230));
+}
+
+QWidget *TFSGKAktarim::YeniPencere()
+{
+    // Owned by the application: closing it leaves this screen and the copy running.
+    auto *f = new TFSGKAktarim(nullptr, FProfil);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->FShown = true; // the opener's page loads into it
+    f->resize(size());
+    f->move(geometry().left() + 50, geometry().top());
+    f->show();
+    return f;
+}
+
+void TFSGKAktarim::ServisleriYenile()
+{
+    // A fresh object manager: nothing cached from earlier pages survives.
+    receteService = std::make_unique<TReceteService>();
+}
+
+void TFSGKAktarim::HastaTelefonunuTemizle()
+{
+    FedtHastaTel->setText(QString());
+}
+
+bool TFSGKAktarim::PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1)
+{
+    return FPipe->Send(Tools::BuildMessagePacket(aId, aParam1, 0, QStringLiteral("test")));
+}
+
+void TFSGKAktarim::Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk, int aYukseklik)
+{
+    TNotification n;
+    n.Title = aBaslik;
+    n.Text = aMetin;
+    n.Rgb = aRenk;
+    n.TimeOut = 3;
+    n.Height = aYukseklik;
+    Tools::Interaction().Notify(n);
+}
+
+// ---- page events ---------------------------------------------------------------
+
+void TFSGKAktarim::NavigasyonOncesi(const QUrl &aAdres, QWebEnginePage::NavigationType aTur)
+{
+    const QString adres = aAdres.toString();
+    EvaulateHTML = MedulaSayfasi::ReceteSayfasiAdresi(adres);
+    if (adres.contains(QLatin1String("EndikasyonDisiIzinIslem.jsp")))
+        isEndikasyonDisiIzin = true;
+    FSonNavigasyon = aTur;
+}
+
+void TFSGKAktarim::YuklemeBitti(bool aOk)
+{
+    if (!aOk)
+        return;
+    // One snapshot per completed page, then the page's handling in the same chain.
+    auto sayfa = std::make_shared<TSayfaGoruntusu>();
+    TPageChain c;
+    SayfaOkuyucu::Oku(c, [sayfa](const TSayfaGoruntusu &aSayfa) { *sayfa = aSayfa; });
+    c.Do([this, sayfa](TPageChain &aSonra) {
+        const TSayfaGoruntusu s = *sayfa;
+        SayfaTamamlandi(s);
+        Q_UNUSED(aSonra);
+    });
+    c.OnFailed([](const TPageFailure &aHata) {
+        if (!aHata.Aborted)
+            qWarning("Medula sayfası okunamadı: %s", qPrintable(aHata.Message));
+    });
+    FSurucu->Start(std::move(c));
+}
+
+void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa)
+{
+    const QString kaynak = Kaynak(aSayfa);
+    const QString adres = aSayfa.Adres.isEmpty() ? FWeb->url().toString() : aSayfa.Adres;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const auto sonunda = qScopeGuard([this] { ++FIslenenSayfa; });
+    if (isEndikasyonDisiIzin) {
+        // The page after an off-label permission is not processed.
+        isEndikasyonDisiIzin = false;
+        return;
+    }
+    FActivePage = MedulaSayfasi::AktifSayfaBul(kaynak);
+    FpnlHasta->hide();
+    if (adres.contains(QLatin1String("login.jsp")))
+        GirisiDoldur(aSayfa);
+    FKimlikSayfasi = MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::KimlikSayfasi);
+
+    TPageChain sonra;
+    if (ERecetenoTikla && kaynak.contains(QLatin1String("Duyurular"))) {
+        ERecetenoTikla = false;
+        sonra.Run(SGKTools::SGKMenuListClickBetigi(QStringLiteral("form1:menuHtmlCommandExButton11")));
+    }
+    const bool kaydedildi = FActivePage != mstManuelRecete && MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::Kaydedildi);
+    const QString islemNo = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("f:t13")));
+    if (!EvaulateHTML) {
+        if (kaydedildi && (kaynak.contains(QLatin1String("ReceteIslem.jsp")) || kaynak.contains(QLatin1String("ReceteIslem2.jsp")))) {
+            FedtHastaTel->setEnabled(true);
+            if (FedtHastaTel->text().trimmed().isEmpty() || FedtHastaTel->text() == kBosTelefon)
+                HastaTelefonunuTemizle();
+        }
+    } else {
+        const bool islemSayfasi = kaynak.contains(QLatin1String("ReceteIslem.jsp")) || kaynak.contains(QLatin1String("ReceteIslem2.jsp"));
+        FedtHastaTel->setEnabled(p && p->HastaTelGir ? islemSayfasi : !adres.contains(QLatin1String("ReceteIslem2.jsp")));
+        const QString gosterilen = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("f:text45")));
+        if (MedulaSayfasi::OkumaKosulu(kaydedildi, gosterilen, islemNo, adres)) {
+            ServisleriYenile();
+            const QString onceki = FReceteDto.IslemNo;
+            FReceteDto = MedulaSayfasi::ReceteyiSayfadanAl(aSayfa, EsdegerList);
+            if (const TKullanici *k = TAppManager::GetInstance().AktifKullanici())
+                FReceteDto.UserID = k->Id();
+            const QString tel = FedtHastaTel->text();
+            if (!SGKTools::TcNoDuzenle(tel).isEmpty() && tel != kBosTelefon)
+                (tel.size() > 3 && tel.at(3) == u'5' ? FReceteDto.HastaGSM : FReceteDto.HastaTel) = tel;
+            StokKolonlari(aSayfa, sonra);
+            if (kaydedildi) {
+                // A reload (or history step) back onto the confirmation of a
+                // prescription saved here already is no new confirmation.
+                const bool tekrar = (FSonNavigasyon == QWebEnginePage::NavigationTypeReload
+                                     || FSonNavigasyon == QWebEnginePage::NavigationTypeBackForward)
+                    && FKaydedilenler.contains(FReceteDto.IslemNo);
+                if (!tekrar)
+                    KayitSirasi(sonra);
+            }
+            Q_UNUSED(onceki);
+        }
+    }
+    MedulaOlaylari(aSayfa);
+    const QString bas = FZincir.SayfaTamamlandi(IlkFormDegerleri(aSayfa), islemNo);
+    if (!bas.isEmpty())
+        sonra.Run(SGKTools::ButonClickByValueBetigi(bas, 1));
+    if (kaynak.contains(QStringLiteral("E-Reçete Sorgu")) || kaynak.contains(QLatin1String("E-Re&#231;ete Sorgu")))
+        WebBrowserTools::FocusElementById(sonra, QStringLiteral("form1:textSmartDeger"));
+    FIEAddress->setText(adres);
+    if (!sonra.IsEmpty()) {
+        // Started from the event loop, after this chain has ended.
+        QMetaObject::invokeMethod(
+            this, [this, c = std::make_shared<TPageChain>(std::move(sonra))]() mutable { FSurucu->Start(std::move(*c)); },
+            Qt::QueuedConnection);
+    }
+}
+
+void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
+{
+    QList<MedulaSayfasi::TStokSatiri> satirlar = MedulaSayfasi::IlacTablosuSatirlari(aSayfa);
+    if (satirlar.isEmpty())
+        return;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const bool rk = p && p->ReceteKontrolProgramiKullan;
+    QStringList barkodlar;
+    for (const auto &s : satirlar)
+        barkodlar << s.Barkod;
+    // The products of every row in one look-up; the shelf goes into the record too.
+    TStokService stoklar;
+    const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
+    for (auto &s : satirlar)
+        if (TStok *u = urunler.value(s.Barkod)) {
+            s.Bakiye = stoklar.GetBakiye(u);
+            for (TReceteIlacItemDto &i : FReceteDto.IlacItems)
+                if (i.Barkod == s.Barkod) {
+                    i.Bakiye = s.Bakiye;
+                    if (TStokRaf *raf = u->Rafi())
+                        i.Rafi = raf->Aciklama();
+                }
+        }
+    WebBrowserTools::ListeyeKolonEkle(aZincir, QStringLiteral("f:tbl1"), QStringLiteral("Barkod"), QStringLiteral("Mevcut"),
+                                      QStringLiteral(":tdtext1"), QStringLiteral("checkbox7"));
+    WebBrowserTools::ListeyeKolonEkle(aZincir, QStringLiteral("f:tbl1"), QStringLiteral("Barkod"), QStringLiteral("VD"),
+                                      QStringLiteral(":tdimg1"), QStringLiteral("checkbox7"));
+    if (rk)
+        WebBrowserTools::ListeyeKolonEkle(aZincir, QStringLiteral("f:tbl1"), QStringLiteral("Barkod"), QStringLiteral("RK"),
+                                          QStringLiteral(":tdimg2"), QStringLiteral("checkbox7"));
+    aZincir.Run(MedulaSayfasi::StokKolonlariBetigi(satirlar, rk));
+}
+
+void TFSGKAktarim::GirisiDoldur(const TSayfaGoruntusu &aSayfa)
+{
+    // The account goes only into an https page of the configured Medula host.
+    if (!TPortalGuvenligi::KimlikBilgisiVerilebilir(FWeb->url(), MedulaAdresi()))
+        return;
+    if (Icerir(aSayfa.Kaynak, {u"Kullanıcı adı veya şifre hatalı", u"Kullan&#305;c&#305; ad&#305; veya &#351;ifre hatal&#305;"}))
+        return;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (!p)
+        return;
+    ERecetenoTikla = true;
+    TPageChain c;
+    if (!p->EID.trimmed().isEmpty())
+        c.Run(SGKTools::AlanDoldurBetigi(QStringLiteral("j_username"), p->EID.trimmed()));
+    if (p->SifreGetir && !p->EPassword.isEmpty())
+        c.Run(SGKTools::AlanDoldurBetigi(QStringLiteral("j_password"), p->EPassword));
+    if (!c.IsEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, z = std::make_shared<TPageChain>(std::move(c))]() mutable { FSurucu->Start(std::move(*z)); },
+            Qt::QueuedConnection);
+}
+
+// ---- the save sequence ----------------------------------------------------------
+
+void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
+{
+    Q_UNUSED(aZincir);
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (p && p->HastaTelGir && FedtHastaTel->text().trimmed() == kBosTelefon.trimmed()
+        && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFHastaBilgi"))) {
+        const auto sonuc = TFRepoInput::Execute(QStringLiteral("TFHastaBilgi"), this, true);
+        if (sonuc && sonuc->Result() == 1) {
+            const QString gsm = sonuc->GetValue(QStringLiteral("Gsm")).toString();
+            const QString tel = sonuc->GetValue(QStringLiteral("Tel")).toString();
+            if (!gsm.isEmpty())
+                FReceteDto.HastaGSM = gsm;
+            if (!tel.isEmpty())
+                FReceteDto.HastaTel = tel;
+            FedtHastaTel->setText(gsm.isEmpty() ? tel : gsm);
+        }
+    }
+    const bool tevzi = p && p->TevziGetir && MedulaSayfasi::TevziRecetesi(FReceteDto, p->YurtDisiTevziAktar);
+    int tevziTip = -1;
+    bool odaOnay = false;
+    QString firma;
+    if (tevzi) {
+        TTevziTipService tipler;
+        const auto sonuc = TFRepoInput::Execute(
+            QStringLiteral("TFTevziTipSec"), this, true,
+            {{QStringLiteral("TevziServicePointer"), QVariant::fromValue(quintptr(&tipler))},
+             {QStringLiteral("OdaOnayliDokum"), true}});
+        if (sonuc && sonuc->Result() == 1) {
+            tevziTip = sonuc->GetValue(QStringLiteral("TevziTipID"), -1).toInt();
+            firma = sonuc->GetValue(QStringLiteral("TevziFirma")).toString();
+            odaOnay = sonuc->GetValue(QStringLiteral("OdaOnayDokumAl")).toBool();
+        }
+    }
+    // The main copy closes the prescription it has open.
+    PipeMesajGonder(ApplicationConsts::midCloseRecete, 0);
+    FReceteDto.SeriItems.clear();
+    if (!receteService->ReceteKaydetKontrol())
+        return;
+    TRecete *r = nullptr;
+    QString neden;
+    try {
+        r = receteService->SaveRecete(FReceteDto, StokTanimlama::StokTanimla());
+        if (!r || r->Id() < 1)
+            neden = QStringLiteral("Reçetenin kurumu bulunamadı: Eczane Tanımlarında SGK kurumunu seçiniz.");
+    } catch (const std::exception &e) {
+        r = nullptr;
+        neden = QString::fromUtf8(e.what());
+    }
+    if (!r || r->Id() < 1) {
+        Bildir(QStringLiteral("Reçete Aktarılamadı!"), neden, TNotification::ErrorRgb, 150);
+        return;
+    }
+    FKaydedilenler << FReceteDto.IslemNo;
+    FKaydedilenId = r->Id();
+    if (tevzi && tevziTip >= 1)
+        TevziyeGonder(*r, tevziTip, odaOnay, firma);
+    KayitSonrasiBilgiGoster(*r);
+    if (p && p->AktarilaniAc)
+        PipeMesajGonder(ApplicationConsts::midLoadRecete, FKaydedilenId);
+}
+
+void TFSGKAktarim::KayitSonrasiBilgiGoster(TRecete &aRecete)
+{
+    FredtBilgi1->clear();
+    FredtBilgi2->clear();
+    QStringList bilgi2{QStringLiteral(" %1 nolu Reçete Kaydedildi.").arg(aRecete.IslemNo())};
+    QStringList bilgi1;
+    QStringList satirlar;
+    bool borcIlac = false;
+    double bakiye = 0;
+    if (THasta *h = aRecete.Hasta()) {
+        satirlar << h->AdiSoyadi();
+        bakiye = receteService->GetHastaBakiye(h);
+    }
+    satirlar << QStringLiteral("Tahsil E.Tutar:") + Tools::TutarMetni(aRecete.EczOdenecekTutar())
+             << QStringLiteral("Fiş E.Tutar:") + Tools::TutarMetni(aRecete.IlacKatPayiToplam() + aRecete.FiyatFarkiToplam());
+    if (borcIlac || bakiye > 0) {
+        bilgi1 << QString();
+        satirlar << QString();
+        if (borcIlac)
+            bilgi1 << QStringLiteral("    Borç İlaç Var"), satirlar << QStringLiteral("Borç İlaç Var");
+        if (bakiye > 0) {
+            bilgi1 << QStringLiteral("   Borç Bakiyesi Var");
+            satirlar << QStringLiteral("Borç Bakiyesi Var");
+            bilgi2 << QString() << QStringLiteral(" Toplam Para Borcu: ") + Tools::TutarMetni(bakiye) + QStringLiteral(" TL");
+        }
+    }
+    FredtBilgi1->setPlainText(bilgi1.join(u'\n'));
+    FredtBilgi2->setPlainText(bilgi2.join(u'\n'));
+    Bildir(QStringLiteral("Reçete Aktarıldı"), satirlar.join(u'\n'), TNotification::SuccessRgb, 150);
+}
+
+void TFSGKAktarim::TevziyeGonder(TRecete &aRecete, int aTip, bool aOdaOnay, const QString &aFirma)
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const TTevziRecete recete = TTevziRecete::From(aRecete);
+    const QString kullanici = p ? p->EID : QString();
+    const QString sifre = p ? p->TPassword : QString();
+    bool gitti = false, silindi = false;
+    QString durum;
+    try {
+        // The service is outside: its calls wait in a worker with the wait window.
+        Tools::Interaction().RunJob(QStringLiteral("Tevzi Gönderim"),
+                                    QStringLiteral("Reçete Tevzi Sistemine gönderiliyor. Lütfen Bekleyiniz..."), 0, false,
+                                    [&](IProgress &) {
+                                        TTevziUploader u(TTevziAyarlari::FromProgramSettings());
+                                        u.KullaniciAdi = kullanici;
+                                        u.KullaniciSifresi = sifre;
+                                        u.TevziTipID = aTip;
+                                        u.TevziFirma = aFirma;
+                                        QString mesaj;
+                                        silindi = u.DeleteReceteTevzi(recete.IslemNo, mesaj)
+                                            || mesaj.contains(QLatin1String("Recete mevcut degil"));
+                                        if (silindi)
+                                            gitti = u.UploadReceteTevzi(recete, durum);
+                                    });
+    } catch (const std::exception &e) {
+        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("SGK"), QString::fromUtf8(e.what()), 0);
+        return;
+    }
+    if (!silindi)
+        return;
+    if (!gitti) {
+        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("SGK"), durum, 0);
+        return;
+    }
+    receteService->UpdateReceteTevzi(true, aTip);
+    if (aOdaOnay && *OdaOnayDokumuYazdir)
+        (*OdaOnayDokumuYazdir)(this, aRecete);
+}
+
+void TFSGKAktarim::TevzidenSil(const QString &aIslemNo)
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const QString kullanici = p ? p->EID : QString();
+    const QString sifre = p ? p->TPassword : QString();
+    try {
+        Tools::Interaction().RunJob(QStringLiteral("Tevzi Gönderim"),
+                                    QStringLiteral("Reçete Tevzi Sisteminden Siliniyor. Lütfen Bekleyiniz..."), 0, false,
+                                    [&](IProgress &) {
+                                        TTevziUploader u(TTevziAyarlari::FromProgramSettings());
+                                        u.KullaniciAdi = kullanici;
+                                        u.KullaniciSifresi = sifre;
+                                        QString mesaj;
+                                        u.DeleteReceteTevzi(aIslemNo, mesaj);
+                                    });
+    } catch (const std::exception &) {
+        // The result is not shown, as for a failed deletion before a send.
+    }
+}
+
+// ---- what Medula reports afterwards ----------------------------------------------
+
+void TFSGKAktarim::MedulaOlaylari(const TSayfaGoruntusu &aSayfa)
+{
+    const QString &kaynak = aSayfa.Kaynak;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const bool itsAc = p && p->Medula_ITSAc;
+    if (MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::Silindi) && !FWeb->url().toString().contains(QLatin1String("ManuelReceteIslem.jsp"))) {
+        PipeMesajGonder(ApplicationConsts::midCloseRecete, 0);
+        QString neden;
+        const std::optional<QString> no = MedulaSayfasi::SilinenIslemNo(kaynak, FReceteDto.IslemNo, neden);
+        if (!no) {
+            Bildir(QStringLiteral("İTS Bildirimi"), neden, TNotification::WarningRgb);
+            return;
+        }
+        ServisleriYenile();
+        bool silindi = false;
+        QString hata;
+        try {
+            // The service answers "none left" also for a number never saved: that is "not found".
+            silindi = receteService->GetReceteIDByIslemNo(*no, 0) && receteService->DeleteReceteByIslemNo(*no, nullptr);
+        } catch (const std::exception &e) {
+            hata = QString::fromUtf8(e.what());
+        }
+        if (silindi) {
+            if (p && p->TevziGetir && MedulaSayfasi::TevziRecetesi(FReceteDto, p->YurtDisiTevziAktar))
+                TevzidenSil(*no);
+            Bildir(QStringLiteral("İTS Bildirimi"), QStringLiteral("Reçete  Silindi!"), TNotification::SuccessRgb);
+        } else {
+            Bildir(QStringLiteral("İTS Bildirimi"), hata.isEmpty() ? QStringLiteral("Reçete  Bulunamadı!") : hata,
+                   TNotification::ErrorRgb);
+        }
+        return;
+    }
+    const bool satis = MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::Satis);
+    const bool satisIptal = !satis && MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::SatisIptal);
+    if (satis || satisIptal) {
+        PipeMesajGonder(ApplicationConsts::midCloseRecete, 0);
+        ServisleriYenile();
+        FReceteDto.ReceteAktarIslemTipi = satis ? raitItsbildirim : raitItsIptal;
+        if (satis)
+            FZincir.SatisBildirildi();
+        const QList<TReceteSeriNoItemDto> seriler =
+            MedulaSayfasi::KarekodListesiniAl(DegerById(aSayfa, QStringLiteral("form1:textarea1")), satis);
+        QString mesaj;
+        TRecete *r = nullptr;
+        try {
+            r = receteService->SaveReceteSeri(FReceteDto, seriler, mesaj);
+        } catch (const std::exception &e) {
+            Bildir(QStringLiteral("Seri Bilgileri"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
+            return;
+        }
+        if (!mesaj.isEmpty())
+            Bildir(QStringLiteral("Bildirim"), mesaj, TNotification::WarningRgb);
+        Bildir(QStringLiteral("Seri Bilgileri"),
+               satis ? QStringLiteral("Seri Bilgileri Çekildi!!") : QStringLiteral("Seri Bilgileri İptali Yapıldı!"),
+               TNotification::SuccessRgb);
+        if (itsAc && r && r->Id() >= 1)
+            PipeMesajGonder(ApplicationConsts::midLoadRecete, r->Id());
+        return;
+    }
+    const bool cekildi = MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::Cekildi);
+    const bool cekildiIptal = !cekildi && MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::CekildiIptal);
+    if (cekildi || cekildiIptal) {
+        PipeMesajGonder(ApplicationConsts::midCloseRecete, 0);
+        FReceteDto.ReceteAktarIslemTipi = cekildi ? raitKKSonlandir : raitKKSonlandirIptal;
+        TRecete *r = nullptr;
+        try {
+            r = receteService->UpdateKarekodSonlandir(FReceteDto);
+        } catch (const std::exception &e) {
+            Bildir(QString(), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
+            return;
+        }
+        if (r && r->Id() >= 1) {
+            Bildir(QString(), r->Hasta() ? r->Hasta()->AdiSoyadi() : QString(), TNotification::SuccessRgb);
+            if (itsAc)
+                PipeMesajGonder(ApplicationConsts::midLoadRecete, r->Id());
+        }
+    }
+}
+
+// ---- keys ----------------------------------------------------------------------
+
+void TFSGKAktarim::btnKaydetClick(TMedulaTusZinciri::TTus aTus)
+{
+    // The buttons of the page as it is now.
+    auto sayfa = std::make_shared<TSayfaGoruntusu>();
+    TPageChain c;
+    SayfaOkuyucu::Oku(c, [sayfa](const TSayfaGoruntusu &aSayfa) { *sayfa = aSayfa; });
+    c.Do([this, sayfa, aTus](TPageChain &aSonra) {
+        const QString islemNo = SGKTools::HtmlMetni(SGKTools::GetTextValue(*sayfa, QStringLiteral("f:t13")));
+        const QString bas = FZincir.Basla(aTus, IlkFormDegerleri(*sayfa), islemNo.isEmpty() ? FReceteDto.IslemNo : islemNo);
+        if (!bas.isEmpty())
+            aSonra.Run(SGKTools::ButonClickByValueBetigi(bas, 1));
+    });
+    FSurucu->Start(std::move(c));
+}
+
+void TFSGKAktarim::Bas(const QString &aDeger)
+{
+    FSurucu->Run(SGKTools::ButonClickByValueBetigi(aDeger, 1), {});
+}
+
+// ---- the bridge's events ----------------------------------------------------------
+
+void TFSGKAktarim::HastaAra(const QString &aId, const QString &aDeger)
+{
+    if (!FKimlikSayfasi)
+        return;
+    const TSayfaGoruntusu bos;
+    Q_UNUSED(bos);
+    const QString id = aId;
+    const bool alan = id == QLatin1String("f:t18") || id == QLatin1String("f:text37") || id == QLatin1String("form1:textSmartDeger")
+        || id == QLatin1String("form1:text2") || id == QLatin1String("form1:text3") || id == QLatin1String("form1:text4");
+    if (!alan) {
+        FpnlHasta->hide();
+        return;
+    }
+    const QString rakamlar = SGKTools::TcNoDuzenle(aDeger);
+    if (rakamlar.size() < 3 || rakamlar.size() > 10) {
+        FpnlHasta->hide();
+        return;
+    }
+    QList<TSGKHastaSecDto> bulunan;
+    try {
+        bulunan = receteService->SearchByTCNoGetAll(rakamlar);
+    } catch (const std::exception &e) {
+        Bildir(QStringLiteral("Hasta Arama"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
+        return;
+    }
+    FHastaAlani = id;
+    FHastaIdleri.clear();
+    FHastaTablosu->setRowCount(int(bulunan.size()));
+    for (int i = 0; i < bulunan.size(); ++i) {
+        const TSGKHastaSecDto &h = bulunan.at(i);
+        FHastaIdleri << h.Id;
+        const QStringList hucreler{h.TcKimlikNo, h.Adi, h.Soyadi, h.Yasi};
+        for (int c = 0; c < hucreler.size(); ++c)
+            FHastaTablosu->setItem(i, c, new QTableWidgetItem(hucreler.at(c)));
+    }
+    if (!bulunan.isEmpty())
+        FHastaTablosu->selectRow(0);
+    FpnlHasta->move(FWeb->geometry().topLeft() + QPoint(id == QLatin1String("f:t18") ? 75 : 350, 230));
+    FpnlHasta->show();
+    FpnlHasta->raise();
+}
+
+void TFSGKAktarim::HastaSecildi(int aSatir)
+{
+    if (aSatir < 0 || aSatir >= FHastaIdleri.size())
+        return;
+    const QString tc = FHastaTablosu->item(aSatir, 0) ? FHastaTablosu->item(aSatir, 0)->text() : QString();
+    FpnlHasta->hide();
+    if (tc.isEmpty())
+        return;
+    const QString alan = FHastaAlani == QLatin1String("f:text37") ? FHastaAlani
+        : FHastaAlani.isEmpty()                                   ? QStringLiteral("f:t18")
+                                                                  : FHastaAlani;
+    TPageChain c;
+    WebBrowserTools::SetElementValueById(c, alan, tc);
+    FSurucu->Start(std::move(c));
+    FWeb->setFocus();
+}
+
+void TFSGKAktarim::Yapistir(const QString &aOdakId)
+{
+    if (FActivePage == mstKarekod || aOdakId.isEmpty())
+        return;
+    // The page's own paste already ran; the field gets the clipboard's text
+    // whole on the pages and fields that take an identity or a number.
+    const auto sayfa = std::make_shared<TSayfaGoruntusu>();
+    TPageChain c;
+    SayfaOkuyucu::Oku(c, [sayfa](const TSayfaGoruntusu &aSayfa) { *sayfa = aSayfa; });
+    c.Do([this, sayfa, aOdakId](TPageChain &aSonra) {
+        const QString &k = sayfa->Kaynak;
+        const auto var = [&k](std::initializer_list<const char16_t *> m) { return Icerir(k, m); };
+        const QString &f = aOdakId;
+        const bool uygun = (var({u"E-Reçete Sorgu", u"E-Re&#231;ete Sorgu"}) && f == QLatin1String("form1:textSmartDeger"))
+            || (var({u"İlaç Bilgileri", u"&#304;la&#231; Bilgileri"}) && (f == QLatin1String("f:t18") || f == QLatin1String("f:text37")))
+            || (k.contains(QLatin1String("form1:text3")) && k.contains(QLatin1String("Rapor Sorgulama")) && f == QLatin1String("form1:text3"))
+            || (k.contains(QLatin1String("form1:text4")) && var({u"Reçete Sorgulama", u"Re&#231;ete Sorgulama"})
+                && f == QLatin1String("form1:text4"))
+            || (var({u"Muayene Sorgulama", u"Müstehaklık Sorgu", u"Kullanım Süresi Dolmamış İlaç Sorgu"})
+                && f == QLatin1String("form1:text2"))
+            || (FActivePage == mstIlacIslemleri && f == QLatin1String("form1:text5"));
+        if (uygun)
+            WebBrowserTools::SetElementValueById(aSonra, f, QApplication::clipboard()->text().trimmed());
+    });
+    FSurucu->Start(std::move(c));
+}
+
+void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QString &aSinif, const QString &aAd)
+{
+    Q_UNUSED(aMetin);
+    Q_UNUSED(aSinif);
+    Q_UNUSED(aAd);
+    if (aId.contains(QLatin1String("f:buttonReceteTeshis")))
+        return;
+    if (FActivePage == mstIlacBilgileri && aId.contains(QLatin1String("f:buttonDoktorArama")))
+        DoktorAraTiklandi = true;
+}

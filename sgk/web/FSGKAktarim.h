@@ -1,0 +1,149 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "common/Hook.h"
+#include "prescription/ReceteDto.h"
+#include "sgk/MedulaSayfasi.h"
+#include "sgk/SayfaGoruntusu.h"
+#include "ui/FRepoForm.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <QWebEnginePage>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class QWebEngineProfile;
+class QWebEngineView;
+class TMedulaPipeClient;
+class TPageChain;
+class TPageDriver;
+class TRecete;
+class TReceteService;
+class TSayfaKoprusu;
+
+// "SGK Tarayıcı": the social-security institution's Medula pharmacy pages
+// in the program's browser. Each completed page is read as one snapshot and
+// handled by the rules of MedulaSayfasi: the login is filled (https pages
+// of the configured host only), the prescription Medula confirms is saved
+// once, then sent to the chamber's distribution when it qualifies, and the
+// main copy is told over its pipe. F3/F4/F6 press Medula's buttons and chain
+// the pages that follow.
+class TFSGKAktarim : public TFRepoForm {
+    Q_OBJECT
+    // Passed by the Medula-mode start-up; this screen has no use for it.
+    Q_PROPERTY(bool TibbiMalzeme MEMBER FTibbiMalzeme)
+public:
+    // aProfil: the profile of the window that opened a pop-up (its login); else the run's Medula profile.
+    explicit TFSGKAktarim(QWidget *aOwner = nullptr, QWebEngineProfile *aProfil = nullptr);
+    ~TFSGKAktarim() override;
+
+    // The Medula start address: the pharmacy parameter MedulaWeb1, else the
+    // local setting "MedulaAdresi"; empty when neither is set.
+    static QString MedulaAdresi();
+    // The chamber-approved distribution sheet of a prescription just sent to
+    // distribution ("TTevzi.TevziOdaOnay"); nothing until its printer is installed.
+    static inline THook<std::function<void(QWidget *aOwner, TRecete &aRecete)>> OdaOnayDokumuYazdir;
+    // The side panel's owed-drug action (F7); nothing until it is installed.
+    static inline THook<std::function<void(TFSGKAktarim &aEkran)>> BorcIlacEylemi;
+
+    QWebEngineView *Web() const { return FWeb; }
+    TSayfaKoprusu *Kopru() const { return FKopru; }
+    TPageDriver *Surucu() const { return FSurucu; }
+    QLineEdit *IEAddress() const { return FIEAddress; }
+    QLineEdit *edtHastaTel() const { return FedtHastaTel; }
+    QTextEdit *redtBilgi1() const { return FredtBilgi1; }
+    QTextEdit *redtBilgi2() const { return FredtBilgi2; }
+    QPushButton *btnKaydet() const { return FbtnKaydet; }
+    QPushButton *btnKaydetItsIslemleri() const { return FbtnKaydetIts; }
+    QPushButton *btnListYazSon() const { return FbtnListYazSon; }
+    QFrame *pnlHasta() const { return FpnlHasta; }
+    QTableWidget *HastaListesi() const { return FHastaTablosu; }
+
+    TMedulaSayfaTuru ActivePage() const { return FActivePage; }
+    const TReceteDto &ReceteDto() const { return FReceteDto; }
+    // The id of the prescription saved last from this screen (0: none yet).
+    int KaydedilenReceteId() const { return FKaydedilenId; }
+    // Pages completed and handled (their snapshot read); for waiting on a page.
+    int IslenenSayfa() const { return FIslenenSayfa; }
+    const TMedulaTusZinciri &TusZinciri() const { return FZincir; }
+
+    // The shared handler of F3, F4 and F6.
+    void btnKaydetClick(TMedulaTusZinciri::TTus aTus);
+    // Sends one message to the main copy; false when it could not be written.
+    bool PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1);
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+    void resizeEvent(QResizeEvent *aEvent) override;
+
+private:
+    class TSayfa;
+    friend class TSayfa;
+
+    void NavigasyonOncesi(const QUrl &aAdres, QWebEnginePage::NavigationType aTur);
+    void YuklemeBitti(bool aOk);
+    void SayfaTamamlandi(const TSayfaGoruntusu &aSayfa);
+    void GirisiDoldur(const TSayfaGoruntusu &aSayfa);
+    // The drug table's "Mevcut", "VD" and "RK" columns.
+    void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
+    void KayitSirasi(TPageChain &aZincir);
+    void MedulaOlaylari(const TSayfaGoruntusu &aSayfa);
+    void KayitSonrasiBilgiGoster(TRecete &aRecete);
+    void TevziyeGonder(TRecete &aRecete, int aTip, bool aOdaOnay, const QString &aFirma);
+    void TevzidenSil(const QString &aIslemNo);
+    void ServisleriYenile();
+    void HastaTelefonunuTemizle();
+    void HastaAra(const QString &aId, const QString &aDeger);
+    void HastaSecildi(int aSatir);
+    void Yapistir(const QString &aOdakId);
+    void Tiklandi(const QString &aId, const QString &aMetin, const QString &aSinif, const QString &aAd);
+    void Bas(const QString &aDeger);
+    void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk, int aYukseklik = 80);
+    QWidget *YeniPencere();
+
+    bool FTibbiMalzeme = false;
+    QWebEngineProfile *FProfil;
+    QWebEngineView *FWeb;
+    TSayfaKoprusu *FKopru;
+    TPageDriver *FSurucu;
+    QLineEdit *FIEAddress;
+    QLineEdit *FedtHastaTel;
+    QTextEdit *FredtBilgi1;
+    QTextEdit *FredtBilgi2;
+    QPushButton *FbtnKaydet;
+    QPushButton *FbtnKaydetIts;
+    QPushButton *FbtnListYazSon;
+    QFrame *FpnlHasta;
+    QTableWidget *FHastaTablosu;
+    std::unique_ptr<TReceteService> receteService;
+    std::unique_ptr<TMedulaPipeClient> FPipe;
+
+    TReceteDto FReceteDto;
+    QStringList EsdegerList;
+    TMedulaSayfaTuru FActivePage = mstDiger;
+    TMedulaTusZinciri FZincir;
+    QList<int> FHastaIdleri;
+    QString FHastaAlani;
+    bool FShown = false;
+    bool EvaulateHTML = false;
+    bool isEndikasyonDisiIzin = false;
+    bool ERecetenoTikla = false;
+    bool FKimlikSayfasi = false;
+    bool DoktorAraTiklandi = false;
+    QString IlacBitimTc;
+    QWebEnginePage::NavigationType FSonNavigasyon = QWebEnginePage::NavigationTypeOther;
+    // Medula transaction numbers this screen saved, so that a reload of
+    // the confirmation page does not save the prescription again.
+    QStringList FKaydedilenler;
+    int FKaydedilenId = 0;
+    int FIslenenSayfa = 0;
+};

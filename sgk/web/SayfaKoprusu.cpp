@@ -1,0 +1,91 @@
+#include "sgk/web/SayfaKoprusu.h"
+
+#include "common/ApplicationExceptions.h"
+
+#include <QFile>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+namespace {
+
+// Listens in capture so the page's handlers cannot hide an event from us.
+const char *const kDinleyici = R"JS(
+(function () {
+  if (window.__kalmoraKopru) return;
+  window.__kalmoraKopru = true;
+  new QWebChannel(qt.webChannelTransport, function (kanal) {
+    var k = kanal.objects.kopru;
+    var metin = function (e) { return String(e.id || ''); };
+    document.addEventListener('keyup', function (e) {
+      var t = e.target;
+      if (!t || !t.id) return;
+      var ad = (t.tagName || '').toUpperCase();
+      if (ad !== 'INPUT' && ad !== 'TEXTAREA') return;
+      k.tusBirakildi(metin(t), String(t.value || ''));
+    }, true);
+    document.addEventListener('keydown', function (e) {
+      if (e.ctrlKey && !e.altKey && (e.key === 'v' || e.key === 'V')) {
+        var a = document.activeElement;
+        k.yapistir(a && a.id ? String(a.id) : '');
+      }
+    }, true);
+    document.addEventListener('click', function (e) {
+      var t = e.target;
+      while (t && t.nodeType !== 1) t = t.parentNode;
+      if (!t) return;
+      var yazi = String(t.innerText || t.value || '').trim();
+      if (yazi.length > 200) yazi = yazi.substring(0, 200);
+      k.tiklandi(metin(t), yazi, String(t.className || ''), String(t.getAttribute('name') || ''));
+    }, true);
+    k.hazir();
+  });
+})();
+)JS";
+
+QString KanalBetigi()
+{
+    QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Sayfa köprüsü kurulamadı: qwebchannel.js bulunamadı."));
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, QObject *aParent)
+    : QObject(aParent ? aParent : aPage), FKanal(new QWebChannel(this))
+{
+    FKanal->registerObject(QStringLiteral("kopru"), this);
+    aPage->setWebChannel(FKanal, QWebEngineScript::ApplicationWorld);
+    QWebEngineScript s;
+    s.setName(QStringLiteral("kalmora-sayfa-koprusu"));
+    s.setWorldId(QWebEngineScript::ApplicationWorld);
+    s.setInjectionPoint(QWebEngineScript::DocumentReady);
+    s.setRunsOnSubFrames(false);
+    s.setSourceCode(KanalBetigi() + QLatin1Char('\n') + QString::fromUtf8(kDinleyici));
+    aPage->scripts().insert(s);
+}
+
+TSayfaKoprusu::~TSayfaKoprusu() = default;
+
+void TSayfaKoprusu::tusBirakildi(const QString &aId, const QString &aDeger)
+{
+    Q_EMIT TusBirakildi(aId, aDeger);
+}
+
+void TSayfaKoprusu::tiklandi(const QString &aId, const QString &aMetin, const QString &aSinif, const QString &aAd)
+{
+    Q_EMIT Tiklandi(aId, aMetin.left(200), aSinif, aAd);
+}
+
+void TSayfaKoprusu::yapistir(const QString &aOdakId)
+{
+    Q_EMIT Yapistir(aOdakId);
+}
+
+void TSayfaKoprusu::hazir()
+{
+    Q_EMIT Hazir();
+}
