@@ -17,6 +17,9 @@
 #include "data/TevziTipService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
+#include "sgk/StokBilgiPaneli.h"
+#include "sgk/web/StokBilgiPaneliWidget.h"
+#include "stock/StokService.h"
 #include "sgk/SGKTools.h"
 #include "sgk/TevziUploader.h"
 #include "sgk/web/SayfaKoprusu.h"
@@ -28,6 +31,7 @@
 #include "ui/FRepoInput.h"
 #include "ui/FormResult.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -164,6 +168,13 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FWeb->setObjectName(QStringLiteral("EmbeddedWB"));
     FWeb->setPage(new TSayfa(FProfil, this));
     layout->addWidget(FWeb, 1);
+    FUrunPaneli = new TStokBilgiPaneliWidget(this);
+    FUrunPaneli->setObjectName(QStringLiteral("pnlStokBilgi"));
+    FUrunPaneli->hide();
+    layout->addWidget(FUrunPaneli);
+    connect(FUrunPaneli, &TStokBilgiPaneliWidget::Kapatildi, FUrunPaneli, &QWidget::hide);
+    connect(FUrunPaneli, &TStokBilgiPaneliWidget::EsdegerSecildi, this,
+            [this](int, const QString &aKutu) { EsdegeriSec(aKutu); });
     FKopru = new TSayfaKoprusu(FWeb->page(), this);
     FSurucu = new TPageDriver(FWeb);
 
@@ -387,6 +398,13 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa)
             ServisleriYenile();
             const QString onceki = FReceteDto.IslemNo;
             FReceteDto = MedulaSayfasi::ReceteyiSayfadanAl(aSayfa, EsdegerList);
+            try {
+                TStokService stoklar;
+                FUrunPaneli->IleriFiyatlariGoster(TStokBilgiPaneli::IleriFiyatlar(
+                    stoklar, TStokBilgiPaneli::IlacBarkodlari(aSayfa), QDateTime::currentDateTime()));
+            } catch (const Exception &) {
+                // the forward prices are an aid; the page goes on without them
+            }
             if (const TKullanici *k = TAppManager::GetInstance().AktifKullanici())
                 FReceteDto.UserID = k->Id();
             const QString tel = FedtHastaTel->text();
@@ -534,6 +552,10 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
     if (tevzi && tevziTip >= 1)
         TevziyeGonder(*r, tevziTip, odaOnay, firma);
     KayitSonrasiBilgiGoster(*r);
+    {
+        TStokService stoklar;
+        FUrunPaneli->ReceteKaydedildi(FReceteDto, stoklar);
+    }
     if (p && p->AktarilaniAc)
         PipeMesajGonder(ApplicationConsts::midLoadRecete, FKaydedilenId);
 }
@@ -828,4 +850,33 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         return;
     if (FActivePage == mstIlacBilgileri && aId.contains(QLatin1String("f:buttonDoktorArama")))
         DoktorAraTiklandi = true;
+    // A drug name cell of the prescription page: the product panel.
+    static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
+    if (ilacAdi.match(aId).hasMatch())
+        UrunPaneliniGoster(aId);
+}
+
+void TFSGKAktarim::UrunPaneliniGoster(const QString &aHucreId)
+{
+    // A chain of the screen under way (a key chain, a save) goes first.
+    if (FSurucu->IsRunning())
+        return;
+    TPageChain c;
+    SayfaOkuyucu::Oku(c, [this, aHucreId](const TSayfaGoruntusu &aSayfa) {
+        TStokBilgi b = TStokBilgiPaneli::SatiriOku(aSayfa, aHucreId);
+        TStokService stoklar;
+        TStokBilgiPaneli::Doldur(stoklar, b, QDateTime::currentDateTime());
+        FUrunPaneli->UrunleriGoster(b);
+        FUrunPaneli->show();
+    });
+    FSurucu->Start(std::move(c));
+}
+
+void TFSGKAktarim::EsdegeriSec(const QString &aSecimKutusu)
+{
+    FUrunPaneli->hide();
+    TPageChain c;
+    c.Run(SGKTools::ButonClickByIdBetigi(aSecimKutusu));
+    c.Run(SGKTools::ButonClickByValueBetigi(QStringLiteral("Eşdeğer"), 1));
+    FSurucu->Start(std::move(c));
 }

@@ -29,6 +29,7 @@ class TPageDriver;
 class TRecete;
 class TReceteService;
 class TSayfaKoprusu;
+class TStokBilgiPaneliWidget;
 
 // "SGK Tarayıcı": the social-security institution's Medula pharmacy pages
 // in the program's browser. Each completed page is read as one snapshot and
@@ -67,6 +68,8 @@ public:
     QPushButton *btnListYazSon() const { return FbtnListYazSon; }
     QFrame *pnlHasta() const { return FpnlHasta; }
     QTableWidget *HastaListesi() const { return FHastaTablosu; }
+    // The product panel and forward prices beside the pages.
+    TStokBilgiPaneliWidget *UrunPaneli() const { return FUrunPaneli; }
 
     TMedulaSayfaTuru ActivePage() const { return FActivePage; }
     const TReceteDto &ReceteDto() const { return FReceteDto; }
@@ -109,6 +112,8 @@ private:
     void Bas(const QString &aDeger);
     void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk, int aYukseklik = 80);
     QWidget *YeniPencere();
+    void UrunPaneliniGoster(const QString &aHucreId);
+    void EsdegeriSec(const QString &aSecimKutusu);
 
     bool FTibbiMalzeme = false;
     QWebEngineProfile *FProfil;
@@ -124,6 +129,7 @@ private:
     QPushButton *FbtnListYazSon;
     QFrame *FpnlHasta;
     QTableWidget *FHastaTablosu;
+    TStokBilgiPaneliWidget *FUrunPaneli;
     std::unique_ptr<TReceteService> receteService;
     std::unique_ptr<TMedulaPipeClient> FPipe;
 
