@@ -17,7 +17,12 @@
 #include "data/TevziTipService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
+#include "report/RaporSorgusu.h"
+#include "sgk/MedulaYanIslemleri.h"
 #include "sgk/StokBilgiPaneli.h"
+#include "sgk/web/MedulaFaturaEylemleri.h"
+#include "stock/forms/PencereAraclari.h"
+#include "data/ProgramParametreleri.h"
 #include "sgk/web/StokBilgiPaneliWidget.h"
 #include "stock/StokService.h"
 #include "sgk/SGKTools.h"
@@ -185,6 +190,36 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FbtnListYazSon = dugme(alt, "btnListYazSon", QStringLiteral("F6 - Listele/Sonlandır/Yazdır"));
     alt->addStretch();
     layout->addLayout(alt);
+
+    // The information sheet and the month's SGK invoice (the e-invoicing
+    // pharmacy transfers it, the others use the e-archive portal).
+    auto *yan = new QHBoxLayout;
+    const TProgramParametreleri *pp = TAppManager::GetInstance().ProgramParametreleri();
+    const bool eFatura = pp && pp->EFaturaKullanimTipi != TEFaturaKullanimTipi(0);
+    dugme(yan, "btnBilgiFisi", QStringLiteral("Bilgi Fişi"));
+    dugme(yan, "btnBilgiEtiketi", QStringLiteral("Bilgi Etiketi"));
+    yan->addStretch();
+    if (eFatura) {
+        dugme(yan, "btnFaturaAktar", QStringLiteral("Fatura Aktar"));
+        dugme(yan, "btnEFaturaNumara", QStringLiteral("e-Fatura No"));
+    } else {
+        dugme(yan, "btnEBelge", QStringLiteral("e-Arşiv Portal"));
+        dugme(yan, "btnEBelgeNo", QStringLiteral("e-Belge No"));
+    }
+    dugme(yan, "btnGkkFaturaNo", QStringLiteral("Gkk No"));
+    dugme(yan, "btnFaturaYazdir", QStringLiteral("Fatura Yazdır"));
+    layout->addLayout(yan);
+    for (const char *ad : {"btnFaturaAktar", "btnEFaturaNumara", "btnEBelge", "btnEBelgeNo", "btnGkkFaturaNo", "btnFaturaYazdir"})
+        if (QPushButton *b = YanDugme(QLatin1String(ad)))
+            connect(b, &QPushButton::clicked, this, [this, ad] { FaturaDugmesi(QLatin1String(ad)); });
+    connect(YanDugme(QStringLiteral("btnBilgiFisi")), &QPushButton::clicked, this, [this] { BilgiFisi(false); });
+    connect(YanDugme(QStringLiteral("btnBilgiEtiketi")), &QPushButton::clicked, this, [this] { BilgiFisi(true); });
+    // Windows of other libraries: their buttons wait for the registration.
+    YanDugme(QStringLiteral("btnFaturaYazdir"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFFaturaYazdir")));
+    if (QPushButton *b = YanDugme(QStringLiteral("btnEBelgeNo")))
+        b->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFEArsivPortalEx")));
+    for (const char *ad : {"btnBilgiFisi", "btnBilgiEtiketi"})
+        YanDugme(QLatin1String(ad))->setEnabled(PencereAraclari::RaporOnizlemeVar());
 
     // The patient picker floats over the page.
     FpnlHasta = new QFrame(this);
@@ -870,6 +905,63 @@ void TFSGKAktarim::UrunPaneliniGoster(const QString &aHucreId)
         FUrunPaneli->show();
     });
     FSurucu->Start(std::move(c));
+}
+
+QPushButton *TFSGKAktarim::YanDugme(const QString &aAd) const
+{
+    return findChild<QPushButton *>(aAd);
+}
+
+void TFSGKAktarim::SayfaIle(std::function<void(const TSayfaGoruntusu &aSayfa)> aIs)
+{
+    if (FSurucu->IsRunning())
+        return;
+    TPageChain c;
+    SayfaOkuyucu::Oku(c, std::move(aIs));
+    FSurucu->Start(std::move(c));
+}
+
+void TFSGKAktarim::FaturaDugmesi(const QString &aAd)
+{
+    SayfaIle([this, aAd](const TSayfaGoruntusu &aSayfa) {
+        namespace E = MedulaFaturaEylemleri;
+        if (aAd == QLatin1String("btnEFaturaNumara") || aAd == QLatin1String("btnGkkFaturaNo")) {
+            E::EFaturaNumarasi(this, aSayfa, QDate::currentDate(), aAd == QLatin1String("btnGkkFaturaNo"));
+            return;
+        }
+        if (aAd == QLatin1String("btnEBelgeNo")) {
+            E::EBelgeNo(this, aSayfa);
+            return;
+        }
+        // The rest acts on Medula's invoice detail page only.
+        if (!E::FaturaDetaySayfasi(aSayfa))
+            return;
+        TFaturaUstBilgiDto ust;
+        TFaturaBilgiDto bilgi;
+        MedulaSayfasi::FaturaBilgileriniAl(aSayfa, ust, bilgi);
+        if (aAd == QLatin1String("btnFaturaAktar"))
+            E::FaturaAktar(bilgi, ust);
+        else if (aAd == QLatin1String("btnEBelge"))
+            E::EArsivPortal(this, bilgi, ust);
+        else if (aAd == QLatin1String("btnFaturaYazdir"))
+            E::FaturaYazdir(this, bilgi, ust);
+    });
+}
+
+void TFSGKAktarim::BilgiFisi(bool aEtiket)
+{
+    if (FReceteDto.IlacItems.isEmpty())
+        return;
+    const QString ad = aEtiket ? QStringLiteral("Bilgi Etiketi") : QStringLiteral("Bilgi Fişi");
+    QList<TRaporVeriSeti> setler{TMedulaYanIslemleri::BilgiFisiVeriSeti(FReceteDto, ad)};
+    if (!aEtiket)
+        setler << RaporSorgusu::ParametreVeriSeti(QStringLiteral("Eczane Parametreleri"),
+                                                  TEczaneParametreleri::ParametreClass(),
+                                                  TAppManager::GetInstance().EczaneParametreleri());
+    PencereAraclari::RaporOnizle(this, setler,
+                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TSGKAktarim")},
+                                  {QStringLiteral("RaporTasarimAdi"),
+                                   aEtiket ? QStringLiteral("MedulaReceteEtiketi") : QStringLiteral("MedulaBilgiFisi")}});
 }
 
 void TFSGKAktarim::EsdegeriSec(const QString &aSecimKutusu)

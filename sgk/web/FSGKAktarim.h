@@ -70,6 +70,8 @@ public:
     QTableWidget *HastaListesi() const { return FHastaTablosu; }
     // The product panel and forward prices beside the pages.
     TStokBilgiPaneliWidget *UrunPaneli() const { return FUrunPaneli; }
+    // The side buttons of the information sheet and the invoice actions, by object name.
+    QPushButton *YanDugme(const QString &aAd) const;
 
     TMedulaSayfaTuru ActivePage() const { return FActivePage; }
     const TReceteDto &ReceteDto() const { return FReceteDto; }
@@ -114,6 +116,10 @@ private:
     QWidget *YeniPencere();
     void UrunPaneliniGoster(const QString &aHucreId);
     void EsdegeriSec(const QString &aSecimKutusu);
+    // Reads the page shown and hands it to aIs (a chain of the screen under way goes first).
+    void SayfaIle(std::function<void(const TSayfaGoruntusu &aSayfa)> aIs);
+    void FaturaDugmesi(const QString &aAd);
+    void BilgiFisi(bool aEtiket);
 
     bool FTibbiMalzeme = false;
     QWebEngineProfile *FProfil;

@@ -16,6 +16,7 @@
 #include "sgk/web/StokBilgiPaneliWidget.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
@@ -91,6 +92,17 @@ private Q_SLOTS:
                                           [](const TStokBilgiSatiri &s) { return s.UrunAdi == QStringLiteral("PORTAL İLACI"); });
         QVERIFY(kendisi != b.Satirlar.cend());
         QCOMPARE(kendisi->Tutar, 12.5); // the page's price, "," as the decimal mark
+
+        // The invoice and sheet buttons: windows of other libraries wait for
+        // their registration; on a page that is no invoice detail the
+        // e-archive button does nothing (any dialog would fail the test).
+        QVERIFY(f->YanDugme(QStringLiteral("btnEBelge")));
+        QVERIFY(!f->YanDugme(QStringLiteral("btnFaturaAktar")));
+        QVERIFY(!f->YanDugme(QStringLiteral("btnFaturaYazdir"))->isEnabled());
+        QVERIFY(!f->YanDugme(QStringLiteral("btnEBelgeNo"))->isEnabled());
+        QVERIFY(!f->YanDugme(QStringLiteral("btnBilgiFisi"))->isEnabled());
+        QTest::mouseClick(f->YanDugme(QStringLiteral("btnEBelge")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Surucu()->IsRunning(), 10000);
         f->close();
     }
 };
