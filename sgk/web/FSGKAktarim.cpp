@@ -17,7 +17,7 @@
 #include "data/TevziTipService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
-#include "report/RaporSorgusu.h"
+#include "data/EczaneParametreleri.h"
 #include "sgk/MedulaYanIslemleri.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
@@ -955,7 +955,7 @@ void TFSGKAktarim::BilgiFisi(bool aEtiket)
     const QString ad = aEtiket ? QStringLiteral("Bilgi Etiketi") : QStringLiteral("Bilgi Fişi");
     QList<TRaporVeriSeti> setler{TMedulaYanIslemleri::BilgiFisiVeriSeti(FReceteDto, ad)};
     if (!aEtiket)
-        setler << RaporSorgusu::ParametreVeriSeti(QStringLiteral("Eczane Parametreleri"),
+        setler << RaporVeriSetleri::ParametreVeriSeti(QStringLiteral("Eczane Parametreleri"),
                                                   TEczaneParametreleri::ParametreClass(),
                                                   TAppManager::GetInstance().EczaneParametreleri());
     PencereAraclari::RaporOnizle(this, setler,
