@@ -279,7 +279,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
     connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
     ServisleriYenile();
-    resize(1200, 800);
+    resize(1000, 700);
 }
 
 TFSGKAktarim::~TFSGKAktarim()
@@ -385,22 +385,27 @@ void TFSGKAktarim::YuklemeBitti(bool aOk)
     SayfaOkuyucu::Oku(c, [sayfa](const TSayfaGoruntusu &aSayfa) { *sayfa = aSayfa; });
     c.Do([this, sayfa](TPageChain &aSonra) {
         const TSayfaGoruntusu s = *sayfa;
-        SayfaTamamlandi(s);
-        Q_UNUSED(aSonra);
+        // What the page asks of it runs in this chain, right after the reading.
+        SayfaTamamlandi(s, aSonra);
+        aSonra.Do([this](TPageChain &) {
+            ++FIslenenSayfa;
+            Q_EMIT SayfaIslendi();
+        });
     });
-    c.OnFailed([](const TPageFailure &aHata) {
+    c.OnFailed([this](const TPageFailure &aHata) {
         if (!aHata.Aborted)
             qWarning("Medula sayfası okunamadı: %s", qPrintable(aHata.Message));
+        ++FIslenenSayfa;
+        Q_EMIT SayfaIslendi();
     });
     FSurucu->Start(std::move(c));
 }
 
-void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa)
+void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &sonra)
 {
     const QString kaynak = Kaynak(aSayfa);
     const QString adres = aSayfa.Adres.isEmpty() ? FWeb->url().toString() : aSayfa.Adres;
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const auto sonunda = qScopeGuard([this] { ++FIslenenSayfa; });
     if (isEndikasyonDisiIzin) {
         // The page after an off-label permission is not processed.
         isEndikasyonDisiIzin = false;
@@ -409,10 +414,9 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa)
     FActivePage = MedulaSayfasi::AktifSayfaBul(kaynak);
     FpnlHasta->hide();
     if (adres.contains(QLatin1String("login.jsp")))
-        GirisiDoldur(aSayfa);
+        GirisiDoldur(aSayfa, sonra);
     FKimlikSayfasi = MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::KimlikSayfasi);
 
-    TPageChain sonra;
     if (ERecetenoTikla && kaynak.contains(QLatin1String("Duyurular"))) {
         ERecetenoTikla = false;
         sonra.Run(SGKTools::SGKMenuListClickBetigi(QStringLiteral("form1:menuHtmlCommandExButton11")));
@@ -465,12 +469,6 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa)
     if (kaynak.contains(QStringLiteral("E-Reçete Sorgu")) || kaynak.contains(QLatin1String("E-Re&#231;ete Sorgu")))
         WebBrowserTools::FocusElementById(sonra, QStringLiteral("form1:textSmartDeger"));
     FIEAddress->setText(adres);
-    if (!sonra.IsEmpty()) {
-        // Started from the event loop, after this chain has ended.
-        QMetaObject::invokeMethod(
-            this, [this, c = std::make_shared<TPageChain>(std::move(sonra))]() mutable { FSurucu->Start(std::move(*c)); },
-            Qt::QueuedConnection);
-    }
 }
 
 void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
@@ -506,7 +504,7 @@ void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZin
     aZincir.Run(MedulaSayfasi::StokKolonlariBetigi(satirlar, rk));
 }
 
-void TFSGKAktarim::GirisiDoldur(const TSayfaGoruntusu &aSayfa)
+void TFSGKAktarim::GirisiDoldur(const TSayfaGoruntusu &aSayfa, TPageChain &c)
 {
     // The account goes only into an https page of the configured Medula host.
     if (!TPortalGuvenligi::KimlikBilgisiVerilebilir(FWeb->url(), MedulaAdresi()))
@@ -517,15 +515,10 @@ void TFSGKAktarim::GirisiDoldur(const TSayfaGoruntusu &aSayfa)
     if (!p)
         return;
     ERecetenoTikla = true;
-    TPageChain c;
     if (!p->EID.trimmed().isEmpty())
         c.Run(SGKTools::AlanDoldurBetigi(QStringLiteral("j_username"), p->EID.trimmed()));
     if (p->SifreGetir && !p->EPassword.isEmpty())
         c.Run(SGKTools::AlanDoldurBetigi(QStringLiteral("j_password"), p->EPassword));
-    if (!c.IsEmpty())
-        QMetaObject::invokeMethod(
-            this, [this, z = std::make_shared<TPageChain>(std::move(c))]() mutable { FSurucu->Start(std::move(*z)); },
-            Qt::QueuedConnection);
 }
 
 // ---- the save sequence ----------------------------------------------------------

@@ -86,6 +86,10 @@ public:
     // Sends one message to the main copy; false when it could not be written.
     bool PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1);
 
+Q_SIGNALS:
+    // A completed page was handled, the work it asked of the page included.
+    void SayfaIslendi();
+
 protected:
     void showEvent(QShowEvent *aEvent) override;
     void resizeEvent(QResizeEvent *aEvent) override;
@@ -96,8 +100,8 @@ private:
 
     void NavigasyonOncesi(const QUrl &aAdres, QWebEnginePage::NavigationType aTur);
     void YuklemeBitti(bool aOk);
-    void SayfaTamamlandi(const TSayfaGoruntusu &aSayfa);
-    void GirisiDoldur(const TSayfaGoruntusu &aSayfa);
+    void SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &aSonra);
+    void GirisiDoldur(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     // The drug table's "Mevcut", "VD" and "RK" columns.
     void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     void KayitSirasi(TPageChain &aZincir);

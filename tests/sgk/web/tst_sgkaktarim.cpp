@@ -16,6 +16,7 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/MedulaPipe.h"
+#include "common/ToolsGS1.h"
 #include "common/web/PageDriver.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
@@ -57,7 +58,8 @@ QString betik(TFSGKAktarim *f, const QString &aBetik)
         sonuc = a;
         bitti = true;
     });
-    QTest::qWaitFor([&] { return bitti; }, 10000);
+    if (!QTest::qWaitFor([&] { return bitti; }, 10000))
+        sonuc = QStringLiteral("<yanıt yok>");
     delete surucu;
     return sonuc;
 }
@@ -136,12 +138,45 @@ private Q_SLOTS:
             s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=9PIPESIZ"),
                          Sayfa(ReceteSayfasi(QStringLiteral("9PIPESIZ"), KayitMesaji(QStringLiteral("9PIPESIZ")), false, 1,
                                              QStringLiteral("12345678903"), QStringLiteral("fatma"))));
+            s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=8KAPSAM"),
+                         Sayfa(ReceteSayfasi(QStringLiteral("8KAPSAM"), KayitMesaji(QStringLiteral("8KAPSAM")), false, 1,
+                                             QStringLiteral("12345678904"))
+                                   .replace(QStringLiteral("4C Sigortalı (Emekli Sandığı)"), QStringLiteral("Yeni Bir Kapsam"))));
             s->setAnswer(QStringLiteral("/medula/eczane/ManuelReceteIslem.jsp"),
                          Sayfa(QStringLiteral("Manuel Reçete <input id='form1:buttonManuelReceteYeni'>")
                                + KayitMesaji(QStringLiteral("5MANUEL"))));
             for (const char *no : {"2A7K9Q", "XYZ999", "2A7-K9Q"})
                 s->setAnswer(QStringLiteral("/medula/eczane/ReceteSil.jsp?no=") + QString::fromLatin1(no),
                              Sayfa(SilindiSayfasi(QString::fromLatin1(no))));
+        }
+        {
+            // F6's pages: the list, the ITS sale, back, the data-matrix end and the print.
+            CannedServer &s = https->server();
+            const QString kodlar = Tools::KarekodOlustur(QStringLiteral("8699000000011"), QStringLiteral("F6S1"), QStringLiteral("P1"),
+                                                         QStringLiteral("270531"), QString(QChar(29)))
+                + QStringLiteral("\nbozuk satır");
+            const auto git = [](const char *aDeger, const QString &aAdres) {
+                return QStringLiteral("<input type='button' value='%1' onclick=\"location.href='%2'\">")
+                    .arg(QString::fromUtf8(aDeger), aAdres);
+            };
+            QString onay = ReceteSayfasi(QStringLiteral("4F6ZNC"), KayitMesaji(QStringLiteral("4F6ZNC")));
+            onay.replace(QStringLiteral("KarekodIslem.jsp'"), QStringLiteral("KarekodIslem.jsp?liste=1'"));
+            s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=4F6ZNC"), Sayfa(onay));
+            const QString karekod = QStringLiteral("<h3>Karekod İşlemleri</h3><textarea id='form1:textarea1' name='form1:textarea1'>")
+                + kodlar + QStringLiteral("</textarea><input type='button' id='form1:buttonSatisIptali' value='Satış İptali'>");
+            s.setAnswer(QStringLiteral("/medula/eczane/KarekodIslem.jsp?liste=1"),
+                        Sayfa(QStringLiteral("<form id='form1'>") + karekod
+                              + git("ITS Satış Bildirimi", QStringLiteral("/medula/eczane/KarekodIslem.jsp?satis=1")) + QStringLiteral("</form>")));
+            s.setAnswer(QStringLiteral("/medula/eczane/KarekodIslem.jsp?satis=1"),
+                        Sayfa(QStringLiteral("<form id='form1'><b>Satış Bildirimi Yapıldı</b>") + karekod
+                              + git("Geri Dön", QStringLiteral("/medula/eczane/ReceteIslem.jsp?son=4F6ZNC")) + QStringLiteral("</form>")));
+            QString son = ReceteSayfasi(QStringLiteral("4F6ZNC"), QString());
+            son.replace(QStringLiteral("value='Listele'"), QStringLiteral("value='Karekod Sonlandır'"));
+            son.replace(QStringLiteral("KarekodIslem.jsp'"), QStringLiteral("ReceteIslem.jsp?yazdir=4F6ZNC'"));
+            s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?son=4F6ZNC"), Sayfa(son));
+            s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?yazdir=4F6ZNC"),
+                        Sayfa(QStringLiteral("<form id='f'><span id='f:t13'>4F6ZNC</span><input type='button' value='Yazdır' "
+                                             "onclick=\"window.__yazdir=(window.__yazdir||0)+1\"></form>")));
         }
         kancalar << TMedulaServer::SetHandler(ApplicationConsts::midCloseRecete, [this](const TMessagePacket &p) {
             mesajlar << qMakePair(int(ApplicationConsts::midCloseRecete), p.Param1);
@@ -247,6 +282,19 @@ private Q_SLOTS:
         QVERIFY(mesajlar.isEmpty());
     }
 
+    // A save that fails says why, and leaves nothing half-saved.
+    void aktarilamadiNedeniyle()
+    {
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=8KAPSAM"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!Bildirimler(etkilesim, QStringLiteral("Reçete Aktarılamadı!")).isEmpty(), 10000);
+        QCOMPARE(Bildirimler(etkilesim, QStringLiteral("Reçete Aktarılamadı!")).first(),
+                 QStringLiteral("Reçete Aktarılamadı!|Reçetenin kapsamı tanınmadı: \"Yeni Bir Kapsam\". Reçete kaydedilmedi."));
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '8KAPSAM'")), 0);
+        QCOMPARE(f->KaydedilenReceteId(), 0);
+    }
+
     void silinenRecete()
     {
         const QString sil = https->server().url(QStringLiteral("/medula/eczane/ReceteSil.jsp?no="));
@@ -276,6 +324,25 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '2A7K9Q'")), 0, 10000);
             QCOMPARE(Bildirimler(etkilesim, QStringLiteral("İTS Bildirimi")).last(), QStringLiteral("İTS Bildirimi|Reçete  Silindi!"));
         }
+    }
+
+    // F6 on a saved prescription: list, ITS sale (its packs saved), back, data-matrix end, print; one page after the other.
+    void f6Zinciri()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=4F6ZNC"))));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '4F6ZNC'")), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Surucu()->IsRunning(), 10000);
+        QVERIFY(keyClickActive(f->btnListYazSon(), Qt::Key_F6));
+        QTRY_VERIFY2_WITH_TIMEOUT(f->Web()->url().query().contains(QLatin1String("yazdir=4F6ZNC")),
+                                  qPrintable(f->Web()->url().toString() + u' ' + etkilesim.Record->Texts(QStringLiteral("notification")).join(u';')), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(betik(f, QStringLiteral("String(window.__yazdir||0)")), QStringLiteral("1"), 20000);
+        QVERIFY(!f->TusZinciri().Suruyor());
+        QCOMPARE(Bildirimler(etkilesim, QStringLiteral("Seri Bilgileri")), QStringList{QStringLiteral("Seri Bilgileri|Seri Bilgileri Çekildi!!")});
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO = 'F6S1'")), 1);
+      } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
     // Key-up in the identity field reaches the screen through the bridge (the page's own scripts never see it).

@@ -1,0 +1,154 @@
+// The Medula screen offscreen on a Medula fixture page of ours served from
+// 127.0.0.1, on the generated pharmacy (bench profile database): a completed
+// 10-drug prescription page to its record captured and the three columns
+// filled (goal < 150 ms), and the save sequence of a confirmed 10-drug
+// prescription with its after-save texts, no distribution (goal < 500 ms).
+// Both from the page's load to the screen's end of that page's work; median
+// of 7 runs (after one warm-up) beside the goal, the slowest beside it.
+// Printed, never asserted.
+//
+//   medula_bench [--scale f]
+
+#include "bench/PharmacyDataGenerator.h"
+#include "common/ApplicationConsts.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
+#include "data/YetkiManager.h"
+#include "db/connection/DBConnection.h"
+#include "sgk/web/FSGKAktarim.h"
+#include "tests/db/ClusterSettings.h"
+#include "tests/db/ObjectsDatabase.h"
+#include "tests/harness/CannedServer.h"
+#include "tests/sgk/web/MedulaSitesi.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 7;
+
+void rapor(const QString &aAd, std::vector<double> aSureler, double aHedefMs)
+{
+    const double medyan = kalmora::bench::MedianOf(aSureler);
+    const double enYavas = *std::max_element(aSureler.begin(), aSureler.end());
+    kalmora::bench::ReportFigure(aAd, medyan, QStringLiteral("< %1 ms").arg(aHedefMs), medyan < aHedefMs,
+                                 QStringLiteral("slowest %1 ms").arg(enYavas, 0, 'f', 1));
+}
+
+// The 10-drug page with the generated pharmacy's barcodes.
+QString OnIlacliSayfa(const QStringList &aBarkodlar, const QString &aIslemNo, const QString &aMesaj)
+{
+    QString sayfa = medulafx::ReceteSayfasi(aIslemNo, aMesaj, false, 10);
+    for (int k = 0; k < 10; ++k) {
+        const QString eski = k == 0 ? QStringLiteral("8699000000011") : QStringLiteral("86990000%1").arg(10000 + k, 5, 10, QChar(u'0'));
+        sayfa.replace(QStringLiteral("value='%1'").arg(eski), QStringLiteral("value='%1'").arg(aBarkodlar.value(k)));
+    }
+    return sayfa;
+}
+
+// From the load of aUrl to the screen's end of that page's work, in ms; -1 when it did not end in 60 s.
+double olc(TFSGKAktarim &f, const QString &aUrl)
+{
+    QSignalSpy bitti(&f, &TFSGKAktarim::SayfaIslendi);
+    QElapsedTimer t;
+    t.start();
+    f.Web()->load(QUrl(aUrl));
+    while (bitti.isEmpty() && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return bitti.isEmpty() ? -1 : t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QTemporaryDir dir;
+    if (!kalmora::bench::UseTemporaryDeployment(dir.path()))
+        return 1;
+    QApplication app(argc, argv);
+    try {
+        InitApplicationPaths(dir.path());
+        QString name;
+        QSqlDatabase db = kalmora::test::objectsDatabase(96, &name);
+        const kalmora::bench::PharmacyVolume v =
+            kalmora::bench::PharmacyVolume{}.scaled(kalmora::bench::OptionValue(argc, argv, "--scale", 1.0));
+        kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
+        // The number series a Medula import draws from.
+        for (const char *key : {"THasta", "TDoktor", "TKurum", "TRecete.sftReceteliSatis"})
+            kalmora::bench::AddNumberSeries(db, QString::fromLatin1(key), QStringLiteral("MB"), 10);
+        kalmora::test::run(db, QStringLiteral("VACUUM ANALYZE"));
+        TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));
+        TDBConnection::GetInstance().Connection();
+        QSqlQuery q = kalmora::test::run(db, QStringLiteral("SELECT (SELECT min(CARI_ID) FROM KURUM WHERE CARI_ID > 1), "
+                                                            "(SELECT min(URUN_GRUBU_ID) FROM STOK)"));
+        q.next();
+        const int kurum = q.value(0).toInt();
+        const int grup = q.value(1).toInt();
+        QStringList barkodlar;
+        QSqlQuery b = kalmora::test::run(db, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE length(BARKOD_1) = 13 ORDER BY ID LIMIT 10"));
+        while (b.next())
+            barkodlar << b.value(0).toString();
+        {
+            TEczaneParametreleriService es;
+            std::unique_ptr<TEczaneParametreleri> e = es.LoadParametre();
+            e->DefGSSKurumKartID = kurum;
+            e->MedulaBirKurumaAktar = true;
+            e->AktarUrunGrubuID = grup;
+            e->AktarilaniAc = false;
+            e->TevziGetir = false;
+            e->HastaTelGir = false;
+            es.SaveParametre(*e);
+        }
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
+        TAppManager::GetInstance().ParametreleriYukle();
+
+        kalmora::test::ServerThread sunucu;
+        kalmora::test::CannedServer &s = sunucu.server();
+        for (int tur = 0; tur <= kRuns; ++tur) {
+            const QString no = QStringLiteral("BNCH%1").arg(tur);
+            s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?r=%1").arg(tur),
+                        medulafx::Sayfa(OnIlacliSayfa(barkodlar, no, QString())));
+            s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=%1").arg(no),
+                        medulafx::Sayfa(OnIlacliSayfa(barkodlar, no, medulafx::KayitMesaji(no))));
+        }
+        TFSGKAktarim f;
+        f.resize(1280, 900);
+        f.show();
+
+        std::printf("\n  %-60s %13s  %-10s\n", "figure", "median", "goal");
+        std::vector<double> okuma, kayit;
+        for (int tur = 0; tur <= kRuns; ++tur) {
+            const double ms = olc(f, s.url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?r=%1").arg(tur)));
+            if (tur > 0)
+                okuma.push_back(ms);
+        }
+        rapor(QStringLiteral("10-drug page -> record and three columns"), okuma, 150);
+        for (int tur = 0; tur <= kRuns; ++tur) {
+            const double ms = olc(f, s.url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=BNCH%1").arg(tur)));
+            if (tur > 0)
+                kayit.push_back(ms);
+        }
+        const int kaydedilen = kalmora::test::scalar(db, QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO LIKE 'BNCH%'")).toInt();
+        rapor(QStringLiteral("save sequence, 10 lines, after-save texts (%1 saved)").arg(kaydedilen), kayit, 500);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "medula_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
