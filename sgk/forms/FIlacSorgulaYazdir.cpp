@@ -90,6 +90,19 @@ void TFIlacSorgulaYazdir::SetSatirlar(const QList<TSGKIlacSorgulaYazdirDto> &aSa
     }
 }
 
+void TFIlacSorgulaYazdir::SetSatirlarPointer(quintptr aPointer)
+{
+    if (const auto *l = reinterpret_cast<const QList<TSGKIlacSorgulaYazdirDto> *>(aPointer))
+        SetSatirlar(*l);
+}
+
+void TFIlacSorgulaYazdir::SetTcNo(const QString &aValue) { FedtTcNo->setText(aValue); }
+QString TFIlacSorgulaYazdir::TcNo() const { return FedtTcNo->text(); }
+void TFIlacSorgulaYazdir::SetHastaAdi(const QString &aValue) { FedtHastaAdi->setText(aValue); }
+QString TFIlacSorgulaYazdir::HastaAdi() const { return FedtHastaAdi->text(); }
+void TFIlacSorgulaYazdir::SetGsm(const QString &aValue) { FedtGsm->setText(aValue); }
+QString TFIlacSorgulaYazdir::Gsm() const { return FedtGsm->text(); }
+
 QList<TSGKIlacSorgulaYazdirDto> TFIlacSorgulaYazdir::SeciliSatirlar() const
 {
     QList<TSGKIlacSorgulaYazdirDto> r;

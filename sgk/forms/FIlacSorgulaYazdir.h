@@ -14,6 +14,11 @@ class QTableWidget;
 // to the patient by WhatsApp through the sharing queue.
 class TFIlacSorgulaYazdir : public TFRepoInput {
     Q_OBJECT
+    // Set by an opener of another library: the rows (a QList<TSGKIlacSorgulaYazdirDto>, copied) and the header.
+    Q_PROPERTY(quintptr SatirlarPointer WRITE SetSatirlarPointer READ SatirlarPointer)
+    Q_PROPERTY(QString TcNo WRITE SetTcNo READ TcNo)
+    Q_PROPERTY(QString HastaAdi WRITE SetHastaAdi READ HastaAdi)
+    Q_PROPERTY(QString Gsm WRITE SetGsm READ Gsm)
 public:
     explicit TFIlacSorgulaYazdir(QWidget *aOwner = nullptr);
     ~TFIlacSorgulaYazdir() override;
@@ -33,6 +38,15 @@ public:
 
     void YazdirClick();
     void WhatsappClick();
+
+    void SetSatirlarPointer(quintptr aPointer);
+    quintptr SatirlarPointer() const { return 0; }
+    void SetTcNo(const QString &aValue);
+    QString TcNo() const;
+    void SetHastaAdi(const QString &aValue);
+    QString HastaAdi() const;
+    void SetGsm(const QString &aValue);
+    QString Gsm() const;
 
 private:
     QList<TSGKIlacSorgulaYazdirDto> FSatirlar;

@@ -18,6 +18,8 @@
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "sgk/IlacSorgu.h"
 #include "sgk/MedulaYanIslemleri.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
@@ -206,6 +208,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
         dugme(yan, "btnEBelge", QStringLiteral("e-Arşiv Portal"));
         dugme(yan, "btnEBelgeNo", QStringLiteral("e-Belge No"));
     }
+    dugme(yan, "btnSorgulaYazdir", QStringLiteral("İlaç Sorgula Yazdır"));
     dugme(yan, "btnGkkFaturaNo", QStringLiteral("Gkk No"));
     dugme(yan, "btnFaturaYazdir", QStringLiteral("Fatura Yazdır"));
     layout->addLayout(yan);
@@ -213,6 +216,8 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
         if (QPushButton *b = YanDugme(QLatin1String(ad)))
             connect(b, &QPushButton::clicked, this, [this, ad] { FaturaDugmesi(QLatin1String(ad)); });
     connect(YanDugme(QStringLiteral("btnBilgiFisi")), &QPushButton::clicked, this, [this] { BilgiFisi(false); });
+    connect(YanDugme(QStringLiteral("btnSorgulaYazdir")), &QPushButton::clicked, this, [this] { SorgulaYazdir(); });
+    YanDugme(QStringLiteral("btnSorgulaYazdir"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFIlacSorgulaYazdir")));
     connect(YanDugme(QStringLiteral("btnBilgiEtiketi")), &QPushButton::clicked, this, [this] { BilgiFisi(true); });
     // Windows of other libraries: their buttons wait for the registration.
     YanDugme(QStringLiteral("btnFaturaYazdir"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFFaturaYazdir")));
@@ -938,6 +943,35 @@ void TFSGKAktarim::FaturaDugmesi(const QString &aAd)
             E::EArsivPortal(this, bilgi, ust);
         else if (aAd == QLatin1String("btnFaturaYazdir"))
             E::FaturaYazdir(this, bilgi, ust);
+    });
+}
+
+void TFSGKAktarim::SorgulaYazdir()
+{
+    SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
+        // Medula's used-drug page only.
+        if (!aSayfa.Kaynak.contains(QStringLiteral("Kullanılan İlaç Listesi")))
+            return;
+        const QString tc = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text18"))).section(u'*', 0, 0);
+        if (!IlacBitimTc.contains(tc))
+            IlacBitimTc.clear();
+        const QString adi = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text7"))) + QLatin1Char(' ')
+                            + SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text6")));
+        QString gsm;
+        if (!IlacBitimTc.isEmpty())
+            if (const THasta *h = receteService ? receteService->GetHastaByTCNo(IlacBitimTc) : nullptr)
+                gsm = h->Gsm();
+        const QList<TSGKIlacSorgulaYazdirDto> satirlar = TIlacSorgu::SorgulaYazdirSatirlari(aSayfa);
+        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
+            QStringLiteral("TFIlacSorgulaYazdir"), this,
+            {{QStringLiteral("SatirlarPointer"), QVariant::fromValue(quintptr(&satirlar))},
+             {QStringLiteral("TcNo"), IlacBitimTc},
+             {QStringLiteral("HastaAdi"), adi.trimmed()},
+             {QStringLiteral("Gsm"), gsm}});
+        if (auto *f = qobject_cast<TFRepoForm *>(w.get())) {
+            w.release();
+            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(f), fskNormal);
+        }
     });
 }
 

@@ -124,6 +124,7 @@ private:
     void SayfaIle(std::function<void(const TSayfaGoruntusu &aSayfa)> aIs);
     void FaturaDugmesi(const QString &aAd);
     void BilgiFisi(bool aEtiket);
+    void SorgulaYazdir();
 
     bool FTibbiMalzeme = false;
     QWebEngineProfile *FProfil;

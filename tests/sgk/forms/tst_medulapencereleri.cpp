@@ -186,6 +186,26 @@ private Q_SLOTS:
         QCOMPARE(m_db.Value(QStringLiteral("SELECT count(*) FROM SHARING_ITEMS")).toInt(), 0);
     }
 
+    // An opener of another library hands the rows and the header over by name.
+    void drugQueryPrintOpenedByClassName()
+    {
+        QList<TSGKIlacSorgulaYazdirDto> satirlar(2);
+        satirlar[0].UrunAdi = QStringLiteral("BİR");
+        satirlar[1].UrunAdi = QStringLiteral("İKİ");
+        auto *f = Ac<TFIlacSorgulaYazdir>(QStringLiteral("TFIlacSorgulaYazdir"),
+                                          {{QStringLiteral("SatirlarPointer"), QVariant::fromValue(quintptr(&satirlar))},
+                                           {QStringLiteral("TcNo"), QStringLiteral("12345678901")},
+                                           {QStringLiteral("HastaAdi"), QStringLiteral("AYŞE YILMAZ")},
+                                           {QStringLiteral("Gsm"), QStringLiteral("05321234567")}});
+        QVERIFY(f);
+        std::unique_ptr<TFIlacSorgulaYazdir> sahip(f);
+        QCOMPARE(f->Grid()->rowCount(), 2);
+        QCOMPARE(f->Satirlar().at(1).UrunAdi, QStringLiteral("İKİ"));
+        QCOMPARE(f->edtTcNo()->text(), QStringLiteral("12345678901"));
+        QCOMPARE(f->edtHastaAdi()->text(), QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(f->edtGsm()->text(), QStringLiteral("05321234567"));
+    }
+
     void patientPhoneDialog()
     {
         auto *f = Ac<TFHastaBilgi>(QStringLiteral("TFHastaBilgi"), {{QStringLiteral("ReturnFormResult"), true}});
