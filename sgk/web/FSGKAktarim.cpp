@@ -15,6 +15,7 @@
 #include "data/Kullanici.h"
 #include "data/Recete.h"
 #include "data/TevziTipService.h"
+#include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
 #include "data/EczaneParametreleri.h"
@@ -440,7 +441,6 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         const QString gosterilen = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("f:text45")));
         if (MedulaSayfasi::OkumaKosulu(kaydedildi, gosterilen, islemNo, adres)) {
             ServisleriYenile();
-            const QString onceki = FReceteDto.IslemNo;
             FReceteDto = MedulaSayfasi::ReceteyiSayfadanAl(aSayfa, EsdegerList);
             try {
                 TStokService stoklar;
@@ -464,7 +464,6 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
                 if (!tekrar)
                     KayitSirasi(sonra);
             }
-            Q_UNUSED(onceki);
         }
     }
     MedulaOlaylari(aSayfa);
@@ -605,6 +604,21 @@ void TFSGKAktarim::KayitSonrasiBilgiGoster(TRecete &aRecete)
     if (THasta *h = aRecete.Hasta()) {
         satirlar << h->AdiSoyadi();
         bakiye = receteService->GetHastaBakiye(h);
+        // Owed drugs of the family: any with the parameter, else one of this prescription's products.
+        const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        TBorcIlacService borclar;
+        if (p && p->ReceteDisiBorcIlacUyar) {
+            borcIlac = borclar.AileFertleriBorcIlacVarMi(h, 0, {});
+        } else {
+            QStringList barkodlar;
+            for (const TReceteIlacItemDto &i : FReceteDto.IlacItems)
+                barkodlar << i.Barkod;
+            TStokService stoklar;
+            const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
+            for (TStok *u : urunler)
+                if (u && (borcIlac = borclar.AileFertleriBorcIlacVarMi(h, u->Id(), {})))
+                    break;
+        }
     }
     satirlar << QStringLiteral("Tahsil E.Tutar:") + Tools::TutarMetni(aRecete.EczOdenecekTutar())
              << QStringLiteral("Fiş E.Tutar:") + Tools::TutarMetni(aRecete.IlacKatPayiToplam() + aRecete.FiyatFarkiToplam());
@@ -781,10 +795,6 @@ void TFSGKAktarim::btnKaydetClick(TMedulaTusZinciri::TTus aTus)
     FSurucu->Start(std::move(c));
 }
 
-void TFSGKAktarim::Bas(const QString &aDeger)
-{
-    FSurucu->Run(SGKTools::ButonClickByValueBetigi(aDeger, 1), {});
-}
 
 // ---- the bridge's events ----------------------------------------------------------
 
@@ -792,8 +802,6 @@ void TFSGKAktarim::HastaAra(const QString &aId, const QString &aDeger)
 {
     if (!FKimlikSayfasi)
         return;
-    const TSayfaGoruntusu bos;
-    Q_UNUSED(bos);
     const QString id = aId;
     const bool alan = id == QLatin1String("f:t18") || id == QLatin1String("f:text37") || id == QLatin1String("form1:textSmartDeger")
         || id == QLatin1String("form1:text2") || id == QLatin1String("form1:text3") || id == QLatin1String("form1:text4");

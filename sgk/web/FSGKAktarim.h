@@ -115,7 +115,6 @@ private:
     void HastaSecildi(int aSatir);
     void Yapistir(const QString &aOdakId);
     void Tiklandi(const QString &aId, const QString &aMetin, const QString &aSinif, const QString &aAd);
-    void Bas(const QString &aDeger);
     void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk, int aYukseklik = 80);
     QWidget *YeniPencere();
     void UrunPaneliniGoster(const QString &aHucreId);

@@ -7,6 +7,7 @@
 #include "tests/app/ProgramFolder.h"
 #include "tests/harness/DialogGuard.h"
 #include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
 #include "db/connection/DBConnection.h"
 #include "main/GirisIsleri.h"
 #include "main/MainMenu.h"
@@ -482,6 +483,11 @@ private slots:
             if (item.Kind == TMenuItemKind::Submenu || left.contains(item.Name) || !reachable(item))
                 continue;
             QAction *action = m_main->MenuItem(item.Name);
+            // The Medula items open their screen in this copy (the parameters
+            // may have been read again by a window before): the other setting
+            // starts a second copy of the program, which a tour cannot follow.
+            if (TEczaneParametreleri *eczane = TAppManager::GetInstance().EczaneParametreleri())
+                eczane->MedulaIceridenAcilsin = true;
             if (!openAndCheck(item.Caption, [action] { action->trigger(); }, tour))
                 silent << item.Caption;
         }

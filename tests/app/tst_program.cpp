@@ -478,8 +478,7 @@ private slots:
         for (const char *item :
              {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
               "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
-              "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme",
-              "miMedulaReceteGirisi"})
+              "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme"})
             QTest::newRow(item) << QString::fromLatin1(item);
     }
 

@@ -61,6 +61,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1788,6 +1789,12 @@ private:
     // the close comes first (a new document), then the saved prescription is shown.
     void medulaMesajlari()
     {
+        // The pipe's socket of this test only: other runs of this user never reach it.
+        QTemporaryDir calisma;
+        QVERIFY(calisma.isValid());
+        const QByteArray eski = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma.path()));
+        const auto geri = qScopeGuard([&eski] { qputenv("XDG_RUNTIME_DIR", eski); });
         THookRegistrations kancalar = ReceteMesajlari::Register([] { return static_cast<QWidget *>(nullptr); });
         TMedulaServer sunucu;
         sunucu.SetActive(true);

@@ -25,6 +25,7 @@
 
 #include <QFrame>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QWebEngineCertificateError>
@@ -73,6 +74,8 @@ class TestSgkAktarim : public QObject {
     std::unique_ptr<ServerThread> http;
     THookRegistrations kancalar;
     QList<QPair<int, int>> mesajlar; // pipe messages: kind, Param1
+    // The pipe's socket of this run only: other runs of this user never reach it.
+    QTemporaryDir calisma;
 
     TFSGKAktarim *Ac()
     {
@@ -106,6 +109,8 @@ class TestSgkAktarim : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(calisma.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma.path()));
         d.OpenEdoc();
         d.Urun(QStringLiteral("8699000000011"), QStringLiteral("PORTAL İLACI"), d.grup);
         int id = 700;
