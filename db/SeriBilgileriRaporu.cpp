@@ -1,5 +1,7 @@
 #include "db/SeriBilgileriRaporu.h"
 
+#include "data/ParametreModel.h"
+
 #include "common/ApplicationExceptions.h"
 
 namespace {
@@ -50,4 +52,28 @@ void TSeriBilgileriRaporu::SeriBilgileriYazdir(const QList<TRaporSeriMiadDto> &a
     if (!onizleme())
         throw Exception(QStringLiteral("Rapor önizleme kullanılamıyor!"));
     onizleme()(Bolum(), TasarimAdi(), VeriSetleri(aSeriler, aHasta, aKurum));
+}
+
+TRaporVeriSeti RaporVeriSetleri::ParametreVeriSeti(const QString &aAdi, const TParametreClass &aClass, const void *aModel)
+{
+    TRaporVeriSeti v;
+    v.Adi = aAdi;
+    QVariantList row;
+    for (const TParametreMember &m : aClass.Members) {
+        if (m.Encrypted || m.Kind == TParametreMemberKind::ObjectList || !m.Get)
+            continue;
+        QMetaType::Type type = QMetaType::QString;
+        switch (m.Kind) {
+        case TParametreMemberKind::Integer:
+        case TParametreMemberKind::Enumeration: type = QMetaType::Int; break;
+        case TParametreMemberKind::Boolean: type = QMetaType::Bool; break;
+        case TParametreMemberKind::Float: type = QMetaType::Double; break;
+        case TParametreMemberKind::DateTime: type = QMetaType::QDateTime; break;
+        default: break;
+        }
+        v.Alanlar << TRaporVeriAlani{m.Name, type, 0};
+        row << (aModel ? m.Get(aModel) : QVariant());
+    }
+    v.Satirlar << row;
+    return v;
 }

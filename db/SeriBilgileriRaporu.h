@@ -46,6 +46,13 @@ struct TRaporVeriSeti {
     QList<QVariantList> Satirlar;
 };
 
+class TParametreClass;
+namespace RaporVeriSetleri {
+// A parameter model as a one-row dataset of a print-out ("Eczane
+// Parametreleri", "Program Parametreleri"); enciphered members left out.
+TRaporVeriSeti ParametreVeriSeti(const QString &aAdi, const TParametreClass &aClass, const void *aModel);
+} // namespace RaporVeriSetleri
+
 // The serial list print-out: builds its three datasets and hands them to
 // the report preview, which the report layer installs.
 class TSeriBilgileriRaporu {

@@ -4,6 +4,8 @@
 #include "sgk/forms/FCetasReceteFaturaListesi.h"
 #include "sgk/forms/FHastaEReceteKimlik.h"
 #include "sgk/forms/FOzelSigortaAktarimi.h"
+#include "sgk/forms/FIlacSorgulaYazdir.h"
+#include "sgk/forms/FSGKKarekodHafizasi.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/forms/FTevziListesi.h"
 #include "sgk/forms/FRenkliReceteStokKontrol.h"
@@ -13,6 +15,7 @@
 #include "sgk/web/FReceteAktarim.h"
 #include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
+#include "sgk/web/FSGKKullanilanIlaclar.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -41,6 +44,12 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFRenkliReceteStokKontrol>(QStringLiteral("TFRenkliReceteStokKontrol"));
     // "Özel Sigorta Aktarımı" of the main menu.
     r << PencereKaydet<TFOzelSigortaAktarimi>(QStringLiteral("TFOzelSigortaAktarimi"));
+    // The Medula screen's data-matrix, drug-query and patient-phone windows.
+    r << PencereKaydet<TFSGKKarekodHafizasi>(QStringLiteral("TFSGKKarekodHafizasi"));
+    r << PencereKaydet<TFSGKKarekodIslemleri>(QStringLiteral("TFSGKKarekodIslemleri"));
+    r << PencereKaydet<TFIlacSorgulaYazdir>(QStringLiteral("TFIlacSorgulaYazdir"));
+    r << PencereKaydet<TFHastaBilgi>(QStringLiteral("TFHastaBilgi"));
+    r << PencereKaydet<TFSGKKullanilanIlaclar>(QStringLiteral("TFSGKKullanilanIlaclar"));
     // "Medula Reçete Girişi" and "Medula Reç. G." in the running copy, and the Medula-mode copy's only window.
     r << PencereKaydet<TFSGKAktarim>(QStringLiteral("TFSGKAktarim"));
     return r;

@@ -18,6 +18,16 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "sgk/IlacSorgu.h"
+#include "sgk/MedulaYanIslemleri.h"
+#include "sgk/StokBilgiPaneli.h"
+#include "sgk/web/MedulaFaturaEylemleri.h"
+#include "stock/forms/PencereAraclari.h"
+#include "data/ProgramParametreleri.h"
+#include "sgk/web/StokBilgiPaneliWidget.h"
+#include "stock/StokService.h"
 #include "sgk/SGKTools.h"
 #include "sgk/TevziUploader.h"
 #include "sgk/web/SayfaKoprusu.h"
@@ -29,6 +39,7 @@
 #include "ui/FRepoInput.h"
 #include "ui/FormResult.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -165,6 +176,13 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FWeb->setObjectName(QStringLiteral("EmbeddedWB"));
     FWeb->setPage(new TSayfa(FProfil, this));
     layout->addWidget(FWeb, 1);
+    FUrunPaneli = new TStokBilgiPaneliWidget(this);
+    FUrunPaneli->setObjectName(QStringLiteral("pnlStokBilgi"));
+    FUrunPaneli->hide();
+    layout->addWidget(FUrunPaneli);
+    connect(FUrunPaneli, &TStokBilgiPaneliWidget::Kapatildi, FUrunPaneli, &QWidget::hide);
+    connect(FUrunPaneli, &TStokBilgiPaneliWidget::EsdegerSecildi, this,
+            [this](int, const QString &aKutu) { EsdegeriSec(aKutu); });
     FKopru = new TSayfaKoprusu(FWeb->page(), this);
     FSurucu = new TPageDriver(FWeb);
 
@@ -175,6 +193,39 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FbtnListYazSon = dugme(alt, "btnListYazSon", QStringLiteral("F6 - Listele/Sonlandır/Yazdır"));
     alt->addStretch();
     layout->addLayout(alt);
+
+    // The information sheet and the month's SGK invoice (the e-invoicing
+    // pharmacy transfers it, the others use the e-archive portal).
+    auto *yan = new QHBoxLayout;
+    const TProgramParametreleri *pp = TAppManager::GetInstance().ProgramParametreleri();
+    const bool eFatura = pp && pp->EFaturaKullanimTipi != TEFaturaKullanimTipi(0);
+    dugme(yan, "btnBilgiFisi", QStringLiteral("Bilgi Fişi"));
+    dugme(yan, "btnBilgiEtiketi", QStringLiteral("Bilgi Etiketi"));
+    yan->addStretch();
+    if (eFatura) {
+        dugme(yan, "btnFaturaAktar", QStringLiteral("Fatura Aktar"));
+        dugme(yan, "btnEFaturaNumara", QStringLiteral("e-Fatura No"));
+    } else {
+        dugme(yan, "btnEBelge", QStringLiteral("e-Arşiv Portal"));
+        dugme(yan, "btnEBelgeNo", QStringLiteral("e-Belge No"));
+    }
+    dugme(yan, "btnSorgulaYazdir", QStringLiteral("İlaç Sorgula Yazdır"));
+    dugme(yan, "btnGkkFaturaNo", QStringLiteral("Gkk No"));
+    dugme(yan, "btnFaturaYazdir", QStringLiteral("Fatura Yazdır"));
+    layout->addLayout(yan);
+    for (const char *ad : {"btnFaturaAktar", "btnEFaturaNumara", "btnEBelge", "btnEBelgeNo", "btnGkkFaturaNo", "btnFaturaYazdir"})
+        if (QPushButton *b = YanDugme(QLatin1String(ad)))
+            connect(b, &QPushButton::clicked, this, [this, ad] { FaturaDugmesi(QLatin1String(ad)); });
+    connect(YanDugme(QStringLiteral("btnBilgiFisi")), &QPushButton::clicked, this, [this] { BilgiFisi(false); });
+    connect(YanDugme(QStringLiteral("btnSorgulaYazdir")), &QPushButton::clicked, this, [this] { SorgulaYazdir(); });
+    YanDugme(QStringLiteral("btnSorgulaYazdir"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFIlacSorgulaYazdir")));
+    connect(YanDugme(QStringLiteral("btnBilgiEtiketi")), &QPushButton::clicked, this, [this] { BilgiFisi(true); });
+    // Windows of other libraries: their buttons wait for the registration.
+    YanDugme(QStringLiteral("btnFaturaYazdir"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFFaturaYazdir")));
+    if (QPushButton *b = YanDugme(QStringLiteral("btnEBelgeNo")))
+        b->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFEArsivPortalEx")));
+    for (const char *ad : {"btnBilgiFisi", "btnBilgiEtiketi"})
+        YanDugme(QLatin1String(ad))->setEnabled(PencereAraclari::RaporOnizlemeVar());
 
     // The patient picker floats over the page.
     FpnlHasta = new QFrame(this);
@@ -391,6 +442,13 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         if (MedulaSayfasi::OkumaKosulu(kaydedildi, gosterilen, islemNo, adres)) {
             ServisleriYenile();
             FReceteDto = MedulaSayfasi::ReceteyiSayfadanAl(aSayfa, EsdegerList);
+            try {
+                TStokService stoklar;
+                FUrunPaneli->IleriFiyatlariGoster(TStokBilgiPaneli::IleriFiyatlar(
+                    stoklar, TStokBilgiPaneli::IlacBarkodlari(aSayfa), QDateTime::currentDateTime()));
+            } catch (const Exception &) {
+                // the forward prices are an aid; the page goes on without them
+            }
             if (const TKullanici *k = TAppManager::GetInstance().AktifKullanici())
                 FReceteDto.UserID = k->Id();
             const QString tel = FedtHastaTel->text();
@@ -526,6 +584,10 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
     if (tevzi && tevziTip >= 1)
         TevziyeGonder(*r, tevziTip, odaOnay, firma);
     KayitSonrasiBilgiGoster(*r);
+    {
+        TStokService stoklar;
+        FUrunPaneli->ReceteKaydedildi(FReceteDto, stoklar);
+    }
     if (p && p->AktarilaniAc)
         PipeMesajGonder(ApplicationConsts::midLoadRecete, FKaydedilenId);
 }
@@ -829,4 +891,119 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         return;
     if (FActivePage == mstIlacBilgileri && aId.contains(QLatin1String("f:buttonDoktorArama")))
         DoktorAraTiklandi = true;
+    // A drug name cell of the prescription page: the product panel.
+    static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
+    if (ilacAdi.match(aId).hasMatch())
+        UrunPaneliniGoster(aId);
+}
+
+void TFSGKAktarim::UrunPaneliniGoster(const QString &aHucreId)
+{
+    // A chain of the screen under way (a key chain, a save) goes first.
+    if (FSurucu->IsRunning())
+        return;
+    TPageChain c;
+    SayfaOkuyucu::Oku(c, [this, aHucreId](const TSayfaGoruntusu &aSayfa) {
+        TStokBilgi b = TStokBilgiPaneli::SatiriOku(aSayfa, aHucreId);
+        TStokService stoklar;
+        TStokBilgiPaneli::Doldur(stoklar, b, QDateTime::currentDateTime());
+        FUrunPaneli->UrunleriGoster(b);
+        FUrunPaneli->show();
+    });
+    FSurucu->Start(std::move(c));
+}
+
+QPushButton *TFSGKAktarim::YanDugme(const QString &aAd) const
+{
+    return findChild<QPushButton *>(aAd);
+}
+
+void TFSGKAktarim::SayfaIle(std::function<void(const TSayfaGoruntusu &aSayfa)> aIs)
+{
+    if (FSurucu->IsRunning())
+        return;
+    TPageChain c;
+    SayfaOkuyucu::Oku(c, std::move(aIs));
+    FSurucu->Start(std::move(c));
+}
+
+void TFSGKAktarim::FaturaDugmesi(const QString &aAd)
+{
+    SayfaIle([this, aAd](const TSayfaGoruntusu &aSayfa) {
+        namespace E = MedulaFaturaEylemleri;
+        if (aAd == QLatin1String("btnEFaturaNumara") || aAd == QLatin1String("btnGkkFaturaNo")) {
+            E::EFaturaNumarasi(this, aSayfa, QDate::currentDate(), aAd == QLatin1String("btnGkkFaturaNo"));
+            return;
+        }
+        if (aAd == QLatin1String("btnEBelgeNo")) {
+            E::EBelgeNo(this, aSayfa);
+            return;
+        }
+        // The rest acts on Medula's invoice detail page only.
+        if (!E::FaturaDetaySayfasi(aSayfa))
+            return;
+        TFaturaUstBilgiDto ust;
+        TFaturaBilgiDto bilgi;
+        MedulaSayfasi::FaturaBilgileriniAl(aSayfa, ust, bilgi);
+        if (aAd == QLatin1String("btnFaturaAktar"))
+            E::FaturaAktar(bilgi, ust);
+        else if (aAd == QLatin1String("btnEBelge"))
+            E::EArsivPortal(this, bilgi, ust);
+        else if (aAd == QLatin1String("btnFaturaYazdir"))
+            E::FaturaYazdir(this, bilgi, ust);
+    });
+}
+
+void TFSGKAktarim::SorgulaYazdir()
+{
+    SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
+        // Medula's used-drug page only.
+        if (!aSayfa.Kaynak.contains(QStringLiteral("Kullanılan İlaç Listesi")))
+            return;
+        const QString tc = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text18"))).section(u'*', 0, 0);
+        if (!IlacBitimTc.contains(tc))
+            IlacBitimTc.clear();
+        const QString adi = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text7"))) + QLatin1Char(' ')
+                            + SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text6")));
+        QString gsm;
+        if (!IlacBitimTc.isEmpty())
+            if (const THasta *h = receteService ? receteService->GetHastaByTCNo(IlacBitimTc) : nullptr)
+                gsm = h->Gsm();
+        const QList<TSGKIlacSorgulaYazdirDto> satirlar = TIlacSorgu::SorgulaYazdirSatirlari(aSayfa);
+        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
+            QStringLiteral("TFIlacSorgulaYazdir"), this,
+            {{QStringLiteral("SatirlarPointer"), QVariant::fromValue(quintptr(&satirlar))},
+             {QStringLiteral("TcNo"), IlacBitimTc},
+             {QStringLiteral("HastaAdi"), adi.trimmed()},
+             {QStringLiteral("Gsm"), gsm}});
+        if (auto *f = qobject_cast<TFRepoForm *>(w.get())) {
+            w.release();
+            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(f), fskNormal);
+        }
+    });
+}
+
+void TFSGKAktarim::BilgiFisi(bool aEtiket)
+{
+    if (FReceteDto.IlacItems.isEmpty())
+        return;
+    const QString ad = aEtiket ? QStringLiteral("Bilgi Etiketi") : QStringLiteral("Bilgi Fişi");
+    QList<TRaporVeriSeti> setler{TMedulaYanIslemleri::BilgiFisiVeriSeti(FReceteDto, ad)};
+    if (!aEtiket)
+        setler << RaporVeriSetleri::ParametreVeriSeti(QStringLiteral("Eczane Parametreleri"),
+                                                  TEczaneParametreleri::ParametreClass(),
+                                                  TAppManager::GetInstance().EczaneParametreleri());
+    PencereAraclari::RaporOnizle(this, setler,
+                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TSGKAktarim")},
+                                  {QStringLiteral("RaporTasarimAdi"),
+                                   aEtiket ? QStringLiteral("MedulaReceteEtiketi") : QStringLiteral("MedulaBilgiFisi")}});
+}
+
+void TFSGKAktarim::EsdegeriSec(const QString &aSecimKutusu)
+{
+    FUrunPaneli->hide();
+    TPageChain c;
+    c.Run(SGKTools::ButonClickByIdBetigi(aSecimKutusu));
+    c.Run(SGKTools::ButonClickByValueBetigi(QStringLiteral("Eşdeğer"), 1));
+    FSurucu->Start(std::move(c));
 }

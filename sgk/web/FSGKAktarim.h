@@ -29,6 +29,7 @@ class TPageDriver;
 class TRecete;
 class TReceteService;
 class TSayfaKoprusu;
+class TStokBilgiPaneliWidget;
 
 // "SGK Tarayıcı": the social-security institution's Medula pharmacy pages
 // in the program's browser. Each completed page is read as one snapshot and
@@ -67,6 +68,10 @@ public:
     QPushButton *btnListYazSon() const { return FbtnListYazSon; }
     QFrame *pnlHasta() const { return FpnlHasta; }
     QTableWidget *HastaListesi() const { return FHastaTablosu; }
+    // The product panel and forward prices beside the pages.
+    TStokBilgiPaneliWidget *UrunPaneli() const { return FUrunPaneli; }
+    // The side buttons of the information sheet and the invoice actions, by object name.
+    QPushButton *YanDugme(const QString &aAd) const;
 
     TMedulaSayfaTuru ActivePage() const { return FActivePage; }
     const TReceteDto &ReceteDto() const { return FReceteDto; }
@@ -112,6 +117,13 @@ private:
     void Tiklandi(const QString &aId, const QString &aMetin, const QString &aSinif, const QString &aAd);
     void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk, int aYukseklik = 80);
     QWidget *YeniPencere();
+    void UrunPaneliniGoster(const QString &aHucreId);
+    void EsdegeriSec(const QString &aSecimKutusu);
+    // Reads the page shown and hands it to aIs (a chain of the screen under way goes first).
+    void SayfaIle(std::function<void(const TSayfaGoruntusu &aSayfa)> aIs);
+    void FaturaDugmesi(const QString &aAd);
+    void BilgiFisi(bool aEtiket);
+    void SorgulaYazdir();
 
     bool FTibbiMalzeme = false;
     QWebEngineProfile *FProfil;
@@ -127,6 +139,7 @@ private:
     QPushButton *FbtnListYazSon;
     QFrame *FpnlHasta;
     QTableWidget *FHastaTablosu;
+    TStokBilgiPaneliWidget *FUrunPaneli;
     std::unique_ptr<TReceteService> receteService;
     std::unique_ptr<TMedulaPipeClient> FPipe;
 

@@ -153,6 +153,40 @@ QHash<QString, TOrnek> ornekler()
                        QStringLiteral("Miadı geçmiş"), QDateTime(QDate(2027, 3, 1), QTime(10, 0))}})},
               {QStringLiteral("Zayiat / Miadı Dolanlar Listesi"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
                QStringLiteral("Miadı geçmiş"), QStringLiteral("25,00")}});
+    {
+        const QList<std::pair<QString, QMetaType::Type>> alanlar{
+            {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("StokAdi"), QMetaType::QString},
+            {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("KullanimMiktar"), QMetaType::Double},
+            {QStringLiteral("KullanimDozu"), QMetaType::Double}, {QStringLiteral("IlacBitimTarihi"), QMetaType::QDateTime},
+            {QStringLiteral("IslemNo"), QMetaType::QString}, {QStringLiteral("HastaAdi"), QMetaType::QString},
+            {QStringLiteral("HastaSoyadi"), QMetaType::QString}, {QStringLiteral("HastaIsmi"), QMetaType::QString},
+            {QStringLiteral("AlisTarihi"), QMetaType::QDateTime}, {QStringLiteral("RecKatilimElden"), QMetaType::Double},
+            {QStringLiteral("RecKatilimMaas"), QMetaType::Double}, {QStringLiteral("MuayeneKatilimElden"), QMetaType::Double},
+            {QStringLiteral("MuayeneKatilimMaas"), QMetaType::Double}, {QStringLiteral("IlacKatPayiToplam"), QMetaType::Double},
+            {QStringLiteral("FiyatFarkiToplam"), QMetaType::Double}, {QStringLiteral("EczOdenecekTutar"), QMetaType::Double},
+            {QStringLiteral("HastaTipi"), QMetaType::QString}};
+        const QList<QVariantList> satirlar{
+            {QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 3.0, 1.0,
+             QDateTime(QDate(2027, 3, 21), QTime(0, 0)), QStringLiteral("2ABC4DE"), QStringLiteral("Ömer"),
+             QStringLiteral("Çağlar"), QStringLiteral("Ömer Çağlar"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 5.0, 0.0,
+             0.0, 0.0, 12.4, 3.1, 1234.5, QStringLiteral("E")}};
+        o.insert(QStringLiteral("TSGKAktarim.MedulaBilgiFisi"),
+                 {{tipli(QStringLiteral("Bilgi Fişi"), alanlar, satirlar), eczane()},
+                  {QStringLiteral("Güneş Eczanesi"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("Ömer Çağlar"),
+                   QStringLiteral("2ABC4DE"), QStringLiteral("21.03.2027"), QStringLiteral("1.234,50")}});
+        o.insert(QStringLiteral("TSGKAktarim.MedulaReceteEtiketi"),
+                 {{tipli(QStringLiteral("Bilgi Etiketi"), alanlar, satirlar)},
+                  {QStringLiteral("Ömer Çağlar"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("21.03.2027")}});
+    }
+    o.insert(QStringLiteral("TFIlacSorgulaYazdir.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("VerTarihi"), QMetaType::QDate},
+                      {QStringLiteral("RecTarihi"), QMetaType::QDate}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("KullanimDozu"), QMetaType::QString}, {QStringLiteral("RaporTeshis"), QMetaType::QString}},
+                     {{QStringLiteral("ŞURUP ÇİLEK AROMALI"), QDate(2024, 3, 25), QDate(2024, 3, 10), 2.0,
+                       QStringLiteral("Günde 2 x 1"), QStringLiteral("04.02 İnsülin")}})},
+              {QStringLiteral("İlaç Verilebilecek Tarihler"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("25.03.2024"), QStringLiteral("10.03.2024"), QStringLiteral("04.02 İnsülin")}});
     o.insert(QStringLiteral("TFHasta.TansiyonTakip"),
              {{tipli(QStringLiteral("Satır Bilgileri"),
                      {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("BuyukTansiyon"), QMetaType::Double},

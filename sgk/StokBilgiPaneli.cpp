@@ -1,0 +1,126 @@
+#include "sgk/StokBilgiPaneli.h"
+
+#include "common/ApplicationConsts.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsNumbers.h"
+#include "data/Stok.h"
+#include "data/StokFiyat.h"
+#include "data/StokHareket.h"
+#include "sgk/SGKTools.h"
+#include "stock/StokFiyatService.h"
+#include "stock/StokHareketService.h"
+#include "stock/StokService.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Komsu(const QString &aId, const QString &aSutun)
+{
+    QString id = aId;
+    const int i = id.lastIndexOf(QLatin1Char(':'));
+    return i < 0 ? QString() : id.left(i + 1) + aSutun;
+}
+
+} // namespace
+
+TStokBilgi TStokBilgiPaneli::SatiriOku(const TSayfaGoruntusu &aDoc, const QString &aId)
+{
+    TStokBilgi b;
+    b.Id = aId;
+    if (const TSayfaOgesi *e = SGKTools::GetElementById(aDoc, Komsu(aId, QStringLiteral("t1"))))
+        b.Barkod = e->Value.trimmed();
+    b.UrunAdi = SGKTools::HtmlMetni(SGKTools::GetTextValue(aDoc, aId));
+    const QString fiyatId = Komsu(aId, QStringLiteral("t7"));
+    if (const TSayfaOgesi *e = SGKTools::GetElementById(aDoc, fiyatId))
+        b.SayfaFiyati = SGKTools::GetFloatValue(aDoc, e->ClassName, fiyatId);
+    return b;
+}
+
+void TStokBilgiPaneli::Doldur(TStokService &aStoklar, TStokBilgi &aBilgi, const QDateTime &aBugun)
+{
+    aBilgi.Satirlar.clear();
+    aBilgi.StokMiktari = 0;
+    TStok *stok = aBilgi.Barkod.isEmpty() ? nullptr : aStoklar.GetByBarkodWithFirst(aBilgi.Barkod);
+    if (!stok)
+        return;
+    aBilgi.StokMiktari = aStoklar.GetBakiye(stok);
+
+    TStokService::TMuadilOzeti ozet;
+    // Stock, price and nearest in-stock expiry of the whole group, all forms, in one statement.
+    TOwningList<TStokMuadilDto> muadiller = aStoklar.GetStokMuadilList(stok->Id(), nullptr, mevtHepsi, 0, ozet);
+    TStokHareketService hareketler(aStoklar.ObjectManager());
+    TStokFiyatService fiyatlar(aStoklar.ObjectManager());
+    bool kendisiVar = false;
+    const auto satir = [&](int aId, const QString &aAdi, double aMiktar, const QString &aMiad) {
+        TStokBilgiSatiri s;
+        s.StokID = aId;
+        s.UrunAdi = aAdi;
+        s.Miktar = aMiktar;
+        const QDate miad = QDate::fromString(aMiad, Tools::ShortDateFormat());
+        if (miad.isValid())
+            s.YakinMiad = QDateTime(miad, QTime(0, 0));
+        if (const TStokHareket *h = hareketler.GetLastHareketByStokId(aId, aBugun, sftAlisFaturasi, shrtGiris))
+            s.Maliyet = Tools::Divide(h->Tutar(), h->Miktar() + h->MalFazlasi());
+        if (aId == stok->Id()) {
+            s.Tutar = aBilgi.SayfaFiyati;
+        } else if (const TStokFiyat *f = fiyatlar.FiyatGetir(aId, sfytSatis, aBugun)) {
+            s.Tutar = f->KurumFiyat();
+        }
+        s.Kar = s.Tutar - s.Maliyet;
+        aBilgi.Satirlar.append(s);
+    };
+    for (const auto &m : muadiller) {
+        kendisiVar = kendisiVar || m->StokId == stok->Id();
+        satir(m->StokId, m->UrunAdi, m->Bakiye, m->YakinMiad);
+    }
+    if (!kendisiVar)
+        satir(stok->Id(), stok->UrunAdi(), aBilgi.StokMiktari, QString());
+    std::stable_sort(aBilgi.Satirlar.begin(), aBilgi.Satirlar.end(),
+                     [](const TStokBilgiSatiri &a, const TStokBilgiSatiri &b) { return a.Miktar > b.Miktar; });
+}
+
+QString TStokBilgiPaneli::SecimKutusu(const QString &aId)
+{
+    return Komsu(aId, QStringLiteral("checkbox7"));
+}
+
+QString TStokBilgiPaneli::KarIpucu(const TStokBilgiSatiri &aSatir)
+{
+    return QStringLiteral("Tutar(KurumFiyat) - Maliyet\n") + QString::number(Tools::RoundDecimal(aSatir.Tutar, 2))
+           + QStringLiteral(" - ") + QString::number(Tools::RoundDecimal(aSatir.Maliyet, 2));
+}
+
+QStringList TStokBilgiPaneli::IlacBarkodlari(const TSayfaGoruntusu &aDoc)
+{
+    // The drug table: the last whose header has "Barkod" and "Adet / Periyot / Doz", else the first.
+    int tablo = -1;
+    for (int t = 0; t < SGKTools::myGetTableCount(aDoc); ++t)
+        if (SGKTools::HtmlMetni(SGKTools::myGetCell(aDoc, t, 0, 1)) == QLatin1String("Barkod")
+            && SGKTools::HtmlMetni(SGKTools::myGetCell(aDoc, t, 0, 2)) == QLatin1String("Adet / Periyot / Doz"))
+            tablo = t;
+    if (tablo < 0)
+        tablo = 0;
+    QStringList r;
+    const int satirlar = SGKTools::myGetRowCount(aDoc, tablo);
+    for (int k = 0; k < satirlar; ++k)
+        if (const TSayfaOgesi *e = SGKTools::GetElementById(aDoc, QStringLiteral("f:tbl1:%1:t1").arg(k)))
+            if (!e->Value.trimmed().isEmpty())
+                r << e->Value.trimmed();
+    return r;
+}
+
+QList<TIleriFiyatSatiri> TStokBilgiPaneli::IleriFiyatlar(TStokService &aStoklar, const QStringList &aBarkodlar,
+                                                         const QDateTime &aBugun)
+{
+    QList<TIleriFiyatSatiri> r;
+    TStokFiyatService fiyatlar(aStoklar.ObjectManager());
+    for (const QString &barkod : aBarkodlar) {
+        TStok *s = aStoklar.GetByBarkodWithFirst(barkod);
+        if (!s)
+            continue;
+        if (const TStokFiyat *f = fiyatlar.IleriFiyatGetir(s, sfytSatis, aBugun))
+            r.append({s->UrunAdi(), f->IslemTarihi().date(), f->Fiyat()});
+    }
+    return r;
+}

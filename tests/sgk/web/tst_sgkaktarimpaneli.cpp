@@ -1,0 +1,111 @@
+// The product panel inside the Medula screen, on a Medula fixture site of
+// our own and a real database: a click on a drug name cell shows the row's
+// product with its equivalents and the price the page shows for it.
+
+#include "tests/common/web/WebEngineTestMain.h"
+#include "tests/edoc/EdocFixture.h"
+#include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
+#include "tests/sgk/web/MedulaSitesi.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "common/web/PageDriver.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "sgk/web/FSGKAktarim.h"
+#include "sgk/web/StokBilgiPaneliWidget.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWebEngineCertificateError>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace kalmora::test;
+using namespace medulafx;
+
+class TestSgkAktarimPaneli : public QObject {
+    Q_OBJECT
+    edocfx::EdocDb d;
+    std::unique_ptr<ServerThread> https;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        d.OpenEdoc();
+        const QVariantMap mk{{"MUADIL_KODU", "EKRAN1"}, {"MUADIL_GRUP_NO", 4401}};
+        d.Urun(QStringLiteral("8699000000011"), QStringLiteral("PORTAL İLACI"), d.grup, mk);
+        d.Urun(QStringLiteral("8699000000028"), QStringLiteral("PORTAL EŞDEĞERİ"), d.grup, mk);
+        https = std::make_unique<ServerThread>(TestCertificate::processWide().serverTls);
+        TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleriniYukle();
+        e->MedulaWeb1 = https->server().url(QStringLiteral("/medula/login.jsp"));
+        e->SifreGetir = false;
+        https->server().setAnswer(QStringLiteral("/medula/login.jsp"), Sayfa(GirisSayfasi()));
+        // The price cell as Medula writes it, an output text of its own.
+        QString recete = ReceteSayfasi(QStringLiteral("0"), QString());
+        recete.replace(QStringLiteral("<td>12,50</td>"),
+                       QStringLiteral("<td><span id='f:tbl1:0:t7' class='outputText'>12,50</span></td>"));
+        https->server().setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp"), Sayfa(recete));
+    }
+    void cleanupTestCase()
+    {
+        closeShownWindows();
+        https.reset();
+        d.CloseShared();
+    }
+
+    void drugNameClickShowsTheProductPanel()
+    {
+        auto *f = new TFSGKAktarim;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        const QSslCertificate bizim = TestCertificate::processWide().certificate;
+        QObject::connect(f->Web()->page(), &QWebEnginePage::certificateError, f, [bizim](const QWebEngineCertificateError &aHata) {
+            QWebEngineCertificateError hata = aHata;
+            if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
+                hata.acceptCertificate();
+            else
+                hata.rejectCertificate();
+        });
+        f->show();
+        QVERIFY(showActive(f));
+        QVERIFY(!f->UrunPaneli()->isVisible());
+        const int once = f->IslenenSayfa();
+        f->Web()->load(QUrl(https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        QTRY_VERIFY_WITH_TIMEOUT(f->IslenenSayfa() > once && !f->Surucu()->IsRunning(), 20000);
+        // The page's bridge may still be connecting: the click is repeated
+        // until the panel shows.
+        for (int deneme = 0; deneme < 10 && !f->UrunPaneli()->isVisible(); ++deneme) {
+            bool bitti = false;
+            f->Web()->page()->runJavaScript(QStringLiteral("document.getElementById('f:tbl1:0:t6').click()"),
+                                            [&](const QVariant &) { bitti = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(bitti, 10000);
+            QTest::qWaitFor([&] { return f->UrunPaneli()->isVisible(); }, 2000);
+        }
+        QVERIFY(f->UrunPaneli()->isVisible());
+        QCOMPARE(f->UrunPaneli()->lblUrunAdi()->text(), QStringLiteral("PORTAL İLACI"));
+        QCOMPARE(f->UrunPaneli()->StokBilgiView()->rowCount(), 2);
+        const TStokBilgi &b = f->UrunPaneli()->Bilgi();
+        QCOMPARE(b.Barkod, QStringLiteral("8699000000011"));
+        const auto kendisi = std::find_if(b.Satirlar.cbegin(), b.Satirlar.cend(),
+                                          [](const TStokBilgiSatiri &s) { return s.UrunAdi == QStringLiteral("PORTAL İLACI"); });
+        QVERIFY(kendisi != b.Satirlar.cend());
+        QCOMPARE(kendisi->Tutar, 12.5); // the page's price, "," as the decimal mark
+
+        // The invoice and sheet buttons: windows of other libraries wait for
+        // their registration; on a page that is no invoice detail the
+        // e-archive button does nothing (any dialog would fail the test).
+        QVERIFY(f->YanDugme(QStringLiteral("btnEBelge")));
+        QVERIFY(!f->YanDugme(QStringLiteral("btnFaturaAktar")));
+        QVERIFY(!f->YanDugme(QStringLiteral("btnFaturaYazdir"))->isEnabled());
+        QVERIFY(!f->YanDugme(QStringLiteral("btnEBelgeNo"))->isEnabled());
+        QVERIFY(!f->YanDugme(QStringLiteral("btnBilgiFisi"))->isEnabled());
+        QTest::mouseClick(f->YanDugme(QStringLiteral("btnEBelge")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Surucu()->IsRunning(), 10000);
+        f->close();
+    }
+};
+
+KALMORA_WEBENGINE_TEST_MAIN(TestSgkAktarimPaneli)
+#include "tst_sgkaktarimpaneli.moc"
