@@ -551,6 +551,164 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
                      {{QStringLiteral("ŞHastaİ"), QStringLiteral("ŞTipİ"), QStringLiteral("ŞKurumİ")}})},
               {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ")}});
+    // The owed drugs of a patient with their serials (TFBorcIlac::btnPrintClick); the
+    // first serial row is the screen's placeholder and belongs to no line.
+    o.insert(QStringLiteral("TFBorcIlac.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("IslemTarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString},
+                      {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("BrutFiyat"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Aciklama"), QMetaType::QString},
+                      {QStringLiteral("TransientId"), QMetaType::QString}},
+                     {{7, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("8690000000005"),
+                       QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5, QStringLiteral("Yarın gelecek"),
+                       QStringLiteral("t-1")}}),
+               tipli(QStringLiteral("Seri Hareketleri"),
+                     {{QStringLiteral("Id"), QMetaType::Int}, {QStringLiteral("TransientId"), QMetaType::QString},
+                      {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString},
+                      {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("ITSBildirim"), QMetaType::Bool}, {QStringLiteral("UrunAdi"), QMetaType::QString}},
+                     {{-1, QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("YERTUTUCU"), QStringLiteral("11"),
+                       QDateTime(QDate(2027, 3, 1), QTime()), false, QStringLiteral("11")},
+                      {1, QStringLiteral("t-1"), QStringLiteral("8690000000005"), QStringLiteral("SN42"), QStringLiteral("P7"),
+                       QDateTime(QDate(2028, 5, 31), QTime()), false, QStringLiteral("ŞURUP ÇİLEK AROMALI")}})},
+              {QStringLiteral("Borç İlaç Listesi"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("Yarın gelecek"),
+               QStringLiteral("Seri No : SN42"), QStringLiteral("Miad : 31.05.2028"), QStringLiteral("617,25"),
+               QStringLiteral("1.234,50")}});
+    // The purchase return printed as an invoice, its totals listed under the last line.
+    {
+        TRaporVeriSeti resmi = tipli(QStringLiteral("Resmi Fatura"), {{QStringLiteral("No"), QMetaType::Int}}, {});
+        for (const char *a : {"Unvani", "Adres1", "Adres2", "Ilce", "Sehir", "VergiDairesi", "VergiNo", "FaturaNo",
+                              "NetTutarYaziyla", "HarUrunAdi"})
+            resmi.Alanlar << TRaporVeriAlani{QString::fromLatin1(a), QMetaType::QString, 0};
+        resmi.Alanlar << TRaporVeriAlani{QStringLiteral("Tarihi"), QMetaType::QDateTime, 0};
+        for (const char *a : {"HarMiktar", "HarMalFazlasi", "HarEczaciKari", "HarKdvOrani", "HarFiyat", "HarBrutFiyat",
+                              "HarTutar", "HarIskontoOran1", "HarIskontoOran2", "HarIskontoOran3", "HarIskontoOran4",
+                              "HarKDVTutar", "HarKDVTenzili"})
+            resmi.Alanlar << TRaporVeriAlani{QString::fromLatin1(a), QMetaType::Double, 0};
+        resmi.Alanlar << TRaporVeriAlani{QStringLiteral("HarIsItriyat"), QMetaType::Bool, 0};
+        const QDateTime tarih(QDate(2027, 3, 1), QTime(10, 0));
+        for (int no : {1, 2})
+            resmi.Satirlar << QVariantList{no, QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("Çınar Sk. 4"), QString(),
+                                           QStringLiteral("Keçiören"), QStringLiteral("Ankara"), QStringLiteral("Kavaklıdere"),
+                                           QStringLiteral("1234567890"), QStringLiteral("AI-2027-9"),
+                                           QStringLiteral("YalnızBinİkiYüzOtuzDörtTL"),
+                                           no == 1 ? QStringLiteral("ŞURUP ÇİLEK AROMALI") : QStringLiteral("İĞNE UCU"),
+                                           tarih, 2.0, 0.0, 25.0, 10.0, 0.0, 560.0, 1120.0, 5.0, 0.0, 0.0, 0.0, 112.0, 0.0,
+                                           false};
+        const TRaporVeriSeti alt = tipli(QStringLiteral("Fatura Tutar"),
+                                         {{QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                                         {{QStringLiteral("Ara Toplam"), 2240.0}, {QStringLiteral("Genel Toplam"), 2464.0}});
+        o.insert(QStringLiteral("TFFatura.AlisIadeFaturaBasim"),
+                 {{resmi, alt},
+                  {QStringLiteral("Alış İade Faturası"), QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("AI-2027-9"),
+                   QStringLiteral("01.03.2027"), QStringLiteral("İĞNE UCU"), QStringLiteral("1.120,00"),
+                   // the totals once, after the last line
+                   QStringLiteral("İĞNE UCU 2 0 560,00 5,00 10 112,00 1.120,00 Ara Toplam : 2.240,00 Genel Toplam : 2.464,00"),
+                   QStringLiteral("YalnızBinİkiYüzOtuzDörtTL")}});
+    }
+    o.insert(QStringLiteral("TFTakasStokDurum.StokDurumListesi"),
+             {{tipli(QStringLiteral("Stok Bilgileri"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Giren"), QMetaType::Double},
+                      {QStringLiteral("Cikan"), QMetaType::Double}, {QStringLiteral("Fark"), QMetaType::Double},
+                      {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("HareketTipiStr"), QMetaType::QString},
+                      {QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("Barkod"), QMetaType::QString}},
+                     {{QStringLiteral("ŞURUP ÇİLEK AROMALI"), 3.0, 1.0, 2.0, 1234.5, QStringLiteral("Alınan Fazla"), 7,
+                       QStringLiteral("8690000000005")}})},
+              {QStringLiteral("Verilen-Alınan Takas Ürünleri Durumu"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("Alınan Fazla"), QStringLiteral("1.234,50"), QStringLiteral("8690000000005")}});
+    o.insert(QStringLiteral("TFBorcluUrunler.BorcluUrunlerListesi"),
+             {{tipli(QStringLiteral("Stok Bilgileri"),
+                     {{QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("Barkod"), QMetaType::QString},
+                      {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{7, QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5},
+                      {8, QStringLiteral("8690000000012"), QStringLiteral("İĞNE UCU"), 1.0, 10.0, 10.0}})},
+              {QStringLiteral("Borçlu Ürünler Durumu"), QStringLiteral("Ortalama Fiyat"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("617,25"), QStringLiteral("Toplam : 1.244,50")}});
+    o.insert(QStringLiteral("TFBorcluHastalar.BorcluHastalarListesi"),
+             {{tipli(QStringLiteral("Stok Bilgileri"),
+                     {{QStringLiteral("HastaId"), QMetaType::Int}, {QStringLiteral("HastaIsmi"), QMetaType::QString},
+                      {QStringLiteral("HastaTCNo"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Gsm"), QMetaType::QString},
+                      {QStringLiteral("Gsm2"), QMetaType::QString}},
+                     {{3, QStringLiteral("Şükrü Öztürk"), QStringLiteral("10000000146"), 2.0, 1234.5,
+                       QStringLiteral("05321234567"), QString()}})},
+              {QStringLiteral("Borçlu Hastalar Durumu"), QStringLiteral("Şükrü Öztürk"), QStringLiteral("10000000146"),
+               QStringLiteral("05321234567"), QStringLiteral("Toplam : 1.234,50")}});
+    // The swap window prints the received or the given side under the design's name.
+    for (const char *tasarim : {"TFTakas.Alınan İlaçlar(Varsayılan)", "TFTakas.Verilen İlaçlar(Varsayılan)"})
+        o.insert(QString::fromUtf8(tasarim),
+                 {{tipli(QStringLiteral("Rapor Hareketleri"),
+                         {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Barkod"), QMetaType::QString},
+                          {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                          {QStringLiteral("MalFazlasi"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double},
+                          {QStringLiteral("Tutar"), QMetaType::Double}},
+                         {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("8690000000005"),
+                           QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 1.0, 617.25, 1234.5}})},
+                  {QStringLiteral("Takas ") + QString::fromUtf8(tasarim).section(u'.', 1).section(u'(', 0, 0),
+                   QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("01.03.2027"), QStringLiteral("617,25"),
+                   QStringLiteral("Toplam : 1.234,50")}});
+    {
+        const auto satirBilgileri = [](const QStringList &aAlanlar, const QVariantList &aSatir) {
+            TRaporVeriSeti v{QStringLiteral("Satır Bilgileri"), {}, {aSatir}};
+            for (const QString &a : aAlanlar)
+                v.Alanlar << TRaporVeriAlani{a, a == QLatin1String("Barkod") || a == QLatin1String("UrunAdi")
+                                                    ? QMetaType::QString : QMetaType::Double, 0};
+            return v;
+        };
+        o.insert(QStringLiteral("TFSiparisHazirlama.SiparisHazirlama"),
+                 {{satirBilgileri({QStringLiteral("Barkod"), QStringLiteral("UrunAdi"), QStringLiteral("Bekleyen"),
+                                   QStringLiteral("Hesaplanan"), QStringLiteral("Verilen"), QStringLiteral("MalFazlasi"),
+                                   QStringLiteral("Fiyat")},
+                                  {QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 1.0, 4.0, 5.0, 1.0,
+                                   1234.5})},
+                  {QStringLiteral("Sipariş Listesi"), QStringLiteral("Hesaplanan"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+                   QStringLiteral("1.234,50")}});
+        o.insert(QStringLiteral("TFVerilenSiparisler.VerilenSiparisler"),
+                 {{satirBilgileri({QStringLiteral("Barkod"), QStringLiteral("UrunAdi"), QStringLiteral("Verilen"),
+                                   QStringLiteral("MalFazlasi"), QStringLiteral("Fiyat"), QStringLiteral("EczaciKari"),
+                                   QStringLiteral("Kdv")},
+                                  {QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 5.0, 1.0, 1234.5,
+                                   25.0, 10.0})},
+                  {QStringLiteral("Verilen Siparişler"), QStringLiteral("Ecz. Kârı"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+                   QStringLiteral("1.234,50"), QStringLiteral("25,00")}});
+    }
+    o.insert(QStringLiteral("TFCariAylik.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("AyNo"), QMetaType::Int}, {QStringLiteral("AyName"), QMetaType::QString},
+                      {QStringLiteral("BorcTutar"), QMetaType::Double}, {QStringLiteral("AlacakTutar"), QMetaType::Double},
+                      {QStringLiteral("BakiyeTutar"), QMetaType::Double}, {QStringLiteral("BakiyeTipi"), QMetaType::QString}},
+                     {{1, QStringLiteral("Ocak"), 1234.5, 0.0, 1234.5, QStringLiteral("B")},
+                      {2, QStringLiteral("Şubat"), 0.0, 234.5, 1000.0, QStringLiteral("B")}})},
+              {QStringLiteral("Cari Aylık Rapor"), QStringLiteral("Şubat"), QStringLiteral("1.000,00 B"),
+               QStringLiteral("1.000,00 B 1.234,50 234,50 Toplam :")}});
+    {
+        // The invoice list hands its grid over: every column as text, the values as the grid holds them.
+        TRaporVeriSeti faturalar{QStringLiteral("Rapor Hareketleri"), {}, {}};
+        for (const char *a : {"ID", "No", "Tarih", "HesapUnvani", "Yetkili", "ToplamOdeme", "FatToplam", "ItsDurum",
+                              "ToplamKar", "Gonderildi", "IsIptal", "GlnNo", "OrtalamaVade", "Aciklama"})
+            faturalar.Alanlar << TRaporVeriAlani{QString::fromLatin1(a), QMetaType::QString, 0};
+        faturalar.Satirlar << QVariantList{5, QStringLiteral("GD-2027-14"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)),
+                                           QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("Ömer Çağlar"), 234.5, 1234.5,
+                                           QStringLiteral("Bildirildi"), 40.0, true, false, QString(), 30, QString()};
+        o.insert(QStringLiteral("TFFaturaSec.Varsayılan"),
+                 {{faturalar},
+                  {QStringLiteral("Fatura Listesi"), QStringLiteral("GD-2027-14"), QStringLiteral("01.03.2027"),
+                   QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("Ömer Çağlar"), QStringLiteral("1.234,50"),
+                   QStringLiteral("234,50")}});
+    }
+    o.insert(QStringLiteral("TFFBTakasEkstresi.Varsayılan"),
+             {{tipli(QStringLiteral("Takas Hareketleri"),
+                     {{QStringLiteral("Id"), QMetaType::Int}, {QStringLiteral("StokId"), QMetaType::Int},
+                      {QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("GirisCikis"), QMetaType::Int},
+                      {QStringLiteral("GirisCikisIzah"), QMetaType::QString}, {QStringLiteral("Barkod"), QMetaType::QString},
+                      {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{1, 7, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 2, QStringLiteral("Çıkış"),
+                       QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5}})},
+              {QStringLiteral("Takas Ekstresi"), QStringLiteral("Çıkış"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
     return o;
 }
 
