@@ -709,6 +709,167 @@ QHash<QString, TOrnek> ornekler()
                        QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5}})},
               {QStringLiteral("Takas Ekstresi"), QStringLiteral("Çıkış"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
                QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    // The calculated summary with every prescription's lines under it (TFReceteSec's design menu).
+    {
+        const TRaporVeriSeti liste =
+            tipli(QStringLiteral("Reçete Listesi"),
+                  {{QStringLiteral("No"), QMetaType::QString}, {QStringLiteral("HastaAdi"), QMetaType::QString},
+                   {QStringLiteral("HastaSoyadi"), QMetaType::QString}, {QStringLiteral("ReceteId"), QMetaType::Int},
+                   {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("IslemNo"), QMetaType::QString},
+                   {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("OdenecekTutar"), QMetaType::Double},
+                   {QStringLiteral("ReceteTutari"), QMetaType::Double}},
+                  {{QStringLiteral("1H"), QStringLiteral("Ömer"), QStringLiteral("Çağlar"), 11,
+                    QDateTime(QDate(2027, 3, 1), QTime(9, 0)), QStringLiteral("2A3B"), 10.0, 1224.5, 1234.5},
+                   {QStringLiteral("2"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), 12,
+                    QDateTime(QDate(2027, 3, 2), QTime(9, 0)), QStringLiteral("4C5D"), 0.0, 20.0, 20.0}});
+        const TRaporVeriSeti hareketler =
+            tipli(QStringLiteral("Reçete Hareketleri"),
+                  {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                   {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("KurumFiyati"), QMetaType::Double},
+                   {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("FiyatFarki"), QMetaType::Double},
+                   {QStringLiteral("IthIndirim"), QMetaType::Double}, {QStringLiteral("ReceteId"), QMetaType::Int},
+                   {QStringLiteral("RecIslemNo"), QMetaType::QString}},
+                  {{QStringLiteral("İKİNCİ İLAÇ"), 1.0, 20.0, 20.0, 20.0, 0.0, 0.0, 12, QStringLiteral("4C5D")},
+                   {QStringLiteral("ŞURUP ÇİLEK"), 2.0, 617.25, 610.0, 1234.5, 14.5, 1.25, 11, QStringLiteral("2A3B")}});
+        const TRaporVeriSeti bosAlt = tipli(QStringLiteral("Alt Bilgiler"),
+                                            {{QStringLiteral("HastaTipi"), QMetaType::QString},
+                                             {QStringLiteral("ToplamTutar"), QMetaType::QString},
+                                             {QStringLiteral("OdenecekTutar"), QMetaType::QString}},
+                                            {});
+        const TRaporVeriSeti kdv = tipli(QStringLiteral("Alt KDV Bilgisi"),
+                                         {{QStringLiteral("KDVOrani"), QMetaType::Double}, {QStringLiteral("KDVTutar"), QMetaType::Double}},
+                                         {{10.0, 112.23}});
+        o.insert(QStringLiteral("TRecete.HesapliReceteDokumu.HesapliReceteDokumuDetayListe"),
+                 {{receteUst, liste, bosAlt, kdv, hareketler},
+                  {QStringLiteral("Hesaplı Reçete Dökümü (Detay Liste)"), QStringLiteral("Güneş Eczanesi"),
+                   // each prescription with its own lines only
+                   QStringLiteral("Ömer Çağlar ŞURUP ÇİLEK"), QStringLiteral("Ayşe Işık İKİNCİ İLAÇ"), QStringLiteral("610,00"),
+                   QStringLiteral("14,50"), QStringLiteral("1,25"),
+                   QStringLiteral("Toplam Ödenecek : 1.244,50")}});
+    }
+    // The retail sale's slip: each receipt with its own lines (TFPerakendeSatis and its list).
+    const auto satisAlanlari = [](const QString &aAdi, bool aHareketId) {
+        QList<std::pair<QString, QMetaType::Type>> a{{QStringLiteral("FisNo"), QMetaType::QString},
+                                                      {QStringLiteral("Barkod"), QMetaType::QString},
+                                                      {QStringLiteral("UrunAdi"), QMetaType::QString},
+                                                      {QStringLiteral("Miktar"), QMetaType::Int},
+                                                      {QStringLiteral("Fiyat"), QMetaType::Double},
+                                                      {QStringLiteral("Iskonto"), QMetaType::Double},
+                                                      {QStringLiteral("StokFisId"), QMetaType::Int}};
+        if (aHareketId)
+            a.push_back({QStringLiteral("StokHareketId"), QMetaType::Int});
+        return tipli(aAdi, a, {});
+    };
+    const TRaporVeriSeti fisToplami =
+        tipli(QStringLiteral("Fis Toplami"),
+              {{QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("Tarih"), QMetaType::QDateTime},
+               {QStringLiteral("Iskonto"), QMetaType::Double}, {QStringLiteral("Toplam"), QMetaType::Double},
+               {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("StokFisId"), QMetaType::Int}},
+              {{QStringLiteral("PS-41"), QDateTime(QDate(2027, 3, 1), QTime(10, 5)), 5.0, 1229.5,
+                QStringLiteral("Şükrü Öztürk"), 41},
+               {QStringLiteral("PS-42"), QDateTime(QDate(2027, 3, 2), QTime(11, 0)), 0.0, 10.0, QStringLiteral("Perakende"), 42}});
+    {
+        TRaporVeriSeti satislar = satisAlanlari(QStringLiteral("Satis Hareketleri"), false);
+        satislar.Satirlar << QVariantList{QStringLiteral("PS-41"), QStringLiteral("8690000000005"),
+                                          QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2, 617.25, 5.0, 41}
+                          << QVariantList{QStringLiteral("PS-42"), QStringLiteral("8690000000012"), QStringLiteral("İĞNE UCU"),
+                                          1, 10.0, 0.0, 42};
+        o.insert(QStringLiteral("TFPerakendeSatis.Varsayılan"),
+                 {{fisToplami,
+                   veriSeti(QStringLiteral("Basliklar"), {QStringLiteral("UstBaslik"), QStringLiteral("AltBaslik")},
+                            {{QStringLiteral("GÜNEŞ ECZANESİ"), QStringLiteral("Geçmiş olsun")}}),
+                   satislar},
+                  {QStringLiteral("GÜNEŞ ECZANESİ"), QStringLiteral("Satış Fişi Fiş No : PS-41 01.03.2027 10:05 Şükrü Öztürk "
+                                                                    "ŞURUP ÇİLEK AROMALI 2 x 617,25 İsk. 5,00 1.229,50 Satış Fişi"),
+                   QStringLiteral("Fiş No : PS-42 02.03.2027 11:00 Perakende İĞNE UCU 1 x 10,00 10,00 İskonto"),
+                   QStringLiteral("Geçmiş olsun")}});
+    }
+    {
+        TRaporVeriSeti satislar = satisAlanlari(QStringLiteral("Satış Hareketleri"), true);
+        satislar.Satirlar << QVariantList{QStringLiteral("PS-41"), QStringLiteral("8690000000005"),
+                                          QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2, 617.25, 5.0, 41, 401};
+        const TRaporVeriSeti seriler =
+            tipli(QStringLiteral("Seri Hareketleri"),
+                  {{QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("Barkod"), QMetaType::QString},
+                   {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString},
+                   {QStringLiteral("MiadTarihi"), QMetaType::QDate}, {QStringLiteral("Karekod"), QMetaType::QString},
+                   {QStringLiteral("StokFisId"), QMetaType::Int}, {QStringLiteral("StokHareketId"), QMetaType::Int}},
+                  {{QStringLiteral("PS-41"), QStringLiteral("8690000000005"), QStringLiteral("SN1"), QStringLiteral("P1"),
+                    QDate(2028, 5, 31), QStringLiteral("010869000000000521SN117280531" "10P1"), 41, 401},
+                   {QStringLiteral("PS-41"), QStringLiteral("8690000000005"), QStringLiteral("SN2"), QStringLiteral("P1"),
+                    QDate(2028, 5, 31), QStringLiteral("010869000000000521SN217280531" "10P1"), 41, 401},
+                   {QStringLiteral("PS-9"), QStringLiteral("8690000000012"), QStringLiteral("BASKA"), QStringLiteral("P9"),
+                    QDate(2028, 1, 1), QStringLiteral("010869000000001221BASKA1728010110P9"), 9, 999}});
+        o.insert(QStringLiteral("TFPerakendeSatis.Kupur"),
+                 {{fisToplami, seriler, satislar},
+                  {QStringLiteral("Küpür Listesi"), QStringLiteral("Şükrü Öztürk"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+                   QStringLiteral("Seri No : SN1 Parti No : P1 Miad : 31.05.2028 Seri No : SN2")}});
+    }
+    o.insert(QStringLiteral("TFPerakendeSatisBilgiFisi.Varsayılan"),
+             {{tipli(QStringLiteral("Fiş Hareketleri"),
+                     {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString},
+                      {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("BrutFiyat"), QMetaType::Double},
+                      {QStringLiteral("IndirimliFiyat"), QMetaType::Double}, {QStringLiteral("KdvOrani"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 620.0, 617.25, 10.0, 1234.5}}),
+               tipli(QStringLiteral("Fiş Bilgileri"),
+                     {{QStringLiteral("EczaneAdi"), QMetaType::QString}, {QStringLiteral("EczaciAdiSoyadi"), QMetaType::QString},
+                      {QStringLiteral("EczaneTelefon"), QMetaType::QString}, {QStringLiteral("IslemNo"), QMetaType::QString},
+                      {QStringLiteral("Kullanici"), QMetaType::QString}, {QStringLiteral("IslemTipi"), QMetaType::QString},
+                      {QStringLiteral("IslemTarih"), QMetaType::QDateTime}, {QStringLiteral("GenelToplam"), QMetaType::Double},
+                      {QStringLiteral("IskontoTutar"), QMetaType::Double},
+                      {QStringLiteral("TahsilEdilecekTutar"), QMetaType::Double}, {QStringLiteral("Kdv8"), QMetaType::Double},
+                      {QStringLiteral("Kdv18"), QMetaType::Double}},
+                     {{QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("03121234567"),
+                       QStringLiteral("PS-41"), QStringLiteral("KALFA"), QStringLiteral("Nakit + Kredi Kartı"),
+                       QDateTime(QDate(2027, 3, 1), QTime(10, 5)), 1240.0, 5.5, 1234.5, 0.0, 0.0}})},
+              {QStringLiteral("Güneş Eczanesi"), QStringLiteral("BİLGİ FİŞİ"), QStringLiteral("01.03.2027 10:05"),
+               QStringLiteral("ŞURUP ÇİLEK AROMALI 2 x 617,25 %10 1.234,50"), QStringLiteral("Tahsil Edilecek"),
+               QStringLiteral("1.234,50 ₺"),
+               QStringLiteral("Ödeme : Nakit + Kredi Kartı")}});
+    // The cash register's information receipts: one design for retail, one for prescriptions, the same datasets.
+    {
+        const TRaporVeriSeti hareketler =
+            tipli(QStringLiteral("Hareketler"),
+                  {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double},
+                   {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double},
+                   {QStringLiteral("KdvOran"), QMetaType::Double}},
+                  {{QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5, 10.0}});
+        QList<std::pair<QString, QMetaType::Type>> ustAlanlar{
+            {QStringLiteral("Id"), QMetaType::Int}, {QStringLiteral("HesapUnvani"), QMetaType::QString},
+            {QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::Int},
+            {QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("StokFisId"), QMetaType::Int}};
+        for (const char *a : {"OdenecekTutar", "IskontoToplam", "FiyatFarkiToplam", "IlacKatPayiToplam", "RecKatilimElden",
+                              "RecKatilimMaastan", "MuayeneKatilimElden", "MuayeneKatilimMaastan"})
+            ustAlanlar.push_back({QString::fromLatin1(a), QMetaType::Double});
+        ustAlanlar.push_back({QStringLiteral("QRCode"), QMetaType::QString});
+        const TRaporVeriSeti ust =
+            tipli(QStringLiteral("Üst Bilgi"), ustAlanlar,
+                  {{1, QStringLiteral("Ömer Çağlar"), QDateTime(QDate(2027, 3, 1), QTime(10, 5)), 3, QStringLiteral("RS-7"), 7,
+                    1234.5, 5.0, 14.5, 20.0, 3.0, 0.0, 7.5, 0.0, QStringLiteral("7")}});
+        const TRaporVeriSeti eczaneParametreleri =
+            veriSeti(QStringLiteral("Eczane Parametreleri"),
+                     {QStringLiteral("EczaneAdi"), QStringLiteral("EczaciAdi"), QStringLiteral("EczaciSoyadi"),
+                      QStringLiteral("Telefon1"), QStringLiteral("Telefon2")},
+                     {{QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"),
+                       QStringLiteral("03121234567"), QString()}});
+        const TRaporVeriSeti program = tipli(QStringLiteral("Program Parametreleri"),
+                                             {{QStringLiteral("UseOKCPerakende"), QMetaType::Bool},
+                                              {QStringLiteral("OkcMaxFisTutari"), QMetaType::Double}},
+                                             {{true, 5000.0}});
+        const QStringList ortak{QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Ömer Çağlar"),
+                                QStringLiteral("Fiş No : RS-7 01.03.2027 10:05"),
+                                QStringLiteral("ŞURUP ÇİLEK AROMALI 2 x 617,25 %10"), QStringLiteral("Ödenecek Tutar"),
+                                QStringLiteral("1.234,50 ₺")};
+        o.insert(QStringLiteral("TPerakendeOkcBilgiFisi.Varsayılan"),
+                 {{hareketler, ust, eczaneParametreleri, program},
+                  ortak + QStringList{QStringLiteral("PERAKENDE SATIŞ BİLGİ FİŞİ"), QStringLiteral("İskonto")}});
+        o.insert(QStringLiteral("TReceteOkcBilgiFisi.Varsayılan"),
+                 {{hareketler, ust, eczaneParametreleri, program},
+                  ortak + QStringList{QStringLiteral("REÇETE BİLGİ FİŞİ"), QStringLiteral("Fiyat Farkı 14,50"),
+                                      QStringLiteral("İlaç Katılım Payı 20,00"), QStringLiteral("Reçete Katılım Payı 3,00"),
+                                      QStringLiteral("Muayene Katılım Payı 7,50")}});
+    }
     return o;
 }
 
