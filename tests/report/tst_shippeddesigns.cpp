@@ -870,6 +870,33 @@ QHash<QString, TOrnek> ornekler()
                                       QStringLiteral("İlaç Katılım Payı 20,00"), QStringLiteral("Reçete Katılım Payı 3,00"),
                                       QStringLiteral("Muayene Katılım Payı 7,50")}});
     }
+    // The ledger window offers its section's designs over the same datasets; the customer
+    // form lists the movements with their due dates and what is still owed.
+    {
+        TRaporVeriSeti hareketler{QStringLiteral("Rapor Hareketleri"), {}, {}};
+        const QList<std::pair<const char *, QMetaType::Type>> alanlar{
+            {"IslemTarihi", QMetaType::QDateTime}, {"Aciklama", QMetaType::QString}, {"FisTipi", QMetaType::QString},
+            {"Kapali", QMetaType::Bool},           {"BankaPosNo", QMetaType::Int},   {"VadeTarihi", QMetaType::QDateTime},
+            {"Borc", QMetaType::Double},           {"Alacak", QMetaType::Double},    {"Bakiye", QMetaType::Double},
+            {"BakiyeTipi", QMetaType::QString},    {"StokFisId", QMetaType::Int}};
+        for (const auto &[ad, tip] : alanlar)
+            hareketler.Alanlar << TRaporVeriAlani{QString::fromLatin1(ad), tip, 0};
+        hareketler.Satirlar << QVariantList{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("Perakende satış"),
+                                            QStringLiteral("Borç Dekontu"), false, 0, QDateTime(QDate(2027, 4, 1), QTime()),
+                                            1234.5, 0.0, 1234.5, QStringLiteral("B"), 7}
+                            << QVariantList{QDateTime(QDate(2027, 3, 2), QTime(11, 0)), QStringLiteral("Nakit ödeme"),
+                                            QStringLiteral("Nakit Tahsilat"), false, 0, QDateTime(), 0.0, 234.5, 1000.0,
+                                            QStringLiteral("B"), 0};
+        o.insert(QStringLiteral("TFCariHareketIslemleri.Müşteri Bilgi Formu (Varsayılan)"),
+                 {{hareketler, tipli(QStringLiteral("Hareket İlaçları"),
+                                     {{QStringLiteral("StokFisId"), QMetaType::Int}, {QStringLiteral("StokAdi"), QMetaType::QString},
+                                      {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double},
+                                      {QStringLiteral("Tutar"), QMetaType::Double}},
+                                     {})},
+                  {QStringLiteral("Müşteri Bilgi Formu"), QStringLiteral("Vade Tarihi"), QStringLiteral("01.04.2027"),
+                   QStringLiteral("Nakit Tahsilat"), QStringLiteral("1.000,00 B"), QStringLiteral("Kalan Borç :"),
+                   QStringLiteral("Müşteri İmza")}});
+    }
     return o;
 }
 
