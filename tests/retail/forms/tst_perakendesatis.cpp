@@ -811,6 +811,10 @@ private slots:
         QCOMPARE(gOnizleme.VeriSetleri[0].Satirlar.size(), 1);
         QCOMPARE(gOnizleme.VeriSetleri[1].Adi, QStringLiteral("Üst Bilgi"));
         QCOMPARE(gOnizleme.VeriSetleri[1].Satirlar.value(0).value(5).toInt(), fisId);
+        const QString fis = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TPerakendeOkcBilgiFisi.Varsayılan"),
+                                                              gOnizleme.VeriSetleri);
+        for (const QString &t : {QStringLiteral("PERAKENDE SATIŞ BİLGİ FİŞİ"), QStringLiteral("KREM"), QStringLiteral("Ödenecek Tutar")})
+            QVERIFY2(fis.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + fis));
         QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), int(okcBeklemede));
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND GECICI = 'T'"), {fisId})
                      .toInt(),
