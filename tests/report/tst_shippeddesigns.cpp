@@ -686,6 +686,352 @@ QHash<QString, TOrnek> ornekler()
                      {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("22222222220"), QStringLiteral("ŞTipİ"), QStringLiteral("ŞDoktorİ"), QStringLiteral("D77"), QStringLiteral("2QX4T7A"), 1234.5, QStringLiteral("8690000000035"), QStringLiteral("ŞİLAÇİ"), 2.0, 1234.5}}),
                eczane()},
               {QStringLiteral("Güneş Eczanesi"), QStringLiteral("ŞHastaİ"), QStringLiteral("2QX4T7A"), QStringLiteral("ŞİLAÇİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    // The owed drugs of a patient with their serials (TFBorcIlac::btnPrintClick); the
+    // first serial row is the screen's placeholder and belongs to no line.
+    o.insert(QStringLiteral("TFBorcIlac.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("IslemTarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString},
+                      {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("BrutFiyat"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Aciklama"), QMetaType::QString},
+                      {QStringLiteral("TransientId"), QMetaType::QString}},
+                     {{7, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("8690000000005"),
+                       QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5, QStringLiteral("Yarın gelecek"),
+                       QStringLiteral("t-1")}}),
+               tipli(QStringLiteral("Seri Hareketleri"),
+                     {{QStringLiteral("Id"), QMetaType::Int}, {QStringLiteral("TransientId"), QMetaType::QString},
+                      {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString},
+                      {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("ITSBildirim"), QMetaType::Bool}, {QStringLiteral("UrunAdi"), QMetaType::QString}},
+                     {{-1, QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("YERTUTUCU"), QStringLiteral("11"),
+                       QDateTime(QDate(2027, 3, 1), QTime()), false, QStringLiteral("11")},
+                      {1, QStringLiteral("t-1"), QStringLiteral("8690000000005"), QStringLiteral("SN42"), QStringLiteral("P7"),
+                       QDateTime(QDate(2028, 5, 31), QTime()), false, QStringLiteral("ŞURUP ÇİLEK AROMALI")}})},
+              {QStringLiteral("Borç İlaç Listesi"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("Yarın gelecek"),
+               QStringLiteral("Seri No : SN42"), QStringLiteral("Miad : 31.05.2028"), QStringLiteral("617,25"),
+               QStringLiteral("1.234,50")}});
+    // The purchase return printed as an invoice, its totals listed under the last line.
+    {
+        TRaporVeriSeti resmi = tipli(QStringLiteral("Resmi Fatura"), {{QStringLiteral("No"), QMetaType::Int}}, {});
+        for (const char *a : {"Unvani", "Adres1", "Adres2", "Ilce", "Sehir", "VergiDairesi", "VergiNo", "FaturaNo",
+                              "NetTutarYaziyla", "HarUrunAdi"})
+            resmi.Alanlar << TRaporVeriAlani{QString::fromLatin1(a), QMetaType::QString, 0};
+        resmi.Alanlar << TRaporVeriAlani{QStringLiteral("Tarihi"), QMetaType::QDateTime, 0};
+        for (const char *a : {"HarMiktar", "HarMalFazlasi", "HarEczaciKari", "HarKdvOrani", "HarFiyat", "HarBrutFiyat",
+                              "HarTutar", "HarIskontoOran1", "HarIskontoOran2", "HarIskontoOran3", "HarIskontoOran4",
+                              "HarKDVTutar", "HarKDVTenzili"})
+            resmi.Alanlar << TRaporVeriAlani{QString::fromLatin1(a), QMetaType::Double, 0};
+        resmi.Alanlar << TRaporVeriAlani{QStringLiteral("HarIsItriyat"), QMetaType::Bool, 0};
+        const QDateTime tarih(QDate(2027, 3, 1), QTime(10, 0));
+        for (int no : {1, 2})
+            resmi.Satirlar << QVariantList{no, QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("Çınar Sk. 4"), QString(),
+                                           QStringLiteral("Keçiören"), QStringLiteral("Ankara"), QStringLiteral("Kavaklıdere"),
+                                           QStringLiteral("1234567890"), QStringLiteral("AI-2027-9"),
+                                           QStringLiteral("YalnızBinİkiYüzOtuzDörtTL"),
+                                           no == 1 ? QStringLiteral("ŞURUP ÇİLEK AROMALI") : QStringLiteral("İĞNE UCU"),
+                                           tarih, 2.0, 0.0, 25.0, 10.0, 0.0, 560.0, 1120.0, 5.0, 0.0, 0.0, 0.0, 112.0, 0.0,
+                                           false};
+        const TRaporVeriSeti alt = tipli(QStringLiteral("Fatura Tutar"),
+                                         {{QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                                         {{QStringLiteral("Ara Toplam"), 2240.0}, {QStringLiteral("Genel Toplam"), 2464.0}});
+        o.insert(QStringLiteral("TFFatura.AlisIadeFaturaBasim"),
+                 {{resmi, alt},
+                  {QStringLiteral("Alış İade Faturası"), QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("AI-2027-9"),
+                   QStringLiteral("01.03.2027"), QStringLiteral("İĞNE UCU"), QStringLiteral("1.120,00"),
+                   // the totals once, after the last line
+                   QStringLiteral("İĞNE UCU 2 0 560,00 5,00 10 112,00 1.120,00 Ara Toplam : 2.240,00 Genel Toplam : 2.464,00"),
+                   QStringLiteral("YalnızBinİkiYüzOtuzDörtTL")}});
+    }
+    o.insert(QStringLiteral("TFTakasStokDurum.StokDurumListesi"),
+             {{tipli(QStringLiteral("Stok Bilgileri"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Giren"), QMetaType::Double},
+                      {QStringLiteral("Cikan"), QMetaType::Double}, {QStringLiteral("Fark"), QMetaType::Double},
+                      {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("HareketTipiStr"), QMetaType::QString},
+                      {QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("Barkod"), QMetaType::QString}},
+                     {{QStringLiteral("ŞURUP ÇİLEK AROMALI"), 3.0, 1.0, 2.0, 1234.5, QStringLiteral("Alınan Fazla"), 7,
+                       QStringLiteral("8690000000005")}})},
+              {QStringLiteral("Verilen-Alınan Takas Ürünleri Durumu"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("Alınan Fazla"), QStringLiteral("1.234,50"), QStringLiteral("8690000000005")}});
+    o.insert(QStringLiteral("TFBorcluUrunler.BorcluUrunlerListesi"),
+             {{tipli(QStringLiteral("Stok Bilgileri"),
+                     {{QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("Barkod"), QMetaType::QString},
+                      {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{7, QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5},
+                      {8, QStringLiteral("8690000000012"), QStringLiteral("İĞNE UCU"), 1.0, 10.0, 10.0}})},
+              {QStringLiteral("Borçlu Ürünler Durumu"), QStringLiteral("Ortalama Fiyat"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("617,25"), QStringLiteral("Toplam : 1.244,50")}});
+    o.insert(QStringLiteral("TFBorcluHastalar.BorcluHastalarListesi"),
+             {{tipli(QStringLiteral("Stok Bilgileri"),
+                     {{QStringLiteral("HastaId"), QMetaType::Int}, {QStringLiteral("HastaIsmi"), QMetaType::QString},
+                      {QStringLiteral("HastaTCNo"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Gsm"), QMetaType::QString},
+                      {QStringLiteral("Gsm2"), QMetaType::QString}},
+                     {{3, QStringLiteral("Şükrü Öztürk"), QStringLiteral("10000000146"), 2.0, 1234.5,
+                       QStringLiteral("05321234567"), QString()}})},
+              {QStringLiteral("Borçlu Hastalar Durumu"), QStringLiteral("Şükrü Öztürk"), QStringLiteral("10000000146"),
+               QStringLiteral("05321234567"), QStringLiteral("Toplam : 1.234,50")}});
+    // The swap window prints the received or the given side under the design's name.
+    for (const char *tasarim : {"TFTakas.Alınan İlaçlar(Varsayılan)", "TFTakas.Verilen İlaçlar(Varsayılan)"})
+        o.insert(QString::fromUtf8(tasarim),
+                 {{tipli(QStringLiteral("Rapor Hareketleri"),
+                         {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Barkod"), QMetaType::QString},
+                          {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                          {QStringLiteral("MalFazlasi"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double},
+                          {QStringLiteral("Tutar"), QMetaType::Double}},
+                         {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("8690000000005"),
+                           QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 1.0, 617.25, 1234.5}})},
+                  {QStringLiteral("Takas ") + QString::fromUtf8(tasarim).section(u'.', 1).section(u'(', 0, 0),
+                   QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("01.03.2027"), QStringLiteral("617,25"),
+                   QStringLiteral("Toplam : 1.234,50")}});
+    {
+        const auto satirBilgileri = [](const QStringList &aAlanlar, const QVariantList &aSatir) {
+            TRaporVeriSeti v{QStringLiteral("Satır Bilgileri"), {}, {aSatir}};
+            for (const QString &a : aAlanlar)
+                v.Alanlar << TRaporVeriAlani{a, a == QLatin1String("Barkod") || a == QLatin1String("UrunAdi")
+                                                    ? QMetaType::QString : QMetaType::Double, 0};
+            return v;
+        };
+        o.insert(QStringLiteral("TFSiparisHazirlama.SiparisHazirlama"),
+                 {{satirBilgileri({QStringLiteral("Barkod"), QStringLiteral("UrunAdi"), QStringLiteral("Bekleyen"),
+                                   QStringLiteral("Hesaplanan"), QStringLiteral("Verilen"), QStringLiteral("MalFazlasi"),
+                                   QStringLiteral("Fiyat")},
+                                  {QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 1.0, 4.0, 5.0, 1.0,
+                                   1234.5})},
+                  {QStringLiteral("Sipariş Listesi"), QStringLiteral("Hesaplanan"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+                   QStringLiteral("1.234,50")}});
+        o.insert(QStringLiteral("TFVerilenSiparisler.VerilenSiparisler"),
+                 {{satirBilgileri({QStringLiteral("Barkod"), QStringLiteral("UrunAdi"), QStringLiteral("Verilen"),
+                                   QStringLiteral("MalFazlasi"), QStringLiteral("Fiyat"), QStringLiteral("EczaciKari"),
+                                   QStringLiteral("Kdv")},
+                                  {QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 5.0, 1.0, 1234.5,
+                                   25.0, 10.0})},
+                  {QStringLiteral("Verilen Siparişler"), QStringLiteral("Ecz. Kârı"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+                   QStringLiteral("1.234,50"), QStringLiteral("25,00")}});
+    }
+    o.insert(QStringLiteral("TFCariAylik.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("AyNo"), QMetaType::Int}, {QStringLiteral("AyName"), QMetaType::QString},
+                      {QStringLiteral("BorcTutar"), QMetaType::Double}, {QStringLiteral("AlacakTutar"), QMetaType::Double},
+                      {QStringLiteral("BakiyeTutar"), QMetaType::Double}, {QStringLiteral("BakiyeTipi"), QMetaType::QString}},
+                     {{1, QStringLiteral("Ocak"), 1234.5, 0.0, 1234.5, QStringLiteral("B")},
+                      {2, QStringLiteral("Şubat"), 0.0, 234.5, 1000.0, QStringLiteral("B")}})},
+              {QStringLiteral("Cari Aylık Rapor"), QStringLiteral("Şubat"), QStringLiteral("1.000,00 B"),
+               QStringLiteral("1.000,00 B 1.234,50 234,50 Toplam :")}});
+    {
+        // The invoice list hands its grid over: every column as text, the values as the grid holds them.
+        TRaporVeriSeti faturalar{QStringLiteral("Rapor Hareketleri"), {}, {}};
+        for (const char *a : {"ID", "No", "Tarih", "HesapUnvani", "Yetkili", "ToplamOdeme", "FatToplam", "ItsDurum",
+                              "ToplamKar", "Gonderildi", "IsIptal", "GlnNo", "OrtalamaVade", "Aciklama"})
+            faturalar.Alanlar << TRaporVeriAlani{QString::fromLatin1(a), QMetaType::QString, 0};
+        faturalar.Satirlar << QVariantList{5, QStringLiteral("GD-2027-14"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)),
+                                           QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("Ömer Çağlar"), 234.5, 1234.5,
+                                           QStringLiteral("Bildirildi"), 40.0, true, false, QString(), 30, QString()};
+        o.insert(QStringLiteral("TFFaturaSec.Varsayılan"),
+                 {{faturalar},
+                  {QStringLiteral("Fatura Listesi"), QStringLiteral("GD-2027-14"), QStringLiteral("01.03.2027"),
+                   QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("Ömer Çağlar"), QStringLiteral("1.234,50"),
+                   QStringLiteral("234,50")}});
+    }
+    o.insert(QStringLiteral("TFFBTakasEkstresi.Varsayılan"),
+             {{tipli(QStringLiteral("Takas Hareketleri"),
+                     {{QStringLiteral("Id"), QMetaType::Int}, {QStringLiteral("StokId"), QMetaType::Int},
+                      {QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("GirisCikis"), QMetaType::Int},
+                      {QStringLiteral("GirisCikisIzah"), QMetaType::QString}, {QStringLiteral("Barkod"), QMetaType::QString},
+                      {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{1, 7, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 2, QStringLiteral("Çıkış"),
+                       QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5}})},
+              {QStringLiteral("Takas Ekstresi"), QStringLiteral("Çıkış"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    // The calculated summary with every prescription's lines under it (TFReceteSec's design menu).
+    {
+        const TRaporVeriSeti liste =
+            tipli(QStringLiteral("Reçete Listesi"),
+                  {{QStringLiteral("No"), QMetaType::QString}, {QStringLiteral("HastaAdi"), QMetaType::QString},
+                   {QStringLiteral("HastaSoyadi"), QMetaType::QString}, {QStringLiteral("ReceteId"), QMetaType::Int},
+                   {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("IslemNo"), QMetaType::QString},
+                   {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("OdenecekTutar"), QMetaType::Double},
+                   {QStringLiteral("ReceteTutari"), QMetaType::Double}},
+                  {{QStringLiteral("1H"), QStringLiteral("Ömer"), QStringLiteral("Çağlar"), 11,
+                    QDateTime(QDate(2027, 3, 1), QTime(9, 0)), QStringLiteral("2A3B"), 10.0, 1224.5, 1234.5},
+                   {QStringLiteral("2"), QStringLiteral("Ayşe"), QStringLiteral("Işık"), 12,
+                    QDateTime(QDate(2027, 3, 2), QTime(9, 0)), QStringLiteral("4C5D"), 0.0, 20.0, 20.0}});
+        const TRaporVeriSeti hareketler =
+            tipli(QStringLiteral("Reçete Hareketleri"),
+                  {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                   {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("KurumFiyati"), QMetaType::Double},
+                   {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("FiyatFarki"), QMetaType::Double},
+                   {QStringLiteral("IthIndirim"), QMetaType::Double}, {QStringLiteral("ReceteId"), QMetaType::Int},
+                   {QStringLiteral("RecIslemNo"), QMetaType::QString}},
+                  {{QStringLiteral("İKİNCİ İLAÇ"), 1.0, 20.0, 20.0, 20.0, 0.0, 0.0, 12, QStringLiteral("4C5D")},
+                   {QStringLiteral("ŞURUP ÇİLEK"), 2.0, 617.25, 610.0, 1234.5, 14.5, 1.25, 11, QStringLiteral("2A3B")}});
+        const TRaporVeriSeti bosAlt = tipli(QStringLiteral("Alt Bilgiler"),
+                                            {{QStringLiteral("HastaTipi"), QMetaType::QString},
+                                             {QStringLiteral("ToplamTutar"), QMetaType::QString},
+                                             {QStringLiteral("OdenecekTutar"), QMetaType::QString}},
+                                            {});
+        const TRaporVeriSeti kdv = tipli(QStringLiteral("Alt KDV Bilgisi"),
+                                         {{QStringLiteral("KDVOrani"), QMetaType::Double}, {QStringLiteral("KDVTutar"), QMetaType::Double}},
+                                         {{10.0, 112.23}});
+        o.insert(QStringLiteral("TRecete.HesapliReceteDokumu.HesapliReceteDokumuDetayListe"),
+                 {{receteUst, liste, bosAlt, kdv, hareketler},
+                  {QStringLiteral("Hesaplı Reçete Dökümü (Detay Liste)"), QStringLiteral("Güneş Eczanesi"),
+                   // each prescription with its own lines only
+                   QStringLiteral("Ömer Çağlar ŞURUP ÇİLEK"), QStringLiteral("Ayşe Işık İKİNCİ İLAÇ"), QStringLiteral("610,00"),
+                   QStringLiteral("14,50"), QStringLiteral("1,25"),
+                   QStringLiteral("Toplam Ödenecek : 1.244,50")}});
+    }
+    // The retail sale's slip: each receipt with its own lines (TFPerakendeSatis and its list).
+    const auto satisAlanlari = [](const QString &aAdi, bool aHareketId) {
+        QList<std::pair<QString, QMetaType::Type>> a{{QStringLiteral("FisNo"), QMetaType::QString},
+                                                      {QStringLiteral("Barkod"), QMetaType::QString},
+                                                      {QStringLiteral("UrunAdi"), QMetaType::QString},
+                                                      {QStringLiteral("Miktar"), QMetaType::Int},
+                                                      {QStringLiteral("Fiyat"), QMetaType::Double},
+                                                      {QStringLiteral("Iskonto"), QMetaType::Double},
+                                                      {QStringLiteral("StokFisId"), QMetaType::Int}};
+        if (aHareketId)
+            a.push_back({QStringLiteral("StokHareketId"), QMetaType::Int});
+        return tipli(aAdi, a, {});
+    };
+    const TRaporVeriSeti fisToplami =
+        tipli(QStringLiteral("Fis Toplami"),
+              {{QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("Tarih"), QMetaType::QDateTime},
+               {QStringLiteral("Iskonto"), QMetaType::Double}, {QStringLiteral("Toplam"), QMetaType::Double},
+               {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("StokFisId"), QMetaType::Int}},
+              {{QStringLiteral("PS-41"), QDateTime(QDate(2027, 3, 1), QTime(10, 5)), 5.0, 1229.5,
+                QStringLiteral("Şükrü Öztürk"), 41},
+               {QStringLiteral("PS-42"), QDateTime(QDate(2027, 3, 2), QTime(11, 0)), 0.0, 10.0, QStringLiteral("Perakende"), 42}});
+    {
+        TRaporVeriSeti satislar = satisAlanlari(QStringLiteral("Satis Hareketleri"), false);
+        satislar.Satirlar << QVariantList{QStringLiteral("PS-41"), QStringLiteral("8690000000005"),
+                                          QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2, 617.25, 5.0, 41}
+                          << QVariantList{QStringLiteral("PS-42"), QStringLiteral("8690000000012"), QStringLiteral("İĞNE UCU"),
+                                          1, 10.0, 0.0, 42};
+        o.insert(QStringLiteral("TFPerakendeSatis.Varsayılan"),
+                 {{fisToplami,
+                   veriSeti(QStringLiteral("Basliklar"), {QStringLiteral("UstBaslik"), QStringLiteral("AltBaslik")},
+                            {{QStringLiteral("GÜNEŞ ECZANESİ"), QStringLiteral("Geçmiş olsun")}}),
+                   satislar},
+                  {QStringLiteral("GÜNEŞ ECZANESİ"), QStringLiteral("Satış Fişi Fiş No : PS-41 01.03.2027 10:05 Şükrü Öztürk "
+                                                                    "ŞURUP ÇİLEK AROMALI 2 x 617,25 İsk. 5,00 1.229,50 Satış Fişi"),
+                   QStringLiteral("Fiş No : PS-42 02.03.2027 11:00 Perakende İĞNE UCU 1 x 10,00 10,00 İskonto"),
+                   QStringLiteral("Geçmiş olsun")}});
+    }
+    {
+        TRaporVeriSeti satislar = satisAlanlari(QStringLiteral("Satış Hareketleri"), true);
+        satislar.Satirlar << QVariantList{QStringLiteral("PS-41"), QStringLiteral("8690000000005"),
+                                          QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2, 617.25, 5.0, 41, 401};
+        const TRaporVeriSeti seriler =
+            tipli(QStringLiteral("Seri Hareketleri"),
+                  {{QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("Barkod"), QMetaType::QString},
+                   {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString},
+                   {QStringLiteral("MiadTarihi"), QMetaType::QDate}, {QStringLiteral("Karekod"), QMetaType::QString},
+                   {QStringLiteral("StokFisId"), QMetaType::Int}, {QStringLiteral("StokHareketId"), QMetaType::Int}},
+                  {{QStringLiteral("PS-41"), QStringLiteral("8690000000005"), QStringLiteral("SN1"), QStringLiteral("P1"),
+                    QDate(2028, 5, 31), QStringLiteral("010869000000000521SN117280531" "10P1"), 41, 401},
+                   {QStringLiteral("PS-41"), QStringLiteral("8690000000005"), QStringLiteral("SN2"), QStringLiteral("P1"),
+                    QDate(2028, 5, 31), QStringLiteral("010869000000000521SN217280531" "10P1"), 41, 401},
+                   {QStringLiteral("PS-9"), QStringLiteral("8690000000012"), QStringLiteral("BASKA"), QStringLiteral("P9"),
+                    QDate(2028, 1, 1), QStringLiteral("010869000000001221BASKA1728010110P9"), 9, 999}});
+        o.insert(QStringLiteral("TFPerakendeSatis.Kupur"),
+                 {{fisToplami, seriler, satislar},
+                  {QStringLiteral("Küpür Listesi"), QStringLiteral("Şükrü Öztürk"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+                   QStringLiteral("Seri No : SN1 Parti No : P1 Miad : 31.05.2028 Seri No : SN2")}});
+    }
+    o.insert(QStringLiteral("TFPerakendeSatisBilgiFisi.Varsayılan"),
+             {{tipli(QStringLiteral("Fiş Hareketleri"),
+                     {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString},
+                      {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("BrutFiyat"), QMetaType::Double},
+                      {QStringLiteral("IndirimliFiyat"), QMetaType::Double}, {QStringLiteral("KdvOrani"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 620.0, 617.25, 10.0, 1234.5}}),
+               tipli(QStringLiteral("Fiş Bilgileri"),
+                     {{QStringLiteral("EczaneAdi"), QMetaType::QString}, {QStringLiteral("EczaciAdiSoyadi"), QMetaType::QString},
+                      {QStringLiteral("EczaneTelefon"), QMetaType::QString}, {QStringLiteral("IslemNo"), QMetaType::QString},
+                      {QStringLiteral("Kullanici"), QMetaType::QString}, {QStringLiteral("IslemTipi"), QMetaType::QString},
+                      {QStringLiteral("IslemTarih"), QMetaType::QDateTime}, {QStringLiteral("GenelToplam"), QMetaType::Double},
+                      {QStringLiteral("IskontoTutar"), QMetaType::Double},
+                      {QStringLiteral("TahsilEdilecekTutar"), QMetaType::Double}, {QStringLiteral("Kdv8"), QMetaType::Double},
+                      {QStringLiteral("Kdv18"), QMetaType::Double}},
+                     {{QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("03121234567"),
+                       QStringLiteral("PS-41"), QStringLiteral("KALFA"), QStringLiteral("Nakit + Kredi Kartı"),
+                       QDateTime(QDate(2027, 3, 1), QTime(10, 5)), 1240.0, 5.5, 1234.5, 0.0, 0.0}})},
+              {QStringLiteral("Güneş Eczanesi"), QStringLiteral("BİLGİ FİŞİ"), QStringLiteral("01.03.2027 10:05"),
+               QStringLiteral("ŞURUP ÇİLEK AROMALI 2 x 617,25 %10 1.234,50"), QStringLiteral("Tahsil Edilecek"),
+               QStringLiteral("1.234,50 ₺"),
+               QStringLiteral("Ödeme : Nakit + Kredi Kartı")}});
+    // The cash register's information receipts: one design for retail, one for prescriptions, the same datasets.
+    {
+        const TRaporVeriSeti hareketler =
+            tipli(QStringLiteral("Hareketler"),
+                  {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double},
+                   {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double},
+                   {QStringLiteral("KdvOran"), QMetaType::Double}},
+                  {{QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 617.25, 1234.5, 10.0}});
+        QList<std::pair<QString, QMetaType::Type>> ustAlanlar{
+            {QStringLiteral("Id"), QMetaType::Int}, {QStringLiteral("HesapUnvani"), QMetaType::QString},
+            {QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::Int},
+            {QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("StokFisId"), QMetaType::Int}};
+        for (const char *a : {"OdenecekTutar", "IskontoToplam", "FiyatFarkiToplam", "IlacKatPayiToplam", "RecKatilimElden",
+                              "RecKatilimMaastan", "MuayeneKatilimElden", "MuayeneKatilimMaastan"})
+            ustAlanlar.push_back({QString::fromLatin1(a), QMetaType::Double});
+        ustAlanlar.push_back({QStringLiteral("QRCode"), QMetaType::QString});
+        const TRaporVeriSeti ust =
+            tipli(QStringLiteral("Üst Bilgi"), ustAlanlar,
+                  {{1, QStringLiteral("Ömer Çağlar"), QDateTime(QDate(2027, 3, 1), QTime(10, 5)), 3, QStringLiteral("RS-7"), 7,
+                    1234.5, 5.0, 14.5, 20.0, 3.0, 0.0, 7.5, 0.0, QStringLiteral("7")}});
+        const TRaporVeriSeti eczaneParametreleri =
+            veriSeti(QStringLiteral("Eczane Parametreleri"),
+                     {QStringLiteral("EczaneAdi"), QStringLiteral("EczaciAdi"), QStringLiteral("EczaciSoyadi"),
+                      QStringLiteral("Telefon1"), QStringLiteral("Telefon2")},
+                     {{QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"),
+                       QStringLiteral("03121234567"), QString()}});
+        const TRaporVeriSeti program = tipli(QStringLiteral("Program Parametreleri"),
+                                             {{QStringLiteral("UseOKCPerakende"), QMetaType::Bool},
+                                              {QStringLiteral("OkcMaxFisTutari"), QMetaType::Double}},
+                                             {{true, 5000.0}});
+        const QStringList ortak{QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Ömer Çağlar"),
+                                QStringLiteral("Fiş No : RS-7 01.03.2027 10:05"),
+                                QStringLiteral("ŞURUP ÇİLEK AROMALI 2 x 617,25 %10"), QStringLiteral("Ödenecek Tutar"),
+                                QStringLiteral("1.234,50 ₺")};
+        o.insert(QStringLiteral("TPerakendeOkcBilgiFisi.Varsayılan"),
+                 {{hareketler, ust, eczaneParametreleri, program},
+                  ortak + QStringList{QStringLiteral("PERAKENDE SATIŞ BİLGİ FİŞİ"), QStringLiteral("İskonto")}});
+        o.insert(QStringLiteral("TReceteOkcBilgiFisi.Varsayılan"),
+                 {{hareketler, ust, eczaneParametreleri, program},
+                  ortak + QStringList{QStringLiteral("REÇETE BİLGİ FİŞİ"), QStringLiteral("Fiyat Farkı 14,50"),
+                                      QStringLiteral("İlaç Katılım Payı 20,00"), QStringLiteral("Reçete Katılım Payı 3,00"),
+                                      QStringLiteral("Muayene Katılım Payı 7,50")}});
+    }
+    // The ledger window offers its section's designs over the same datasets; the customer
+    // form lists the movements with their due dates and what is still owed.
+    {
+        TRaporVeriSeti hareketler{QStringLiteral("Rapor Hareketleri"), {}, {}};
+        const QList<std::pair<const char *, QMetaType::Type>> alanlar{
+            {"IslemTarihi", QMetaType::QDateTime}, {"Aciklama", QMetaType::QString}, {"FisTipi", QMetaType::QString},
+            {"Kapali", QMetaType::Bool},           {"BankaPosNo", QMetaType::Int},   {"VadeTarihi", QMetaType::QDateTime},
+            {"Borc", QMetaType::Double},           {"Alacak", QMetaType::Double},    {"Bakiye", QMetaType::Double},
+            {"BakiyeTipi", QMetaType::QString},    {"StokFisId", QMetaType::Int}};
+        for (const auto &[ad, tip] : alanlar)
+            hareketler.Alanlar << TRaporVeriAlani{QString::fromLatin1(ad), tip, 0};
+        hareketler.Satirlar << QVariantList{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("Perakende satış"),
+                                            QStringLiteral("Borç Dekontu"), false, 0, QDateTime(QDate(2027, 4, 1), QTime()),
+                                            1234.5, 0.0, 1234.5, QStringLiteral("B"), 7}
+                            << QVariantList{QDateTime(QDate(2027, 3, 2), QTime(11, 0)), QStringLiteral("Nakit ödeme"),
+                                            QStringLiteral("Nakit Tahsilat"), false, 0, QDateTime(), 0.0, 234.5, 1000.0,
+                                            QStringLiteral("B"), 0};
+        o.insert(QStringLiteral("TFCariHareketIslemleri.Müşteri Bilgi Formu (Varsayılan)"),
+                 {{hareketler, tipli(QStringLiteral("Hareket İlaçları"),
+                                     {{QStringLiteral("StokFisId"), QMetaType::Int}, {QStringLiteral("StokAdi"), QMetaType::QString},
+                                      {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double},
+                                      {QStringLiteral("Tutar"), QMetaType::Double}},
+                                     {})},
+                  {QStringLiteral("Müşteri Bilgi Formu"), QStringLiteral("Vade Tarihi"), QStringLiteral("01.04.2027"),
+                   QStringLiteral("Nakit Tahsilat"), QStringLiteral("1.000,00 B"), QStringLiteral("Kalan Borç :"),
+                   QStringLiteral("Müşteri İmza")}});
+    }
     return o;
 }
 

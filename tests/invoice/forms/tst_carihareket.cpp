@@ -4,6 +4,7 @@
 // card-collection dialog's arithmetic, the due dates spread over months and
 // the monthly view's totals.
 
+#include "tests/report/GonderilenTasarim.h"
 #include "tests/invoice/InvoiceFixture.h"
 #include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -546,6 +547,13 @@ private slots:
         QCOMPARE(g_onizlemeVerisi.size(), 1);
         QCOMPARE(g_onizlemeVerisi.at(0).Adi, QStringLiteral("Rapor Hareketleri"));
         QCOMPARE(g_onizlemeVerisi.at(0).Satirlar.size(), 1);
+        // The shipped list reads the grid's columns, dates and amounts as the grid holds them.
+        const QString metin = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsRaporlar/TFFaturaSec.Varsayılan"),
+                                                                g_onizlemeVerisi);
+        const QVariantList fatura = g_onizlemeVerisi.at(0).Satirlar.at(0);
+        for (const QString &t : {QStringLiteral("Fatura Listesi"), QStringLiteral("LİSTE BASKI DEPOSU"), fatura.at(1).toString(),
+                                 fatura.at(2).toDateTime().toString(QStringLiteral("dd.MM.yyyy"))})
+            QVERIFY2(metin.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + metin));
 
         QVERIFY(liste.pnlDetails->isVisible());
         liste.btnDetails->trigger();
@@ -612,6 +620,11 @@ private slots:
         QCOMPARE(g_onizlemeBasligi.endsWith(QStringLiteral(" Carisine Ait Hareket Listesi ")), true);
         QCOMPARE(g_onizlemeVerisi.at(1).Adi, QStringLiteral("Hareket İlaçları"));
         QCOMPARE(g_onizlemeDetaysiz, !detay);
+        // The section's customer form reads the same datasets.
+        const QString form = reporttest::gonderilenTasarimMetni(
+            QStringLiteral("mxsDokumler/TFCariHareketIslemleri.Müşteri Bilgi Formu (Varsayılan)"), g_onizlemeVerisi);
+        for (const QString &t : {QStringLiteral("Müşteri Bilgi Formu"), QStringLiteral("25,00"), QStringLiteral("Kalan Borç :")})
+            QVERIFY2(form.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + form));
         if (!detay) {
             QVERIFY(g_onizlemeVerisi.at(1).Satirlar.isEmpty());
             return;

@@ -14,6 +14,7 @@
 #include "invoice/forms/FFatura.h"
 #include "db/RaporTasarimService.h"
 #include "report/forms/RaporPencereleri.h"
+#include "tests/report/GonderilenTasarim.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -768,6 +769,13 @@ private slots:
             QCOMPARE(b.at(1).Satirlar.at(i).at(0).toString(), beklenen.at(i).first);
             QVERIFY(qAbs(b.at(1).Satirlar.at(i).at(1).toDouble() - beklenen.at(i).second) < 1e-6);
         }
+        // The shipped design reads these datasets as they are: the line, then the footer once.
+        const QString text = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TFFatura.AlisIadeFaturaBasim"), b);
+        for (const QString &t : {QStringLiteral("BASKI DEPOSU"), QStringLiteral("BSK-1"), QStringLiteral("01.03.2026"),
+                                 QStringLiteral("FATURA TOPLAMI : 200,00"), QStringLiteral("%10 KDV TENZİLİ :"),
+                                 QStringLiteral("FATURA NET TOPLAMI :")})
+            QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + text));
+        QCOMPARE(text.count(QStringLiteral("FATURA TOPLAMI")), 1);
     }
 
     // Two packs notified through "Onay" after the question about the

@@ -847,6 +847,26 @@ private slots:
         sql(QStringLiteral("UPDATE RECETE SET SGK_RECETESI = 'F' WHERE STOK_FIS_ID = $1"), {m_recete["RS-001"]});
     }
 
+    // The detailed summary, the section's other design: each prescription's
+    // drug printed under that prescription and no other.
+    void detailedSummaryListsLinesUnderTheirPrescription()
+    {
+        auto l = liste();
+        kurumSec(*l, m_k1);
+        isaretle(*l, {QStringLiteral("RS-001"), QStringLiteral("RS-002")});
+        l->HesapliReceteDokumuYazdir(QStringLiteral("HesapliReceteDokumuDetayListe"));
+        QCOMPARE(gBaskilar.size(), 1);
+        const QString metin = gBaskilar.first().Metinler.join(u'|');
+        const qsizetype ali = metin.indexOf(QStringLiteral("ALİ ŞAHİN")), ilac1 = metin.indexOf(QStringLiteral("İLAÇ RS-001"));
+        const qsizetype zeynep = metin.indexOf(QStringLiteral("ZEYNEP ÇELİK")), ilac2 = metin.indexOf(QStringLiteral("İLAÇ RS-002"));
+        QVERIFY2(ali >= 0 && zeynep >= 0 && ilac1 >= 0 && ilac2 >= 0, qPrintable(metin));
+        if (ali < zeynep)
+            QVERIFY2(ali < ilac1 && ilac1 < zeynep && zeynep < ilac2, qPrintable(metin));
+        else
+            QVERIFY2(zeynep < ilac2 && ilac2 < ali && ali < ilac1, qPrintable(metin));
+        QCOMPARE(metin.count(QStringLiteral("İLAÇ RS-00")), 2);
+    }
+
     // The period runs from the earliest to the latest purchase date.
     void summaryPeriod()
     {

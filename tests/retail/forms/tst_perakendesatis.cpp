@@ -34,6 +34,7 @@
 #include "prescription/UrunOneri.h"
 #include "retail/forms/FPerakendeSatisSec.h"
 #include "retail/forms/PerakendePencereleri.h"
+#include "tests/report/GonderilenTasarim.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/OkcStandin.h"
@@ -810,6 +811,10 @@ private slots:
         QCOMPARE(gOnizleme.VeriSetleri[0].Satirlar.size(), 1);
         QCOMPARE(gOnizleme.VeriSetleri[1].Adi, QStringLiteral("Üst Bilgi"));
         QCOMPARE(gOnizleme.VeriSetleri[1].Satirlar.value(0).value(5).toInt(), fisId);
+        const QString fis = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TPerakendeOkcBilgiFisi.Varsayılan"),
+                                                              gOnizleme.VeriSetleri);
+        for (const QString &t : {QStringLiteral("PERAKENDE SATIŞ BİLGİ FİŞİ"), QStringLiteral("KREM"), QStringLiteral("Ödenecek Tutar")})
+            QVERIFY2(fis.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + fis));
         QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), int(okcBeklemede));
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND GECICI = 'T'"), {fisId})
                      .toInt(),
@@ -844,12 +849,22 @@ private slots:
         QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(3).toDouble(), 40.0); // 2 x 20
         QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(2).toDouble(), 4.0);
         QCOMPARE(gOnizleme.VeriSetleri.value(2).Adi, QStringLiteral("Satis Hareketleri"));
+        // The shipped slip over what the window handed over: headings, the line under its receipt, the totals.
+        QString metin = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TFPerakendeSatis.Varsayılan"),
+                                                          gOnizleme.VeriSetleri);
+        for (const QString &t : {QStringLiteral("ECZANE"), QStringLiteral("PAROL 2 x 20,00 İsk. 4,00"), QStringLiteral("36,00"),
+                                 QStringLiteral("40,00 ₺"), QStringLiteral("Geçmiş olsun")})
+            QVERIFY2(metin.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + metin));
         QAction *bilgi = form->findChild<QAction *>(QStringLiteral("btnBilgiFisi"));
         QVERIFY(bilgi && bilgi->isEnabled());
         bilgi->trigger();
         QTRY_COMPARE(gOnizleme.Acilma, 2);
         QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatisBilgiFisi"));
         QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Fiş Bilgileri"));
+        metin = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TFPerakendeSatisBilgiFisi.Varsayılan"),
+                                                   gOnizleme.VeriSetleri);
+        for (const QString &t : {QStringLiteral("BİLGİ FİŞİ"), QStringLiteral("PAROL"), QStringLiteral("Tahsil Edilecek")})
+            QVERIFY2(metin.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + metin));
     }
 
     // A green-prescription drug is not sold over the counter: the question
@@ -942,6 +957,12 @@ private slots:
         QTRY_COMPARE(gOnizleme.Acilma, 2);
         QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Seri Hareketleri"));
         QCOMPARE(gOnizleme.VeriSetleri.value(1).Satirlar.size(), 1); // the ASPİRİN pack
+        // The shipped coupon: the line with its own pack under it.
+        const QString kupur = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TFPerakendeSatis.Kupur"),
+                                                                gOnizleme.VeriSetleri);
+        for (const QString &t : {QStringLiteral("Küpür Listesi"), QStringLiteral("ASPİRİN"), QStringLiteral("Seri No : SER"),
+                                 QStringLiteral("Parti No : LOT1"), QStringLiteral("Miad : 30.06.2030")})
+            QVERIFY2(kupur.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + kupur));
 
         const int sayi = m->rowCount();
         liste->BrowseGrid()->setCurrentIndex(m->index(basili, 1));

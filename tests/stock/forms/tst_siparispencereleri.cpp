@@ -20,6 +20,7 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
+#include "tests/report/GonderilenTasarim.h"
 
 #include <QLabel>
 #include <QListView>
@@ -290,6 +291,10 @@ private Q_SLOTS:
         QCOMPARE(g_onizleme.VeriSetleri.constFirst().Adi, QStringLiteral("Satır Bilgileri"));
         QCOMPARE(g_onizleme.VeriSetleri.constFirst().Satirlar.size(), 1);
         QCOMPARE(g_onizleme.VeriSetleri.constFirst().Satirlar.constFirst().value(1).toString(), QStringLiteral("A İLACI"));
+        // The shipped design reads the handed-over columns by name.
+        const QString metin = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TFSiparisHazirlama.SiparisHazirlama"),
+                                                                g_onizleme.VeriSetleri);
+        QVERIFY2(metin.contains(QStringLiteral("Sipariş Listesi")) && metin.contains(QStringLiteral("A İLACI")), qPrintable(metin));
     }
 
     // The rule dialog: a rule's page shows its filters; "Vazgeç" goes back,
