@@ -249,7 +249,15 @@ class tst_Program : public QObject {
     TFMain *startProgram()
     {
         m_program = std::make_unique<TKalmoraProgram>();
-        return m_program->Start();
+        TFMain *main = m_program->Start();
+        // A new user opens the retail list at login (its "PerOnStart"): the
+        // cases here start from an empty desk.
+        if (main) {
+            QCoreApplication::processEvents();
+            main->MdiArea()->closeAllSubWindows();
+            QCoreApplication::processEvents();
+        }
+        return main;
     }
 
     // A user of the normal role with no rights but the given full codes.
@@ -962,6 +970,10 @@ private slots:
         QVERIFY(aktarim);
         QVERIFY(aktarim->isVisible());
         QVERIFY(aktarim->isEnabled());
+        // The login opens the retail list for a user who asked for it (a new
+        // user does): the desk is cleared first.
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
 
         m_driver->Answers = {QStringLiteral("Yes"), QStringLiteral("OK")};
         main->MenuItem(QStringLiteral("miStokAffiIslemleri"))->trigger();

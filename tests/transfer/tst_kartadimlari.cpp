@@ -103,8 +103,11 @@ private slots:
         }
         // Both patient steps say "Hasta".
         QCOMPARE(FBasliklar.count(QStringLiteral("Hasta")), 2);
-        // Without a stored address list the old names go under "Türkiye", and the log says so.
-        QVERIFY(!FAktarim->Log().filter(QStringLiteral("\"Türkiye\"")).isEmpty());
+        // The delivered address list comes first: Türkiye's 81 cities are there
+        // before the old names are looked up, so none is reported missing.
+        QVERIFY(FAktarim->Log().filter(QStringLiteral("Adres listesi bulunamadı")).isEmpty());
+        QVERIFY(deger(QStringLiteral("SELECT count(*) FROM GRUP s JOIN GRUP u ON u.ID = s.UST_GRUP_ID "
+                                     "WHERE s.GRUP_TYPE = 'ADR_SEHIR' AND u.ACIKLAMA = 'Türkiye'")).toInt() >= 81);
     }
 
     // Golden counts and sums against the interim copy of the old tables.

@@ -127,6 +127,7 @@ private slots:
         const QMultiHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
             {QStringLiteral("TFUrunKampanyaBilgileri"), QStringLiteral("SMS Hesap Bilgileri|")},
+            {QStringLiteral("TFIlaciBitecekHastalaraHatirlatma"), QStringLiteral("SMS Hesap Bilgileri|")},
             {QStringLiteral("TFUrunResimleriniIndir"),
              QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")},
             // The preview opened without a design to show.
