@@ -1,4 +1,5 @@
 #include "main/forms/FUrunKampanyaBilgileri.h"
+#include "main/forms/SmsMesajPaneli.h"
 
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
@@ -134,42 +135,15 @@ TFUrunKampanyaBilgileri::TFUrunKampanyaBilgileri(QWidget *aOwner)
     // The delivery report belongs to the account reports: off until it is registered.
     TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, kGonderimRaporu);
 
-    // The message panel stays above the list when the filter page is hidden.
-    auto *panel = new QGroupBox(QStringLiteral("Mesaj"), tsRaporGenel);
-    panel->setObjectName(QStringLiteral("grpMesaj"));
-    auto *sol = new QFormLayout;
-    auto *sag = new QFormLayout;
-    auto *yatay = new QHBoxLayout(panel);
-    yatay->addLayout(sol, 1);
-    yatay->addLayout(sag, 1);
-    const auto adli = [](auto *aWidget, const char *aAd) {
-        aWidget->setObjectName(QString::fromLatin1(aAd));
-        return aWidget;
-    };
-    sbeSmsIzah = adli(new QComboBox(panel), "sbeSmsIzah");
-    btnSmsIzah = adli(new QToolButton(panel), "btnSmsIzah");
-    btnSmsIzah->setText(QStringLiteral("…"));
-    auto *mesajSecimi = new QHBoxLayout;
-    mesajSecimi->addWidget(sbeSmsIzah, 1);
-    mesajSecimi->addWidget(btnSmsIzah);
-    sol->addRow(QStringLiteral("Mesaj Seçimi"), mesajSecimi);
+    const TSmsMesajPaneli mesaj = TSmsMesajPaneli::Kur(tsRaporGenel);
+    sbeSmsIzah = mesaj.sbeSmsIzah;
+    btnSmsIzah = mesaj.btnSmsIzah;
+    ecbSmsGonderen = mesaj.ecbSmsGonderen;
+    cbxSmsGonCep = mesaj.cbxSmsGonCep;
+    ceKontorMiktari = mesaj.ceKontorMiktari;
+    mmSmsIcerik = mesaj.mmSmsIcerik;
     connect(btnSmsIzah, &QToolButton::clicked, this, [this] { Calistir([this] { MesajSecimiClick(); }); });
-    ecbSmsGonderen = adli(new QLineEdit(panel), "ecbSmsGonderen");
-    ecbSmsGonderen->setReadOnly(true);
-    sol->addRow(QStringLiteral("Gönderen"), ecbSmsGonderen);
-    cbxSmsGonCep = adli(new TNorvik_cxEntityCheckComboBox(panel), "cbxSmsGonCep");
-    cbxSmsGonCep->SetEmptySelectionText(QStringLiteral("Hepsi"));
-    sol->addRow(QStringLiteral("Gönderilecek Cep"), cbxSmsGonCep);
-    ceKontorMiktari = adli(new QLineEdit(panel), "ceKontorMiktari");
-    ceKontorMiktari->setReadOnly(true);
-    ceKontorMiktari->setText(QStringLiteral("0"));
-    sol->addRow(QStringLiteral("Kalan Kontör Miktar"), ceKontorMiktari);
-    mmSmsIcerik = adli(new TNorvik_cxMemo(panel), "mmSmsIcerik");
-    mmSmsIcerik->setMaximumHeight(80);
     connect(mmSmsIcerik, &QPlainTextEdit::textChanged, this, [this] { SmsMetniniSinirla(mmSmsIcerik, MesajUzunlugu); });
-    sag->addRow(QStringLiteral("Mesaj İçeriği"), mmSmsIcerik);
-    if (auto *l = qobject_cast<QVBoxLayout *>(tsRaporGenel->layout()))
-        l->insertWidget(0, panel);
 
     FDataSourceColumnsList = {{QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvanı")},
                               {QStringLiteral("Telefon"), QStringLiteral("Cep Telefon 1")},
