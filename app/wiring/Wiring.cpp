@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "app/wiring/OrnekBelgeler.h"
+#include "main/NorvikApiRaporlari.h"
 
 #include "common/Interaction.h"
 #include "common/BStringList.h"
@@ -583,6 +584,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // questions, of the L'Oréal product list; the list's sell-out posting
     // starts on the main data module's timer.
     m_registrations << TImsGonderim::Register();
+    // The customer-information and product-usage reports to the maker's web API.
+    m_registrations << NorvikApiRaporlari::Register();
     // The e-invoice integrators: the registered-user check of the cards and
     // windows, and the incoming e-invoices at login (settings read on the
     // download's own connection).

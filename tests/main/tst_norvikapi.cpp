@@ -5,9 +5,16 @@
 #include "tests/harness/TestCertificate.h"
 #include "main/NorvikApiService.h"
 #include "main/NorvikCloudAppConfig.h"
+#include "main/NorvikApiRaporlari.h"
+#include "common/ToolsSettings.h"
+#include "common/ToolsDates.h"
+#include "common/ApplicationConsts.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ProgramParametreleri.h"
 #include "common/ApplicationExceptions.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -117,6 +124,64 @@ private slots:
         QCOMPARE(reply->StatusMessage, QStringLiteral("Teşekkürler"));
         QCOMPARE(requestBody(server().lastRequest()),
                  QString::fromUtf8(R"({"DuyuruId":5,"SeriNo":"77","KullaniciKod":"ali","Cevap":"Okudum Anladım.\r\n"})").toUtf8());
+    }
+
+    // The customer information goes once, until the maker confirms it;
+    // never from the maker's own installation; an unconfirmed answer keeps
+    // it due.
+    void customerInformationOnce_data()
+    {
+        QTest::addColumn<QString>("eczane");
+        QTest::addColumn<QByteArray>("cevap");
+        QTest::addColumn<bool>("gonderildi");
+        QTest::addColumn<int>("istek");
+        QTest::newRow("confirmed") << "GÜNEŞ ECZANESİ" << QByteArray(R"({"Success":true,"StatusCode":1,"StatusMessage":""})") << true << 1;
+        QTest::newRow("not confirmed") << "GÜNEŞ ECZANESİ" << QByteArray(R"({"Success":true,"StatusCode":0,"StatusMessage":"x"})") << false << 1;
+        QTest::newRow("the maker's own") << " NORVIK " << QByteArray(R"({"Success":true,"StatusCode":1,"StatusMessage":""})") << false << 0;
+    }
+    void customerInformationOnce()
+    {
+        QFETCH(QString, eczane);
+        QFETCH(QByteArray, cevap);
+        QFETCH(bool, gonderildi);
+        QFETCH(int, istek);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("CusInfo.ini"));
+        answer(QStringLiteral("AddUpdateInformation"), cevap);
+        TEczaneParametreleri e;
+        e.EczaneAdi = eczane;
+        e.EczaciAdi = QStringLiteral("Ayşe");
+        e.EczaciSoyadi = QStringLiteral("Işık");
+        e.Telefon2 = QStringLiteral("0312 000 00 00");
+        e.Adres1 = QStringLiteral("Çarşı Cd. 5");
+        e.Adres2 = QStringLiteral("Kızılay");
+        TProgramParametreleri p;
+        p.EFaturaKullanimTipi = efktEFinans;
+        p.EFaturaTarih = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+        TNorvikApiService api = client();
+        QCOMPARE(NorvikApiRaporlari::MusteriBilgisiGonder(api, e, p, QStringLiteral("77"), ini), gonderildi);
+        const QString yol = kBase + QStringLiteral("AddUpdateInformation");
+        QCOMPARE(server().requestCount(yol), istek);
+        QCOMPARE(Tools::ReadIni(ini, QStringLiteral("Config"), QStringLiteral("Gonderildi_1")), gonderildi ? QStringLiteral("1") : QString());
+        if (istek) {
+            const QJsonObject govde = QJsonDocument::fromJson(requestBody(server().lastRequest())).object();
+            QCOMPARE(govde.value(QStringLiteral("ParametreKey")).toString(), QStringLiteral("keyEntegratorBilgileri"));
+            QStringList satirlar;
+            for (const QJsonValue &v : govde.value(QStringLiteral("ParametreData")).toArray())
+                satirlar << v.toObject().value(QStringLiteral("Item")).toString();
+            QCOMPARE(satirlar.size(), 13);
+            QCOMPARE(satirlar.at(0), QStringLiteral("EczaneAdi=GÜNEŞ ECZANESİ"));
+            QCOMPARE(satirlar.at(2), QStringLiteral("TicariUnvani=Ayşe Işık"));
+            QCOMPARE(satirlar.at(3), QStringLiteral("EntegratorFirma=") + EnumCaption(efktEFinans));
+            QCOMPARE(satirlar.at(10), QStringLiteral("FaturaAdresi=Çarşı Cd. 5 Kızılay"));
+            QCOMPARE(satirlar.at(11), QStringLiteral("Telefon=0312 000 00 00")); // the second when the first is empty
+            QCOMPARE(satirlar.at(12), QStringLiteral("EFaturaBaslangicTarihi=") + Tools::DateTimeToSQL(p.EFaturaTarih));
+        }
+        // Sent and confirmed: never again.
+        if (gonderildi) {
+            QVERIFY(!NorvikApiRaporlari::MusteriBilgisiGonder(api, e, p, QStringLiteral("77"), ini));
+            QCOMPARE(server().requestCount(yol), 1);
+        }
     }
 
     void failedAnswers_data()
