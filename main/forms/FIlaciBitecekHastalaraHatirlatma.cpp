@@ -35,7 +35,6 @@ using namespace ApplicationConsts;
 
 namespace {
 
-const QString kGonderimRaporu = QStringLiteral("TFSmsGonderimRaporu");
 
 } // namespace
 
@@ -70,7 +69,7 @@ TFIlaciBitecekHastalaraHatirlatma::TFIlaciBitecekHastalaraHatirlatma(QWidget *aO
     btnSmsGonder = dugme("btnSmsGonder", QStringLiteral("Sms Gönder"), &TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderClick);
     btnSmsGonderimRaporu = dugme("btnSmsGonderimRaporu", QStringLiteral("Sms Gönderim Raporu"),
                                  &TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderimRaporuClick);
-    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, kGonderimRaporu);
+    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, QString::fromLatin1(TSmsMesajPaneli::GonderimRaporu()));
 
     const TSmsMesajPaneli mesaj = TSmsMesajPaneli::Kur(tsRaporGenel);
     sbeSmsIzah = mesaj.sbeSmsIzah;
@@ -195,25 +194,12 @@ QList<TGenelMesajGonderimDto> TFIlaciBitecekHastalaraHatirlatma::MesajGonderimLi
 
 void TFIlaciBitecekHastalaraHatirlatma::MesajSecimiClick()
 {
-    const auto sonuc = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFSmsSec"), this);
-    if (!sonuc || sonuc->Result() != FormResultCode::Ok || sonuc->SelectedItems().isEmpty())
-        return;
-    const TSms *sms = FSmsService->GetByIdRefreshed(sonuc->SelectedItems().first());
-    if (!sms)
-        return;
-    sbeSmsIzah->clear();
-    sbeSmsIzah->addItem(sms->Izah());
-    sbeSmsIzah->setCurrentIndex(0);
-    mmSmsIcerik->setPlainText(sms->Icerik());
+    TSmsMesajPaneli::SablonSec(this, *FSmsService, sbeSmsIzah, mmSmsIcerik);
 }
 
 void TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderimRaporuClick()
 {
-    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(kGonderimRaporu, nullptr, {});
-    if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
-        w.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    }
+    TSmsMesajPaneli::GonderimRaporunuAc();
 }
 
 bool TFIlaciBitecekHastalaraHatirlatma::CheckSmsSendInput()

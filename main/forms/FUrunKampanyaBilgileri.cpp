@@ -96,7 +96,6 @@ private:
     int FSonraki = 0;
 };
 
-const QString kGonderimRaporu = QStringLiteral("TFSmsGonderimRaporu");
 
 } // namespace
 
@@ -133,7 +132,7 @@ TFUrunKampanyaBilgileri::TFUrunKampanyaBilgileri(QWidget *aOwner)
     btnSmsGonderimRaporu = dugme("btnSmsGonderimRaporu", QStringLiteral("Sms Gönderim Raporu"),
                                  &TFUrunKampanyaBilgileri::btnSmsGonderimRaporuClick);
     // The delivery report belongs to the account reports: off until it is registered.
-    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, kGonderimRaporu);
+    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, QString::fromLatin1(TSmsMesajPaneli::GonderimRaporu()));
 
     const TSmsMesajPaneli mesaj = TSmsMesajPaneli::Kur(tsRaporGenel);
     sbeSmsIzah = mesaj.sbeSmsIzah;
@@ -267,25 +266,12 @@ void TFUrunKampanyaBilgileri::btnShowReportClick()
 
 void TFUrunKampanyaBilgileri::MesajSecimiClick()
 {
-    const auto sonuc = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFSmsSec"), this);
-    if (!sonuc || sonuc->Result() != FormResultCode::Ok || sonuc->SelectedItems().isEmpty())
-        return;
-    const TSms *sms = FSmsService->GetByIdRefreshed(sonuc->SelectedItems().first());
-    if (!sms)
-        return;
-    sbeSmsIzah->clear();
-    sbeSmsIzah->addItem(sms->Izah());
-    sbeSmsIzah->setCurrentIndex(0);
-    mmSmsIcerik->setPlainText(sms->Icerik());
+    TSmsMesajPaneli::SablonSec(this, *FSmsService, sbeSmsIzah, mmSmsIcerik);
 }
 
 void TFUrunKampanyaBilgileri::btnSmsGonderimRaporuClick()
 {
-    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(kGonderimRaporu, nullptr, {});
-    if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
-        w.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    }
+    TSmsMesajPaneli::GonderimRaporunuAc();
 }
 
 bool TFUrunKampanyaBilgileri::PublishContext()

@@ -1,7 +1,12 @@
 #include "main/forms/SmsMesajPaneli.h"
 
+#include "data/Sms.h"
+#include "data/SmsService.h"
+#include "ui/FRepoForm.h"
+#include "ui/FRepoSecim.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -48,4 +53,27 @@ TSmsMesajPaneli TSmsMesajPaneli::Kur(QWidget *aSayfa)
     if (auto *l = qobject_cast<QVBoxLayout *>(aSayfa->layout()))
         l->insertWidget(0, panel);
     return p;
+}
+
+void TSmsMesajPaneli::SablonSec(QWidget *aSahip, TSmsService &aService, QComboBox *aIzah, TNorvik_cxMemo *aIcerik)
+{
+    const auto sonuc = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFSmsSec"), aSahip);
+    if (!sonuc || sonuc->Result() != FormResultCode::Ok || sonuc->SelectedItems().isEmpty())
+        return;
+    const TSms *sms = aService.GetByIdRefreshed(sonuc->SelectedItems().first());
+    if (!sms)
+        return;
+    aIzah->clear();
+    aIzah->addItem(sms->Izah());
+    aIzah->setCurrentIndex(0);
+    aIcerik->setPlainText(sms->Icerik());
+}
+
+void TSmsMesajPaneli::GonderimRaporunuAc()
+{
+    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(QString::fromLatin1(GonderimRaporu()), nullptr, {});
+    if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
+        w.release();
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+    }
 }
