@@ -9,7 +9,8 @@ class TDM;
 namespace kalmora::app {
 
 // Who wires what: every hook that an upper layer registers into a lower one
-// is installed here and nowhere else, so the whole list is in Wiring.cpp.
+// is installed here and nowhere else, so the whole list is in Wiring.cpp and
+// WiringWindowStack.cpp.
 // The program block makes one TWiring after its QApplication and main data
 // module; the test fixture makes one where a test needs the program's
 // wiring. It keeps the registrations: when it goes, every hook goes too.
