@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -124,9 +125,11 @@ private:
 
 constexpr int kFilterRowHeight = 23;
 constexpr int kCaptionHeight = 23;
+constexpr int kBandHeight = 23;
 
-// The column captions and, below them when shown, the filter row: one text
-// edit per column, kept under its column as columns move and resize.
+// The column captions; above them, when given, the bands (captions over
+// groups of columns); below them, when shown, the filter row: one text edit
+// per column, kept under its column as columns move and resize.
 class TGridHeader : public QHeaderView {
 public:
     explicit TGridHeader(TNorvik_cxGrid *aGrid) : QHeaderView(Qt::Horizontal, aGrid), FGrid(aGrid)
@@ -142,10 +145,47 @@ public:
     void setFilterRow(bool aValue)
     {
         FFilterRow = aValue;
-        setFixedHeight(kCaptionHeight + (aValue ? kFilterRowHeight : 0));
+        fixHeight();
         rebuildEdits();
     }
     QLineEdit *edit(int aColumn) const { return FEdits.value(aColumn); }
+
+    const QList<TNorvik_cxGrid::TBand> &bands() const { return FBands; }
+    void setBands(const QList<TNorvik_cxGrid::TBand> &aBands)
+    {
+        FBands = aBands;
+        fixHeight();
+        placeEdits();
+        viewport()->update();
+    }
+    int bandHeight() const { return FBands.isEmpty() ? 0 : kBandHeight; }
+
+    // A band's cells: one per run of adjacent shown columns of its fields, in
+    // the order shown (a moved column can split a band).
+    QList<QRect> bandRects(int aBand) const
+    {
+        QList<QRect> rects;
+        TGridModel *model = FGrid->DataSource();
+        if (!model || aBand < 0 || aBand >= FBands.size())
+            return rects;
+        QList<int> visuals;
+        for (const QString &field : FBands.at(aBand).Fields) {
+            const int c = model->FindColumn(field);
+            if (c >= 0 && c < count() && !isSectionHidden(c))
+                visuals << visualIndex(c);
+        }
+        std::sort(visuals.begin(), visuals.end());
+        for (int i = 0; i < visuals.size();) {
+            int j = i;
+            while (j + 1 < visuals.size() && nextShown(visuals.at(j)) == visuals.at(j + 1))
+                ++j;
+            const int first = logicalIndex(visuals.at(i)), last = logicalIndex(visuals.at(j));
+            const int left = sectionViewportPosition(first);
+            rects << QRect(left, 0, sectionViewportPosition(last) + sectionSize(last) - left, kBandHeight);
+            i = j + 1;
+        }
+        return rects;
+    }
 
     void rebuildEdits()
     {
@@ -176,7 +216,8 @@ public:
                 e->hide();
                 continue;
             }
-            e->setGeometry(sectionViewportPosition(c) + 1, kCaptionHeight, sectionSize(c) - 2, kFilterRowHeight - 1);
+            e->setGeometry(sectionViewportPosition(c) + 1, bandHeight() + kCaptionHeight, sectionSize(c) - 2,
+                           kFilterRowHeight - 1);
             e->show();
         }
     }
@@ -184,8 +225,37 @@ public:
 protected:
     void paintSection(QPainter *aPainter, const QRect &aRect, int aSection) const override
     {
-        QHeaderView::paintSection(aPainter, FFilterRow ? aRect.adjusted(0, 0, 0, -kFilterRowHeight) : aRect,
+        QHeaderView::paintSection(aPainter, aRect.adjusted(0, bandHeight(), 0, FFilterRow ? -kFilterRowHeight : 0),
                                   aSection);
+    }
+    void paintEvent(QPaintEvent *aEvent) override
+    {
+        QHeaderView::paintEvent(aEvent);
+        if (FBands.isEmpty())
+            return;
+        QPainter painter(viewport());
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        const auto cell = [&](const QRect &aRect, const QString &aText) {
+            option.rect = aRect;
+            option.text = aText;
+            option.textAlignment = Qt::AlignCenter;
+            option.position = QStyleOptionHeader::Middle;
+            option.sortIndicator = QStyleOptionHeader::None;
+            style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+        };
+        // A column under no band keeps an empty cell above its caption.
+        QSet<int> banded;
+        if (TGridModel *model = FGrid->DataSource())
+            for (const TNorvik_cxGrid::TBand &band : FBands)
+                for (const QString &field : band.Fields)
+                    banded.insert(model->FindColumn(field));
+        for (int c = 0; c < count(); ++c)
+            if (!isSectionHidden(c) && !banded.contains(c))
+                cell(QRect(sectionViewportPosition(c), 0, sectionSize(c), kBandHeight), QString());
+        for (int b = 0; b < FBands.size(); ++b)
+            for (const QRect &r : bandRects(b))
+                cell(r, FBands.at(b).Caption);
     }
     void scrollContentsBy(int aDx, int aDy) override
     {
@@ -194,15 +264,29 @@ protected:
     }
     void mousePressEvent(QMouseEvent *aEvent) override
     {
-        // The filter row is no caption: a click there neither sorts nor drags.
-        if (FFilterRow && aEvent->position().y() >= kCaptionHeight)
+        // Bands and the filter row are no captions: a click there neither sorts nor drags.
+        const qreal y = aEvent->position().y();
+        if (y < bandHeight() || (FFilterRow && y >= bandHeight() + kCaptionHeight))
             return;
         QHeaderView::mousePressEvent(aEvent);
     }
 
 private:
+    int nextShown(int aVisual) const
+    {
+        for (int v = aVisual + 1; v < count(); ++v)
+            if (!isSectionHidden(logicalIndex(v)))
+                return v;
+        return -1;
+    }
+    void fixHeight()
+    {
+        setFixedHeight(bandHeight() + kCaptionHeight + (FFilterRow ? kFilterRowHeight : 0));
+    }
+
     TNorvik_cxGrid *FGrid;
     bool FFilterRow = false;
+    QList<TNorvik_cxGrid::TBand> FBands;
     QHash<int, QLineEdit *> FEdits;
 };
 
@@ -300,6 +384,22 @@ void TNorvik_cxGrid::SetFilterRowVisible(bool aValue)
     static_cast<TGridHeader *>(horizontalHeader())->setFilterRow(aValue);
     if (!aValue)
         ClearFilters();
+}
+
+void TNorvik_cxGrid::SetBands(const QList<TBand> &aBands)
+{
+    static_cast<TGridHeader *>(horizontalHeader())->setBands(aBands);
+    updateGeometries();
+}
+
+const QList<TNorvik_cxGrid::TBand> &TNorvik_cxGrid::Bands() const
+{
+    return static_cast<const TGridHeader *>(horizontalHeader())->bands();
+}
+
+QList<QRect> TNorvik_cxGrid::BandRects(int aBand) const
+{
+    return static_cast<const TGridHeader *>(horizontalHeader())->bandRects(aBand);
 }
 
 bool TNorvik_cxGrid::FilterRowVisible() const

@@ -124,6 +124,18 @@ public:
     // The figure the footer shows under a column.
     QString FooterText(int aColumn) const;
 
+    // --- bands -------------------------------------------------------------------
+    // Captions over groups of columns (named by field), in a row above the
+    // column captions; an empty list shows none.
+    struct TBand {
+        QString Caption;
+        QStringList Fields;
+    };
+    void SetBands(const QList<TBand> &aBands);
+    const QList<TBand> &Bands() const;
+    // A band's cells in header coordinates, one per run of adjacent shown columns.
+    QList<QRect> BandRects(int aBand) const;
+
     // --- grouping ----------------------------------------------------------------
     // Rows grouped by a column's value: each group begins with a band
     // ("Caption : value (count)") that a click folds or unfolds. -1 ends it.

@@ -7,6 +7,7 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -52,6 +53,26 @@ inline QLineEdit *lineEditor(kalmora::ui::TNorvik_cxGrid *aGrid)
         return nullptr;
     auto *line = qobject_cast<QLineEdit *>(editor);
     return line ? line : editor->findChild<QLineEdit *>();
+}
+
+// What the grid's bands stand over, as shown: "band: caption, caption" per
+// band cell, from the cells' places, not from the bands as given.
+inline QStringList bandsShown(const kalmora::ui::TNorvik_cxGrid *aGrid)
+{
+    QStringList shown;
+    const QHeaderView *h = aGrid->horizontalHeader();
+    for (int b = 0; b < aGrid->Bands().size(); ++b)
+        for (const QRect &r : aGrid->BandRects(b)) {
+            QStringList captions;
+            for (int v = 0; v < h->count(); ++v) {
+                const int c = h->logicalIndex(v);
+                const int x = h->sectionViewportPosition(c);
+                if (!h->isSectionHidden(c) && x >= r.left() && x + h->sectionSize(c) - 1 <= r.right())
+                    captions << aGrid->model()->headerData(c, Qt::Horizontal).toString();
+            }
+            shown << aGrid->Bands().at(b).Caption + QStringLiteral(": ") + captions.join(QStringLiteral(", "));
+        }
+    return shown;
 }
 
 // Shows the widget as the active window with the focus in it.

@@ -103,16 +103,19 @@ private slots:
         QTest::addColumn<bool>("footer");
         QTest::addColumn<bool>("buttons");
         QTest::addColumn<bool>("filterRow");
-        QTest::newRow("plain") << false << false << false;
-        QTest::newRow("footer") << true << false << false;
-        QTest::newRow("button columns") << false << true << false;
-        QTest::newRow("all") << true << true << true;
+        QTest::addColumn<bool>("bands");
+        QTest::newRow("plain") << false << false << false << false;
+        QTest::newRow("footer") << true << false << false << false;
+        QTest::newRow("button columns") << false << true << false << false;
+        QTest::newRow("bands") << false << false << false << true;
+        QTest::newRow("all") << true << true << true << true;
     }
     void headersKeepTheirRoom()
     {
         QFETCH(bool, footer);
         QFETCH(bool, buttons);
         QFETCH(bool, filterRow);
+        QFETCH(bool, bands);
         TGridUnderTest t;
         t.Model->Open(Urunler());
         if (footer)
@@ -120,6 +123,8 @@ private slots:
         t.show();
         TDevExpressGridProperties::GetGridProperties(t.Grid.get())->PrepareDeleteColumn(buttons);
         t.Grid->SetFilterRowVisible(filterRow);
+        if (bands)
+            t.Grid->SetBands({{QStringLiteral("Ürün"), {QStringLiteral("ID"), QStringLiteral("ADI")}}});
         t.Grid->resize(600, 300);
         QCoreApplication::processEvents();
         const QRect rows = t.Grid->viewport()->geometry();
@@ -128,7 +133,7 @@ private slots:
         QVERIFY(header.top() >= 0); // inside the grid, not pushed above it
         QVERIFY(rows.top() >= header.height());
         QCOMPARE(header.bottom() + 1, rows.top());
-        QCOMPARE(header.height(), filterRow ? 46 : 23);
+        QCOMPARE(header.height(), 23 + (filterRow ? 23 : 0) + (bands ? 23 : 0));
         const QRect indicator = t.Grid->verticalHeader()->geometry();
         QVERIFY(indicator.left() >= 0 && indicator.width() > 0);
         // A narrow strip without row numbers, not a wide unlabelled column.
@@ -222,6 +227,57 @@ private slots:
         QCOMPARE(h->sortIndicatorSection(), -1);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 10));
         QCOMPARE(h->sortIndicatorSection(), int(cAdi));
+    }
+
+    // --- bands ---------------------------------------------------------------------
+
+    // A band lies over its columns as they are shown: it widens with them,
+    // leaves a hidden one out, splits around a column moved into it, and a
+    // click on it neither sorts nor drags; the captions below still sort, and
+    // the filter row sits under them.
+    void bandsFollowTheirColumns()
+    {
+        TGridUnderTest t;
+        t.Model->Open(Urunler());
+        t.show();
+        t.Grid->SetBands({{QStringLiteral("Ürün"), {QStringLiteral("ID"), QStringLiteral("ADI")}},
+                          {QStringLiteral("Sınıf"), {QStringLiteral("GRUP")}}});
+        t.Grid->SetFilterRowVisible(true);
+        t.Grid->resize(600, 300);
+        QCoreApplication::processEvents();
+        QHeaderView *h = t.Grid->horizontalHeader();
+        QCOMPARE(h->height(), 69);
+        const auto span = [h](int aFirst, int aLast) {
+            return QRect(h->sectionViewportPosition(aFirst), 0,
+                         h->sectionViewportPosition(aLast) + h->sectionSize(aLast) - h->sectionViewportPosition(aFirst), 23);
+        };
+        QCOMPARE(t.Grid->BandRects(0), QList<QRect>{span(cId, cAdi)});
+        QCOMPARE(t.Grid->BandRects(1), QList<QRect>{span(cGrup, cGrup)});
+
+        h->resizeSection(cAdi, h->sectionSize(cAdi) + 40);
+        QCOMPARE(t.Grid->BandRects(0), QList<QRect>{span(cId, cAdi)});
+
+        t.Grid->setColumnHidden(cId, true);
+        QCOMPARE(t.Grid->BandRects(0), QList<QRect>{span(cAdi, cAdi)});
+        t.Grid->setColumnHidden(cId, false);
+
+        h->moveSection(h->visualIndex(cGrup), 1); // ID, GRUP, ADI
+        QCOMPARE(t.Grid->BandRects(0), (QList<QRect>{span(cId, cId), span(cAdi, cAdi)}));
+        h->moveSection(1, 2);
+
+        const int x = h->sectionViewportPosition(cAdi) + 10;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 10));
+        QCOMPARE(h->sortIndicatorSection(), -1);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 58));
+        QCOMPARE(h->sortIndicatorSection(), -1);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 35));
+        QCOMPARE(h->sortIndicatorSection(), int(cAdi));
+        QCOMPARE(t.Grid->FilterEdit(cAdi)->geometry().top(), 46);
+
+        // Without bands the captions take the top again.
+        t.Grid->SetBands({});
+        QCOMPARE(h->height(), 46);
+        QVERIFY(t.Grid->BandRects(0).isEmpty());
     }
 
     // --- groups -------------------------------------------------------------------

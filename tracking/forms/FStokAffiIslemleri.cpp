@@ -231,6 +231,11 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         TDevExpressGridProperties::Prepare(g, false, true, false, false, false, false, false, true);
         g->SetDataOptions(false, false, false, false);
         g->SetFilterRowVisible(true);
+        if (!iptal)
+            g->SetBands({{QStringLiteral("ITS Listesi"),
+                          {QStringLiteral("Barkod"), QStringLiteral("UrunAdi"), QStringLiteral("MiadTarihi"),
+                           QStringLiteral("Karekod")}},
+                         {QStringLiteral("Norvik"), {QStringLiteral("NorvikDurumuStr"), QStringLiteral("NorvikIslemTarihi")}}});
         menuyuBagla(g);
         FModel[aListe] = m;
         FGrid[aListe] = g;

@@ -90,6 +90,7 @@ TStokAffiEldekiKarekod::TStokAffiEldekiKarekod(QWidget *aParent)
     FGrid->SetDataSource(FListe);
     kalmora::ui::TDevExpressGridProperties::Prepare(FGrid, false, true, false, false, false, false, false, true);
     FGrid->SetDataOptions(false, false, false, false);
+    FGrid->SetBands({{QStringLiteral("Norvik"), kAlanlar.mid(fBarkod, fDurumu - fBarkod + 1)}});
 }
 
 TStokAffiEldekiKarekod::~TStokAffiEldekiKarekod()

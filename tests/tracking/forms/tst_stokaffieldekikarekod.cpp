@@ -10,6 +10,7 @@
 #include "tests/tracking/ItsStandin.h"
 #include "tests/tracking/ItsTestVerisi.h"
 #include "tests/tracking/forms/ItsSonucCevabi.h"
+#include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
@@ -115,6 +116,8 @@ private slots:
             if (c.Visible)
                 basliklar << c.Caption;
         QCOMPARE(basliklar, (QStringList{"Barkod", "Seri No", "Parti No", "Miad Tarihi", "Ürün Adı", "Durumu"}));
+        QCOMPARE(kalmora::test::bandsShown(w.Grid()),
+                 QStringList{"Norvik: Barkod, Seri No, Parti No, Miad Tarihi, Ürün Adı, Durumu"});
         // Nothing listed before "Uygula".
         QCOMPARE(w.Liste()->rowCount(), 0);
         QCOMPARE(w.SeciliHareketId(), 0);

@@ -13,6 +13,7 @@
 #include "tests/stock/StockFixture.h"
 #include "tests/tracking/ItsStandin.h"
 #include "tests/tracking/forms/ItsSonucCevabi.h"
+#include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "data/AppManager.h"
@@ -20,6 +21,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "tracking/StokAffi.h"
 #include "tracking/forms/FITSSonuc2.h"
+#include "tests/ui/GridTestSupport.h"
 #include "tracking/forms/FStokAffiIslemleri.h"
 #include "tracking/forms/StokAffiEldekiKarekod.h"
 #include "ui/FRepoHareket.h"
@@ -155,6 +157,10 @@ private slots:
             if (c.Visible)
                 basliklar << c.Caption;
         QCOMPARE(basliklar, (QStringList{"Barkod", "Ürün Adı", "Miad Tarihi", "Karekod", "Durum", "Tarih"}));
+        for (const W::TListe l : {W::lDeaktivasyon, W::lTakasIade, W::lBorcIlac})
+            QCOMPARE(kalmora::test::bandsShown(w.Grid(l)),
+                     (QStringList{"ITS Listesi: Barkod, Ürün Adı, Miad Tarihi, Karekod", "Norvik: Durum, Tarih"}));
+        QVERIFY(w.Grid(W::lDIptal)->Bands().isEmpty());
         basliklar.clear();
         for (const auto &c : w.Model(W::lDIptal)->Columns())
             if (c.Visible)
