@@ -4,6 +4,7 @@
 // the card's page control, and the code lookup of a new card.
 
 #include "ui/FRepoKart.h"
+#include "ui/KartResmi.h"
 #include "ui/KartSayfasi.h"
 #include "ui/InputProperties.h"
 #include "ui/WindowRegistry.h"
@@ -120,34 +121,9 @@ void AdresSorgusunuUygula(QWidget *aKart, TKartAdresi &aAdres, const TFormResult
                           const TAdresAlanlari &aAlanlar);
 inline const QString AdresSorgusuPenceresi = QStringLiteral("TFGIBCariDetay");
 
-// The card's picture (imgFotograf) with the buttons "Yükle", "Yapıştır" and
-// "Temizle". A card without a picture shows the placeholder of its kind,
-// which is never stored as the card's picture.
-class TKartResmi : public QObject {
-    Q_OBJECT
-public:
-    TKartResmi(QFormLayout *aLayout, TImageKind aTur, std::function<void()> aDegisti);
+// The card's picture with its buttons (ui/KartResmi.h).
+using ::TKartResmi;
 
-    TNorvik_cxImage *imgFotograf = nullptr;
-    // The stored picture of a loaded or new card (empty: the placeholder).
-    void Goster(const QByteArray &aResim);
-    // What the card stores: the picture as it was loaded or read, empty while
-    // the placeholder is shown.
-    QByteArray Fotograf() const { return FResim; }
-    bool Bos() const { return FResim.isEmpty(); }
-
-    // False (and the picture unchanged) when the file is no readable picture.
-    bool DosyadanYukle(const QString &aDosya);
-    void Yapistir();
-    void Temizle();
-
-private:
-    void btnLoadPictureClick();
-
-    TImageKind FTur;
-    QByteArray FResim;
-    std::function<void()> FDegisti;
-};
 
 // The main window's record actions aNames in the card's pop-up ("Detay").
 // Before it opens aYayinla publishes the card's record into the context list

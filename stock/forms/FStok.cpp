@@ -18,6 +18,7 @@
 #include "ui/providers/EntityProviders.h"
 #include "ui/FRepoSecim.h"
 #include "ui/KarekodOkuyucu.h"
+#include "ui/KartResmi.h"
 #include "ui/KartSayfasi.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -249,12 +250,13 @@ void TFStok::bilgileriSayfasi()
     lblInfo = new QLabel(tsGenel());
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     l->addRow(QString(), lblInfo);
-    // The picture comes from the product-pictures folder; the stored one is left alone.
-    imgFotograf = new TNorvik_cxImage(tsGenel());
+    FResim = new TKartResmi(l, ikStok, [this] {
+        FResimDegisti = true;
+        InputControlManager()->SetModified(true);
+    });
+    imgFotograf = FResim->imgFotograf;
+    // Not the mapper's: the folder's picture shown in it must not become the stored one.
     imgFotograf->setObjectName(QStringLiteral("imgResim"));
-    imgFotograf->setFixedSize(160, 160);
-    imgFotograf->setScaledContents(true);
-    l->addRow(QString(), imgFotograf);
     connect(chkUts, &QCheckBox::toggled, this, [this] { utsDegisti(); });
 }
 
@@ -279,6 +281,13 @@ void TFStok::minMaxSayfasi()
             sl->addWidget(spin);
             FMinMax << spin;
         }
+        auto *detay = new QToolButton(satir);
+        detay->setObjectName(QStringLiteral("btnAyDetay_") + ikiHane(ay));
+        detay->setText(QStringLiteral("..."));
+        detay->setToolTip(QStringLiteral("Ürünün ") + QString::fromUtf8(Aylar[ay - 1])
+                          + QStringLiteral(" ayına ait alım - satım detayı"));
+        connect(detay, &QToolButton::clicked, this, [this, ay] { RunUserAction([this, ay] { AyDetayiGoster(ay); }); });
+        sl->addWidget(detay);
         l->addRow(QString::fromUtf8(Aylar[ay - 1]), satir);
     }
     auto *ata = new QToolButton(l->parentWidget());
@@ -392,7 +401,9 @@ void TFStok::NewEntity()
     receteTipiDegisti();
     fiyatVeMevcutGoster();
     lblInfo->clear();
-    Tools::SetNullImage(imgFotograf, ikStok);
+    FResim->Goster({});
+    FResimDegisti = false;
+    ayDetayDugmeleri();
     InputControlManager()->SetModified(false);
     if (edtBarkod[0]->isVisible())
         edtBarkod[0]->setFocus();
@@ -418,7 +429,11 @@ void TFStok::LoadEntity(int aId)
         lblInfo->setText(Stok()->IEGM() ? QStringLiteral("ÖDENİR") : QStringLiteral("ÖDENMEZ"));
         lblInfo->setStyleSheet(Stok()->IEGM() ? QStringLiteral("color: green") : QStringLiteral("color: red"));
     }
-    Tools::SetUrunResmi(imgFotograf, Stok()->Barkod1());
+    FResim->Goster(Stok()->Fotograf());
+    FResimDegisti = false;
+    if (FResim->Bos())
+        Tools::SetUrunResmi(imgFotograf, Stok()->Barkod1());
+    ayDetayDugmeleri();
     setEditable(!Stok()->IEGM());
     InputControlManager()->SetModified(false);
 }
@@ -568,8 +583,12 @@ void TFStok::SaveEntity()
     const bool yeni = s->Id() == 0;
     yetkiKontrol(yeni ? yatYeni : yatDuzelt);
     TEntityControlMapper::mapControlToEntity(this, *s);
+    if (FResimDegisti)
+        s->SetFotograf(FResim->Fotograf());
     baskaUrununBarkodlariniReddet();
     FStokService->Save();
+    FResimDegisti = false;
+    ayDetayDugmeleri();
     InputControlManager()->SetModified(false);
     const int id = s->Id();
     if (FisFiyat && yeni
@@ -638,6 +657,32 @@ bool TFStok::eventFilter(QObject *aWatched, QEvent *aEvent)
         if (auto *spin = qobject_cast<TNorvik_cxSpinEdit *>(aWatched); spin && FMinMax.contains(spin))
             OldActiveControl = spin;
     return TFRepoKart::eventFilter(aWatched, aEvent);
+}
+
+// A saved product's month opens its statement, once that window is registered.
+void TFStok::ayDetayDugmeleri()
+{
+    const bool acilir = Stok() && Stok()->Id() > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFStokEkstresi"));
+    for (int ay = 1; ay <= 12; ++ay)
+        if (auto *b = findChild<QToolButton *>(QStringLiteral("btnAyDetay_") + ikiHane(ay)))
+            b->setEnabled(acilir);
+}
+
+void TFStok::AyDetayiGoster(int aAy)
+{
+    // The button is the last control left now: "Aktif Değeri Tümüne Ata" waits for a monthly edit again.
+    OldActiveControl = nullptr;
+    const TStok *s = Stok();
+    if (!s || s->Id() <= 0)
+        return;
+    const QDate bugun = QDate::currentDate();
+    const QDate ilk(aAy <= bugun.month() ? bugun.year() : bugun.year() - 1, aAy, 1);
+    KartSayfasi::PencereAc(QStringLiteral("TFStokEkstresi"), this,
+                           {{QStringLiteral("StokID"), s->Id()},
+                            {QStringLiteral("InitialStokAdi"), s->UrunAdi()},
+                            {QStringLiteral("BaslangicTarihi"), ilk},
+                            {QStringLiteral("BitisTarihi"), ilk.addMonths(1).addDays(-1)}},
+                           fskNone);
 }
 
 void TFStok::btnAktifDegeriTumuneAtaClick()

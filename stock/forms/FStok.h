@@ -19,6 +19,7 @@ class TNorvik_cxComboBox;
 class TNorvik_cxCurrencyEdit;
 class TNorvik_cxDateEdit;
 class TNorvik_cxEntityComboBox;
+class TKartResmi;
 class TNorvik_cxImage;
 class TNorvik_cxMemo;
 class TNorvik_cxSpinEdit;
@@ -95,6 +96,12 @@ public:
     TNorvik_cxCurrencyEdit *ceBorcIlacMevcudu = nullptr;
     QLabel *lblInfo = nullptr;
     TNorvik_cxImage *imgFotograf = nullptr;
+    // The stored picture and its buttons; without one, the picture of the
+    // product-pictures folder is shown (and never stored).
+    TKartResmi *Resim() const { return FResim; }
+    // The statement of the product for the latest month aAy (this year's, or
+    // last year's for a month still to come): its purchases and sales.
+    void AyDetayiGoster(int aAy);
 
 protected:
     void SaveEntity() override;
@@ -104,6 +111,7 @@ protected:
 private:
     void bilgileriSayfasi();
     void minMaxSayfasi();
+    void ayDetayDugmeleri();
     void ozelMenu();
     void ilacBilgisiCubugu();
     void fiyatVeMevcutGoster();
@@ -123,6 +131,8 @@ private:
     QList<TNorvik_cxEntityComboBox *> FCombos;
     QFormLayout *FBilgileri = nullptr;
     QList<TNorvik_cxSpinEdit *> FMinMax;
+    TKartResmi *FResim = nullptr;
+    bool FResimDegisti = false;
     QPointer<TNorvik_cxSpinEdit> OldActiveControl;
     QList<QToolButton *> FIlacBilgisiDugmeleri;
     // The text each barcode edit held when it was last checked.

@@ -195,6 +195,10 @@ void TFStokEkstresi::showEvent(QShowEvent *aEvent)
         cbxIslemTipi->ChangeSelectedItem(shrtHepsi);
         // Attached only now: choosing the first items above reloads nothing.
         TarihCariFiltresi::Baslat({dedBasTarih, dedBitTarih, sbeCari}, FStokService->ObjectManager(), this, [this] { FiltreDegisti(); });
+        if (FBaslangicTarihi.isValid() && FBitisTarihi.isValid()) {
+            dedBasTarih->SetDate(FBaslangicTarihi);
+            dedBitTarih->SetDate(FBitisTarihi);
+        }
         connect(cbxBolumler, &QComboBox::currentIndexChanged, this, &TFStokEkstresi::FiltreDegisti);
         connect(cbxIslemTipi, &QComboBox::currentIndexChanged, this, &TFStokEkstresi::FiltreDegisti);
         Yukle();

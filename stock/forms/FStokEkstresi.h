@@ -3,6 +3,8 @@
 #include "stock/StokDtos.h"
 #include "ui/FRepoHareket.h"
 
+#include <QDate>
+
 #include <memory>
 
 class QAction;
@@ -25,6 +27,9 @@ class TFStokEkstresi : public TFRepoHareket {
     Q_OBJECT
     Q_PROPERTY(int StokID MEMBER FStokID)
     Q_PROPERTY(QString InitialStokAdi MEMBER FInitialStokAdi)
+    // The date range to open with (both given), else this year up to today.
+    Q_PROPERTY(QDate BaslangicTarihi MEMBER FBaslangicTarihi)
+    Q_PROPERTY(QDate BitisTarihi MEMBER FBitisTarihi)
 public:
     explicit TFStokEkstresi(QWidget *aOwner = nullptr);
     ~TFStokEkstresi() override;
@@ -71,6 +76,8 @@ private:
 
     int FStokID = 0;
     QString FInitialStokAdi;
+    QDate FBaslangicTarihi;
+    QDate FBitisTarihi;
     std::unique_ptr<TStokService> FStokService;
     kalmora::ui::TGridModel *FSatirlar; // child of the window
     TStokEkstreToplamlari FToplamlar;

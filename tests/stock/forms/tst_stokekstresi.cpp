@@ -219,6 +219,26 @@ private Q_SLOTS:
         QCOMPARE(f->edtTplGirenMiktar->text(), QStringLiteral("28"));
     }
 
+    // Opened for a given range (the product card's month), the statement
+    // shows that range and its lines from the start.
+    void opensWithTheGivenRange()
+    {
+        TFRepoHareket::Execute(QStringLiteral("TFStokEkstresi"), nullptr, urun, false, false,
+                               {{QStringLiteral("StokID"), urun},
+                                {QStringLiteral("InitialStokAdi"), QStringLiteral("AĞRI KESİCİ")},
+                                {QStringLiteral("BaslangicTarihi"), QDate(2026, 3, 1)},
+                                {QStringLiteral("BitisTarihi"), QDate(2026, 3, 11)}},
+                               fskNormal);
+        TFStokEkstresi *f = acikPencere<TFStokEkstresi>();
+        QVERIFY(f);
+        showActive(f);
+        QCOMPARE(f->dedBasTarih->Date(), QDate(2026, 3, 1));
+        QCOMPARE(f->dedBitTarih->Date(), QDate(2026, 3, 11));
+        QTRY_VERIFY(f->Tamam());
+        QCOMPARE(f->Satirlar()->rowCount(), 2);
+        QCOMPARE(f->edtGirenMiktar->text(), QStringLiteral("12"));
+    }
+
     // A statement longer than its first page shows that page at once and
     // then every line with the sums of all.
     void longStatementFirstPageThenAll()

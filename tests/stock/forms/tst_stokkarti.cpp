@@ -26,6 +26,7 @@
 #include "stock/forms/StokPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "ui/FRepoHareket.h"
+#include "ui/KartResmi.h"
 #include "ui/KartSayfasi.h"
 #include "ui/FRepoSecim.h"
 #include "ui/Norvik_Edits.h"
@@ -37,6 +38,11 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -567,6 +573,123 @@ private Q_SLOTS:
         emit card->popOzel()->aboutToShow();
         QVERIFY(!eylem(card, "actStokEkstre")->isEnabled());
         eylemKancasi.Reset();
+    }
+
+    // Each month's button on the min-max page opens the product's statement
+    // over the latest such month (this year's, or last year's for a month to
+    // come); disabled on a new card and while the statement is not registered.
+    void monthDetailOpensStatement_data()
+    {
+        QTest::addColumn<int>("ay");
+        QTest::newRow("January") << 1;
+        QTest::newRow("December") << 12;
+    }
+    void monthDetailOpensStatement()
+    {
+        QFETCH(int, ay);
+        const QString dugmeAdi = QStringLiteral("btnAyDetay_%1").arg(ay, 2, 10, QLatin1Char('0'));
+        TFormParameters acilan;
+        int acilis = 0;
+        TDialogAnswers dialogs;
+        TWindowRegistry::Instance().Register(
+            QStringLiteral("TFStokEkstresi"), [&](QWidget *aOwner, const TFormParameters &aParameters) {
+                acilan = aParameters;
+                ++acilis;
+                auto form = TFRepoForm::CreateAndSetupForm<TFSahteEkstre>(aOwner);
+                dialogs.expectWindow<TFSahteEkstre>({}, [](QWidget *aDialog) {
+                    if (auto *dialog = qobject_cast<QDialog *>(aDialog))
+                        dialog->reject();
+                });
+                return std::unique_ptr<QWidget>(std::move(form));
+            });
+        const auto geri = qScopeGuard([] { TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokEkstresi")); });
+
+        TFStok *yeni = ac();
+        QVERIFY(yeni);
+        QVERIFY(!yeni->findChild<QToolButton *>(dugmeAdi)->isEnabled());
+        yeni->hide();
+
+        const int id = urun(yeniBarkod(), QStringLiteral("AYLIK"));
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        auto *dugme = card->findChild<QToolButton *>(dugmeAdi);
+        QVERIFY(dugme->isEnabled());
+        QCOMPARE(dugme->toolTip(), QStringLiteral("Ürünün %1 ayına ait alım - satım detayı")
+                                       .arg(ay == 1 ? QStringLiteral("Ocak") : QStringLiteral("Aralık")));
+        card->PageControl()->setCurrentWidget(dugme->parentWidget()->parentWidget());
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QCOMPARE(acilis, 1);
+        QMap<QString, QVariant> deger;
+        for (const auto &[name, value] : acilan)
+            deger.insert(name, value);
+        const QDate bugun = QDate::currentDate();
+        const QDate ilk(ay <= bugun.month() ? bugun.year() : bugun.year() - 1, ay, 1);
+        QCOMPARE(deger.value(QStringLiteral("StokID")).toInt(), id);
+        QCOMPARE(deger.value(QStringLiteral("InitialStokAdi")).toString(), QStringLiteral("AYLIK"));
+        QCOMPARE(deger.value(QStringLiteral("BaslangicTarihi")).toDate(), ilk);
+        QCOMPARE(deger.value(QStringLiteral("BitisTarihi")).toDate(), QDate(ilk.year(), ay, ilk.daysInMonth()));
+    }
+
+    // The card's own picture: pasted or loaded from a file, it is stored with
+    // the save and shown again; a save that leaves the picture alone does not
+    // rewrite it; "Temizle" and a save store none; a file that is no picture
+    // is refused and the picture stays.
+    void pictureStoredWithTheCard()
+    {
+        QTemporaryDir dir;
+        QImage kirmizi(4, 4, QImage::Format_RGB32);
+        kirmizi.fill(Qt::red);
+        const QString dosya = dir.filePath(QStringLiteral("urun.png"));
+        QVERIFY(kirmizi.save(dosya));
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const QString bozuk = dir.filePath(QStringLiteral("bozuk.jpg"));
+        QFile b(bozuk);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("resim değil");
+        b.close();
+        auto saklanan = [this](int aId) {
+            return d.Value(QStringLiteral("SELECT FOTOGRAF FROM STOK WHERE ID = $1"), {aId}).toByteArray();
+        };
+
+        const int id = urun(yeniBarkod(), QStringLiteral("RESİMLİ"));
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        QVERIFY(card->Resim()->Bos());
+        QVERIFY(!card->Resim()->DosyadanYukle(bozuk));
+        QVERIFY(card->Resim()->Bos());
+        QVERIFY(card->Resim()->DosyadanYukle(dosya));
+        QVERIFY(card->InputControlManager()->Modified());
+        pressF2(card);
+        QCOMPARE(saklanan(id), bytes);
+        card->hide();
+
+        card = ac(id);
+        QVERIFY(card);
+        QCOMPARE(card->Resim()->Fotograf(), bytes);
+        QCOMPARE(card->imgFotograf->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+        card->edtUrunAdi->setFocus();
+        card->edtUrunAdi->setText(QStringLiteral("RESİMLİ 2"));
+        card->InputControlManager()->SetModified(true);
+        pressF2(card);
+        QCOMPARE(d.Value(QStringLiteral("SELECT URUN_ADI FROM STOK WHERE ID = $1"), {id}).toString(),
+                 QStringLiteral("RESİMLİ 2"));
+        QCOMPARE(saklanan(id), bytes);
+
+        QImage mavi(3, 3, QImage::Format_RGB32);
+        mavi.fill(Qt::blue);
+        QGuiApplication::clipboard()->setImage(mavi);
+        QTest::mouseClick(card->findChild<QToolButton *>(QStringLiteral("btnPastePicture")), Qt::LeftButton);
+        pressF2(card);
+        QImage okunan;
+        QVERIFY(okunan.loadFromData(saklanan(id)));
+        QCOMPARE(okunan.pixelColor(1, 1), QColor(Qt::blue));
+
+        QTest::mouseClick(card->findChild<QToolButton *>(QStringLiteral("btnClearPicture")), Qt::LeftButton);
+        QVERIFY(card->Resim()->Bos());
+        pressF2(card);
+        QVERIFY(saklanan(id).isEmpty());
     }
 
     // A product of the official price list is locked in the fields the list
