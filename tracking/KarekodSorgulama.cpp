@@ -2,6 +2,7 @@
 
 #include "common/ToolsDocumentKinds.h"
 #include "common/ToolsGS1.h"
+#include "common/ToolsJavaScript.h"
 #include "data/Cari.h"
 #include "data/CariBase.h"
 #include "data/Doktor.h"
@@ -12,8 +13,12 @@
 #include "data/SeriMiadHareket.h"
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
+#include "data/Takas.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/SeriMiadService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace KarekodSorgulama {
 
@@ -108,12 +113,195 @@ std::vector<TKarekodSorgulaDto> Hareketler(TSeriMiadService &aServis, const TSer
             s.ITSDurum = h->ITSBildirim() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
             s.IslemTipi = h->HareketTipi() == shrtGiris ? QStringLiteral("Giriş") : QStringLiteral("Çıkış");
             s.FisTipi = sh->FisTipi();
+            if (const auto *takas = dynamic_cast<const TTakas *>(fis))
+                s.TakasTipi = takas->TakasTipi();
             s.Islemyeri = Tools::FisTipIzah(fis ? fis->FisTipi() : sh->FisTipi(), h->HareketTipi());
             s.IslemTarihi = sh->IslemTarihi().date();
             s.IslemIzah = IslemIzahi(*sh);
         }
         r.push_back(std::move(s));
     }
+    return r;
+}
+
+TSahiplikSayfasi SahiplikSayfasi(const QString &aHtml)
+{
+    if (aHtml.contains(QLatin1String("login_password")))
+        return TSahiplikSayfasi::Giris;
+    if (aHtml.contains(QLatin1String("GTIN - SN")))
+        return TSahiplikSayfasi::Sonuc;
+    if (aHtml.contains(QLatin1String("Sorgulama")))
+        return TSahiplikSayfasi::Sorgu;
+    return TSahiplikSayfasi::Diger;
+}
+
+QUrl SahiplikAdresi(const QString &aUrunSorgulama, const QString &aPortalAdresi)
+{
+    const auto adres = [](const QString &aMetin) {
+        const QUrl u(aMetin.trimmed(), QUrl::StrictMode);
+        return u.isValid() && !u.host().isEmpty() ? u : QUrl();
+    };
+    if (const QUrl u = adres(aUrunSorgulama); !u.isEmpty())
+        return u;
+    QUrl portal = adres(aPortalAdresi);
+    if (portal.isEmpty())
+        return {};
+    portal.setPath(QStringLiteral("/its-os/index.php"));
+    portal.setQuery(QString());
+    // The page's address ends in "?", as the portal gives it.
+    return QUrl(portal.toString(QUrl::RemoveQuery | QUrl::RemoveFragment) + QLatin1Char('?'));
+}
+
+bool SahiplikGirisiUygun(const QUrl &aSayfa, const QUrl &aBaslangic)
+{
+    const auto https = [](const QUrl &u) {
+        return u.isValid() && u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !u.host().isEmpty()
+            && u.userInfo().isEmpty();
+    };
+    return https(aSayfa) && https(aBaslangic) && aSayfa.host().compare(aBaslangic.host(), Qt::CaseInsensitive) == 0
+        && aSayfa.port(443) == aBaslangic.port(443);
+}
+
+QString PortalGtin(const QString &aBarkod)
+{
+    return aBarkod.startsWith(QLatin1Char('0')) ? aBarkod : QLatin1Char('0') + aBarkod;
+}
+
+namespace {
+
+QString parantezsiz(QString aMetin)
+{
+    return aMetin.remove(QLatin1Char('(')).remove(QLatin1Char(')')).trimmed();
+}
+
+QStringList satirlar(const QString &aMetin)
+{
+    QString m = aMetin;
+    m.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return m.split(QLatin1Char('\n'));
+}
+
+void digerSatirlar(const QStringList &aSatirlar, TPaydas &aPaydas)
+{
+    aPaydas.Sehir = aSatirlar.value(1).trimmed();
+    aPaydas.Email = aSatirlar.value(2).trimmed();
+    aPaydas.Telefon = aSatirlar.value(3).trimmed();
+}
+
+} // namespace
+
+TPaydas SahipOku(const QString &aMetin)
+{
+    TPaydas p;
+    const QStringList s = satirlar(aMetin);
+    const QString ilk = s.value(0);
+    const qsizetype gln = ilk.indexOf(QLatin1String("86"));
+    p.KurumAdi = parantezsiz(gln < 0 ? ilk : ilk.left(gln));
+    p.GLNNo = gln < 0 ? QString() : parantezsiz(ilk.mid(gln));
+    digerSatirlar(s, p);
+    return p;
+}
+
+TPaydas IkinciPaydasOku(const QString &aMetin)
+{
+    TPaydas p;
+    const QStringList s = satirlar(aMetin);
+    const QString ilk = s.value(0);
+    const qsizetype ac = ilk.indexOf(QLatin1Char('('));
+    p.KurumAdi = parantezsiz(ac < 0 ? ilk : ilk.left(ac));
+    if (ac >= 0) {
+        // The GLN in its parentheses (what follows them is no part of it).
+        const qsizetype kapa = ilk.indexOf(QLatin1Char(')'), ac);
+        p.GLNNo = parantezsiz(kapa < 0 ? ilk.mid(ac) : ilk.mid(ac, kapa - ac + 1));
+    }
+    digerSatirlar(s, p);
+    return p;
+}
+
+bool SahiplikYaz(std::vector<TKarekodSorgulaDto> &aSatirlar, const QString &aGtin, const QString &aSeriNo,
+                 const QStringList &aHucreler)
+{
+    TPaydas sahip, ikinci;
+    if (!aHucreler.value(1).trimmed().isEmpty()) {
+        sahip = SahipOku(aHucreler.value(1));
+    } else {
+        sahip = SahipOku(aHucreler.value(0));
+        if (!aHucreler.value(2).trimmed().isEmpty())
+            ikinci = IkinciPaydasOku(aHucreler.value(2));
+    }
+    // The row whose barcode was asked (as the portal's GTIN): a barcode that
+    // began with "0" was asked as it is, so cutting the GTIN's first digit
+    // would miss it.
+    bool bulundu = false;
+    for (TKarekodSorgulaDto &s : aSatirlar)
+        if (PortalGtin(s.Barkod.trimmed()) == aGtin.trimmed() && s.SeriNo == aSeriNo) {
+            s.Sahip = sahip;
+            s.Ikinci = ikinci;
+            bulundu = true;
+        }
+    return bulundu;
+}
+
+namespace {
+
+// Clicks the element of the form whose value is aDeger.
+const char *const kTikla = "function tikla(f, d) {\n"
+                           "  if (!f) return false;\n"
+                           "  for (var i = 0; i < f.elements.length; i++)\n"
+                           "    if (f.elements[i].value === d) { f.elements[i].click(); return true; }\n"
+                           "  return false;\n"
+                           "}\n"
+                           "function alan(a) { return document.getElementsByName(a)[0] || document.getElementById(a); }\n";
+
+} // namespace
+
+QString SahiplikGirisBetigi(const QUrl &aBaslangic, const QString &aKullanici, const QString &aSifre)
+{
+    if (!SahiplikGirisiUygun(aBaslangic, aBaslangic))
+        return QStringLiteral("false");
+    const int port = aBaslangic.port(443);
+    const QString host = aBaslangic.host().toLower() + (port == 443 ? QString() : u':' + QString::number(port));
+    return QStringLiteral("(function () {\n%1"
+                          "  if (location.protocol !== 'https:' || location.host.toLowerCase() !== '%2') return false;\n"
+                          "  var k = alan('username'), s = alan('password');\n"
+                          "  if (!k || !s) return false;\n"
+                          "  k.value = '%3';\n"
+                          "  s.value = '%4';\n"
+                          "  return tikla(document.forms[0], 'Giriş Yap');\n"
+                          "})()")
+        .arg(QString::fromLatin1(kTikla), Tools::JsStringContent(host), Tools::JsStringContent(aKullanici),
+             Tools::JsStringContent(aSifre));
+}
+
+QString SahiplikSorguBetigi(const QString &aGtin, const QString &aSeriNo)
+{
+    return QStringLiteral("(function () {\n%1"
+                          "  var g = alan('gtin'), s = alan('sn');\n"
+                          "  if (!g || !s) return false;\n"
+                          "  g.value = '%2';\n"
+                          "  s.value = '%3';\n"
+                          "  return tikla(document.forms[2], 'Sorgula');\n"
+                          "})()")
+        .arg(QString::fromLatin1(kTikla), Tools::JsStringContent(aGtin), Tools::JsStringContent(aSeriNo));
+}
+
+QString SahiplikSonucBetigi()
+{
+    return QStringLiteral("(function () {\n"
+                          "  var t = document.getElementsByTagName('table')[4], r = [];\n"
+                          "  var c = t && t.rows[0] ? t.rows[0].cells : [];\n"
+                          "  for (var i = 0; i < 3; i++) r.push(c[i] ? c[i].innerText : '');\n"
+                          "  return JSON.stringify(r);\n"
+                          "})()");
+}
+
+QStringList SahiplikHucreleri(const QString &aCevap)
+{
+    QStringList r;
+    for (const QJsonValue &v : QJsonDocument::fromJson(aCevap.toUtf8()).array())
+        r << v.toString();
+    while (r.size() < 3)
+        r << QString();
     return r;
 }
 

@@ -1,6 +1,10 @@
 #include "tracking/forms/FKarekodSorgulama.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "tracking/ItsIslemleriService.h"
 #include "common/Interaction.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
@@ -16,12 +20,16 @@
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/FormMenuHelper.h"
+#include "ui/RecordActionLinks.h"
 #include "ui/ToolsControls.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,10 +50,11 @@ const QString kBulunamadi = QStringLiteral("Karekod Bulunamadı !");
 
 const QStringList kItsAlanlari = {QStringLiteral("IsSelected"), QStringLiteral("Barkod"), QStringLiteral("UrunAdi"),
                                   QStringLiteral("SeriNo"),     QStringLiteral("PartiNo"), QStringLiteral("MiadTarihi"),
-                                  QStringLiteral("ITSDurum")};
+                                  QStringLiteral("ITSDurum"),   QStringLiteral("Sira")};
+enum { iIsSelected, iBarkod, iUrunAdi, iSeriNo, iPartiNo, iMiad, iITSDurum, iSira };
 const QStringList kItsBasliklari = {QStringLiteral("*"),       QStringLiteral("Barkod"),      QStringLiteral("Ürün Adı"),
                                     QStringLiteral("Seri No"), QStringLiteral("Parti No"),    QStringLiteral("Miad Tarihi"),
-                                    QStringLiteral("ITS Durum")};
+                                    QStringLiteral("ITS Durum"), QString()};
 const QStringList kKendiAlanlari = {QStringLiteral("Barkod"),     QStringLiteral("UrunAdi"),    QStringLiteral("SeriNo"),
                                     QStringLiteral("PartiNo"),    QStringLiteral("MiadTarihi"), QStringLiteral("Islemyeri"),
                                     QStringLiteral("ITSDurum"),   QStringLiteral("IslemTarihi"), QStringLiteral("IslemIzah"),
@@ -75,6 +84,14 @@ TNorvik_cxGrid *grid(QWidget *aSahibi, TGridModel *aModel, const QStringList &aA
     g->SetDataOptions(false, false, false, false);
     return g;
 }
+
+// The products the pop-ups offer, as the main window's actions.
+const QStringList kUrunEylemleri = {
+    QStringLiteral("actStokBarkodCopy"), QStringLiteral("actStokKart"),       QStringLiteral("actStokEkstre"),
+    QStringLiteral("actStokAlisFiyat"),  QStringLiteral("actStokSatisFiyat"), QStringLiteral("actStokMuadil"),
+    QStringLiteral("actStokAylik"),      QStringLiteral("actStokDoktor"),     QStringLiteral("actStokHasta"),
+    QStringLiteral("actStokEndikasyon"), QStringLiteral("actStokEtken"),      QStringLiteral("actStokSeriBilgi"),
+    QStringLiteral("actVdUrunBilgi")};
 
 QLineEdit *alan(QWidget *aSahibi, const char *aAd)
 {
@@ -110,6 +127,9 @@ TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     QAction *mal = bar->addAction(QStringLiteral("Mal Bildirim"));
     mal->setObjectName(QStringLiteral("btnITSMalBildirim"));
     connect(mal, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnITSMalBildirimClick(); }); });
+    FbtnSahiplik = bar->addAction(QStringLiteral("Sahiplik Sorgula"));
+    FbtnSahiplik->setObjectName(QStringLiteral("btnSahiplikSorgula"));
+    connect(FbtnSahiplik, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnSahiplikSorgulaClick(); }); });
     QAction *cik = bar->addAction(QStringLiteral("Çık"));
     cik->setObjectName(QStringLiteral("btnClose"));
     connect(cik, &QAction::triggered, this, [this] { CloseWindow(); });
@@ -128,13 +148,36 @@ TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     auto *its = new QWidget(FSayfalar);
     its->setObjectName(QStringLiteral("tsITSKKSorgulama"));
     FItsGrid = grid(its, FItsModel, kItsAlanlari, kItsBasliklari, "MasterGrid");
+    {
+        TGridColumn &secim = FItsModel->Columns()[iIsSelected];
+        secim.Properties = kalmora::ui::CheckBoxProperties;
+        secim.ReadOnly = false;
+        // A tick is posted at once and is the row's mark.
+        secim.OnValueChanged = [this](int aRow) {
+            FItsModel->Post();
+            if (TKarekodSorgulaDto *s = ItsSatiri(aRow))
+                s->IsSelected = FItsModel->Value(aRow, iIsSelected).toBool();
+        };
+        FItsModel->Columns()[iSira].Visible = false;
+        FItsGrid->SetDataOptions(false, true, false, false);
+        FItsGrid->ApplyColumnProperties();
+    }
+    connect(FItsGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int aSutun) {
+        if (aSutun == iIsSelected)
+            KullaniciIslemi([this] { SecimiTersle(); });
+    });
+    connect(FItsGrid, &TNorvik_cxGrid::FocusedRowChanged, this, [this] { PaydaslariGoster(); });
     auto *il = new QVBoxLayout(its);
     il->addWidget(FItsGrid);
-    auto *kopyala = new QAction(QStringLiteral("Seçili Karekodları Kopyala"), FItsGrid);
+    auto *itsYer = new QAction(QStringLiteral("Hareketin Yerini Göster"), this);
+    itsYer->setObjectName(QStringLiteral("btnITSHareketinYeriniGoster"));
+    itsYer->setEnabled(false); // an ITS row belongs to no document
+    FpopITS = Menu(FItsGrid, "popITS", itsYer);
+    auto *kopyala = FpopITS->addAction(QStringLiteral("Seçili Karekodları Kopyala"));
     kopyala->setObjectName(QStringLiteral("btnKarekodKopyala"));
     connect(kopyala, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnKarekodKopyalaClick(); }); });
-    FItsGrid->addAction(kopyala);
-    FItsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    FpopITS->addSeparator();
+    RecordActionLinks::Link(FpopITS, kUrunEylemleri);
     auto *toplu = new QHBoxLayout;
     toplu->addWidget(dugme(its, "btnTopluSorgulama", QStringLiteral(" Toplu Sorgulama Yap"), [this] { btnTopluSorgulamaClick(); }));
     toplu->addStretch(1);
@@ -164,13 +207,44 @@ TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     kl->addLayout(satir);
     FKendiGrid = grid(kendi, FKendiModel, kKendiAlanlari, kKendiBasliklari, "NorvikKKSorgulamaGrid");
     kl->addWidget(FKendiGrid);
-    auto *yer = new QAction(QStringLiteral("Hareketin Yerini Göster"), FKendiGrid);
+    auto *yer = new QAction(QStringLiteral("Hareketin Yerini Göster"), this);
     yer->setObjectName(QStringLiteral("btnHareketinYeriniGoster"));
     connect(yer, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnHareketinYeriniGosterClick(); }); });
-    FKendiGrid->addAction(yer);
-    FKendiGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    FpopMain = Menu(FKendiGrid, "popMain", yer);
+    FpopMain->addSeparator();
+    RecordActionLinks::Link(FpopMain, kUrunEylemleri);
     FSayfalar->addTab(kendi, QStringLiteral("&Norvik Karekod Sorgulama"));
     ana->addWidget(FSayfalar, 1);
+
+    // The pack's stakeholders at the portal: the owner, and a second one
+    // (sender or receiver) shown only when the portal names one.
+    auto *paydaslar = new QWidget(this);
+    paydaslar->setObjectName(QStringLiteral("pnlSahiplik"));
+    auto *pl = new QVBoxLayout(paydaslar);
+    pl->setContentsMargins(0, 0, 0, 0);
+    const auto takim = [this, paydaslar, pl](QList<QLabel *> &aEtiketler, const char *aOnEk) {
+        auto *panel = new QWidget(paydaslar);
+        auto *g = new QHBoxLayout(panel);
+        g->setContentsMargins(0, 0, 0, 0);
+        int i = 0;
+        for (const QString &b : {QStringLiteral("Kurum Adı"), QStringLiteral("GLN No"), QStringLiteral("Şehir"),
+                                 QStringLiteral("Telefon No"), QStringLiteral("E-Mail")}) {
+            g->addWidget(new QLabel(b + QStringLiteral(" :"), panel));
+            auto *l = new QLabel(panel);
+            l->setObjectName(QString::fromLatin1(aOnEk) + QString::number(++i));
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            g->addWidget(l, 1);
+            aEtiketler << l;
+        }
+        pl->addWidget(panel);
+        return panel;
+    };
+    takim(FSahip, "lblSahip");
+    FIkinciPanel = takim(FIkinci, "lblIkinci");
+    ana->addWidget(paydaslar);
+    // The browser comes with the first ownership query (a web engine is heavy to start).
+    FbtnSahiplik->setEnabled(static_cast<bool>(*SahiplikSorgusu));
+    PaydaslariGoster();
 
     Goster();
     FedtKarekod->setFocus();
@@ -290,10 +364,15 @@ void TFKarekodSorgulama::btnTemizleClick()
 void TFKarekodSorgulama::Goster()
 {
     QList<QVariantList> its;
-    for (const TKarekodSorgulaDto &s : FItsListesi)
-        its << QVariantList{s.IsSelected, s.Barkod, s.UrunAdi, s.SeriNo, s.PartiNo, miad(s.MiadTarihi), s.ITSDurum};
-    FItsModel->Open(std::make_unique<kalmora::ui::TFixedRowSource>(kItsAlanlari, its));
+    for (size_t i = 0; i < FItsListesi.size(); ++i) {
+        const TKarekodSorgulaDto &s = FItsListesi[i];
+        its << QVariantList{s.IsSelected, s.Barkod, s.UrunAdi, s.SeriNo, s.PartiNo, miad(s.MiadTarihi), s.ITSDurum, int(i)};
+    }
+    QList<kalmora::ui::TGridField> alanlar = kalmora::ui::TMemoryRowSource::FieldsNamed(kItsAlanlari, true);
+    alanlar[iIsSelected].ReadOnly = false;
+    FItsModel->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(alanlar, its));
     FItsModel->LoadAll();
+    PaydaslariGoster();
     QList<QVariantList> kendi;
     for (const TKarekodSorgulaDto &s : FKendiListesi)
         kendi << QVariantList{s.Barkod,   s.UrunAdi,     s.SeriNo,    s.PartiNo,  miad(s.MiadTarihi),
@@ -303,13 +382,171 @@ void TFKarekodSorgulama::Goster()
     FKendiModel->LoadAll();
 }
 
+TKarekodSorgulaDto *TFKarekodSorgulama::ItsSatiri(int aRow)
+{
+    if (aRow < 0 || aRow >= FItsModel->rowCount())
+        return nullptr;
+    const int i = FItsModel->Value(aRow, iSira).toInt();
+    return i >= 0 && size_t(i) < FItsListesi.size() ? &FItsListesi[size_t(i)] : nullptr;
+}
+
 std::vector<TKarekodSorgulaDto *> TFKarekodSorgulama::Secilenler()
 {
+    FItsGrid->PostEditor();
+    if (FItsModel->State() != kalmora::ui::TDataSetState::dsBrowse)
+        FItsModel->Post();
     std::vector<TKarekodSorgulaDto *> r;
-    for (int row : FItsModel->MarkedRows())
-        if (row >= 0 && size_t(row) < FItsListesi.size())
-            r.push_back(&FItsListesi[size_t(row)]);
+    for (TKarekodSorgulaDto &s : FItsListesi)
+        if (s.IsSelected)
+            r.push_back(&s);
     return r;
+}
+
+void TFKarekodSorgulama::SecimiTersle()
+{
+    for (int row = 0; row < FItsModel->rowCount(); ++row)
+        if (!FItsGrid->FilteredOut(row) && !FItsGrid->isRowHidden(row))
+            if (TKarekodSorgulaDto *s = ItsSatiri(row))
+                s->IsSelected = !s->IsSelected;
+    const int odak = FItsGrid->currentIndex().row();
+    Goster();
+    if (odak >= 0 && odak < FItsModel->rowCount())
+        FItsGrid->setCurrentIndex(FItsModel->index(odak, iBarkod));
+}
+
+QMenu *TFKarekodSorgulama::Menu(TNorvik_cxGrid *aGrid, const char *aAd, QAction *aYer)
+{
+    auto *m = new QMenu(this);
+    m->setObjectName(QString::fromLatin1(aAd));
+    m->addAction(aYer);
+    aGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(aGrid, &QWidget::customContextMenuRequested, this,
+            [m, aGrid](const QPoint &aAt) { m->popup(aGrid->viewport()->mapToGlobal(aAt)); });
+    // The focused row's product for the linked actions, which are offered
+    // only when the pharmacy has it; the main window's actions are given
+    // back as they were when the menu closes.
+    auto onceki = std::make_shared<QHash<QAction *, bool>>();
+    connect(m, &QMenu::aboutToShow, this, [this, m, aGrid, aYer, onceki] {
+        FMenuGrid = aGrid;
+        const bool urun = PublishContext();
+        onceki->clear();
+        for (QAction *a : m->actions())
+            if (!a->isSeparator() && a->parent() != this) {
+                onceki->insert(a, a->isEnabled());
+                a->setEnabled(urun && a->isEnabled());
+            }
+        if (aGrid == FKendiGrid) {
+            const int row = FKendiGrid->currentIndex().row();
+            aYer->setEnabled(row >= 0 && size_t(row) < FKendiListesi.size() && FKendiListesi[size_t(row)].StokFisId > 0);
+        }
+    });
+    connect(m, &QMenu::aboutToHide, this, [onceki] {
+        for (auto it = onceki->cbegin(); it != onceki->cend(); ++it)
+            it.key()->setEnabled(it.value());
+        onceki->clear();
+    });
+    return m;
+}
+
+bool TFKarekodSorgulama::PublishContext()
+{
+    const TKarekodSorgulaDto *s = nullptr;
+    if (FMenuGrid == FKendiGrid) {
+        const int row = FKendiGrid->currentIndex().row();
+        if (row >= 0 && size_t(row) < FKendiListesi.size())
+            s = &FKendiListesi[size_t(row)];
+    } else {
+        s = ItsSatiri(FItsGrid->currentIndex().row());
+    }
+    int stokId = -1;
+    const QString ad = s ? UrunAdi(s->Barkod, stokId) : QString();
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveStokID"), QString::number(stokId > 0 ? stokId : -1));
+    context.SetValue(QStringLiteral("StokBarkod"), s ? s->Barkod : QString());
+    context.SetValue(QStringLiteral("StokAdi"), stokId > 0 ? ad : (s ? s->UrunAdi : QString()));
+    return stokId > 0;
+}
+
+void TFKarekodSorgulama::PaydaslariGoster()
+{
+    const TKarekodSorgulaDto *s = ItsSatiri(FItsGrid->currentIndex().row());
+    const TPaydas sahip = s ? s->Sahip : TPaydas{}, ikinci = s ? s->Ikinci : TPaydas{};
+    const auto yaz = [](const QList<QLabel *> &aEtiketler, const TPaydas &p) {
+        const QStringList degerler{p.KurumAdi, p.GLNNo, p.Sehir, p.Telefon, p.Email};
+        for (int i = 0; i < aEtiketler.size(); ++i)
+            aEtiketler[i]->setText(degerler.value(i));
+    };
+    yaz(FSahip, sahip);
+    yaz(FIkinci, ikinci);
+    FIkinciPanel->setVisible(!ikinci.KurumAdi.isEmpty());
+}
+
+void TFKarekodSorgulama::btnSahiplikSorgulaClick()
+{
+    if (FItsListesi.empty())
+        return;
+    if (!FSahiplik) {
+        const TSahiplikSorgusuFabrikasi &fabrika = *SahiplikSorgusu;
+        FSahiplik = fabrika ? fabrika(this) : nullptr;
+        if (!FSahiplik)
+            return;
+        if (QWidget *tarayici = FSahiplik->Tarayici()) {
+            tarayici->setMinimumHeight(120);
+            layout()->addWidget(tarayici);
+            tarayici->show();
+        }
+    }
+    btnSorgulaClick(true);
+    const TKarekodSorgulaDto *s = ItsSatiri(FItsGrid->currentIndex().row());
+    if (!s)
+        s = &FItsListesi.front();
+    const QString gtin = KarekodSorgulama::PortalGtin(s->Barkod.trimmed());
+    const QString seri = s->SeriNo;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const TItsAyarlari ayar = TItsOrtami::Program().AyarlariYukle();
+    setCursor(Qt::BusyCursor);
+    QPointer<TFKarekodSorgulama> self(this);
+    FSahiplik->Sorgula(p ? p->UrunSorgulama : QString(), ayar.UserName, ayar.Password, gtin, seri,
+                       [self, gtin, seri](const QStringList &aHucreler) {
+                           if (!self)
+                               return;
+                           self->unsetCursor();
+                           KarekodSorgulama::SahiplikYaz(self->FItsListesi, gtin, seri, aHucreler);
+                           self->PaydaslariGoster();
+                       },
+                       [self](const QString &aHata) {
+                           if (!self)
+                               return;
+                           self->unsetCursor();
+                           Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), aHata, 0);
+                       });
+}
+
+void TFKarekodSorgulama::showEvent(QShowEvent *aEvent)
+{
+    TFRepoForm::showEvent(aEvent);
+    if (FGosterildi)
+        return;
+    FGosterildi = true;
+    if (FLoadSeriMiadId > 0)
+        KullaniciIslemi([this] { AcilisSerisi(); });
+}
+
+// Opened at a serial: its code is asked as typed, and its movement is shown.
+void TFKarekodSorgulama::AcilisSerisi()
+{
+    TSeriMiadService servis;
+    const TSeriMiad *seri = servis.GetById(FLoadSeriMiadId);
+    if (!seri)
+        return;
+    FedtKarekod->setText(Tools::KarekodOlustur(seri->Barkod(), seri->SeriNo(), seri->PartiNo(),
+                                               Tools::DateToStrKarekodFormat(seri->MiadTarihi().date()),
+                                               QStringLiteral("-")));
+    btnSorgulaClick(true);
+    for (size_t i = 0; i < FKendiListesi.size(); ++i)
+        if (FKendiListesi[i].SeriMiadHareketId == FLoadSeriMiadHareketId)
+            FKendiGrid->setCurrentIndex(FKendiModel->index(int(i), 0));
+    FSayfalar->setCurrentIndex(1);
 }
 
 void TFKarekodSorgulama::btnITSMalBildirimClick()
@@ -394,5 +631,12 @@ void TFKarekodSorgulama::btnHareketinYeriniGosterClick()
     const TKarekodSorgulaDto &s = FKendiListesi[size_t(row)];
     if (s.StokFisId <= 0)
         return;
-    TakipPencereAraclari::HareketinFisiniGoster(this, s.FisTipi, s.StokFisId, s.StokHareketId);
+    TBStringList list;
+    list.Add(QStringLiteral("ID=") + QString::number(s.StokFisId));
+    list.Add(QStringLiteral("LoadStokFisId=") + QString::number(s.StokFisId));
+    list.Add(QStringLiteral("LoadStokHareketId=") + QString::number(s.StokHareketId));
+    list.Add(QStringLiteral("LoadSeriMiadId=") + QString::number(FLoadSeriMiadId));
+    list.Add(QStringLiteral("LoadSeriMiadHareketId=") + QString::number(FLoadSeriMiadHareketId));
+    list.Add(QStringLiteral("LoadTakasTipi=") + QString::number(int(s.TakasTipi)));
+    FormMenuHelper::HareketinYeriniGoster(this, s.FisTipi, list);
 }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "tracking/KarekodSorgulama.h"
 #include "ui/FRepoForm.h"
 
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,12 +23,36 @@ class TGridModel;
 class TNorvik_cxGrid;
 } // namespace kalmora::ui
 
+// The portal's ownership query in a browser at the bottom of the window
+// (the web library's, installed by the wiring).
+class ISahiplikSorgusu {
+public:
+    virtual ~ISahiplikSorgusu() = default;
+    virtual QWidget *Tarayici() = 0;
+    // From the pharmacy's product-query address (else the portal's page):
+    // the credentials only into a login page of that host over https, the
+    // GTIN and serial into the query page; aSonuc gets the result page's
+    // three cells, aHata a failure's Turkish text.
+    virtual void Sorgula(const QString &aUrunSorgulama, const QString &aKullanici, const QString &aSifre,
+                         const QString &aGtin, const QString &aSeriNo,
+                         std::function<void(const QStringList &aHucreler)> aSonuc,
+                         std::function<void(const QString &aHata)> aHata) = 0;
+};
+
 // "Karekod Sorgulama": what a scanned pack is. Its state at drug tracking
 // (verified from a worker, the window live meanwhile) on the first page,
 // every movement of its serial in the pharmacy's records on the second.
 class TFKarekodSorgulama : public TFRepoForm {
     Q_OBJECT
+    // A serial to open at (its movement focused on the own page); -1: none.
+    Q_PROPERTY(int LoadSeriMiadId MEMBER FLoadSeriMiadId)
+    Q_PROPERTY(int LoadSeriMiadHareketId MEMBER FLoadSeriMiadHareketId)
+    Q_PROPERTY(int LoadStokFisId MEMBER FLoadStokFisId)
+    Q_PROPERTY(int LoadStokHareketId MEMBER FLoadStokHareketId)
 public:
+    using TSahiplikSorgusuFabrikasi = std::function<std::unique_ptr<ISahiplikSorgusu>(QWidget *aSahibi)>;
+    static inline THook<TSahiplikSorgusuFabrikasi> SahiplikSorgusu;
+
     explicit TFKarekodSorgulama(QWidget *aOwner = nullptr);
     ~TFKarekodSorgulama() override;
 
@@ -37,6 +69,13 @@ public:
     void btnITSMalBildirimClick();
     // "Seçili Karekodları Kopyala": the marked ITS rows' codes, one a line.
     void btnKarekodKopyalaClick();
+    // "Sahiplik Sorgula": the focused ITS row's owner at the portal.
+    void btnSahiplikSorgulaClick();
+    // The "*" header: every row the filter shows changes its mark.
+    void SecimiTersle();
+    // The product of a pop-up's focused row into the context list (the main
+    // window's product actions read it); false when the pharmacy has no such product.
+    Q_INVOKABLE bool PublishContext();
 
     QLineEdit *edtKarekod() const { return FedtKarekod; }
     QLineEdit *edtBarkod() const { return FedtBarkod; }
@@ -46,6 +85,17 @@ public:
     kalmora::ui::TGridModel *ItsListesi() const { return FItsModel; }
     kalmora::ui::TGridModel *KendiListesi() const { return FKendiModel; }
     kalmora::ui::TNorvik_cxGrid *KendiGrid() const { return FKendiGrid; }
+    kalmora::ui::TNorvik_cxGrid *ItsGrid() const { return FItsGrid; }
+    const std::vector<TKarekodSorgulaDto> &ItsSatirlari() const { return FItsListesi; }
+    QMenu *popITS() const { return FpopITS; }
+    QMenu *popMain() const { return FpopMain; }
+    // The owner's and the second stakeholder's labels (name, GLN, city, phone, e-mail).
+    QList<QLabel *> SahipEtiketleri() const { return FSahip; }
+    QList<QLabel *> IkinciEtiketleri() const { return FIkinci; }
+    QWidget *IkinciPaneli() const { return FIkinciPanel; }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
 
 private:
     // The product's name of a barcode (empty when the pharmacy has none) and its id.
@@ -55,8 +105,13 @@ private:
     // The own-records list of the product's serial; false when it has none.
     bool KendiKayitlariniDoldur(int aStokId, const QString &aSeriNo, const QString &aUrunAdi);
     void Goster();
-    // The marked rows of the ITS page.
+    // The ticked rows of the ITS page.
     std::vector<TKarekodSorgulaDto *> Secilenler();
+    // The ITS row under a model row (the grid may be sorted).
+    TKarekodSorgulaDto *ItsSatiri(int aRow);
+    void PaydaslariGoster();
+    QMenu *Menu(kalmora::ui::TNorvik_cxGrid *aGrid, const char *aAd, QAction *aYer);
+    void AcilisSerisi();
 
     QLineEdit *FedtKarekod, *FedtBarkod, *FedtSeriNo;
     QLabel *FlblUrun;
@@ -65,4 +120,12 @@ private:
     kalmora::ui::TGridModel *FItsModel, *FKendiModel;
     kalmora::ui::TNorvik_cxGrid *FItsGrid, *FKendiGrid;
     std::vector<TKarekodSorgulaDto> FItsListesi, FKendiListesi;
+    QMenu *FpopITS = nullptr, *FpopMain = nullptr;
+    QPointer<kalmora::ui::TNorvik_cxGrid> FMenuGrid; // whose pop-up is open
+    QList<QLabel *> FSahip, FIkinci;
+    QWidget *FIkinciPanel = nullptr;
+    QAction *FbtnSahiplik = nullptr;
+    std::unique_ptr<ISahiplikSorgusu> FSahiplik;
+    int FLoadSeriMiadId = -1, FLoadSeriMiadHareketId = -1, FLoadStokFisId = -1, FLoadStokHareketId = -1;
+    bool FGosterildi = false;
 };

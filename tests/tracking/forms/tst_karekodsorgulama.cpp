@@ -13,6 +13,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
+#include "common/BStringList.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsItsErrors.h"
 #include "data/YetkiManager.h"
@@ -26,6 +27,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,6 +57,40 @@ QString karekod(const QString &aBarkod, const QString &aSeri)
 {
     return QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri + GS + QStringLiteral("17290131") + QStringLiteral("10L7");
 }
+
+// A click on the "*" cell of an ITS row.
+void tikla(TFKarekodSorgulama &w, int aRow)
+{
+    QTest::mouseClick(w.ItsGrid()->viewport(), Qt::LeftButton, {},
+                      w.ItsGrid()->visualRect(w.ItsListesi()->index(aRow, 0)).center());
+}
+
+// Stands for the portal's browser: notes what it was asked and answers
+// with the result page's cells it is given.
+class TSahiplikStandi : public ISahiplikSorgusu {
+public:
+    struct TIstek {
+        QString UrunSorgulama, Kullanici, Sifre, Gtin, SeriNo;
+    };
+    static inline QList<TIstek> Istekler;
+    static inline QStringList Hucreler;
+    static inline QString Hata;
+    explicit TSahiplikStandi(QWidget *aSahibi) : FTarayici(new QWidget(aSahibi)) { FTarayici->setObjectName(QStringLiteral("EmbeddedWB")); }
+    QWidget *Tarayici() override { return FTarayici; }
+    void Sorgula(const QString &aUrunSorgulama, const QString &aKullanici, const QString &aSifre, const QString &aGtin,
+                 const QString &aSeriNo, std::function<void(const QStringList &)> aSonuc,
+                 std::function<void(const QString &)> aHata) override
+    {
+        Istekler << TIstek{aUrunSorgulama, aKullanici, aSifre, aGtin, aSeriNo};
+        if (Hata.isEmpty())
+            aSonuc(Hucreler);
+        else
+            aHata(Hata);
+    }
+
+private:
+    QWidget *FTarayici;
+};
 
 QStringList sutun(const TGridModel &m, const QString &aAlan)
 {
@@ -268,8 +305,9 @@ private slots:
                  QStringList{QStringLiteral("Uyarı|ITS'ye gönderilecek kayıt bulunamadı!")});
         QVERIFY(!m_its.Yollar().contains(QStringLiteral("/alis")));
 
-        w.ItsListesi()->SetMarked(0, true);
-        w.ItsListesi()->SetMarked(1, true);
+        tikla(w, 0);
+        tikla(w, 1);
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("IsSelected")), (QStringList{"true", "true"}));
         bool sonuc = false;
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("Its Sonuç"), QString(), [&](QWidget *aDialog) {
@@ -280,7 +318,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sonuc, 10000);
         QCOMPARE(m_its.Istekler().last(), QStringLiteral("/alis:KS1,H7"));
 
-        w.ItsListesi()->SetMarked(1, false);
+        tikla(w, 1);
         mal->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(m_its.Istekler().last(), QStringLiteral("/alis:KS1"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(kayit->Texts(QStringLiteral("notification"))
@@ -288,7 +326,7 @@ private slots:
                                  5000);
 
         QGuiApplication::clipboard()->clear();
-        w.ItsListesi()->SetMarked(1, true);
+        tikla(w, 1);
         auto *kopyala = w.findChild<QAction *>(QStringLiteral("btnKarekodKopyala"));
         QVERIFY(kopyala);
         kopyala->trigger();
@@ -298,6 +336,156 @@ private slots:
                      + QStringLiteral("\r\n")
                      + Tools::KarekodOlustur(kBarkod, QStringLiteral("H7"), QStringLiteral("L7"), QStringLiteral("290131"),
                                              QStringLiteral("-")));
+    }
+
+    // The "*" header changes every row the filter shows, twice gives the
+    // first ticks back; a sorted list still ticks the row clicked.
+    void selectionHeader()
+    {
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        for (const char *seri : {"B1", "A2", "C3"}) {
+            w.edtKarekod()->setText(karekod(QStringLiteral("8690000700026"), QString::fromLatin1(seri)));
+            QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 3, 10000);
+        const auto secili = [&w] {
+            QStringList r;
+            for (const TKarekodSorgulaDto &s : w.ItsSatirlari())
+                if (s.IsSelected)
+                    r << s.SeriNo;
+            return r;
+        };
+        tikla(w, 1);
+        QCOMPARE(secili(), QStringList{"A2"});
+        QHeaderView *h = w.ItsGrid()->horizontalHeader();
+        const auto basliga = [h] { QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 4, 10)); };
+        basliga();
+        QCOMPARE(secili(), (QStringList{"B1", "C3"}));
+        basliga();
+        QCOMPARE(secili(), QStringList{"A2"});
+
+        w.ItsGrid()->SetFilterRowVisible(true);
+        w.ItsGrid()->SetColumnFilter(3, QStringLiteral("3"));
+        basliga();
+        QCOMPARE(secili(), (QStringList{"A2", "C3"})); // only the shown row changed
+        w.ItsGrid()->SetFilterRowVisible(false);
+
+        w.ItsGrid()->sortByColumn(3, Qt::DescendingOrder); // C3, B1, A2
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("SeriNo")), (QStringList{"C3", "B1", "A2"}));
+        tikla(w, 1);
+        QCOMPARE(secili(), (QStringList{"B1", "A2", "C3"}));
+    }
+
+    // The pop-ups: the focused row's product in the context list and the
+    // main window's product actions only when the pharmacy has it; the ITS
+    // rows belong to no document, a movement with one can show it.
+    void popupsPublishTheProduct()
+    {
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        w.edtKarekod()->setText(karekod(kBarkod, QStringLiteral("KS1")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        w.edtKarekod()->setText(karekod(QStringLiteral("8690000709999"), QStringLiteral("X1")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 2, 10000);
+        QVERIFY(w.popITS()->actions().contains(w.findChild<QAction *>(QStringLiteral("btnKarekodKopyala"))));
+        w.ItsGrid()->setCurrentIndex(w.ItsListesi()->index(0, 1));
+        emit w.popITS()->aboutToShow();
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("StokBarkod")), kBarkod);
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("StokAdi")), QStringLiteral("SORGU İLACI"));
+        QVERIFY(GlobalContextList().Values(QStringLiteral("ActiveStokID")).toInt() > 0);
+        QVERIFY(!w.findChild<QAction *>(QStringLiteral("btnITSHareketinYeriniGoster"))->isEnabled());
+        emit w.popITS()->aboutToHide();
+        w.ItsGrid()->setCurrentIndex(w.ItsListesi()->index(1, 1));
+        emit w.popITS()->aboutToShow();
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QStringLiteral("-1"));
+        emit w.popITS()->aboutToHide();
+
+        w.btnTemizleClick();
+        w.edtKarekod()->setText(karekod(kBarkod, QStringLiteral("KS1")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.KendiListesi()->rowCount(), 2, 10000);
+        w.KendiGrid()->setCurrentIndex(w.KendiListesi()->index(1, 1));
+        emit w.popMain()->aboutToShow();
+        QVERIFY(w.findChild<QAction *>(QStringLiteral("btnHareketinYeriniGoster"))->isEnabled());
+        QVERIFY(GlobalContextList().Values(QStringLiteral("ActiveStokID")).toInt() > 0);
+        emit w.popMain()->aboutToHide();
+    }
+
+    // Opened at a serial, the window asks its code and shows its movement on
+    // the own page.
+    void opensAtASerial()
+    {
+        const int seriId = d.Value(QStringLiteral("SELECT ID FROM SERI_MIAD WHERE SERI_NO = 'KS1'")).toInt();
+        const int hareketId =
+            d.Value(QStringLiteral("SELECT max(ID) FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = $1"), {seriId}).toInt();
+        QVERIFY(seriId > 0 && hareketId > 0);
+        TFKarekodSorgulama w;
+        w.setProperty("LoadSeriMiadId", seriId);
+        w.setProperty("LoadSeriMiadHareketId", hareketId);
+        QVERIFY(showActive(&w));
+        QTRY_COMPARE_WITH_TIMEOUT(w.KendiListesi()->rowCount(), 2, 10000);
+        QCOMPARE(w.Sayfalar()->currentIndex(), 1);
+        QCOMPARE(w.ItsListesi()->rowCount(), 1);
+        QCOMPARE(w.KendiGrid()->currentIndex().row(), 1);
+    }
+
+    // "Sahiplik Sorgula": the focused pack's GTIN and serial go to the
+    // portal with the pharmacy's drug-tracking user; the owner alone, or the
+    // sender and the receiver, come under the grid (the second set only when
+    // the portal names one). Without the browser the command is off.
+    void ownershipQuery()
+    {
+        {
+            const THookRegistration yok = TFKarekodSorgulama::SahiplikSorgusu.Install({});
+            TFKarekodSorgulama w;
+            QVERIFY(!w.findChild<QAction *>(QStringLiteral("btnSahiplikSorgula"))->isEnabled());
+        }
+        const THookRegistration tarayici = TFKarekodSorgulama::SahiplikSorgusu.Install(
+            [](QWidget *aSahibi) -> std::unique_ptr<ISahiplikSorgusu> { return std::make_unique<TSahiplikStandi>(aSahibi); });
+        TSahiplikStandi::Istekler.clear();
+        TSahiplikStandi::Hata.clear();
+        TSahiplikStandi::Hucreler = {QString(), QStringLiteral("SAHİP ECZANESİ (8680001112223)\nANKARA\ns@e.tr\n0312 1"), QString()};
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        auto *sahiplik = w.findChild<QAction *>(QStringLiteral("btnSahiplikSorgula"));
+        QVERIFY(sahiplik->isEnabled());
+        sahiplik->trigger();
+        QVERIFY(TSahiplikStandi::Istekler.isEmpty()); // no pack yet
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("EmbeddedWB")));
+        w.edtKarekod()->setText(karekod(kBarkod, QStringLiteral("KS1")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 1, 10000);
+        w.ItsGrid()->setCurrentIndex(w.ItsListesi()->index(0, 1));
+        sahiplik->trigger();
+        QCOMPARE(TSahiplikStandi::Istekler.size(), 1);
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("EmbeddedWB"))->isVisible());
+        QCOMPARE(TSahiplikStandi::Istekler[0].Gtin, QStringLiteral("0") + kBarkod);
+        QCOMPARE(TSahiplikStandi::Istekler[0].SeriNo, QStringLiteral("KS1"));
+        const auto metinler = [](const QList<QLabel *> &aEtiketler) {
+            QStringList r;
+            for (QLabel *l : aEtiketler)
+                r << l->text();
+            return r;
+        };
+        QCOMPARE(metinler(w.SahipEtiketleri()),
+                 (QStringList{"SAHİP ECZANESİ", "8680001112223", "ANKARA", "0312 1", "s@e.tr"}));
+        QVERIFY(w.IkinciPaneli()->isHidden());
+
+        TSahiplikStandi::Hucreler = {QStringLiteral("GÖNDEREN DEPO 8680000000077"), QString(),
+                                     QStringLiteral("ALICI ECZANE (8680009998887)")};
+        sahiplik->trigger();
+        w.ItsGrid()->setCurrentIndex(w.ItsListesi()->index(0, 1));
+        QCOMPARE(metinler(w.SahipEtiketleri()).first(), QStringLiteral("GÖNDEREN DEPO"));
+        QCOMPARE(metinler(w.IkinciEtiketleri()).mid(0, 2), (QStringList{"ALICI ECZANE", "8680009998887"}));
+        QVERIFY(!w.IkinciPaneli()->isHidden());
+
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TSahiplikStandi::Hata = QStringLiteral("Sorgu sayfası açılamadı.");
+        sahiplik->trigger();
+        QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Hata|Sorgu sayfası açılamadı.")});
     }
 
     // The own page: barcode and serial typed, " Sorgula" lists the movements
