@@ -44,6 +44,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolBar>
 
 using namespace edocfx;
 using namespace kalmora::test;
@@ -138,6 +139,18 @@ class TestEBelgeYonetimi : public QObject {
         static const QRegularExpression r(QStringLiteral("InvoiceRawData>([A-Za-z0-9+/=\\s]+)</"));
         const QRegularExpressionMatch m = r.match(QString::fromUtf8(aGovde));
         return m.hasMatch() ? QByteArray::fromBase64(m.captured(1).toLatin1()) : QByteArray();
+    }
+
+    // Clicks the tool-bar button of the action, as the user does.
+    static void tikla(QWidget *aPencere, QAction *aEylem)
+    {
+        for (QToolBar *t : aPencere->findChildren<QToolBar *>())
+            if (QWidget *b = t->widgetForAction(aEylem)) {
+                QVERIFY(b->isVisible() && b->isEnabled());
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        QFAIL("the action has no tool-bar button");
     }
 
     int satiri(TGridModel *m, int aId)
@@ -659,7 +672,7 @@ private:
         QVERIFY(m->MarkedRows().contains(satiri(m, id)));
         TRecordedInteraction kayit;
         kayit.Record->Answers = {mrYes};
-        f->btnGonder()->trigger();
+        tikla(f, f->btnGonder());
         const QString gonderildi = QStringLiteral("SELECT EBELGE_GONDERILDI FROM FATURA WHERE STOK_FIS_ID = $1");
         QTRY_VERIFY2_WITH_TIMEOUT(d.Value(gonderildi, {id}).toString() == QStringLiteral("T"),
                                   qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')), 15000);
@@ -720,7 +733,7 @@ private Q_SLOTS:
         m->SetMarked(satiri(m, id), true);
         TRecordedInteraction kayit;
         kayit.Record->Answers = {mrYes};
-        f->btnGonder()->trigger();
+        tikla(f, f->btnGonder());
         QTRY_COMPARE_WITH_TIMEOUT(kayit.Record->Texts(QStringLiteral("message")),
                                   QStringList{QStringLiteral("Uyarı|%1 numaralı fatura başka bir bilgisayardan gönderiliyor.").arg(fisNo)},
                                   10000);
@@ -735,7 +748,7 @@ private Q_SLOTS:
         kayit.Record->Entries.clear();
         kayit.Record->Answers = {mrYes};
         m->SetMarked(satiri(m, id), true);
-        f->btnGonder()->trigger();
+        tikla(f, f->btnGonder());
         QTRY_COMPARE_WITH_TIMEOUT(cagri, 1, 10000);
     }
 
@@ -786,7 +799,7 @@ private Q_SLOTS:
             w->close();
         });
         TRecordedInteraction kayit;
-        f->btnOnizleme()->trigger();
+        tikla(f, f->btnOnizleme());
         QTRY_VERIFY2_WITH_TIMEOUT(dialogs.allAnswered(),
                                   qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')), 20000);
         QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
