@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/CariBase.h"
+#include "data/Fatura.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFatura.h"
@@ -17,24 +18,27 @@
 
 namespace {
 
-// Held by one workstation at a time for one invoice, for as long as its send lasts.
-class TFaturaKilidi {
+// Held by one workstation at a time for one document, for as long as its
+// send lasts. Keyed by the document's table: an issued invoice and a
+// purchase return of the same id are two documents.
+class TBelgeKilidi {
 public:
-    TFaturaKilidi(kalmora::orm::Connection &aBaglanti, int aId) : FBaglanti(aBaglanti), FId(aId)
+    TBelgeKilidi(kalmora::orm::Connection &aBaglanti, const QString &aAnahtar, int aId)
+        : FBaglanti(aBaglanti), FAnahtar(aAnahtar), FId(aId)
     {
-        QSqlQuery q = FBaglanti.Select(QStringLiteral("SELECT pg_try_advisory_lock(hashtext('RESMI_FATURA_EBELGE'), $1)"),
-                                       {aId});
+        QSqlQuery q = FBaglanti.Select(QStringLiteral("SELECT pg_try_advisory_lock(hashtext($1), $2)"), {FAnahtar, aId});
         FAlindi = q.next() && q.value(0).toBool();
     }
-    ~TFaturaKilidi()
+    ~TBelgeKilidi()
     {
         if (FAlindi)
-            FBaglanti.Select(QStringLiteral("SELECT pg_advisory_unlock(hashtext('RESMI_FATURA_EBELGE'), $1)"), {FId});
+            FBaglanti.Select(QStringLiteral("SELECT pg_advisory_unlock(hashtext($1), $2)"), {FAnahtar, FId});
     }
     bool Alindi() const { return FAlindi; }
 
 private:
     kalmora::orm::Connection &FBaglanti;
+    QString FAnahtar;
     int FId;
     bool FAlindi = false;
 };
@@ -45,6 +49,82 @@ void Sil(const QString &aKlasor, const QString &aNumara)
         return;
     for (const char *uzanti : {".xml", ".xslt"})
         QFile::remove(aKlasor + aNumara + QLatin1String(uzanti));
+}
+
+using TMesaj = std::function<void(const QString &, const QString &)>;
+
+TInvoiceResultDto EntegratoreGonder(IEBelgeEntegratoru &aEntegrator, bool aEArsiv, const QString &aKlasor,
+                                    const QString &aNumara, const TCariBase *aCari, const QString &aUUID)
+{
+    const QString dosya = aKlasor + aNumara + QStringLiteral(".xml");
+    const QString alias = aCari ? aCari->EFaturaAlias() : QString();
+    return aEArsiv ? aEntegrator.EArsivGonder(dosya, aUUID) : aEntegrator.EFaturaGonder(dosya, aNumara, alias, aUUID);
+}
+
+// The number the document is stored under: the integrator's when it gave a
+// valid one, else the reserved one (with a message when it gave a bad one).
+QString SonNumara(const TInvoiceResultDto &r, const QString &aNumara, const TMesaj &aMesaj)
+{
+    if (r.FaturaNo.trimmed().isEmpty())
+        return aNumara;
+    const QString son = TEBelgeGonderimi::DonenNumara(r.FaturaNo);
+    if (!son.isEmpty())
+        return son;
+    aMesaj(QStringLiteral("Uyarı"),
+           QStringLiteral("Entegratörün bildirdiği fatura numarası (%1) geçersiz; fatura %2 numarasıyla "
+                          "gönderildi olarak kaydedildi.")
+               .arg(r.FaturaNo, aNumara));
+    return aNumara;
+}
+
+// A purchase return: locked under its own key, read again, numbered from
+// its return series in the register, checked, written, sent and saved
+// again as sent with the amount switch. aNumara gets the reserved number
+// (the caller removes its files). True when it went out and was stored.
+bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEntegrator,
+                  const std::shared_ptr<const TProgramParametreleri> &aParametreler,
+                  const std::shared_ptr<const TEczaneParametreleri> &aEczane, bool aEArsiv,
+                  const TEBelgeGonderimSatiri &s, const QString &aKlasor, const QDate &aBugun, QString &aNumara,
+                  const TMesaj &aMesaj)
+{
+    kalmora::orm::ObjectManager manager(aBaglanti);
+    TResmiFaturaService servis(manager);
+    servis.SetProgramParametreleri(aParametreler);
+    servis.SetEczaneParametreleri(aEczane);
+    TFaturaService faturaServisi(manager);
+    faturaServisi.SetProgramParametreleri(aParametreler);
+    faturaServisi.SetEczaneParametreleri(aEczane);
+    const TBelgeKilidi kilit(aBaglanti, TEBelgeGonderimi::IadeFaturaKilidi, s.Id);
+    if (!kilit.Alindi()) {
+        aMesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı fatura başka bir bilgisayardan gönderiliyor.").arg(s.FisNo));
+        return false;
+    }
+    TFatura *f = faturaServisi.GetByIdRefreshed(s.Id);
+    // Sent or cancelled by another workstation since the list was read.
+    if (!f || f->FisTipi() != sftAlisIadeFaturasi || f->EBelgeGonderildi() || f->IsIptal())
+        return false;
+    faturaServisi.Load(s.Id);
+    f = faturaServisi.Entity();
+    aNumara = EBelgeTools::IadeNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f,
+                                            aEArsiv ? ebtEArsiv : ebtEFatura);
+    if (aNumara.isEmpty()) {
+        aMesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
+        return false;
+    }
+    const TValidateUblDto kontrol = faturaServisi.ValidateUbl();
+    if (!kontrol.Success) {
+        aMesaj(QStringLiteral("Şematron Uyarısı"), kontrol.Messages);
+        return false;
+    }
+    faturaServisi.UblCreate(aKlasor, aNumara);
+    const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, aNumara, f->Cari(), f->EBelgeUUID());
+    if (!r.Basarili()) {
+        aMesaj(QStringLiteral("Error"), r.ResultDescription);
+        return false;
+    }
+    faturaServisi.EBelgeGonderildiKaydet(SonNumara(r, aNumara, aMesaj), r.UUID,
+                                         s.TutarMudahaleEdilsin.value_or(f->TutarMudahaleEdilsin()));
+    return true;
 }
 
 } // namespace
@@ -93,18 +173,20 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
             mesaj(QStringLiteral("Uyarı"), kural);
             continue;
         }
-        if (s.FaturaTipi == ebftIade) {
-            mesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı alış iade faturası bu ekrandan gönderilemez.").arg(s.FisNo));
-            continue;
-        }
         QString numara;
         try {
+            if (s.FaturaTipi == ebftIade) {
+                if (IadeyiGonder(aBaglanti, aEntegrator, aParametreler, aEczane, aEArsiv, s, aKlasor, aBugun, numara, mesaj))
+                    ++sonuc.Gonderilen;
+                Sil(aKlasor, numara);
+                continue;
+            }
             kalmora::orm::ObjectManager manager(aBaglanti);
             TResmiFaturaService servis(manager);
             servis.SetProgramParametreleri(aParametreler);
             servis.SetEczaneParametreleri(aEczane);
             TFaturaService faturaServisi(manager);
-            const TFaturaKilidi kilit(aBaglanti, s.Id);
+            const TBelgeKilidi kilit(aBaglanti, TEBelgeGonderimi::ResmiFaturaKilidi, s.Id);
             if (!kilit.Alindi()) {
                 mesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı fatura başka bir bilgisayardan gönderiliyor.").arg(s.FisNo));
                 continue;
@@ -127,27 +209,13 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
                 continue;
             }
             servis.UblCreate(aKlasor, numara);
-            const QString dosya = aKlasor + numara + QStringLiteral(".xml");
-            const QString alias = f->Cari() ? f->Cari()->EFaturaAlias() : QString();
-            const TInvoiceResultDto r = aEArsiv ? aEntegrator.EArsivGonder(dosya, f->EBelgeUUID())
-                                                : aEntegrator.EFaturaGonder(dosya, numara, alias, f->EBelgeUUID());
+            const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, numara, f->Cari(), f->EBelgeUUID());
             if (!r.Basarili()) {
                 mesaj(QStringLiteral("Error"), r.ResultDescription);
                 Sil(aKlasor, numara);
                 continue;
             }
-            QString son = numara;
-            if (!r.FaturaNo.trimmed().isEmpty()) {
-                son = DonenNumara(r.FaturaNo);
-                if (son.isEmpty()) {
-                    mesaj(QStringLiteral("Uyarı"),
-                          QStringLiteral("Entegratörün bildirdiği fatura numarası (%1) geçersiz; fatura %2 numarasıyla "
-                                         "gönderildi olarak kaydedildi.")
-                              .arg(r.FaturaNo, numara));
-                    son = numara;
-                }
-            }
-            servis.EBelgeGonderildiKaydet(*f, son, r.UUID);
+            servis.EBelgeGonderildiKaydet(*f, SonNumara(r, numara, mesaj), r.UUID);
             ++sonuc.Gonderilen;
         } catch (const EAbort &) {
             Sil(aKlasor, numara);

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IEBelgeEntegratoru;
 class TProgramParametreleri;
@@ -28,6 +29,9 @@ struct TEBelgeGonderimSatiri {
     TEBelgeFaturaTipi FaturaTipi = ebftSahis;
     QString FisNo;
     QDateTime Tarih;
+    // The list's amount switch of a purchase return (the e-invoice list
+    // carries it); without it the return's own flag is saved.
+    std::optional<bool> TutarMudahaleEdilsin;
 };
 
 struct TEBelgeGonderimSonucu {
@@ -57,4 +61,8 @@ public:
     // The number the integrator gave back, when it splits into a 7-character
     // series and a 9-digit sequence; else empty (the reserved one stays).
     static QString DonenNumara(const QString &aDonen);
+
+    // The keys of the send locks (with the document's id).
+    static inline const QString ResmiFaturaKilidi = QStringLiteral("RESMI_FATURA_EBELGE");
+    static inline const QString IadeFaturaKilidi = QStringLiteral("FATURA_EBELGE");
 };

@@ -4,12 +4,16 @@
 #include "data/GecerliParametreler.h"
 #include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
+#include "data/EBelgeNumaraKaydi.h"
+#include "data/Fatura.h"
+#include "common/ToolsText.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFatura.h"
 #include "edoc/ResmiFaturaService.h"
 #include "invoice/FaturaService.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <utility>
 #include <vector>
 
@@ -233,6 +237,43 @@ QString EBelgeTools::FaturaNumarasiAyir(TResmiFaturaService &aResmiFaturaService
     if (onEk.isEmpty())
         return {};
     const QString numara = aResmiFaturaService.EBelgeNumarasiAyir(aFatura, onEk);
+    if (!GibNumarasiGecerli(numara))
+        throw Exception(QStringLiteral("Geçersiz e-belge numarası: %1").arg(numara));
+    return numara;
+}
+
+QString EBelgeTools::IadeNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
+                                      const TProgramParametreleri &p, const QDate &aBugun, TFatura &aIade,
+                                      TEBelgeTipi aEBelgeTipi)
+{
+    if (aIade.FisTipi() != sftAlisIadeFaturasi)
+        throw Exception(QStringLiteral("Yalnızca alış iade faturası iade serisinden numara alır."));
+    if (aIade.EBelgeGonderildi())
+        throw Exception(QStringLiteral("Gönderilmiş e-belgeye yeni numara verilemez."));
+    if (aIade.Id() <= 0)
+        throw Exception(QStringLiteral("e-Belge numarası almadan önce faturayı kaydediniz!"));
+    const QString seri = GetSeriOnEki(aResmiFaturaService, aFaturaService, p, aBugun, aIade.Tarih(), aEBelgeTipi,
+                                      rfktipHepsi, ebftIade);
+    if (seri.isEmpty())
+        return {};
+    const QDateTime tarih = aIade.Tarih();
+    const int yil = tarih.date().year();
+    const QString onEk = TEBelgeNumaraKaydi::OnEk(seri, yil);
+    kalmora::orm::Connection &c = aFaturaService.ObjectManager().GetConnection();
+    const QString numara = TEBelgeNumaraKaydi::Ayir(c, TEBelgeNumaraKaydi::FaturaTablosu, aIade.Id(), onEk, aEBelgeTipi, [&] {
+        // Under the lock: the sent issued invoices and every other
+        // 16-character number of the sale side of the prefix.
+        int sira = aResmiFaturaService.GetEBelgeNumber(tarih, aEBelgeTipi, seri) - 1;
+        QSqlQuery q = c.Select(
+            QStringLiteral("SELECT coalesce(max(SUBSTRING(f.NO, 8, 9)), '0') FROM STOK_FIS f "
+                           "JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID WHERE f.TARIH >= $1 AND f.TARIH < $2 "
+                           "AND fa.EBELGE_TIPI = $3 AND f.NO LIKE $4 AND length(f.NO) = 16 AND f.ID <> $5"),
+            {QDateTime(QDate(yil, 1, 1), QTime(0, 0)), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)), int(aEBelgeTipi),
+             Tools::EscapeLike(onEk) + QLatin1Char('%'), aIade.Id()});
+        if (q.next())
+            sira = std::max(sira, q.value(0).toString().toInt());
+        return sira;
+    });
     if (!GibNumarasiGecerli(numara))
         throw Exception(QStringLiteral("Geçersiz e-belge numarası: %1").arg(numara));
     return numara;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class TFatura;
 class TFaturaService;
 class TProgramParametreleri;
 class TResmiFatura;
@@ -46,6 +47,11 @@ public:
     static QString FaturaNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
                                       const TProgramParametreleri &aParametreler, const QDate &aBugun,
                                       TResmiFatura &aFatura, TEBelgeFaturaTipi aEBelgeFaturaTipi);
+    // The same for a stored purchase return, sent as aEBelgeTipi: its
+    // return series, reserved in the register under the return's own id.
+    static QString IadeNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
+                                    const TProgramParametreleri &aParametreler, const QDate &aBugun, TFatura &aIade,
+                                    TEBelgeTipi aEBelgeTipi);
 
     // The three-character prefix of a document of ADate (may ask the dialog);
     // empty when the dialog gave nothing.

@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <cmath>
+#include <utility>
 
 using kalmora::orm::Prop;
 
@@ -421,10 +422,29 @@ void TResmiFaturaService::Save(TResmiFatura *aEntity)
     }
     if (ProgramParametreleri().EFaturaKullanimTipi == efktKullanilmayacak)
         aEntity->SetEBelgeTipi(ebtDiger);
+    const QString eMail = std::exchange(CariEMail, QString()).trimmed();
     std::unique_ptr<kalmora::orm::Transaction> tx = FManager->GetConnection().BeginTransaction();
     KagitNumarasi(*aEntity);
+    if (!eMail.isEmpty())
+        CariEMailiYaz(*aEntity->Cari(), eMail);
     Base::Save(aEntity);
     tx->Commit();
+}
+
+void TResmiFaturaService::CariEMailiYaz(TCariBase &aCari, const QString &aEMail)
+{
+    // Every kind of party card keeps its own e-mail field.
+    if (auto *h = dynamic_cast<THasta *>(&aCari))
+        h->SetEmail(aEMail);
+    else if (auto *d = dynamic_cast<TDoktor *>(&aCari))
+        d->SetEmail(aEMail);
+    else if (auto *k = dynamic_cast<TKurum *>(&aCari))
+        k->SetEmail(aEMail);
+    else if (auto *c = dynamic_cast<TCari *>(&aCari))
+        c->SetEmail(aEMail);
+    else
+        return;
+    FManager->Flush(&aCari);
 }
 
 void TResmiFaturaService::Delete(TResmiFatura *aEntity)

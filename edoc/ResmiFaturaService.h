@@ -96,6 +96,9 @@ public:
     // movements, 0 (empty) until a caller sets them.
     QDateTime VadeTarihi;
     QDateTime HKPVadeTarihi;
+    // When not blank, the next save writes it into the party's card as its
+    // e-mail, in the invoice's transaction; cleared by that save.
+    QString CariEMail;
 
     // --- numbers ---------------------------------------------------------------
     // The next sequence of the series aBasSeriNo in the year of the date:
@@ -171,6 +174,7 @@ public:
 protected:
     void AfterNew(TResmiFatura *) override {}
     void SaveValidate(TResmiFatura *) override {}
+    void CariEMailiYaz(TCariBase &aCari, const QString &aEMail);
     void DeleteValidate(TResmiFatura *) override {}
 
 private:

@@ -1,5 +1,7 @@
 #include "invoice/FaturaService.h"
 
+#include <QScopeGuard>
+
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsDocumentKinds.h"
@@ -657,6 +659,44 @@ void TFaturaService::UpdateEBelgeDurumByUUID(const QString &aUUID, const QString
     Connection().Execute(QStringLiteral("UPDATE FATURA SET EBELGE_DURUM = $1, EBELGE_DURUM_KODU = $2 "
                                         "WHERE EBELGE_UUID = $3"),
                          {aDurum, aDurumKodu, aUUID});
+}
+
+void TFaturaService::EBelgeGonderildiKaydet(const QString &aNumara, const QString &aUUID, bool aTutarMudahaleEdilsin)
+{
+    TFatura *f = FEntity;
+    if (!f || f->FisTipi() != sftAlisIadeFaturasi)
+        throw Exception(QStringLiteral("Gönderilen alış iade faturası bulunamadı."));
+    if (f->EBelgeGonderildi())
+        throw Exception(QStringLiteral("Fatura zaten gönderilmiş."));
+    if (aNumara.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Geçersiz e-belge numarası: %1").arg(aNumara));
+    // Both switches are this save's only; a number another document holds
+    // raises instead of being moved on (the integrator has this one).
+    const bool oncekiAnahtar = TutarMudahaleEdilsin;
+    const bool oncekiArttir = IncrementFisNoIfExist;
+    const auto anahtariBirak = qScopeGuard([this, oncekiAnahtar, oncekiArttir] {
+        TutarMudahaleEdilsin = oncekiAnahtar;
+        IncrementFisNoIfExist = oncekiArttir;
+    });
+    kalmora::orm::Connection &c = Connection();
+    auto tx = c.BeginTransaction();
+    try {
+        f->SetNo(aNumara.trimmed());
+        if (!aUUID.trimmed().isEmpty())
+            f->SetEBelgeUUID(aUUID.trimmed());
+        f->SetEBelgeGonderildi(true);
+        f->SetTutarMudahaleEdilsin(aTutarMudahaleEdilsin);
+        TutarMudahaleEdilsin = aTutarMudahaleEdilsin;
+        IncrementFisNoIfExist = false;
+        Save(f);
+        TEBelgeNumaraKaydi::Gonderildi(c, TEBelgeNumaraKaydi::FaturaTablosu, f->Id());
+        tx->Commit();
+    } catch (...) {
+        tx->Rollback();
+        if (FEntity)
+            Manager().Refresh(FEntity);
+        throw;
+    }
 }
 
 namespace {

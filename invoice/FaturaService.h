@@ -185,6 +185,12 @@ public:
     QString EBelgeNoOlustur(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi, const QString &aBasSeriNo);
     bool IleriTarihliFaturaVarMi(const QString &aSeriNo, const QDateTime &aFaturaTarih);
     void UpdateEBelgeDurumByUUID(const QString &aUUID, const QString &aDurum, int aDurumKodu);
+    // The current purchase return went out as aNumara: stored as sent with
+    // the integrator's UUID (when it gave one) and saved again in one
+    // transaction with the amount switch aTutarMudahaleEdilsin (the
+    // document's flag and the service's for this save), its number marked
+    // sent in the register. A failure leaves the document as it was.
+    void EBelgeGonderildiKaydet(const QString &aNumara, const QString &aUUID, bool aTutarMudahaleEdilsin);
     // The purchase returns waiting to be sent (or sent) as e-invoices or
     // e-archive invoices; the issued invoices' rows come from edoc's
     // service, the caller joins both. A date of 0 sets no bound; the

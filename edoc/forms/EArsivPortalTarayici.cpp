@@ -25,7 +25,7 @@ protected:
 
 } // namespace
 
-TEArsivPortalTarayici::TEArsivPortalTarayici(QWidget *aOwner) : TFRepoForm(aOwner)
+TEArsivPortalTarayici::TEArsivPortalTarayici(QWidget *aOwner) : TFRepoInput(aOwner)
 {
     // No storage name: the portal's cookies stay in memory and go with the window.
     FProfil = new QWebEngineProfile(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FRepoForm.h"
+#include "ui/FRepoInput.h"
 
 #include <QUrl>
 
@@ -12,8 +12,9 @@ class TPageDriver;
 // What both e-archive portal windows share: the portal's pages on an
 // off-the-record profile of the window's own, the login typed in only on
 // https pages of the configured host, and the page work in chains of a page
-// driver that wait (bounded) for the elements they need.
-class TEArsivPortalTarayici : public TFRepoForm {
+// driver that wait (bounded) for the elements they need. Each hands back a
+// form result (code 8).
+class TEArsivPortalTarayici : public TFRepoInput {
     Q_OBJECT
 public:
     explicit TEArsivPortalTarayici(QWidget *aOwner = nullptr);

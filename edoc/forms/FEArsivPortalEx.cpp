@@ -50,6 +50,7 @@ TFEArsivPortalEx::TFEArsivPortalEx(QWidget *aOwner) : TEArsivPortalTarayici(aOwn
     FPanel->raise();
     connect(FbtnKopyala, &QPushButton::clicked, this, [this] { Tools::CopyToMemory(FlblFaturaNo->text()); });
     resize(337, 41);
+    FormResult()->SetValue(QStringLiteral("FaturaNo"), QString());
 }
 
 TFEArsivPortalEx::~TFEArsivPortalEx()
@@ -140,6 +141,7 @@ void TFEArsivPortalEx::NumaraAdimlari(TPageChain &aZincir)
             }
             QString hata;
             const QString sonraki = KurumFaturasi::SonrakiPortalNumarasi(son, FSelectedYear, hata);
+            FormResult()->SetValue(QStringLiteral("FaturaNo"), sonraki);
             Sonuc(sonraki.isEmpty() ? hata : sonraki);
         });
 }

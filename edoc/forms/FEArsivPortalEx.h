@@ -7,7 +7,8 @@ class QPushButton;
 
 // "Fatura Numarası Sorgulama": logs in to the e-archive portal behind its
 // small panel, reads the last issued document's number and shows the next
-// free number of the chosen year, which "Kopyala" copies.
+// free number of the chosen year, which "Kopyala" copies. Its result (code
+// 8) carries that number as "FaturaNo", empty when none was found.
 class TFEArsivPortalEx : public TEArsivPortalTarayici {
     Q_OBJECT
     Q_PROPERTY(int SelectedYear MEMBER FSelectedYear)

@@ -9,6 +9,7 @@
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Fatura.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFatura.h"
@@ -52,7 +53,7 @@ using kalmora::ui::TNorvik_cxGrid;
 namespace {
 
 // Hidden columns every outgoing list carries first.
-enum { oId, oFaturaTipi, oUUID, oSenaryo, oIptal, oTarih, oFisNo, oGoster };
+enum { oId, oFaturaTipi, oUUID, oSenaryo, oIptal, oTutarMudahale, oTarih, oFisNo, oGoster };
 // Received: UUID, Senaryo hidden.
 enum { gUUID, gSenaryo, gTarih, gGoster };
 
@@ -351,21 +352,24 @@ void TFEBelgeYonetimi::ListeyiYukle(TListe aListe)
         TResmiFaturaService resmi;
         TFaturaService fatura;
         alanlar = {QStringLiteral("Id"), QStringLiteral("EBelgeFaturaTipi"), QStringLiteral("UUID"),
-                   QStringLiteral("SenaryoKodu"), QStringLiteral("Iptal"), QStringLiteral("Tarih"),
+                   QStringLiteral("SenaryoKodu"), QStringLiteral("Iptal"), QStringLiteral("TutarMudahaleEdilsin"),
+                   QStringLiteral("Tarih"),
                    QStringLiteral("Fiş No"), QStringLiteral("Fatura Tipi"), QStringLiteral("Cari Kodu"),
                    QStringLiteral("Cari Adı"), QStringLiteral("Kdv Top."), QStringLiteral("Genel Top.")};
-        auto ortak = [](const TEBelgeBaseDto &d, int aSenaryo) {
-            return QVariantList{d.Id,      int(d.EBelgeFaturaTipi), d.UUID,     aSenaryo,    d.Iptal,      d.Tarih,
-                                d.FisNo,   d.EBelgeFaturaTipiName,  d.CariKodu, d.CariAdi,   d.KdvToplam,  d.GenelToplam};
+        // The amount switch only where the list carries it (e-invoices).
+        auto ortak = [](const TEBelgeBaseDto &d, int aSenaryo, const QVariant &aTutarMudahale) {
+            return QVariantList{d.Id,       int(d.EBelgeFaturaTipi), d.UUID,     aSenaryo, d.Iptal,     aTutarMudahale,
+                                d.Tarih,    d.FisNo,                 d.EBelgeFaturaTipiName, d.CariKodu, d.CariAdi,
+                                d.KdvToplam, d.GenelToplam};
         };
         if (EArsivMi(aListe)) {
             alanlar << QStringLiteral("Gönd. Şekli") << QStringLiteral("E-Mail");
             for (const TEBelgeArsivDto &d : EBelgeTools::GetEArsivList(resmi, fatura, gonderildi, bas, bit))
-                satirlar << (ortak(d, 0) << d.GonderimSekliName << d.EMail);
+                satirlar << (ortak(d, 0, QVariant()) << d.GonderimSekliName << d.EMail);
         } else {
             alanlar << QStringLiteral("Senaryo") << QStringLiteral("Durum");
             for (const TEBelgeFaturaDto &d : EBelgeTools::GetEFaturaList(resmi, fatura, gonderildi, bas, bit))
-                satirlar << (ortak(d, int(d.Senaryo)) << d.SenaryoName << d.Durum);
+                satirlar << (ortak(d, int(d.Senaryo), d.TutarMudahaleEdilsin) << d.SenaryoName << d.Durum);
         }
     }
     TGridModel *m = FModeller[aListe];
@@ -419,9 +423,13 @@ void TFEBelgeYonetimi::btnGonderClick()
                                    QStringLiteral("Seçili faturalar gönderilecektir.Devam etmek istiyor musunuz?"), mbNo))
         return;
     QList<TEBelgeGonderimSatiri> satirlar;
-    for (int r : secili)
-        satirlar << TEBelgeGonderimSatiri{m->Value(r, oId).toInt(), TEBelgeFaturaTipi(m->Value(r, oFaturaTipi).toInt()),
-                                          m->Value(r, oFisNo).toString(), m->Value(r, oTarih).toDateTime()};
+    for (int r : secili) {
+        TEBelgeGonderimSatiri s{m->Value(r, oId).toInt(), TEBelgeFaturaTipi(m->Value(r, oFaturaTipi).toInt()),
+                                m->Value(r, oFisNo).toString(), m->Value(r, oTarih).toDateTime(), std::nullopt};
+        if (const QVariant t = m->Value(r, oTutarMudahale); t.isValid() && !t.isNull())
+            s.TutarMudahaleEdilsin = t.toBool();
+        satirlar << s;
+    }
     const TEntegratorAyarlari ayar = EBelgePencereAraclari::EntegratorAyarlari();
     if (ayar.Tip == efktKullanilmayacak)
         throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
@@ -486,43 +494,69 @@ void TFEBelgeYonetimi::btnOnizlemeClick()
                                   {QStringLiteral("IsIptal"), false}});
         return;
     }
-    if (TEBelgeFaturaTipi(m->Value(r, oFaturaTipi).toInt()) == ebftIade)
-        throw Exception(QStringLiteral("Alış iade faturası bu ekrandan görüntülenemez."));
+    // The document fresh from the database, in its own service: an issued
+    // invoice or a purchase return.
+    const int id = m->Value(r, oId).toInt();
+    const TEBelgeFaturaTipi faturaTipi = TEBelgeFaturaTipi(m->Value(r, oFaturaTipi).toInt());
+    const TEBelgeTipi belgeTipi = EArsivMi(l) ? ebtEArsiv : ebtEFatura;
     TResmiFaturaService servis;
     TFaturaService faturaServisi;
-    const TResmiFatura *f = servis.GetByIdRefreshed(m->Value(r, oId).toInt());
-    if (!f)
-        throw Exception(QStringLiteral("Fatura Bulunamadı!"));
-    servis.Load(f->Id());
-    f = servis.Entity();
-    QString numara;
-    if (f->EBelgeGonderildi()) {
-        numara = f->GetEBelgeNo();
+    bool gonderildi = false, iptal = false;
+    QDateTime tarih;
+    QString numara, uuid;
+    TResmiFaturaKurumTipi kurumTipi = rfktipHepsi;
+    if (faturaTipi == ebftIade) {
+        const TFatura *f = faturaServisi.GetByIdRefreshed(id);
+        if (!f || f->FisTipi() != sftAlisIadeFaturasi)
+            throw Exception(QStringLiteral("Fatura Bulunamadı!"));
+        faturaServisi.Load(id);
+        f = faturaServisi.Entity();
+        gonderildi = f->EBelgeGonderildi();
+        iptal = f->IsIptal();
+        tarih = f->Tarih();
+        uuid = f->EBelgeUUID();
+        if (gonderildi)
+            numara = f->No();
     } else {
+        const TResmiFatura *f = servis.GetByIdRefreshed(id);
+        if (!f)
+            throw Exception(QStringLiteral("Fatura Bulunamadı!"));
+        servis.Load(f->Id());
+        f = servis.Entity();
+        gonderildi = f->EBelgeGonderildi();
+        iptal = f->IsIptal();
+        tarih = f->Tarih();
+        uuid = f->EBelgeUUID();
+        kurumTipi = f->KurumTipi();
+        if (gonderildi)
+            numara = f->GetEBelgeNo();
+    }
+    if (!gonderildi) {
         // What the send refuses is not previewed either.
         const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
-        const QString kural = TEBelgeGonderimi::TarihKurali(f->Tarih(), QDate::currentDate(),
-                                                            p && p->FaturaNosunaGoreSeriNoTakibi);
+        const QString kural = TEBelgeGonderimi::TarihKurali(tarih, QDate::currentDate(), p && p->FaturaNosunaGoreSeriNoTakibi);
         if (!kural.isEmpty()) {
             Tools::MessageDialog(QStringLiteral("Uyarı"), kural);
             return;
         }
-        numara = EBelgeTools::GetFaturaNo(f->Tarih(), EArsivMi(l) ? ebtEArsiv : ebtEFatura, f->KurumTipi(),
-                                          TEBelgeFaturaTipi(m->Value(r, oFaturaTipi).toInt()));
+        numara = EBelgeTools::GetFaturaNo(tarih, belgeTipi, kurumTipi, faturaTipi);
     }
     if (numara.isEmpty())
         return;
     try {
-        servis.UblCreate(klasor, numara);
+        if (faturaTipi == ebftIade)
+            faturaServisi.UblCreate(klasor, numara);
+        else
+            servis.UblCreate(klasor, numara);
     } catch (const Exception &) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("XML Oluşturulamadı!"));
         return;
     }
     TFUblShow::Execute(this, {{QStringLiteral("FileName"), klasor + numara + QStringLiteral(".xml")},
-                              {QStringLiteral("UUID"), f->EBelgeUUID()},
-                              {QStringLiteral("BelgeTipi"), int(EArsivMi(l) ? ebtEArsiv : ebtEFatura)},
-                              {QStringLiteral("IsTest"), !f->EBelgeGonderildi()},
-                              {QStringLiteral("IsIptal"), f->IsIptal()}});
+                              {QStringLiteral("UUID"), uuid},
+                              {QStringLiteral("BelgeTipi"), int(belgeTipi)},
+                              {QStringLiteral("IsTest"), !gonderildi},
+                              {QStringLiteral("IsIptal"), iptal}});
 }
 
 void TFEBelgeYonetimi::DurumSorgula(TListe aListe)

@@ -320,6 +320,8 @@ void TFKurumFaturasi::Hazirla()
         sbeCari->ShowItemId(kurumId);
     }
     const TKurum *kurum = SeciliKurum();
+    if (kurum)
+        edtEMail->setText(kurum->Email());
     dedTarih->SetDate(f->Tarih().date());
     edtSeriNo->setText(f->SeriNo());
     sedFaturaNo->setValue(f->No());
@@ -418,6 +420,8 @@ void TFKurumFaturasi::KurumSecildi()
             cedFaturaTutar->SetValue(
                 KurumFaturasi::FaturaTutari(kurum, FFaturaTutar, cedHizmetBedeli->Value().toDouble(), FFiyatFarki));
     }
+    if (kurum)
+        edtEMail->setText(kurum->Email());
     const TEFaturaKullanimTipi tip = FService->ProgramParametreleri().EFaturaKullanimTipi;
     if (!kurum || (tip != efktDigitalPlanet && tip != efktEFinans))
         return;
@@ -497,6 +501,8 @@ void TFKurumFaturasi::SaveEntity()
     }
     FService->VadeTarihi = GunBasi(dedVadeTarihi->Date());
     FService->HKPVadeTarihi = GunBasi(dedHKPVadeTarihi->Date());
+    // The typed address goes into the institution's card with the invoice.
+    FService->CariEMail = edtEMail->text();
     // What the save raises is shown by the base; the dialog stays open.
     FService->Save();
     FResmiFaturaID = f->Id();

@@ -11,6 +11,8 @@
 #include "sgk/SGKTools.h"
 #include "stock/forms/PencereAraclari.h"
 #include "ui/FRepoForm.h"
+#include "ui/FRepoInput.h"
+#include "ui/FormResult.h"
 #include "ui/ToolsControls.h"
 #include "ui/WindowRegistry.h"
 
@@ -67,20 +69,17 @@ void EArsivPortal(QWidget *aOwner, const TFaturaBilgiDto &aBilgi, const TFaturaU
         aOwner, std::make_unique<TEArsivPortalDto>(TMedulaFatura::EArsivKaydi(aBilgi, aUst, iban, sicil)));
 }
 
-void EBelgeNo(QWidget *aOwner, const TSayfaGoruntusu &aDoc)
+QString EBelgeNo(QWidget *aOwner, const TSayfaGoruntusu &aDoc)
 {
     const TSayfaOgesi *menu = SGKTools::GetElementById(aDoc, QStringLiteral("form1:menu1"));
     if (!menu) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), TMedulaFatura::SayfaAcikOlmaliMesaji());
-        return;
+        return {};
     }
-    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
-        QStringLiteral("TFEArsivPortalEx"), aOwner,
+    const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute(
+        QStringLiteral("TFEArsivPortalEx"), aOwner, true,
         {{QStringLiteral("SelectedYear"), TMedulaFatura::SecilenYil(menu->Value)}});
-    if (auto *f = qobject_cast<TFRepoForm *>(w.get())) {
-        w.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(f), fskModal);
-    }
+    return sonuc ? sonuc->GetValue(QStringLiteral("FaturaNo")).toString() : QString();
 }
 
 QString EFaturaNumarasi(QWidget *aOwner, const TSayfaGoruntusu &aDoc, const QDate &aBugun, bool aGkk)

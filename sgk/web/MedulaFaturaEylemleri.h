@@ -30,8 +30,9 @@ bool FaturaAktar(const TFaturaBilgiDto &aBilgi, const TFaturaUstBilgiDto &aUst);
 // portal's element file is downloaded into the data folder first when missing.
 void EArsivPortal(QWidget *aOwner, const TFaturaBilgiDto &aBilgi, const TFaturaUstBilgiDto &aUst);
 // "e-Belge No": the portal's number window for the year chosen on the
-// "Fatura Sonlandırma" page.
-void EBelgeNo(QWidget *aOwner, const TSayfaGoruntusu &aDoc);
+// "Fatura Sonlandırma" page. The next number the window found (its
+// result's "FaturaNo"), empty when it found none or did not open.
+QString EBelgeNo(QWidget *aOwner, const TSayfaGoruntusu &aDoc);
 // "e-Fatura No" / "Gkk No" on aBugun: the number shown in "e-Fatura Numara
 // Oluşturma" with its copy button; the January rule and the series checks
 // under "Uyarı". The number shown, empty when refused.

@@ -20,6 +20,7 @@
 #include "data/RaporDto.h"
 #include "edoc/forms/FEArsivPortal.h"
 #include "edoc/forms/FEArsivPortalEx.h"
+#include "ui/FormResult.h"
 #include "stock/forms/PencereAraclari.h"
 
 #include <QDateTime>
@@ -339,6 +340,10 @@ private Q_SLOTS:
         Kur(s, sonSayfa);
         auto *f = new TFEArsivPortalEx;
         f->setAttribute(Qt::WA_DeleteOnClose);
+        // The result outlives the window: code 8, the number once found.
+        const std::shared_ptr<TFormResult> sonuc = f->FormResult();
+        QCOMPARE(sonuc->Result(), FormResultCode::Closed);
+        QCOMPARE(sonuc->GetValue(QStringLiteral("FaturaNo")), QVariant(QString()));
         TFRepoForm::SetFormParameters(f, TFormParameters{{QStringLiteral("SelectedYear"), yil}});
         Guven(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Fatura Numarası Sorgulama"));
@@ -350,6 +355,10 @@ private Q_SLOTS:
                  QDate::currentDate().addDays(-50).toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(f->TaskStarted());
+        const bool numara = etiket.startsWith(QLatin1String("GIB"));
+        QCOMPARE(sonuc->GetValue(QStringLiteral("FaturaNo")).toString(), numara ? etiket : QString());
+        f->close();
+        QCOMPARE(sonuc->Result(), FormResultCode::Closed);
     }
 };
 

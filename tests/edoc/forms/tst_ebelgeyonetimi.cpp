@@ -5,27 +5,36 @@
 // reserved one with a message when not); an old invoice is refused by the
 // send and by the preview alike; nothing marked says so; the e-mail
 // dialog's "Vazgeç" closes the window; "Güncelle" and "XSLT Kaydet" do nothing.
+// A purchase return goes the same way under its own lock, numbered from its
+// return series and saved again as sent with its amount switch; it is
+// previewed like an issued invoice. Every return document written passes
+// the UBL 2.1 schema and GİB's schematron (validate.sh).
 
 #include "tests/edoc/EdocFixture.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/TestCertificate.h"
+#include "tests/harness/UblKarsilastirma.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "common/ToolsDates.h"
 #include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/Fatura.h"
 #include "data/ParametreService.h"
 #include "edoc/EBelgeGonderimi.h"
 #include "edoc/UblGoruntu.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
 #include "edoc/forms/FEBelgeYonetimi.h"
 #include "edoc/forms/FUblShow.h"
+#include "invoice/FaturaService.h"
 #include "prescription/EFaturaMukellefi.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <atomic>
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +44,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolBar>
 
 using namespace edocfx;
 using namespace kalmora::test;
@@ -80,6 +90,69 @@ class TestEBelgeYonetimi : public QObject {
         o.s->Save();
         return o.s->Entity()->Id();
     }
+    // A purchase return of one line to a wholesaler, after a purchase that
+    // brought the goods in; with aTutarMudahale its line amount is typed
+    // (88.00 with 8.00 VAT) and kept by the document's switch.
+    TCari *FDepo = nullptr;
+    int alisIadesi(TEBelgeTipi aTip, bool aTutarMudahale = false)
+    {
+        TFaturaService s(*d.manager);
+        s.SetProgramParametreleri(std::shared_ptr<TProgramParametreleri>(TProgramParametreleriService().LoadParametre()));
+        s.SetEczaneParametreleri(std::shared_ptr<TEczaneParametreleri>(TEczaneParametreleriService().LoadParametre()));
+        if (!FDepo) {
+            FDepo = d.Depo(QStringLiteral("İADE DEPO A.Ş."));
+            d.Exec("UPDATE CARI SET VERGI_NOSU = '9876543210', VERGI_DAIRESI = 'Yenimahalle', SEHIR_ID = 990101, "
+                   "ILCE_ID = 990102 WHERE CARI_ID = ?",
+                   {FDepo->Id()});
+        }
+        TFatura *alis = d.Alis(s, FDepo, 3, QStringLiteral("A-%1").arg(++d.n));
+        const int stokId = d.Value(QStringLiteral("SELECT STOK_ID FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {alis->Id()}).toInt();
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(FDepo);
+        s.Entity()->SetNo(QStringLiteral("IR%1").arg(++d.n));
+        s.Entity()->SetTarih(QDateTime::currentDateTime());
+        s.Entity()->SetEBelgeTipi(aTip);
+        s.Entity()->SetEBelgeUUID(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        s.AddUpdateFaturaOwnerIade(
+            TFaturaOwnerIadeDto{{}, 0, QDateTime::currentDateTime().addDays(-20), QStringLiteral("DEP2026000000101"), false});
+        s.TutarMudahaleEdilsin = aTutarMudahale;
+        TStokHareketiDto h = EdocDb::Satir(sftAlisIadeFaturasi, stokId, 1, 100);
+        if (aTutarMudahale) {
+            h.Tutar = 88;
+            h.KdvTutari = 8;
+        }
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        return s.Entity()->Id();
+    }
+    // Every return document the tests see is kept here for the validator.
+    QDir FYazilan{QStringLiteral(KALMORA_UBL_YAZILAN)};
+    void sakla(const QByteArray &aXml, const QString &aAd)
+    {
+        QFile f(FYazilan.filePath(aAd + QStringLiteral(".xml")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(aXml), aXml.size());
+    }
+    // The document a send carries (base64 in InvoiceRawData).
+    static QByteArray gonderilenBelge(const QByteArray &aGovde)
+    {
+        static const QRegularExpression r(QStringLiteral("InvoiceRawData>([A-Za-z0-9+/=\\s]+)</"));
+        const QRegularExpressionMatch m = r.match(QString::fromUtf8(aGovde));
+        return m.hasMatch() ? QByteArray::fromBase64(m.captured(1).toLatin1()) : QByteArray();
+    }
+
+    // Clicks the tool-bar button of the action, as the user does.
+    static void tikla(QWidget *aPencere, QAction *aEylem)
+    {
+        for (QToolBar *t : aPencere->findChildren<QToolBar *>())
+            if (QWidget *b = t->widgetForAction(aEylem)) {
+                QVERIFY(b->isVisible() && b->isEnabled());
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        QFAIL("the action has no tool-bar button");
+    }
+
     int satiri(TGridModel *m, int aId)
     {
         for (int r = 0; r < m->rowCount(); ++r)
@@ -107,6 +180,8 @@ private Q_SLOTS:
                                              {"ACIKLAMA", "Keçiören"}});
         d.Exec("UPDATE HASTA SET TC_KIMLIK_NO = '10000000146', SEHIR_ID = 990101, ILCE_ID = 990102 WHERE CARI_ID = ?",
                {d.hastaId});
+        QVERIFY(FYazilan.removeRecursively() || !FYazilan.exists());
+        QVERIFY(FYazilan.mkpath(QStringLiteral(".")));
         FSunucu = std::make_unique<ServerThread>(TestCertificate::processWide().serverTls);
         TProgramParametreleriService ps;
         std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
@@ -537,6 +612,220 @@ private Q_SLOTS:
         if (gonderilmis)
             QCOMPARE(belgeNo, numara);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dosya), 5000);
+    }
+
+    // A marked purchase return goes out from the worker like an issued
+    // invoice: numbered from its return series in the register under its
+    // own id, written, sent and saved again as sent, the amount switch of
+    // its row kept (a typed amount stays); the number the integrator gives
+    // back when it is a valid one, the reserved one when it gives none.
+    void sendsPurchaseReturn_data()
+    {
+        QTest::addColumn<bool>("earsiv");
+        QTest::addColumn<bool>("tutarMudahale");
+        QTest::addColumn<QString>("donen");
+        const QString yil = QString::number(QDate::currentDate().year());
+        QTest::newRow("e-archive, integrator's number") << true << false << QStringLiteral("DPI") + yil + QStringLiteral("000000321");
+        QTest::newRow("e-invoice, typed amount, no number") << false << true << QString();
+    }
+    void sendsPurchaseReturn()
+    {
+        try {
+            sendsPurchaseReturnBody();
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+    }
+
+private:
+    void sendsPurchaseReturnBody()
+    {
+        QFETCH(bool, earsiv);
+        QFETCH(bool, tutarMudahale);
+        QFETCH(QString, donen);
+        const QString islem = earsiv ? QStringLiteral("SendEArchiveData") : QStringLiteral("SendUBLInvoice");
+        QByteArray belge;
+        FSunucu->server().setSoapResponder(kYol, kNs + islem, [&, islem](const QByteArray &aGovde) {
+            belge = gonderilenBelge(aGovde);
+            return cevap(islem, QStringLiteral("<Invoices><InvoiceStateResult><ServiceResult>Successful</ServiceResult>"
+                                               "<UUID>U-IADE-%1</UUID><InvoiceId>%2</InvoiceId></InvoiceStateResult>"
+                                               "</Invoices><ServiceResult>Successful</ServiceResult>")
+                                    .arg(QTest::currentDataTag(), donen));
+        });
+        const auto geri = qScopeGuard([this, islem] { FSunucu->server().removeSoapResponder(kYol, kNs + islem); });
+        const int id = alisIadesi(earsiv ? ebtEArsiv : ebtEFatura, tutarMudahale);
+        const double toplam = d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {id}).toDouble();
+        if (tutarMudahale)
+            QCOMPARE(toplam, 88.0);
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        const TFEBelgeYonetimi::TListe liste = earsiv ? TFEBelgeYonetimi::lEArsivGonderilecek
+                                                      : TFEBelgeYonetimi::lEFaturaGonderilecek;
+        f->PageControl()->setCurrentIndex(earsiv ? 1 : 0);
+        TGridModel *m = f->Liste(liste);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, id) >= 0, 5000);
+        // Marked with the Space key, as the user does.
+        kalmora::ui::TNorvik_cxGrid *g = f->Grid(liste);
+        g->setFocus();
+        g->setCurrentIndex(m->index(satiri(m, id), 6));
+        QTest::keyClick(g, Qt::Key_Space);
+        QVERIFY(m->MarkedRows().contains(satiri(m, id)));
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = {mrYes};
+        tikla(f, f->btnGonder());
+        const QString gonderildi = QStringLiteral("SELECT EBELGE_GONDERILDI FROM FATURA WHERE STOK_FIS_ID = $1");
+        QTRY_VERIFY2_WITH_TIMEOUT(d.Value(gonderildi, {id}).toString() == QStringLiteral("T"),
+                                  qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')), 15000);
+        QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')));
+        QVERIFY(kayit.Record->Texts(QStringLiteral("notification")).contains(QStringLiteral("Success|Fatura Gönderildi.")));
+        const QString no = d.Value(QStringLiteral("SELECT NO FROM STOK_FIS WHERE ID = $1"), {id}).toString();
+        // The number reserved for the return in the register, marked sent.
+        const QString ayrilan = d.Value(QStringLiteral("SELECT NUMARA FROM EBELGE_NUMARA WHERE SAHIP_TABLO = 'FATURA' "
+                                                       "AND SAHIP_ID = $1 AND GONDERILDI"),
+                                        {id})
+                                    .toString();
+        const QString seri = (earsiv ? QStringLiteral("ARS") : QStringLiteral("EFT")) + QString::number(QDate::currentDate().year());
+        QVERIFY2(ayrilan.startsWith(seri) && ayrilan.size() == 16, qPrintable(ayrilan));
+        QCOMPARE(no, donen.isEmpty() ? ayrilan : donen);
+        QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_UUID FROM FATURA WHERE STOK_FIS_ID = $1"), {id}).toString(),
+                 QStringLiteral("U-IADE-") + QString::fromUtf8(QTest::currentDataTag()));
+        // Saved again with its switch: a typed amount is kept.
+        QCOMPARE(d.Value(QStringLiteral("SELECT TUTAR_MUDAHALE_EDILSIN FROM STOK_FIS WHERE ID = $1"), {id}).toString(),
+                 tutarMudahale ? QStringLiteral("T") : QStringLiteral("F"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {id}).toDouble(), toplam);
+        if (tutarMudahale)
+            QCOMPARE(d.Value(QStringLiteral("SELECT TUTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}).toDouble(), 88.0);
+        // What the integrator got is a return under the reserved number.
+        QVERIFY(!belge.isEmpty());
+        QVERIFY(belge.contains("<cbc:InvoiceTypeCode>IADE</cbc:InvoiceTypeCode>"));
+        QVERIFY(belge.contains("<cbc:ID>" + ayrilan.toLatin1() + "</cbc:ID>"));
+        sakla(belge, QStringLiteral("gonderilen_") + (earsiv ? QStringLiteral("earsiv") : QStringLiteral("efatura")));
+        QCOMPARE(satiri(m, id), -1);
+        QCOMPARE(QDir(UblGoruntu::GeciciKlasor()).entryList({QStringLiteral("*.xml")}, QDir::Files), QStringList());
+    }
+
+private Q_SLOTS:
+    // The lock is the return's own: held by another workstation, the row is
+    // left with its message and nothing is sent or numbered; an issued
+    // invoice's lock of the same id does not hold it.
+    void purchaseReturnLockedElsewhere()
+    {
+        const int id = alisIadesi(ebtEArsiv);
+        int cagri = 0;
+        FSunucu->server().setSoapResponder(kYol, kNs + QStringLiteral("SendEArchiveData"), [&](const QByteArray &) {
+            ++cagri;
+            return cevap(QStringLiteral("SendEArchiveData"), QStringLiteral("<ServiceResult>Error</ServiceResult>"));
+        });
+        const auto geri = qScopeGuard(
+            [this] { FSunucu->server().removeSoapResponder(kYol, kNs + QStringLiteral("SendEArchiveData")); });
+        QVERIFY(d.Value(QStringLiteral("SELECT pg_try_advisory_lock(hashtext($1), $2)"), {TEBelgeGonderimi::IadeFaturaKilidi, id})
+                    .toBool());
+        QVERIFY(d.Value(QStringLiteral("SELECT pg_try_advisory_lock(hashtext($1), $2)"), {TEBelgeGonderimi::ResmiFaturaKilidi, id})
+                    .toBool());
+        const auto kilitler = qScopeGuard([&] { d.Value(QStringLiteral("SELECT pg_advisory_unlock_all()")); });
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, id) >= 0, 5000);
+        const QString fisNo = d.Value(QStringLiteral("SELECT NO FROM STOK_FIS WHERE ID = $1"), {id}).toString();
+        m->SetMarked(satiri(m, id), true);
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = {mrYes};
+        tikla(f, f->btnGonder());
+        QTRY_COMPARE_WITH_TIMEOUT(kayit.Record->Texts(QStringLiteral("message")),
+                                  QStringList{QStringLiteral("Uyarı|%1 numaralı fatura başka bir bilgisayardan gönderiliyor.").arg(fisNo)},
+                                  10000);
+        QCOMPARE(cagri, 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT EBELGE_GONDERILDI FROM FATURA WHERE STOK_FIS_ID = $1"), {id}).toString(),
+                 QStringLiteral("F"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT NO FROM STOK_FIS WHERE ID = $1"), {id}).toString(), fisNo);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM EBELGE_NUMARA WHERE SAHIP_TABLO = 'FATURA' AND SAHIP_ID = $1"), {id}),
+                 0);
+        // Let go, the next send takes it (the integrator refuses it here).
+        d.Value(QStringLiteral("SELECT pg_advisory_unlock(hashtext($1), $2)"), {TEBelgeGonderimi::IadeFaturaKilidi, id});
+        kayit.Record->Entries.clear();
+        kayit.Record->Answers = {mrYes};
+        m->SetMarked(satiri(m, id), true);
+        tikla(f, f->btnGonder());
+        QTRY_COMPARE_WITH_TIMEOUT(cagri, 1, 10000);
+    }
+
+    // "Ön İzleme" of a purchase return: unsent under the number its send
+    // would give (its return series) with the test watermark, sent under
+    // its own number without; the files go when the viewer closes.
+    void previewOfPurchaseReturn_data()
+    {
+        QTest::addColumn<bool>("gonderilmis");
+        QTest::newRow("to send") << false;
+        QTest::newRow("sent") << true;
+    }
+    void previewOfPurchaseReturn()
+    {
+        QFETCH(bool, gonderilmis);
+        const int id = alisIadesi(ebtEArsiv);
+        static int sira = 700;
+        const QString numara = QStringLiteral("ARS%1%2").arg(QDate::currentDate().year()).arg(++sira, 9, 10, QLatin1Char('0'));
+        if (gonderilmis) {
+            d.Exec("UPDATE STOK_FIS SET NO = ? WHERE ID = ?", {numara, id});
+            d.Exec("UPDATE FATURA SET EBELGE_GONDERILDI = 'T' WHERE STOK_FIS_ID = ?", {id});
+        }
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        if (gonderilmis)
+            qobject_cast<QTabWidget *>(f->PageControl()->currentWidget())->setCurrentIndex(1);
+        const TFEBelgeYonetimi::TListe liste = gonderilmis ? TFEBelgeYonetimi::lEArsivGonderilen
+                                                           : TFEBelgeYonetimi::lEArsivGonderilecek;
+        TGridModel *m = f->Liste(liste);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, id) >= 0, 5000);
+        f->Grid(liste)->setCurrentIndex(m->index(satiri(m, id), 7));
+        QString html, dosya;
+        QByteArray xml;
+        bool yuklendi = false, test = false;
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<QDialog>(QStringLiteral("Fatura Bilgisi"), [&](QWidget *w) {
+            TFUblShow *v = w->findChild<TFUblShow *>();
+            if (!v)
+                return;
+            yuklendi = QTest::qWaitFor([v] { return !v->Html().isEmpty(); }, 10000);
+            html = v->Html();
+            test = v->property("IsTest").toBool();
+            dosya = v->property("FileName").toString();
+            QFile x(dosya);
+            if (x.open(QIODevice::ReadOnly))
+                xml = x.readAll();
+            w->close();
+        });
+        TRecordedInteraction kayit;
+        tikla(f, f->btnOnizleme());
+        QTRY_VERIFY2_WITH_TIMEOUT(dialogs.allAnswered(),
+                                  qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')), 20000);
+        QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')));
+        QVERIFY(yuklendi);
+        QCOMPARE(test, !gonderilmis);
+        const QString belgeNo = QFileInfo(dosya).completeBaseName();
+        QVERIFY2(belgeNo.size() == 16 && belgeNo.startsWith(QStringLiteral("ARS")), qPrintable(belgeNo));
+        if (gonderilmis)
+            QCOMPARE(belgeNo, numara);
+        QVERIFY2(html.contains(QStringLiteral("<title>") + belgeNo + QStringLiteral("</title>")), qPrintable(belgeNo));
+        QVERIFY(xml.contains("<cbc:InvoiceTypeCode>IADE</cbc:InvoiceTypeCode>"));
+        sakla(xml, QStringLiteral("onizleme_") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_'));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dosya), 5000);
+    }
+
+    // Last: every return document seen above passes the schema and GİB's schematron.
+    void writtenDocumentsPassTheValidator()
+    {
+        QStringList dosyalar;
+        for (const QString &a : FYazilan.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            dosyalar << FYazilan.filePath(a);
+        QCOMPARE(dosyalar.size(), 4);
+        const QString rapor = ublkarsilastirma::Dogrula(dosyalar, QStringLiteral(KALMORA_UBL_DOGRULAYICI),
+                                                        QStringLiteral(KALMORA_UBL_ONBELLEK));
+        QVERIFY2(rapor.isEmpty(), qPrintable(rapor));
     }
 };
 

@@ -244,6 +244,54 @@ private Q_SLOTS:
             f->close();
     }
 
+    // The institution's e-mail shows in the mail field when the dialog
+    // opens with it and when it is chosen; the address typed there goes
+    // into the institution's card with the invoice.
+    void institutionEMail()
+    {
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleriniYukle();
+        const auto geri = qScopeGuard([p] { p->EFaturaKullanimTipi = efktKullanilmayacak; });
+        p->EFaturaKullanimTipi = efktDigitalPlanet;
+        const THookRegistration kanca = EFaturaMukellefi::Sorgu.Install([](TEFaturaKullanimTipi, const QString &) {
+            TEFaturaMukellefi m;
+            m.Basarili = true;
+            return m;
+        });
+        auto k = std::make_unique<TKurum>();
+        k->SetKod(QStringLiteral("K-EP"));
+        k->SetAdi(QStringLiteral("E-POSTALI KURUM"));
+        k->SetVergiNosu(QStringLiteral("1111111111"));
+        k->SetEmail(QStringLiteral("fatura@kurum.gov.tr"));
+        const int epKurum = d.manager->Save(std::move(k)).Id();
+        {
+            QPointer<TFKurumFaturasi> f = Ac(epKurum);
+            QVERIFY(f);
+            QCOMPARE(f->edtEMail->text(), QStringLiteral("fatura@kurum.gov.tr"));
+            f->close();
+        }
+        QPointer<TFKurumFaturasi> f = Ac(-1);
+        QVERIFY(f);
+        QCOMPARE(f->edtEMail->text(), QString());
+        f->sbeCari->ShowItemId(epKurum);
+        Q_EMIT f->sbeCari->Changed(f->sbeCari); // as the search list's pick does
+        QTRY_COMPARE(f->edtEMail->text(), QStringLiteral("fatura@kurum.gov.tr"));
+        f->cbxEBelgeGonderimSekli->setFocus();
+        QTest::keyClicks(f->cbxEBelgeGonderimSekli, QStringLiteral("E"));
+        QVERIFY(f->edtEMail->isVisible());
+        f->edtEMail->setFocus();
+        f->edtEMail->selectAll();
+        QTest::keyClick(f->edtEMail, Qt::Key_Delete);
+        QTest::keyClicks(f->edtEMail, QStringLiteral("muhasebe@kurum.gov.tr"));
+        const QString yazilan = f->edtEMail->text();
+        QVERIFY2(yazilan.size() == 21 && yazilan.contains(u'@'), qPrintable(yazilan));
+        const std::shared_ptr<TFormResult> sonuc = f->FormResult();
+        QTest::keyClick(f->edtEMail, Qt::Key_F2);
+        QTRY_VERIFY(sonuc->Result() == FormResultCode::Ok);
+        QCOMPARE(d.Value(QStringLiteral("SELECT EMAIL FROM KURUM WHERE CARI_ID = ?"), {epKurum}).toString(), yazilan);
+        if (f)
+            f->close();
+    }
+
     // An optician's invoice shows its three groups and stores them; a Cetas
     // one shows Cetas's amounts in place of the dialog's own.
     void opticalAndCetasGroups()

@@ -1,8 +1,9 @@
 // The Medula screen's invoice buttons on a real database, headless: the
 // January rule and the missing page under "Uyarı", the GKK series check,
 // the take-over refused without the institution card and stored once with
-// it, the e-archive hand-over asking for its element file, and the
-// windows of other libraries unavailable until registered.
+// it, the e-archive hand-over asking for its element file, the portal
+// number window opened for the page's year with its number handed back,
+// and the windows of other libraries unavailable until registered.
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/DialogGuard.h"
@@ -13,7 +14,10 @@
 #include "data/ProgramParametreleri.h"
 #include "sgk/MedulaFatura.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
+#include "ui/FRepoInput.h"
+#include "ui/FormResult.h"
 
+#include <QDialog>
 #include <QtTest>
 
 using namespace kalmora::test;
@@ -37,6 +41,28 @@ TSayfaGoruntusu sonlandirma(const QString &aTarih, bool aSayfa = true)
     s.IdliOgeler << tarih;
     return s;
 }
+
+// Stands in for the portal's number window: it answers the year it was
+// given, as the real one answers the number it read from the portal.
+class TNumaraPenceresi : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(int SelectedYear MEMBER FYil)
+public:
+    explicit TNumaraPenceresi(QWidget *aOwner = nullptr) : TFRepoInput(aOwner)
+    {
+        setWindowTitle(QStringLiteral("Fatura Numarası Sorgulama"));
+    }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        FormResult()->SetValue(QStringLiteral("FaturaNo"), QStringLiteral("GIB") + QString::number(FYil) + QStringLiteral("000000042"));
+    }
+
+private:
+    int FYil = 0;
+};
 
 } // namespace
 
@@ -92,6 +118,18 @@ private Q_SLOTS:
         MedulaFaturaEylemleri::EBelgeNo(nullptr, TSayfaGoruntusu());
         QVERIFY(d.waitAllAnswered());
         QVERIFY(MedulaFaturaEylemleri::SonlandirmaSayfasi(sonlandirma(QString())));
+    }
+
+    // On the closing page the window opens for the page's year (the menu
+    // reads "2024 12"); the number it found comes back to the button.
+    void eBelgeNoHandsBackTheNumber()
+    {
+        const THookRegistration pencere =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFEArsivPortalEx"), PencereFabrikasi<TNumaraPenceresi>());
+        TDialogAnswers d;
+        d.expectWindow<QDialog>(QStringLiteral("Fatura Numarası Sorgulama"), [](QWidget *w) { w->close(); });
+        QCOMPARE(MedulaFaturaEylemleri::EBelgeNo(nullptr, sonlandirma(QString())), QStringLiteral("GIB2024000000042"));
+        QVERIFY(d.waitAllAnswered());
     }
 
     void takeOver()
