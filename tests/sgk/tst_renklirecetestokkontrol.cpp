@@ -12,6 +12,7 @@
 #include "common/ApplicationExceptions.h"
 #include "sgk/RenkliReceteStokKontrol.h"
 #include "stock/FiyatDosyasi.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "tracking/StokAffi.h"
 
 #include <QTemporaryDir>
@@ -205,6 +206,38 @@ private Q_SLOTS:
         QCOMPARE(l[1234].Karekod, QStringLiteral("010869000100001621S1234"));
         QCOMPARE(StokAffi::ListeTarihi(dosya), QDate(2026, 6, 5));
         QCOMPARE(StokAffi::DosyaTabani(dosya), QStringLiteral("ITS_20260605_stok"));
+    }
+
+    // Coupons: one record a pack, by product name, never notified; the
+    // list's own data-matrix text, built from the pack where it has none.
+    void kupurSerileri()
+    {
+        StokAffi::TSatir z, a, b;
+        z.Barkod = QStringLiteral("8690001000016");
+        z.SeriNo = QStringLiteral("Z1");
+        z.UrunAdi = QStringLiteral("ZETA");
+        z.Karekod = QStringLiteral("01086900010000162 1Z1");
+        z.isBildirim = true;
+        a = z;
+        a.SeriNo = QStringLiteral("A1");
+        a.PartiNo = QStringLiteral("L7");
+        a.UrunAdi = QStringLiteral("ALFA");
+        a.MiadTarihi = QDateTime(QDate(2027, 5, 31), QTime(0, 0));
+        a.Karekod.clear();
+        b = z;
+        b.SeriNo = QStringLiteral("Z0");
+        const QList<TRaporSeriMiadDto> l = RenkliReceteStokKontrol::KupurSerileri({z, a, b});
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l.at(0).SeriNo, QStringLiteral("A1"));
+        // Equal names keep their order.
+        QCOMPARE(l.at(1).SeriNo, QStringLiteral("Z1"));
+        QCOMPARE(l.at(2).SeriNo, QStringLiteral("Z0"));
+        QCOMPARE(l.at(1).KareKod, z.Karekod);
+        QCOMPARE(l.at(0).KareKod, QStringLiteral("010869000100001621A11727053110L7"));
+        for (const TRaporSeriMiadDto &d : l)
+            QVERIFY(!d.ITSBildirim);
+        QCOMPARE(l.at(0).MiadTarihi, a.MiadTarihi);
+        QCOMPARE(l.at(0).PartiNo, QStringLiteral("L7"));
     }
 };
 
