@@ -16,6 +16,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsSettings.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "stock/ITSIslemleriDto.h"
 #include "stock/TakipIstemcileri.h"
 #include "tracking/StokAffi.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
@@ -223,12 +224,36 @@ private Q_SLOTS:
         QCOMPARE(f->grdItsSonuc()->rowCount(), 1);
         QCOMPARE(f->grdItsSonuc()->item(0, 3)->text(), QStringLiteral("Evet"));
         QVERIFY(f->grdItsSonuc()->item(0, 0)->text().contains(QStringLiteral("A1")));
+        // A pack ITS refuses: the tracking result window with the request, "Hayır" on the results tab.
+        its.server().setResponder(QStringLiteral("/alis"), [](const QByteArray &aGovde) {
+            QJsonArray cevap;
+            for (const QJsonValue &v : ItsUrunleri(aGovde))
+                cevap.append(QJsonObject{{"gtin", v.toObject().value(QLatin1String("gtin"))},
+                                         {"sn", v.toObject().value(QLatin1String("sn"))}, {"uc", 11}});
+            return CannedServer::Answer{200, QJsonDocument(QJsonObject{{"productList", cevap}}).toJson(QJsonDocument::Compact)};
+        });
+        int sonucPenceresi = 0;
+        {
+            THookRegistration pencere = TakipSonuclari::ItsSonucPenceresi.Install([&sonucPenceresi](QObject *, TITSIslemleriDto &aDto) {
+                QCOMPARE(int(aDto.SeriItems.size()), 1);
+                ++sonucPenceresi;
+            });
+            const qsizetype mesajlar = etkilesim.Record->Texts(QStringLiteral("message")).size();
+            etkilesim.Record->Answers = {mrYes};
+            tikla("btnMalAlim");
+            QCOMPARE(sonucPenceresi, 1);
+            QCOMPARE(etkilesim.Record->Texts(QStringLiteral("message")).size(), mesajlar);
+        }
+        QCOMPARE(f->grdItsSonuc()->rowCount(), 1);
+        QCOMPARE(f->grdItsSonuc()->item(0, 3)->text(), QStringLiteral("Hayır"));
+        QCOMPARE(f->grdItsSonuc()->item(0, 1)->text(), QStringLiteral("11"));
+
         // Nothing selected: told, nothing sent.
         tikla("btnIsaretleriKaldir");
         tikla("btnMalAlim");
         QCOMPARE(etkilesim.Record->Texts(QStringLiteral("message")).last(),
                  QStringLiteral("Uyarı|ITS ye gönderilecek kayıt bulunamadı.\r\nİlaç Seçmelisiniz!"));
-        QCOMPARE(its.Istekler().filter(QStringLiteral("/alis")).size(), 1);
+        QCOMPARE(its.Istekler().filter(QStringLiteral("/alis")).size(), 2);
 
         // Coupons of the selected serials on hand, with the product's name.
         f->pgSeriler()->setCurrentIndex(D::lRRStok);
