@@ -20,9 +20,7 @@
 #include "tracking/forms/FITSSonuc2.h"
 #include "ui/DevExpressHelpers.h"
 
-#include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -629,7 +627,7 @@ void TFRenkliReceteEDefter::KarekodKopyala()
         return;
     const QString kod = FSeriler[l][size_t(t->item(r, 0)->data(Qt::UserRole).toInt())].Seri.Karekod;
     if (!kod.trimmed().isEmpty())
-        QGuiApplication::clipboard()->setText(kod);
+        Tools::CopyToMemory(kod);
 }
 
 void TFRenkliReceteEDefter::KarekodlariKopyala()
@@ -643,7 +641,7 @@ void TFRenkliReceteEDefter::KarekodlariKopyala()
     for (int r = 0; r < t->rowCount(); ++r)
         kodlar << FSeriler[l][size_t(t->item(r, 0)->data(Qt::UserRole).toInt())].Seri.Karekod;
     if (!kodlar.isEmpty())
-        QGuiApplication::clipboard()->setText(kodlar.join(QStringLiteral("\r\n")));
+        Tools::CopyToMemory(kodlar.join(QStringLiteral("\r\n")));
 }
 
 void TFRenkliReceteEDefter::BarkodKopyala()
@@ -651,5 +649,5 @@ void TFRenkliReceteEDefter::BarkodKopyala()
     const int r = FgrdUrun->currentRow();
     const QString barkod = r >= 0 && FgrdUrun->item(r, 0) ? FgrdUrun->item(r, 0)->text() : QString();
     if (!barkod.trimmed().isEmpty())
-        QGuiApplication::clipboard()->setText(barkod);
+        Tools::CopyToMemory(barkod);
 }

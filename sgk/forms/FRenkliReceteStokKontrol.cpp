@@ -5,6 +5,7 @@
 #include "common/ToolsSettings.h"
 #include "stock/TakipIstemcileri.h"
 #include "tracking/forms/FITSSonuc2.h"
+#include "common/widgets/ToolsWindows.h"
 #include "tracking/forms/TakipPencereAraclari.h"
 #include "ui/FRepoKart.h"
 #include "ui/WindowRegistry.h"
@@ -17,10 +18,8 @@
 #include "ui/DevExpressHelpers.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QSet>
 #include <QHBoxLayout>
@@ -164,13 +163,7 @@ TFRenkliReceteStokKontrol::TFRenkliReceteStokKontrol(QWidget *aOwner) : TFRepoFo
         FSayfalar->addTab(g, RenkliReceteStokKontrol::SayfaBasligi(kSinif[size_t(i)]));
     }
     // The verification has nothing to ask of the cancel list.
-    connect(FSayfalar, &QTabWidget::currentChanged, this, [this, hepsi, kaldir](int aSayfa) {
-        FbtnKontrol->setEnabled(aSayfa != sDIptal);
-        if (aSayfa != sDIptal) {
-            hepsi->setEnabled(true);
-            kaldir->setEnabled(true);
-        }
-    });
+    connect(FSayfalar, &QTabWidget::currentChanged, this, [this](int aSayfa) { FbtnKontrol->setEnabled(aSayfa != sDIptal); });
     connect(FSayfalar, &QTabWidget::currentChanged, this, [this] { SatirSecildi(); });
     dis->addWidget(FSayfalar, 1);
     auto *alt = new QHBoxLayout;
@@ -571,7 +564,7 @@ void TFRenkliReceteStokKontrol::KarekodKopyala()
         return;
     const QString kod = FListe[size_t(FSayfalar->currentIndex())][size_t(r)].Karekod;
     if (!kod.trimmed().isEmpty())
-        QGuiApplication::clipboard()->setText(kod);
+        Tools::CopyToMemory(kod);
 }
 
 void TFRenkliReceteStokKontrol::HareketinFisiniGoster()
