@@ -255,6 +255,20 @@ private Q_SLOTS:
                  QStringLiteral("Uyarı|ITS ye gönderilecek kayıt bulunamadı.\r\nİlaç Seçmelisiniz!"));
         QCOMPARE(its.Istekler().filter(QStringLiteral("/alis")).size(), 2);
 
+        // The deactivations ask first; "70" without the irreversibility sentence, "30" with it; No sends nothing.
+        f->pgSeriler()->setCurrentIndex(D::lDeaktif);
+        tikla("btnHepsiniIsaretle");
+        const qsizetype sorular = etkilesim.Record->Texts(QStringLiteral("question")).size();
+        etkilesim.Record->Answers = {mrNo, mrNo};
+        tikla("btnDeaktivasyon");
+        tikla("btnImha");
+        QCOMPARE(etkilesim.Record->Texts(QStringLiteral("question")).mid(sorular),
+                 (QStringList{QStringLiteral("Onay|Seçili karekodlarınız için Deaktivasyon Bildirimi yapılacaktır.Devam etmek "
+                                             "istiyor musunuz?"),
+                              QStringLiteral("Onay|Seçili karekodlarınız için İmha Bildirimi yapılacaktır.\r\n Bu işlemin geri "
+                                             "dönüşü yoktur.Devam etmek istiyor musunuz?")}));
+        QVERIFY(!its.Yollar().contains(QStringLiteral("/deaktivasyon")));
+
         // Coupons of the selected serials on hand, with the product's name.
         f->pgSeriler()->setCurrentIndex(D::lRRStok);
         tikla("btnHepsiniIsaretle");
