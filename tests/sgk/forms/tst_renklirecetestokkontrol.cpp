@@ -304,11 +304,22 @@ private Q_SLOTS:
             QCOMPARE(TFBelgeStandin::Acilan, satisFisi);
             QCOMPARE(f->Liste(TFRenkliReceteStokKontrol::sKirmizi).front().NorvikStokHarId, cikis);
         }
-        // On the cancel page neither the card nor the document is offered.
+        // On the cancel page neither the card nor the document is offered;
+        // its coupons come from its own list.
         f->Sayfalar()->setCurrentIndex(TFRenkliReceteStokKontrol::sDIptal);
+        f->edtKarekod()->setFocus();
+        QTest::keyClicks(f->edtKarekod(), QStringLiteral("010869000200001521KUPON1"));
+        QTest::keyClick(f->edtKarekod(), Qt::Key_Return);
+        QCOMPARE(f->Grid(TFRenkliReceteStokKontrol::sDIptal)->rowCount(), 1);
+        f->Grid(TFRenkliReceteStokKontrol::sDIptal)->setCurrentCell(0, 0);
         f->MenuyuHazirla();
         QVERIFY(!f->Eylem(QStringLiteral("actStokKart"))->isEnabled());
         QVERIFY(!f->Eylem(QStringLiteral("actHareketinFisiniGoster"))->isEnabled());
+        QVERIFY(f->Eylem(QStringLiteral("actKarekodKopyala"))->isEnabled());
+        tikla("btnHepsi");
+        f->Eylem(QStringLiteral("actKupurYazdir"))->trigger();
+        QCOMPARE(basilan.at(0).Satirlar.size(), 1);
+        QCOMPARE(basilan.at(0).Satirlar.first().at(alanlar.indexOf(QStringLiteral("SeriNo"))).toString(), QStringLiteral("KUPON1"));
         f->close();
     }
 
