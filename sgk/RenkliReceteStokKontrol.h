@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <vector>
 
 class IProgress;
+struct TRaporSeriMiadDto;
 namespace kalmora::orm {
 class ObjectManager;
 }
@@ -53,11 +55,12 @@ public:
     // The controlled list: after a header line with "BARKOD", lines
     // "barcode|flag"; flag "1" adds the barcode as class 6. A missing or
     // header-less file adds nothing.
-    void KontroleTabiListesiOku(const QString &aDosya);
+    void KontroleTabiListesiOku(const QString &aDosya, IProgress *aIlerleme = nullptr);
     // The price list: classes 2-5 add a product with its barcodes, class 6
     // completes one of the controlled list. Raises (nothing changed) for a
     // file without the maker's marker or with lines that do not read.
-    void TumFiyatListesiOku(const QString &aDosya);
+    // The progress may stop the reading (EAbort, nothing kept).
+    void TumFiyatListesiOku(const QString &aDosya, IProgress *aIlerleme = nullptr);
     void Ekle(const TUrun &aUrun);
     // The class of a barcode: Barkod1 of every product first, then Barkod2…;
     // 0 when none carries it.
@@ -92,5 +95,20 @@ QString SayfaBasligi(int aSinif);
 TSonuc Karsilastir(kalmora::orm::ObjectManager &aManager, const std::vector<StokAffi::TSatir> &aListe,
                    const TKontrolluUrunler &aUrunler, const QDate &aTarih, const QDate &aBugun = QDate::currentDate(),
                    IProgress *aIlerleme = nullptr);
+
+// The marker of the maker's price list within its first 20 characters.
+bool TumuIsaretli(const QByteArray &aIcerik);
+// Downloads "yenioto/tumu.fiy" from the maker's file server (the price
+// server's address setting) into TumuDosyasi(). The stored file is replaced
+// only by a whole answer that carries the marker; otherwise it stays and
+// this raises in Turkish. The progress shows the bytes and may stop it (EAbort).
+void TumuFiyatIndir(IProgress *aIlerleme = nullptr);
+
+// The coupons of serial rows: one print record each (barcode, not notified,
+// expiry, data-matrix text, product name, lot, serial), by product name.
+QList<TRaporSeriMiadDto> KupurSerileri(const std::vector<StokAffi::TSatir> &aSeriler);
+// Prints them through the serial list print-out with an empty patient and
+// institution; raises when no preview is installed.
+void KupurYazdir(const std::vector<StokAffi::TSatir> &aSeriler);
 
 } // namespace RenkliReceteStokKontrol

@@ -56,12 +56,13 @@ QString TFiyatSunucusu::Md5(const QString &aYol) const
     return ilkSatir;
 }
 
-Tools::THttpAnswer TFiyatSunucusu::Getir(const QString &aYol) const
+Tools::THttpAnswer TFiyatSunucusu::Getir(const QString &aYol, Tools::THttpOptions aSecenekler) const
 {
     QNetworkRequest istek(Adres(Tools::GetFLWebFiyat() + aYol));
     istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/4.0"));
     istek.setMaximumRedirectsAllowed(5);
-    return Tools::BlockingHttp(istek, "GET", {}, FZamanAsimiMs);
+    aSecenekler.TimeoutMs = FZamanAsimiMs;
+    return Tools::BlockingHttp(istek, "GET", {}, aSecenekler);
 }
 
 QString TFiyatSunucusu::Neden(const Tools::THttpAnswer &aCevap)
@@ -95,9 +96,17 @@ std::optional<QByteArray> TFiyatSunucusu::DogrulanmisIndir(const QString &aYol) 
                         .arg(sonHata));
 }
 
-std::optional<QByteArray> TFiyatSunucusu::Indir(const QString &aYol) const
+std::optional<QByteArray> TFiyatSunucusu::Indir(const QString &aYol) const { return Indir(aYol, {}, {}); }
+
+std::optional<QByteArray> TFiyatSunucusu::Indir(const QString &aYol, const std::function<bool()> &aDurdur,
+                                                const std::function<void(qint64, qint64)> &aIlerleme) const
 {
-    const Tools::THttpAnswer cevap = Getir(aYol);
+    Tools::THttpOptions secenekler;
+    secenekler.Cancelled = aDurdur;
+    secenekler.Progress = aIlerleme;
+    const Tools::THttpAnswer cevap = Getir(aYol, std::move(secenekler));
+    if (cevap.Cancelled)
+        throw EAbort(QStringLiteral("İndirme durduruldu."));
     if (cevap.Status == 404)
         return std::nullopt;
     if (!cevap.Ok() || cevap.Status != 200)

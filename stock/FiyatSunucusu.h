@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 #include "common/BlockingHttp.h"
@@ -31,13 +32,17 @@ public:
     // EK-2D file): only a complete 200 answer counts. None on 404; raises
     // for every other answer.
     std::optional<QByteArray> Indir(const QString &aYol) const;
+    // The same for a long download behind a progress window: aIlerleme gets
+    // (received, announced or -1), aDurdur true breaks it off (EAbort).
+    std::optional<QByteArray> Indir(const QString &aYol, const std::function<bool()> &aDurdur,
+                                    const std::function<void(qint64, qint64)> &aIlerleme) const;
     // The published digest, 32 upper-case hexadecimal digits; raises when
     // the answer holds none.
     QString Md5(const QString &aYol) const;
     static QString Md5Of(const QByteArray &aIcerik);
 
 private:
-    Tools::THttpAnswer Getir(const QString &aYol) const;
+    Tools::THttpAnswer Getir(const QString &aYol, Tools::THttpOptions aSecenekler = {}) const;
     static QString Neden(const Tools::THttpAnswer &aCevap);
     QUrl Adres(const QString &aYolVeSorgu) const;
     QUrl FAdres;

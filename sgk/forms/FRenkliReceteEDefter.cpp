@@ -13,12 +13,15 @@
 #include "db/connection/DataConnection.h"
 #include "platform/orm/ObjectManager.h"
 #include "platform/orm/Statement.h"
+#include "sgk/RenkliReceteStokKontrol.h"
 #include "sgk/web/SayfaOkuyucu.h"
+#include "stock/ITSIslemleriDto.h"
 #include "stock/TakipIstemcileri.h"
 #include "tracking/forms/FITSSonuc2.h"
 #include "ui/DevExpressHelpers.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +33,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,7 +111,30 @@ TFRenkliReceteEDefter::TFRenkliReceteEDefter(QWidget *aOwner) : TFRepoForm(aOwne
     for (int l = 0; l < ListeSayisi; ++l) {
         FgrdSeri[l] = Tablo(FpgSeriler, QStringLiteral("grdSeri%1").arg(l), l == lDeaktif ? seriBasliklari : seriBasliklari.mid(0, 7), true);
         FpgSeriler->addTab(FgrdSeri[l], QString::fromUtf8(kListeAdlari[l]));
+        QTableWidget *g = FgrdSeri[l];
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint &aYer) {
+            QMenu menu(this);
+            const auto ekle = [this, &menu](const QString &aBaslik, void (TFRenkliReceteEDefter::*aIs)()) {
+                connect(menu.addAction(aBaslik), &QAction::triggered, this, [this, aIs] {
+                    try {
+                        (this->*aIs)();
+                    } catch (...) {
+                        kalmora::ui::ShowHandlerException();
+                    }
+                });
+            };
+            ekle(QStringLiteral("Karekod Kopyala"), &TFRenkliReceteEDefter::KarekodKopyala);
+            ekle(QStringLiteral("Karekodları Kopyala"), &TFRenkliReceteEDefter::KarekodlariKopyala);
+            ekle(QStringLiteral("Seçili Seriler İçin Küpür Yazdır"), &TFRenkliReceteEDefter::KupurYazdir);
+            menu.exec(g->viewport()->mapToGlobal(aYer));
+        });
     }
+    // What the last notification answered, pack by pack.
+    FgrdItsSonuc = Tablo(FpgSeriler, QStringLiteral("grdItsSonuc"),
+                         {QStringLiteral("Karekod"), QStringLiteral("Kod"), QStringLiteral("Aciklama"), QStringLiteral("Bildirildi")},
+                         false);
+    FpgSeriler->addTab(FgrdItsSonuc, QStringLiteral("ITS Sonuç"));
     QFont kalin = FpgSeriler->tabBar()->font();
     kalin.setBold(true);
     FpgSeriler->tabBar()->setFont(kalin);
@@ -133,13 +161,11 @@ TFRenkliReceteEDefter::TFRenkliReceteEDefter(QWidget *aOwner) : TFRepoForm(aOwne
     dugme("btnDeaktivasyon", QStringLiteral(" Deaktivasyon (70)"), [this] { Bildir(70); });
     dugme("btnHepsiniIsaretle", QStringLiteral("Hepsini İşaretle"), [this] { HepsiniIsaretle(true); });
     dugme("btnIsaretleriKaldir", QStringLiteral("İşaretleri Kaldır"), [this] { HepsiniIsaretle(false); });
-    dugme("btnKarekodlariKopyala", QStringLiteral("Karekodları Kopyala"), [this] {
-        const auto &l = FSeriler[FpgSeriler->currentIndex()];
-        QStringList kodlar;
-        for (const TSeriSatiri &s : l)
-            kodlar << s.Seri.Karekod;
-        Tools::CopyToMemory(kodlar.join(QStringLiteral("\r\n")));
-    });
+    dugme("btnMalAlim", QStringLiteral("Mal Alım"), [this] { MalAlim(); });
+    dugme("btnKupurYazdir", QStringLiteral(" Küpür Yazdır"), [this] { KupurYazdir(); });
+    dugme("btnKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { KarekodKopyala(); });
+    dugme("btnKarekodlariKopyala", QStringLiteral("Karekodları Kopyala"), [this] { KarekodlariKopyala(); });
+    dugme("btnBarkodKopyala", QStringLiteral("Barkod Kopyala"), [this] { BarkodKopyala(); });
     layout->addLayout(alt);
     auto *uyari = new QLabel(QStringLiteral("DİKKAT : İmha ve Zaiyat işlemlerinin geri dönüşü yoktur.    "
                                             "(40 SKT Geçmiş Ürün Deaktivesi)    (30 Geri Çekilmiş Ürün Deaktivesi)"),
@@ -299,6 +325,9 @@ void TFRenkliReceteEDefter::TipYukle(int aTip)
         return;
     }
     FYuklenen.insert(aTip);
+    size_t once[ListeSayisi];
+    for (int l = 0; l < ListeSayisi; ++l)
+        once[l] = FSeriler[l].size();
     QHash<QString, QString> adlar;
     for (const TUrunSatiri &u : urunler)
         adlar.insert(u.Urun.Barkod, u.Urun.UrunAdi);
@@ -324,6 +353,44 @@ void TFRenkliReceteEDefter::TipYukle(int aTip)
             r.Seri.UrunAdi = adlar.value(s.Barkod, s.UrunAdi);
             FSeriler[lDeaktif].push_back(r);
         }
+
+    // The serials just read, checked at ITS: their texts in "ITS Durumu"
+    // (those on hand also on the same serial of the deactivation list).
+    const TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
+    std::vector<StokAffi::TSatir> sorulacak;
+    for (int l = lRRStok; l <= lMDolan; ++l)
+        for (size_t i = once[l]; i < FSeriler[l].size(); ++i)
+            sorulacak.push_back(FSeriler[l][i].Seri);
+    if (!fabrika || sorulacak.empty())
+        return;
+    StokAffi::TDurumSonucu durum;
+    Tools::Interaction().RunJob(windowTitle(), QStringLiteral("     ITS Ürün Sorgulama işlemi Yapılıyor."), int(sorulacak.size()),
+                                true, [&](IProgress &aIlerleme) {
+                                    const std::unique_ptr<IItsIslemleriService> its = fabrika();
+                                    if (its)
+                                        durum = StokAffi::DurumSorgula(*its, sorulacak, &aIlerleme);
+                                });
+    QHash<QPair<QString, QString>, QString> metinler;
+    for (const StokAffi::TDurumSonucu::TPaket &p : durum.Paketler)
+        metinler.insert({p.Barkod, p.SeriNo}, p.Aciklama);
+    QHash<QPair<QString, QString>, QString> eldekiler;
+    for (int l = lRRStok; l <= lMDolan; ++l)
+        for (size_t i = once[l]; i < FSeriler[l].size(); ++i) {
+            StokAffi::TSatir &t = FSeriler[l][i].Seri;
+            const auto it = metinler.constFind({t.Barkod, t.SeriNo});
+            if (it == metinler.constEnd())
+                continue;
+            t.ITSDurumStr = *it;
+            if (l == lRRStok)
+                eldekiler.insert({t.Barkod, t.SeriNo}, *it);
+        }
+    for (size_t i = once[lDeaktif]; i < FSeriler[lDeaktif].size(); ++i) {
+        StokAffi::TSatir &t = FSeriler[lDeaktif][i].Seri;
+        if (const auto it = eldekiler.constFind({t.Barkod, t.SeriNo}); it != eldekiler.constEnd())
+            t.ITSDurumStr = *it;
+    }
+    if (!durum.Hata.isEmpty())
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("ITS Ürün Sorgulama yapılamadı:\r\n") + durum.Hata);
 }
 
 void TFRenkliReceteEDefter::UrunleriGoster()
@@ -391,9 +458,30 @@ void TFRenkliReceteEDefter::SerileriGoster()
     }
 }
 
+TFRenkliReceteEDefter::TListe TFRenkliReceteEDefter::AktifListe() const
+{
+    const int i = FpgSeriler->currentIndex();
+    return i >= 0 && i < ListeSayisi ? TListe(i) : ListeSayisi;
+}
+
+QPushButton *TFRenkliReceteEDefter::Dugme(const QString &aAd) const { return findChild<QPushButton *>(aAd); }
+
+std::vector<StokAffi::TSatir> TFRenkliReceteEDefter::Secilenler(TListe aListe) const
+{
+    std::vector<StokAffi::TSatir> secilen;
+    if (aListe == ListeSayisi)
+        return secilen;
+    const QTableWidget *t = FgrdSeri[aListe];
+    for (const QModelIndex &i : t->selectionModel()->selectedRows())
+        secilen.push_back(FSeriler[aListe][size_t(t->item(i.row(), 0)->data(Qt::UserRole).toInt())].Seri);
+    return secilen;
+}
+
 void TFRenkliReceteEDefter::HepsiniIsaretle(bool aSecili)
 {
-    QTableWidget *t = FgrdSeri[FpgSeriler->currentIndex()];
+    if (AktifListe() == ListeSayisi)
+        return;
+    QTableWidget *t = FgrdSeri[AktifListe()];
     if (aSecili)
         t->selectAll();
     else
@@ -402,8 +490,9 @@ void TFRenkliReceteEDefter::HepsiniIsaretle(bool aSecili)
 
 void TFRenkliReceteEDefter::Bildir(int aKod)
 {
-    const TListe liste = TListe(FpgSeriler->currentIndex());
-    QTableWidget *t = FgrdSeri[liste];
+    const TListe liste = AktifListe();
+    if (liste == ListeSayisi)
+        return;
     const TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
     if (!fabrika)
         throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
@@ -413,9 +502,7 @@ void TFRenkliReceteEDefter::Bildir(int aKod)
                                  {QStringLiteral("&Evet"), QStringLiteral("&Hayır")}, mbNo)
         != mrYes)
         return;
-    std::vector<StokAffi::TSatir> secilen;
-    for (const QModelIndex &i : t->selectionModel()->selectedRows())
-        secilen.push_back(FSeriler[liste][size_t(t->item(i.row(), 0)->data(Qt::UserRole).toInt())].Seri);
+    const std::vector<StokAffi::TSatir> secilen = Secilenler(liste);
     if (secilen.empty()) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("ITS ye gönderilecek kayıt bulunamadı."));
         return;
@@ -434,7 +521,133 @@ void TFRenkliReceteEDefter::Bildir(int aKod)
     const QString klasor = QDir(TAppManager::GetInstance().DataPath()).filePath(QStringLiteral("ITS"));
     QDir().mkpath(klasor);
     StokAffi::SonuclariYaz(r, eylem, klasor, TRrsDefter::DosyaOnEki(FDefterTipi, liste, QDateTime::currentDateTime()));
+    SonuclariGoster(r);
     Tools::MessageDialog(QStringLiteral("Bilgi"), TRrsDefter::Ozet(aKod, r.Alinan, r.Alinamayan, r.AlinanDosya, r.AlinamayanDosya));
     if (!r.ItsInfoStr.isEmpty())
         TFITSSonuc2::Goster(this, r.ItsInfoStr);
+}
+
+void TFRenkliReceteEDefter::SonuclariGoster(const StokAffi::TEylemSonucu &aSonuc)
+{
+    FgrdItsSonuc->setRowCount(int(aSonuc.Sonuclar.size()));
+    for (int r = 0; r < int(aSonuc.Sonuclar.size()); ++r) {
+        const StokAffi::TSonucSatiri &s = aSonuc.Sonuclar[size_t(r)];
+        Hucre(FgrdItsSonuc, r, 0, s.Karekod);
+        Hucre(FgrdItsSonuc, r, 1, QString::number(s.Code));
+        Hucre(FgrdItsSonuc, r, 2, s.Aciklama);
+        Hucre(FgrdItsSonuc, r, 3, s.isBildirildi ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+    }
+}
+
+void TFRenkliReceteEDefter::MalAlim()
+{
+    const std::vector<StokAffi::TSatir> secilen = Secilenler(lAradaki);
+    if (secilen.empty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("ITS ye gönderilecek kayıt bulunamadı.\r\nİlaç Seçmelisiniz!"));
+        return;
+    }
+    if (Tools::Interaction().Ask(QStringLiteral("Onay"),
+                                 QStringLiteral("Seçili ürünler ve serileri için Mal Alım bildirimi Yapılacaktır.\r\nDevam etmek "
+                                                "istiyor musunuz?"),
+                                 {mbYes, mbNo}, {QStringLiteral("&Evet"), QStringLiteral("&Hayır")}, mbNo)
+        != mrYes)
+        return;
+    const TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
+    if (!fabrika)
+        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+    if (const std::unique_ptr<IItsIslemleriService> kontrol = fabrika(); !kontrol || !kontrol->ITSKontrol())
+        return;
+    TITSIslemleriDto istek(sftAlisFaturasi, QString(), QString(), true);
+    for (const StokAffi::TSatir &s : secilen)
+        if (!s.Barkod.trimmed().isEmpty() && !s.SeriNo.trimmed().isEmpty())
+            istek.Add(std::make_unique<TSeriNoItemDto>(-1, QString(), s.Barkod, s.SeriNo, s.PartiNo, s.MiadTarihi, false,
+                                                       s.UrunAdi, shrtGiris));
+    if (istek.SeriItems.empty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("ITS'ye gönderilecek kayıt bulunamadı!"));
+        return;
+    }
+    Tools::Interaction().RunJob(windowTitle(), QStringLiteral("Mal Alım Bildirimi Yapılıyor.."), 0, false, [&](IProgress &) {
+        const std::unique_ptr<IItsIslemleriService> its = fabrika();
+        if (!its)
+            throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+        its->Alis_ITSOnay(istek);
+    });
+    // A pack counts as received only when ITS answered it without an error.
+    StokAffi::TEylemSonucu sonuc;
+    bool hepsiAlindi = !istek.OperationFailed;
+    for (const auto &p : istek.SeriItems) {
+        StokAffi::TSonucSatiri o;
+        o.Barkod = p->Barkod;
+        o.SeriNo = p->SeriNo;
+        o.Karekod = Tools::KarekodOlustur(p->Barkod, p->SeriNo, p->PartiNo,
+                                          p->MiadTarihi.isValid() ? p->MiadTarihi.date().toString(QStringLiteral("yyMMdd")) : QString(),
+                                          QStringLiteral("-"));
+        o.Code = p->ResultCode;
+        o.Aciklama = p->Cevaplandi ? p->Aciklama
+                                   : (!istek.ExceptionMsg.isEmpty() ? istek.ExceptionMsg
+                                      : !istek.ErrorMsg.isEmpty()   ? istek.ErrorMsg
+                                                                    : QStringLiteral("İTS bu paketi cevaplamadı."));
+        o.isBildirildi = p->Cevaplandi && p->Aciklama.isEmpty();
+        hepsiAlindi = hepsiAlindi && o.isBildirildi;
+        sonuc.Sonuclar.push_back(std::move(o));
+    }
+    SonuclariGoster(sonuc);
+    const bool cevapVar = std::any_of(istek.SeriItems.begin(), istek.SeriItems.end(), [](const auto &p) { return p->Cevaplandi; });
+    if (istek.OperationFailed && !cevapVar) {
+        Tools::MessageDialog(QStringLiteral("İTS İletişim Hatası"), !istek.ExceptionMsg.isEmpty() ? istek.ExceptionMsg : istek.ErrorMsg);
+    } else if (hepsiAlindi) {
+        Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("İTS Mal Alım, Bildirimi Başarılı!"));
+    } else if (!TakipSonuclari::ItsSonucunuGoster(this, istek)) {
+        QStringList satirlar;
+        for (const StokAffi::TSonucSatiri &o : sonuc.Sonuclar)
+            if (!o.isBildirildi)
+                satirlar << QStringList{o.Barkod, o.SeriNo, o.Aciklama}.join(QStringLiteral(" - "));
+        TFITSSonuc2::Goster(this, satirlar);
+    }
+}
+
+void TFRenkliReceteEDefter::KupurYazdir()
+{
+    const std::vector<StokAffi::TSatir> secilen = Secilenler(AktifListe());
+    if (secilen.empty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Küpür yazdırılacak seri seçilmedi."));
+        return;
+    }
+    RenkliReceteStokKontrol::KupurYazdir(secilen);
+}
+
+void TFRenkliReceteEDefter::KarekodKopyala()
+{
+    const TListe l = AktifListe();
+    if (l == ListeSayisi)
+        return;
+    const QTableWidget *t = FgrdSeri[l];
+    const int r = t->currentRow();
+    if (r < 0 || !t->item(r, 0))
+        return;
+    const QString kod = FSeriler[l][size_t(t->item(r, 0)->data(Qt::UserRole).toInt())].Seri.Karekod;
+    if (!kod.trimmed().isEmpty())
+        Tools::CopyToMemory(kod);
+}
+
+void TFRenkliReceteEDefter::KarekodlariKopyala()
+{
+    const TListe l = AktifListe();
+    if (l == ListeSayisi)
+        return;
+    // The rows the grid shows (the focused product's), in their order.
+    const QTableWidget *t = FgrdSeri[l];
+    QStringList kodlar;
+    for (int r = 0; r < t->rowCount(); ++r)
+        kodlar << FSeriler[l][size_t(t->item(r, 0)->data(Qt::UserRole).toInt())].Seri.Karekod;
+    if (!kodlar.isEmpty())
+        Tools::CopyToMemory(kodlar.join(QStringLiteral("\r\n")));
+}
+
+void TFRenkliReceteEDefter::BarkodKopyala()
+{
+    const int r = FgrdUrun->currentRow();
+    const QString barkod = r >= 0 && FgrdUrun->item(r, 0) ? FgrdUrun->item(r, 0)->text() : QString();
+    if (!barkod.trimmed().isEmpty())
+        Tools::CopyToMemory(barkod);
 }

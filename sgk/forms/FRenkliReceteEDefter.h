@@ -27,7 +27,8 @@ class TFRenkliReceteEDefter : public TFRepoForm {
     Q_PROPERTY(QString Cookie MEMBER FCookie)
     Q_PROPERTY(int StokId MEMBER FStokId)
 public:
-    // The four serial lists, in the tabs' order.
+    // The four serial lists, in the tabs' order; the results of the last
+    // notification on the tab after them.
     enum TListe { lRRStok, lAradaki, lMDolan, lDeaktif, ListeSayisi };
 
     struct TUrunSatiri {
@@ -48,6 +49,8 @@ public:
     QTableWidget *grdUrun() const { return FgrdUrun; }
     QTableWidget *grdSeri(TListe aListe) const { return FgrdSeri[aListe]; }
     QTabWidget *pgSeriler() const { return FpgSeriler; }
+    QTableWidget *grdItsSonuc() const { return FgrdItsSonuc; }
+    QPushButton *Dugme(const QString &aAd) const;
     const QList<TUrunSatiri> &Urunler() const { return FUrunler; }
     const std::vector<TSeriSatiri> &Seriler(TListe aListe) const { return FSeriler[aListe]; }
 
@@ -56,12 +59,25 @@ public:
     // Notifies the selected serials of the shown list with the reason code (10, 30, 40, 70).
     void Bildir(int aKod);
     void HepsiniIsaretle(bool aSecili);
+    // "Mal Alım": ITS receipt of the selected serials of "Aradaki Ürün".
+    void MalAlim();
+    // " Küpür Yazdır": coupons of the selected serials of the shown list.
+    void KupurYazdir();
+    // The focused serial's / every shown serial's data-matrix text, the
+    // focused product's barcode, to the clipboard.
+    void KarekodKopyala();
+    void KarekodlariKopyala();
+    void BarkodKopyala();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     void TipYukle(int aTip);
+    // The shown list, ListeSayisi on the results tab.
+    TListe AktifListe() const;
+    std::vector<StokAffi::TSatir> Secilenler(TListe aListe) const;
+    void SonuclariGoster(const StokAffi::TEylemSonucu &aSonuc);
     void UrunleriGoster();
     void SerileriGoster();
     QString Kok() const;
@@ -78,4 +94,5 @@ private:
     QTableWidget *FgrdUrun;
     QTabWidget *FpgSeriler;
     QTableWidget *FgrdSeri[ListeSayisi];
+    QTableWidget *FgrdItsSonuc;
 };

@@ -5,6 +5,10 @@
 #include "common/ToolsSettings.h"
 #include "stock/TakipIstemcileri.h"
 #include "tracking/forms/FITSSonuc2.h"
+#include "common/widgets/ToolsWindows.h"
+#include "tracking/forms/TakipPencereAraclari.h"
+#include "ui/FRepoKart.h"
+#include "ui/WindowRegistry.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/ServiceBase.h"
@@ -13,8 +17,10 @@
 #include "platform/orm/ObjectManager.h"
 #include "ui/DevExpressHelpers.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QMenu>
 #include <QSet>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,9 +60,21 @@ TFRenkliReceteStokKontrol::TFRenkliReceteStokKontrol(QWidget *aOwner) : TFRepoFo
     auto *karsilastir = new QPushButton(QStringLiteral("Karşılaştır"), this);
     karsilastir->setObjectName(QStringLiteral("btnKarsilastir"));
     ust->addWidget(karsilastir);
+    auto *tumuListesi = new QPushButton(QStringLiteral("Tümü Listesi"), this);
+    tumuListesi->setObjectName(QStringLiteral("btnTumuListesi"));
+    ust->addWidget(tumuListesi);
     FbtnKontrol = new QPushButton(QStringLiteral("  Kontrol  "), this);
     FbtnKontrol->setObjectName(QStringLiteral("btnKontrol"));
     ust->addWidget(FbtnKontrol);
+    auto *kupur = new QPushButton(QStringLiteral("  Küpür Yazdır  "), this);
+    kupur->setObjectName(QStringLiteral("btnKupurYazdir"));
+    ust->addWidget(kupur);
+    auto *hepsi = new QPushButton(QStringLiteral("Hepsi"), this);
+    hepsi->setObjectName(QStringLiteral("btnHepsi"));
+    ust->addWidget(hepsi);
+    auto *kaldir = new QPushButton(QStringLiteral("Kaldır"), this);
+    kaldir->setObjectName(QStringLiteral("btnKaldir"));
+    ust->addWidget(kaldir);
     dis->addLayout(ust);
     auto *eylemler = new QHBoxLayout;
     const std::array<std::tuple<const char *, const char *, StokAffi::TEylem>, 4> dugmeler{
@@ -85,6 +103,11 @@ TFRenkliReceteStokKontrol::TFRenkliReceteStokKontrol(QWidget *aOwner) : TFRepoFo
         g->setSelectionMode(QAbstractItemView::ExtendedSelection);
         g->horizontalHeader()->setStretchLastSection(true);
         connect(g, &QTableWidget::currentCellChanged, this, [this] { SatirSecildi(); });
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint &aYer) {
+            MenuyuHazirla();
+            FpopMain->popup(g->viewport()->mapToGlobal(aYer));
+        });
         FGrid[size_t(i)] = g;
         if (i == sDIptal) {
             auto *iptal = new QWidget(FSayfalar);
@@ -161,8 +184,24 @@ TFRenkliReceteStokKontrol::TFRenkliReceteStokKontrol(QWidget *aOwner) : TFRepoFo
             }
         };
     };
+    // The pop-up of the lists.
+    FpopMain = new QMenu(this);
+    FpopMain->setObjectName(QStringLiteral("popMain"));
+    const auto eylem = [this, &guvenli](const char *aAd, const QString &aBaslik, auto aIs) {
+        auto *a = FpopMain->addAction(aBaslik);
+        a->setObjectName(QString::fromLatin1(aAd));
+        connect(a, &QAction::triggered, this, guvenli(aIs));
+    };
+    eylem("actKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { KarekodKopyala(); });
+    eylem("actHareketinFisiniGoster", QStringLiteral("Hareketin Fişini Göster"), [this] { HareketinFisiniGoster(); });
+    eylem("actStokKart", QStringLiteral("Ürün Bilgisi"), [this] { StokKartiAc(); });
+    eylem("actKupurYazdir", QStringLiteral("Seçili Seriler İçin Küpür Yazdır"), [this] { KupurYazdir(); });
     connect(sec, &QPushButton::clicked, this, guvenli([this] { DosyaSec(); }));
-    connect(karsilastir, &QPushButton::clicked, this, guvenli([this] { Karsilastir(FedtDosya->text()); }));
+    connect(karsilastir, &QPushButton::clicked, this, guvenli([this] { TumuFiyatIndir(); }));
+    connect(tumuListesi, &QPushButton::clicked, this, guvenli([this] { Karsilastir(FedtDosya->text()); }));
+    connect(kupur, &QPushButton::clicked, this, guvenli([this] { KupurYazdir(); }));
+    connect(hepsi, &QPushButton::clicked, this, [this] { HepsiniSec(true); });
+    connect(kaldir, &QPushButton::clicked, this, [this] { HepsiniSec(false); });
     connect(FbtnKontrol, &QPushButton::clicked, this, guvenli([this] { ItsDogrula(); }));
     for (const auto &[b, eylem] : eylemDugmeleri)
         connect(b, &QPushButton::clicked, this, guvenli([this, e = eylem] { Deaktivasyon(e); }));
@@ -192,10 +231,14 @@ void TFRenkliReceteStokKontrol::DosyaSec()
     if (!dosya.isEmpty())
         FedtDosya->setText(dosya);
     if (!FedtDosya->text().trimmed().isEmpty())
-        Karsilastir(FedtDosya->text());
+        TumuFiyatIndir();
 }
 
-void TFRenkliReceteStokKontrol::Karsilastir(const QString &aDosya)
+void TFRenkliReceteStokKontrol::TumuFiyatIndir() { Karsilastir(FedtDosya->text(), true); }
+
+void TFRenkliReceteStokKontrol::Karsilastir(const QString &aDosya) { Karsilastir(aDosya, false); }
+
+void TFRenkliReceteStokKontrol::Karsilastir(const QString &aDosya, bool aIndir)
 {
     const QString dosya = aDosya.trimmed();
     if (dosya.isEmpty()) {
@@ -208,19 +251,32 @@ void TFRenkliReceteStokKontrol::Karsilastir(const QString &aDosya)
         FListe[size_t(i)].clear();
         Goster(TSayfa(i));
     }
-    // The classes first: a price list that does not read stops here, told.
-    TKontrolluUrunler urunler;
-    urunler.KontroleTabiListesiOku(RenkliReceteStokKontrol::KontroleTabiDosyasi());
-    urunler.TumFiyatListesiOku(RenkliReceteStokKontrol::TumuDosyasi());
+    // The classes first: a price list that does not read (or does not come)
+    // stops here, told; every pass behind the progress window, stoppable.
     RenkliReceteStokKontrol::TSonuc s;
     const QDate tarih = FxlsDosyaTarihi;
-    TDBConnection::GetInstance().RunInWorker(kBaslik, QStringLiteral("Listeden Karekodlar Alınıyor..."), 0, true,
-                                             [&](TDataConnection &aBaglanti, IProgress &aIlerleme) {
-                                                 const std::vector<StokAffi::TSatir> liste = StokAffi::ListeOku(dosya, &aIlerleme);
-                                                 kalmora::orm::ObjectManager manager(aBaglanti.Orm(), true);
-                                                 s = RenkliReceteStokKontrol::Karsilastir(manager, liste, urunler, tarih,
-                                                                                          QDate::currentDate(), &aIlerleme);
-                                             });
+    try {
+        TDBConnection::GetInstance().RunInWorker(
+            kBaslik, aIndir ? QStringLiteral("Tümü Fiyat Dosyası İndiriliyor.") : QStringLiteral("Renkli Reçete Listesi Alınıyor"),
+            0, true, [&](TDataConnection &aBaglanti, IProgress &aIlerleme) {
+                if (aIndir)
+                    RenkliReceteStokKontrol::TumuFiyatIndir(&aIlerleme);
+                TKontrolluUrunler urunler;
+                aIlerleme.SetCaption(QStringLiteral("Renkli Reçete Listesi Alınıyor"), QString());
+                aIlerleme.SetMax(0);
+                urunler.KontroleTabiListesiOku(RenkliReceteStokKontrol::KontroleTabiDosyasi(), &aIlerleme);
+                urunler.TumFiyatListesiOku(RenkliReceteStokKontrol::TumuDosyasi(), &aIlerleme);
+                aIlerleme.SetCaption(QStringLiteral("Listeden Karekodlar Alınıyor..."), QString());
+                aIlerleme.SetMax(0);
+                const std::vector<StokAffi::TSatir> liste = StokAffi::ListeOku(dosya, &aIlerleme);
+                if (aIlerleme.Aborted())
+                    throw EAbort(QStringLiteral("İşlem durduruldu."));
+                kalmora::orm::ObjectManager manager(aBaglanti.Orm(), true);
+                s = RenkliReceteStokKontrol::Karsilastir(manager, liste, urunler, tarih, QDate::currentDate(), &aIlerleme);
+            });
+    } catch (const EAbort &) {
+        return;
+    }
     for (int i = 0; i < sDIptal; ++i) {
         if (i == sMiadiDolan)
             FListe[size_t(i)] = std::move(s.MiadiDolan);
@@ -475,4 +531,90 @@ void TFRenkliReceteStokKontrol::ListeyiTemizle()
         Goster(sDIptal);
     }
     FedtKarekod->setFocus();
+}
+
+// --- the lists' commands -------------------------------------------------------------
+
+QAction *TFRenkliReceteStokKontrol::Eylem(const QString &aAd) const { return FpopMain->findChild<QAction *>(aAd); }
+
+int TFRenkliReceteStokKontrol::OdaktakiSatir() const
+{
+    const int sayfa = FSayfalar->currentIndex();
+    if (sayfa < 0)
+        return -1;
+    const int r = FGrid[size_t(sayfa)]->currentRow();
+    return r >= 0 && r < int(FListe[size_t(sayfa)].size()) ? r : -1;
+}
+
+void TFRenkliReceteStokKontrol::MenuyuHazirla()
+{
+    const int sayfa = FSayfalar->currentIndex();
+    const int r = OdaktakiSatir();
+    const TRRStokKontrol *k = r >= 0 ? &FListe[size_t(sayfa)][size_t(r)] : nullptr;
+    const bool iptal = sayfa == sDIptal;
+    Eylem(QStringLiteral("actStokKart"))->setEnabled(!iptal && k && k->StokID > 0);
+    Eylem(QStringLiteral("actHareketinFisiniGoster"))->setEnabled(!iptal && k && k->NorvikFisID > 0);
+    Eylem(QStringLiteral("actKarekodKopyala"))->setEnabled(k != nullptr);
+}
+
+void TFRenkliReceteStokKontrol::KarekodKopyala()
+{
+    const int r = OdaktakiSatir();
+    if (r < 0)
+        return;
+    const QString kod = FListe[size_t(FSayfalar->currentIndex())][size_t(r)].Karekod;
+    if (!kod.trimmed().isEmpty())
+        Tools::CopyToMemory(kod);
+}
+
+void TFRenkliReceteStokKontrol::HareketinFisiniGoster()
+{
+    const int r = OdaktakiSatir();
+    if (r < 0 || FSayfalar->currentIndex() == sDIptal)
+        return;
+    const TRRStokKontrol &k = FListe[size_t(FSayfalar->currentIndex())][size_t(r)];
+    if (k.NorvikFisID <= 0)
+        return;
+    TakipPencereAraclari::HareketinFisiniGoster(this, k.NorvikFisTipi, k.NorvikFisID, k.NorvikStokHarId);
+}
+
+void TFRenkliReceteStokKontrol::StokKartiAc()
+{
+    const int r = OdaktakiSatir();
+    if (r < 0 || FSayfalar->currentIndex() == sDIptal)
+        return;
+    const int id = FListe[size_t(FSayfalar->currentIndex())][size_t(r)].StokID;
+    if (id <= 0)
+        return;
+    const QString kart = QStringLiteral("TFStok");
+    if (!TWindowRegistry::Instance().IsRegistered(kart)) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(kart));
+        return;
+    }
+    TFRepoKart::Execute(kart, this, id, false, false);
+}
+
+void TFRenkliReceteStokKontrol::KupurYazdir()
+{
+    const int sayfa = FSayfalar->currentIndex();
+    if (sayfa < 0)
+        return;
+    const std::vector<StokAffi::TSatir> secilen = Secilenler(TSayfa(sayfa));
+    if (secilen.empty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Küpür yazdırılacak seri seçilmedi."));
+        return;
+    }
+    RenkliReceteStokKontrol::KupurYazdir(secilen);
+}
+
+void TFRenkliReceteStokKontrol::HepsiniSec(bool aSecili)
+{
+    const int sayfa = FSayfalar->currentIndex();
+    if (sayfa < 0)
+        return;
+    QTableWidget *g = FGrid[size_t(sayfa)];
+    if (aSecili)
+        g->selectAll();
+    else
+        g->clearSelection();
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -25,10 +27,27 @@ public:
     explicit TFRenkliReceteStokKontrol(QWidget *aOwner = nullptr);
     ~TFRenkliReceteStokKontrol() override;
 
-    // The file field's ellipsis (F4): the open dialog, then the comparison.
+    // The file field's ellipsis (F4): the open dialog, then the download
+    // and the comparison.
     void DosyaSec();
-    // Loads the classes and the list aDosya and compares.
+    // "Karşılaştır": the price list downloaded from the maker's server (in
+    // the worker, stoppable), then the list of the file field compared.
+    void TumuFiyatIndir();
+    // "Tümü Listesi": the classes of the stored price list and the list
+    // aDosya compared.
     void Karsilastir(const QString &aDosya);
+
+    // "  Küpür Yazdır  " and the menu's "Seçili Seriler İçin Küpür Yazdır":
+    // the selected rows of the active page (also the cancel list).
+    void KupurYazdir();
+    // The focused row's data-matrix text to the clipboard (not a blank one).
+    void KarekodKopyala();
+    // The document that last moved the focused row's serial.
+    void HareketinFisiniGoster();
+    // The product card of the focused row ("Ürün Bilgisi").
+    void StokKartiAc();
+    // "Hepsi" / "Kaldır" on the active page.
+    void HepsiniSec(bool aSecili);
 
     // "  Kontrol  ": every row of the active colour page verified at ITS.
     void ItsDogrula();
@@ -46,6 +65,10 @@ public:
     QLineEdit *edtDosya() const { return FedtDosya; }
     QLineEdit *edtKarekod() const { return FedtKarekod; }
     QPushButton *Dugme(const QString &aAd) const;
+    QAction *Eylem(const QString &aAd) const;
+    QMenu *popMain() const { return FpopMain; }
+    // The menu's commands as they stand for the active page's focused row.
+    void MenuyuHazirla();
     QPushButton *btnKontrol() const { return FbtnKontrol; }
     QTabWidget *Sayfalar() const { return FSayfalar; }
     QTableWidget *Grid(TSayfa aSayfa) const { return FGrid[aSayfa]; }
@@ -57,7 +80,10 @@ protected:
     void keyPressEvent(QKeyEvent *aEvent) override;
 
 private:
+    void Karsilastir(const QString &aDosya, bool aIndir);
     void Goster(TSayfa aSayfa);
+    // The focused row of the active page (its index in the list), -1 when none.
+    int OdaktakiSatir() const;
     void SatirSecildi();
 
     bool ItsHazir();
@@ -68,6 +94,7 @@ private:
     QLineEdit *FedtKarekod = nullptr, *FedtIptalDosya = nullptr;
     QPushButton *FbtnKontrol = nullptr;
     QTabWidget *FSayfalar = nullptr;
+    QMenu *FpopMain = nullptr;
     QLabel *FlblStokAdedi = nullptr, *FlblSeriAdedi = nullptr;
     std::array<QTableWidget *, SayfaSayisi> FGrid{};
     std::array<std::vector<TRRStokKontrol>, SayfaSayisi> FListe;

@@ -5,16 +5,25 @@
 // expired, on "Miadı Dolanlar" too; a pack in stock on neither. The ITS
 // list read from a 10,000-row CSV whose names hold the separator.
 
+#include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/invoice/InvoiceFixture.h"
 #include "tests/stock/FiyatDosyasiSupport.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsExchangeRates.h"
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
+#include "stock/FiyatSunucusu.h"
 #include "sgk/RenkliReceteStokKontrol.h"
 #include "stock/FiyatDosyasi.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "tracking/StokAffi.h"
 
 #include <QTemporaryDir>
+
+#include <thread>
 #include <QtTest>
 
 using namespace kalmora::test;
@@ -45,6 +54,15 @@ StokAffi::TSatir paket(const QString &aBarkod, const QString &aSeri, const QDate
     s.Karekod = QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri;
     return s;
 }
+
+// A progress window whose stop was pressed.
+class TDurdurulmus : public IProgress {
+public:
+    void SetCaption(const QString &, const QString &) override {}
+    void SetMax(int) override {}
+    void Update(int, const QString &) override {}
+    bool Aborted() const override { return true; }
+};
 
 QStringList seriler(const std::vector<TRRStokKontrol> &aListe)
 {
@@ -205,6 +223,83 @@ private Q_SLOTS:
         QCOMPARE(l[1234].Karekod, QStringLiteral("010869000100001621S1234"));
         QCOMPARE(StokAffi::ListeTarihi(dosya), QDate(2026, 6, 5));
         QCOMPARE(StokAffi::DosyaTabani(dosya), QStringLiteral("ITS_20260605_stok"));
+    }
+
+    // A download stopped in the progress window, or broken off by the
+    // server, leaves the stored price list as it was.
+    void tumuIndirmeKesildi_data()
+    {
+        QTest::addColumn<bool>("sessiz");
+        QTest::addColumn<bool>("durdur");
+        QTest::newRow("durduruldu") << true << true;
+        QTest::newRow("yarım cevap") << false << false;
+    }
+    void tumuIndirmeKesildi()
+    {
+        QFETCH(bool, sessiz);
+        QFETCH(bool, durdur);
+        const QString eskiYol = TAppManager::GetInstance().ApplicationPath();
+        TAppManager::GetInstance().SetApplicationPath(klasor.path());
+        dosyaKoy(klasor.filePath(QStringLiteral("Fiyat")), QStringLiteral("tumu.fiy"), "ESKI");
+        ServerThread sunucu;
+        CannedServer::Answer a;
+        a.body = FiyatDosyasi::Yaz({kayit(QStringLiteral("8690000000011"), 3)}, QDate(2026, 1, 1));
+        a.silent = sessiz;
+        a.announcedLength = sessiz ? -1 : a.body.size() * 4;
+        sunucu.server().setAnswer(Tools::GetFLWebFiyat() + QStringLiteral("yenioto/tumu.fiy"), a);
+        Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, sunucu.server().url(QString()));
+        TDurdurulmus dur;
+        QString hata;
+        bool durduruldu = false;
+        // Off the GUI thread, as in the window's worker.
+        std::thread([&] {
+            try {
+                RenkliReceteStokKontrol::TumuFiyatIndir(durdur ? &dur : nullptr);
+            } catch (const EAbort &) {
+                durduruldu = true;
+            } catch (const Exception &e) {
+                hata = e.Message();
+            }
+        }).join();
+        Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, QString());
+        TAppManager::GetInstance().SetApplicationPath(eskiYol);
+        QCOMPARE(durduruldu, durdur);
+        QCOMPARE(hata.contains(QStringLiteral("İnternetten Tümü.Fiy dosyası indirilemedi")), !durdur);
+        QFile f(klasor.filePath(QStringLiteral("Fiyat/tumu.fiy")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("ESKI"));
+    }
+
+    // Coupons: one record a pack, by product name, never notified; the
+    // list's own data-matrix text, built from the pack where it has none.
+    void kupurSerileri()
+    {
+        StokAffi::TSatir z, a, b;
+        z.Barkod = QStringLiteral("8690001000016");
+        z.SeriNo = QStringLiteral("Z1");
+        z.UrunAdi = QStringLiteral("ZETA");
+        z.Karekod = QStringLiteral("01086900010000162 1Z1");
+        z.isBildirim = true;
+        a = z;
+        a.SeriNo = QStringLiteral("A1");
+        a.PartiNo = QStringLiteral("L7");
+        a.UrunAdi = QStringLiteral("ALFA");
+        a.MiadTarihi = QDateTime(QDate(2027, 5, 31), QTime(0, 0));
+        a.Karekod.clear();
+        b = z;
+        b.SeriNo = QStringLiteral("Z0");
+        const QList<TRaporSeriMiadDto> l = RenkliReceteStokKontrol::KupurSerileri({z, a, b});
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l.at(0).SeriNo, QStringLiteral("A1"));
+        // Equal names keep their order.
+        QCOMPARE(l.at(1).SeriNo, QStringLiteral("Z1"));
+        QCOMPARE(l.at(2).SeriNo, QStringLiteral("Z0"));
+        QCOMPARE(l.at(1).KareKod, z.Karekod);
+        QCOMPARE(l.at(0).KareKod, QStringLiteral("010869000100001621A11727053110L7"));
+        for (const TRaporSeriMiadDto &d : l)
+            QVERIFY(!d.ITSBildirim);
+        QCOMPARE(l.at(0).MiadTarihi, a.MiadTarihi);
+        QCOMPARE(l.at(0).PartiNo, QStringLiteral("L7"));
     }
 };
 

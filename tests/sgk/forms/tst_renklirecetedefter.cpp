@@ -2,22 +2,34 @@
 // on 127.0.0.1 and a real database: the session cookie goes with every
 // request, the pages are asked by offset, a serial the site lists twice
 // comes once, the system's quantities stand beside the site's, and a serial
-// the pharmacy sold lands in the deactivation list.
+// the pharmacy sold lands in the deactivation list; with ITS (a stand-in on
+// 127.0.0.1) the serials read are checked, "Mal Alım" notifies the selected
+// in-between serials and its answer stands on the results tab; coupons and
+// the copy buttons.
 
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/invoice/InvoiceFixture.h"
+#include "tests/tracking/ItsStandin.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsSettings.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/TakipIstemcileri.h"
+#include "tracking/StokAffi.h"
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "stock/StokBakiyeOzeti.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -79,6 +91,9 @@ private Q_SLOTS:
             if (aGovde.endsWith("stockType=0"))
                 for (const char *seri : {"S1", "S2", "S2"})
                     a.body += QByteArray("<tr><td>1</td>\n<td>") + seri + "</td>\n<td>L1</td>\n<td>31.12.2027</td></tr>\n";
+            // One pack on its way to the pharmacy.
+            if (aGovde.endsWith("stockType=1"))
+                a.body += "<tr><td>1</td>\n<td>A1</td>\n<td>L2</td>\n<td>30.06.2028</td></tr>\n";
             a.body += "</table>";
             return a;
         });
@@ -147,6 +162,132 @@ private Q_SLOTS:
         QCOMPARE(yeni.count(QStringLiteral("/EBS/Stock/GetJsonPharmacyStockList?type=2&iDisplayStart=0&iDisplayLength=50")), 1);
         QCOMPARE(yeni.size(), 4); // the first page and the product's three kinds
         f->close();
+    }
+
+    void itsIslemleri()
+    {
+        TItsStandin its;
+        QVERIFY2(its.Hazir(), "openssl could not make the test certificate");
+        its.Baslat();
+        its.server().setResponder(QStringLiteral("/islem"), [](const QByteArray &aGovde) {
+            QJsonArray cevap;
+            for (const QJsonValue &v : QJsonDocument::fromJson(aGovde).object().value(QLatin1String("productList")).toArray()) {
+                const QJsonObject p = v.toObject();
+                cevap.append(QJsonObject{{"gtin", p.value(QLatin1String("gtin"))}, {"sn", p.value(QLatin1String("sn"))}, {"uc", 10204}});
+            }
+            return CannedServer::Answer{200, QJsonDocument(QJsonObject{{"productList", cevap}}).toJson(QJsonDocument::Compact)};
+        });
+        THookRegistrations istemci;
+        const auto yeni = [&its]() -> std::unique_ptr<IItsIslemleriService> { return its.Istemci(); };
+        istemci << TakipIstemcileri::ItsIslemleriServiceFactory.Install(yeni);
+        istemci << StokAffi::ArkaPlanIstemcisi.Install(yeni);
+        QList<TRaporVeriSeti> basilan;
+        THookRegistration onizleme = TSeriBilgileriRaporu::RaporOnizleme.Install(
+            [&basilan](const QString &, const QString &, const QList<TRaporVeriSeti> &aVeri) { basilan = aVeri; });
+
+        TRecordedInteraction etkilesim;
+        auto *f = new TFRenkliReceteEDefter;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        TFRepoForm::SetFormParameters(f, TFormParameters{{QStringLiteral("Cookie"), QString::fromLatin1(kCerez)}});
+        f->show();
+        QVERIFY(showActive(f));
+        f->DefterSec(0);
+        QVERIFY2(etkilesim.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(etkilesim.Record->Texts(QStringLiteral("message")).join(u'\n')));
+        // The serials read: two on hand, one in between, verified in one request.
+        QCOMPARE(its.Istekler(), QStringList{QStringLiteral("/islem:S1,S2,A1")});
+        using D = TFRenkliReceteEDefter;
+        for (D::TListe l : {D::lRRStok, D::lAradaki})
+            for (const D::TSeriSatiri &r : f->Seriler(l))
+                QVERIFY2(!r.Seri.ITSDurumStr.isEmpty(), qPrintable(r.Seri.SeriNo));
+        QCOMPARE(f->Seriler(D::lDeaktif).front().Seri.ITSDurumStr, f->Seriler(D::lRRStok).at(1).Seri.ITSDurumStr);
+        QCOMPARE(f->grdSeri(D::lRRStok)->item(0, 6)->text(), f->Seriler(D::lRRStok).front().Seri.ITSDurumStr);
+
+        const auto tikla = [f](const char *aAd) {
+            QPushButton *b = f->Dugme(QString::fromLatin1(aAd));
+            QVERIFY(b);
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Space);
+        };
+        // "Mal Alım" of the selected in-between serial.
+        f->pgSeriler()->setCurrentIndex(D::lAradaki);
+        QCOMPARE(f->grdSeri(D::lAradaki)->rowCount(), 1);
+        tikla("btnHepsiniIsaretle");
+        etkilesim.Record->Answers = {mrYes};
+        tikla("btnMalAlim");
+        QCOMPARE(etkilesim.Record->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|Seçili ürünler ve serileri için Mal Alım bildirimi Yapılacaktır.\r\nDevam etmek "
+                                            "istiyor musunuz?")});
+        QCOMPARE(its.Istekler().filter(QStringLiteral("/alis")), QStringList{QStringLiteral("/alis:A1")});
+        QCOMPARE(etkilesim.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Bilgi|İTS Mal Alım, Bildirimi Başarılı!")});
+        QCOMPARE(f->grdItsSonuc()->rowCount(), 1);
+        QCOMPARE(f->grdItsSonuc()->item(0, 3)->text(), QStringLiteral("Evet"));
+        QVERIFY(f->grdItsSonuc()->item(0, 0)->text().contains(QStringLiteral("A1")));
+        // A pack ITS refuses: the tracking result window with the request, "Hayır" on the results tab.
+        its.server().setResponder(QStringLiteral("/alis"), [](const QByteArray &aGovde) {
+            QJsonArray cevap;
+            for (const QJsonValue &v : ItsUrunleri(aGovde))
+                cevap.append(QJsonObject{{"gtin", v.toObject().value(QLatin1String("gtin"))},
+                                         {"sn", v.toObject().value(QLatin1String("sn"))}, {"uc", 11}});
+            return CannedServer::Answer{200, QJsonDocument(QJsonObject{{"productList", cevap}}).toJson(QJsonDocument::Compact)};
+        });
+        int sonucPenceresi = 0;
+        {
+            THookRegistration pencere = TakipSonuclari::ItsSonucPenceresi.Install([&sonucPenceresi](QObject *, TITSIslemleriDto &aDto) {
+                QCOMPARE(int(aDto.SeriItems.size()), 1);
+                ++sonucPenceresi;
+            });
+            const qsizetype mesajlar = etkilesim.Record->Texts(QStringLiteral("message")).size();
+            etkilesim.Record->Answers = {mrYes};
+            tikla("btnMalAlim");
+            QCOMPARE(sonucPenceresi, 1);
+            QCOMPARE(etkilesim.Record->Texts(QStringLiteral("message")).size(), mesajlar);
+        }
+        QCOMPARE(f->grdItsSonuc()->rowCount(), 1);
+        QCOMPARE(f->grdItsSonuc()->item(0, 3)->text(), QStringLiteral("Hayır"));
+        QCOMPARE(f->grdItsSonuc()->item(0, 1)->text(), QStringLiteral("11"));
+
+        // Nothing selected: told, nothing sent.
+        tikla("btnIsaretleriKaldir");
+        tikla("btnMalAlim");
+        QCOMPARE(etkilesim.Record->Texts(QStringLiteral("message")).last(),
+                 QStringLiteral("Uyarı|ITS ye gönderilecek kayıt bulunamadı.\r\nİlaç Seçmelisiniz!"));
+        QCOMPARE(its.Istekler().filter(QStringLiteral("/alis")).size(), 2);
+
+        // The deactivations ask first; "70" without the irreversibility sentence, "30" with it; No sends nothing.
+        f->pgSeriler()->setCurrentIndex(D::lDeaktif);
+        tikla("btnHepsiniIsaretle");
+        const qsizetype sorular = etkilesim.Record->Texts(QStringLiteral("question")).size();
+        etkilesim.Record->Answers = {mrNo, mrNo};
+        tikla("btnDeaktivasyon");
+        tikla("btnImha");
+        QCOMPARE(etkilesim.Record->Texts(QStringLiteral("question")).mid(sorular),
+                 (QStringList{QStringLiteral("Onay|Seçili karekodlarınız için Deaktivasyon Bildirimi yapılacaktır.Devam etmek "
+                                             "istiyor musunuz?"),
+                              QStringLiteral("Onay|Seçili karekodlarınız için İmha Bildirimi yapılacaktır.\r\n Bu işlemin geri "
+                                             "dönüşü yoktur.Devam etmek istiyor musunuz?")}));
+        QVERIFY(!its.Yollar().contains(QStringLiteral("/deaktivasyon")));
+
+        // Coupons of the selected serials on hand, with the product's name.
+        f->pgSeriler()->setCurrentIndex(D::lRRStok);
+        tikla("btnHepsiniIsaretle");
+        tikla("btnKupurYazdir");
+        QCOMPARE(basilan.size(), 3);
+        QCOMPARE(basilan.first().Satirlar.size(), 2);
+        for (const QVariantList &r : basilan.first().Satirlar)
+            QCOMPARE(r.last().toString(), QStringLiteral("RRS ÜRÜN 0"));
+
+        // The focused serial's code and the focused product's barcode copied.
+        QTableWidget *g = f->grdSeri(D::lRRStok);
+        g->setCurrentCell(1, 0);
+        tikla("btnKarekodKopyala");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 f->Seriler(D::lRRStok).at(size_t(g->item(1, 0)->data(Qt::UserRole).toInt())).Seri.Karekod);
+        tikla("btnBarkodKopyala");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8691000000000"));
+        f->close();
+        its.Durdur();
     }
 
     // A cookie with a line break is refused before any request.
