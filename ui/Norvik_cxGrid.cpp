@@ -1,6 +1,7 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include "common/ToolsDialogs.h"
+#include "ui/BantliBaslik.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/Norvik_cxPopupMenu.h"
 
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
-#include <QStyleOptionHeader>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -123,19 +123,16 @@ private:
 };
 
 
-constexpr int kFilterRowHeight = 23;
-constexpr int kCaptionHeight = 23;
-constexpr int kBandHeight = 23;
+constexpr int kFilterRowHeight = TBantliBaslik::SatirYuksekligi;
+constexpr int kCaptionHeight = TBantliBaslik::SatirYuksekligi;
 
-// The column captions; above them, when given, the bands (captions over
-// groups of columns); below them, when shown, the filter row: one text edit
-// per column, kept under its column as columns move and resize.
-class TGridHeader : public QHeaderView {
+// The column captions with the grid's bands above them (named by field)
+// and, below them when shown, the filter row: one text edit per column,
+// kept under its column as columns move and resize.
+class TGridHeader : public TBantliBaslik {
 public:
-    explicit TGridHeader(TNorvik_cxGrid *aGrid) : QHeaderView(Qt::Horizontal, aGrid), FGrid(aGrid)
+    explicit TGridHeader(TNorvik_cxGrid *aGrid) : TBantliBaslik(aGrid), FGrid(aGrid)
     {
-        setSectionsClickable(true);
-        setHighlightSections(true);
         connect(this, &QHeaderView::sectionResized, this, [this] { placeEdits(); });
         connect(this, &QHeaderView::sectionMoved, this, [this] { placeEdits(); });
         connect(this, &QHeaderView::geometriesChanged, this, [this] { placeEdits(); });
@@ -145,7 +142,7 @@ public:
     void setFilterRow(bool aValue)
     {
         FFilterRow = aValue;
-        fixHeight();
+        YuksekligiAyarla();
         rebuildEdits();
     }
     QLineEdit *edit(int aColumn) const { return FEdits.value(aColumn); }
@@ -154,37 +151,9 @@ public:
     void setBands(const QList<TNorvik_cxGrid::TBand> &aBands)
     {
         FBands = aBands;
-        fixHeight();
+        YuksekligiAyarla();
         placeEdits();
         viewport()->update();
-    }
-    int bandHeight() const { return FBands.isEmpty() ? 0 : kBandHeight; }
-
-    // A band's cells: one per run of adjacent shown columns of its fields, in
-    // the order shown (a moved column can split a band).
-    QList<QRect> bandRects(int aBand) const
-    {
-        QList<QRect> rects;
-        TGridModel *model = FGrid->DataSource();
-        if (!model || aBand < 0 || aBand >= FBands.size())
-            return rects;
-        QList<int> visuals;
-        for (const QString &field : FBands.at(aBand).Fields) {
-            const int c = model->FindColumn(field);
-            if (c >= 0 && c < count() && !isSectionHidden(c))
-                visuals << visualIndex(c);
-        }
-        std::sort(visuals.begin(), visuals.end());
-        for (int i = 0; i < visuals.size();) {
-            int j = i;
-            while (j + 1 < visuals.size() && nextShown(visuals.at(j)) == visuals.at(j + 1))
-                ++j;
-            const int first = logicalIndex(visuals.at(i)), last = logicalIndex(visuals.at(j));
-            const int left = sectionViewportPosition(first);
-            rects << QRect(left, 0, sectionViewportPosition(last) + sectionSize(last) - left, kBandHeight);
-            i = j + 1;
-        }
-        return rects;
     }
 
     void rebuildEdits()
@@ -216,74 +185,35 @@ public:
                 e->hide();
                 continue;
             }
-            e->setGeometry(sectionViewportPosition(c) + 1, bandHeight() + kCaptionHeight, sectionSize(c) - 2,
+            e->setGeometry(sectionViewportPosition(c) + 1, BantYuksekligi() + kCaptionHeight, sectionSize(c) - 2,
                            kFilterRowHeight - 1);
             e->show();
         }
     }
 
 protected:
-    void paintSection(QPainter *aPainter, const QRect &aRect, int aSection) const override
+    // The bands' fields as the model's columns now.
+    QList<TBant> Bantlar() const override
     {
-        QHeaderView::paintSection(aPainter, aRect.adjusted(0, bandHeight(), 0, FFilterRow ? -kFilterRowHeight : 0),
-                                  aSection);
+        QList<TBant> bantlar;
+        TGridModel *model = FGrid->DataSource();
+        for (const TNorvik_cxGrid::TBand &b : FBands) {
+            TBant bant{b.Caption, {}};
+            for (const QString &field : b.Fields)
+                if (const int c = model ? model->FindColumn(field) : -1; c >= 0)
+                    bant.Columns << c;
+            bantlar << bant;
+        }
+        return bantlar;
     }
-    void paintEvent(QPaintEvent *aEvent) override
-    {
-        QHeaderView::paintEvent(aEvent);
-        if (FBands.isEmpty())
-            return;
-        QPainter painter(viewport());
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        const auto cell = [&](const QRect &aRect, const QString &aText) {
-            option.rect = aRect;
-            option.text = aText;
-            option.textAlignment = Qt::AlignCenter;
-            option.position = QStyleOptionHeader::Middle;
-            option.sortIndicator = QStyleOptionHeader::None;
-            style()->drawControl(QStyle::CE_Header, &option, &painter, this);
-        };
-        // A column under no band keeps an empty cell above its caption.
-        QSet<int> banded;
-        if (TGridModel *model = FGrid->DataSource())
-            for (const TNorvik_cxGrid::TBand &band : FBands)
-                for (const QString &field : band.Fields)
-                    banded.insert(model->FindColumn(field));
-        for (int c = 0; c < count(); ++c)
-            if (!isSectionHidden(c) && !banded.contains(c))
-                cell(QRect(sectionViewportPosition(c), 0, sectionSize(c), kBandHeight), QString());
-        for (int b = 0; b < FBands.size(); ++b)
-            for (const QRect &r : bandRects(b))
-                cell(r, FBands.at(b).Caption);
-    }
+    int AltSatir() const override { return FFilterRow ? kFilterRowHeight : 0; }
     void scrollContentsBy(int aDx, int aDy) override
     {
-        QHeaderView::scrollContentsBy(aDx, aDy);
+        TBantliBaslik::scrollContentsBy(aDx, aDy);
         placeEdits();
-    }
-    void mousePressEvent(QMouseEvent *aEvent) override
-    {
-        // Bands and the filter row are no captions: a click there neither sorts nor drags.
-        const qreal y = aEvent->position().y();
-        if (y < bandHeight() || (FFilterRow && y >= bandHeight() + kCaptionHeight))
-            return;
-        QHeaderView::mousePressEvent(aEvent);
     }
 
 private:
-    int nextShown(int aVisual) const
-    {
-        for (int v = aVisual + 1; v < count(); ++v)
-            if (!isSectionHidden(logicalIndex(v)))
-                return v;
-        return -1;
-    }
-    void fixHeight()
-    {
-        setFixedHeight(bandHeight() + kCaptionHeight + (FFilterRow ? kFilterRowHeight : 0));
-    }
-
     TNorvik_cxGrid *FGrid;
     bool FFilterRow = false;
     QList<TNorvik_cxGrid::TBand> FBands;
@@ -399,7 +329,7 @@ const QList<TNorvik_cxGrid::TBand> &TNorvik_cxGrid::Bands() const
 
 QList<QRect> TNorvik_cxGrid::BandRects(int aBand) const
 {
-    return static_cast<const TGridHeader *>(horizontalHeader())->bandRects(aBand);
+    return static_cast<const TGridHeader *>(horizontalHeader())->BantHucreleri(aBand);
 }
 
 bool TNorvik_cxGrid::FilterRowVisible() const

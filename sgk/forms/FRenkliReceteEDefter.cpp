@@ -1,4 +1,5 @@
 #include "sgk/forms/FRenkliReceteEDefter.h"
+#include "ui/BantliBaslik.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
@@ -102,6 +103,7 @@ TFRenkliReceteEDefter::TFRenkliReceteEDefter(QWidget *aOwner) : TFRepoForm(aOwne
                       QStringLiteral("Aradaki Miktar"), QStringLiteral("MDolan Miktar"), QStringLiteral("Seri Miktar"),
                       QStringLiteral("Stok Miktar")},
                      false);
+    TBantliBaslik::Kur(FgrdUrun, {{QStringLiteral("RENKLİ REÇETE"), {2, 3, 4}}, {QStringLiteral("NORVIK"), {5, 6}}});
     sagL->addWidget(FgrdUrun, 1);
     FpgSeriler = new QTabWidget(sag);
     FpgSeriler->setObjectName(QStringLiteral("pgSeriler"));

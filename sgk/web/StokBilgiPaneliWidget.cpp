@@ -1,5 +1,7 @@
 #include "sgk/web/StokBilgiPaneliWidget.h"
 
+#include "ui/BantliBaslik.h"
+
 #include "common/ToolsNumbers.h"
 #include "data/Stok.h"
 #include "stock/StokService.h"
@@ -46,9 +48,9 @@ TStokBilgiPaneliWidget::TStokBilgiPaneliWidget(QWidget *aParent)
     ust->addWidget(FbtnKapat);
     kok->addLayout(ust);
 
-    kok->addWidget(new QLabel(QStringLiteral("Eşdeğerleri"), this));
     FStokBilgiView = new QTableWidget(0, 4, this);
     FStokBilgiView->setObjectName(QStringLiteral("StokBilgiView"));
+    TBantliBaslik::Kur(FStokBilgiView, {{QStringLiteral("Eşdeğerleri"), {0, 1, 2, 3}}});
     FStokBilgiView->setHorizontalHeaderLabels(
         {QStringLiteral("Ürün Adı"), QStringLiteral("Miktar"), QStringLiteral("En Yakın Miad"), QStringLiteral("Kar (TL)")});
     FStokBilgiView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
