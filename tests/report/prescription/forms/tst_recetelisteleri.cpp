@@ -458,6 +458,45 @@ private slots:
             QVERIFY(a->isSeparator() || !a->isEnabled());
     }
 
+    // An earlier program's rows name their product by its old id: the
+    // migrated product is published and shown; an old id that matches no
+    // product publishes nothing and leaves the commands and panel off.
+    void hastaninAldigiIlaclarEskiVeri()
+    {
+        struct TEskiSatirlar : TFHastaninAldigiilaclar {
+            TRaporVeriSeti Oku(const QDate &, const QDate &) override
+            {
+                TRaporVeriSeti v;
+                for (const char *a : {"Id", "StokId", "OldData", "Barkod", "UrunAdi"})
+                    v.Alanlar << TRaporVeriAlani{QLatin1String(a), QMetaType::QString, 0};
+                v.Alanlar[1].Tipi = QMetaType::Int;
+                v.Alanlar[2].Tipi = QMetaType::Bool;
+                v.Satirlar << QVariantList{1, 9003, true, QStringLiteral("8690000000777"), QStringLiteral("ESKİ AĞRI KESİCİ")}
+                           << QVariantList{2, 9999, true, QStringLiteral("8690000000000"), QStringLiteral("BİLİNMEYEN")};
+                return v;
+            }
+        };
+        o.d.Exec(QStringLiteral("UPDATE STOK SET FB_ID = ? WHERE ID = ?"), {9003, urun});
+        const auto geriAl = qScopeGuard([&] { o.d.Exec(QStringLiteral("UPDATE STOK SET FB_ID = ? WHERE ID = ?"), {-1, urun}); });
+        TEskiSatirlar e;
+        e.InitialHastaID = ayse;
+        e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.Model()->rowCount(), 2);
+        e.MasterGrid()->setCurrentIndex(e.Model()->index(0, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
+        QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection));
+        QCOMPARE(deger("ActiveStokID"), QString::number(urun));
+        QTRY_VERIFY(!e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        e.MasterGrid()->setCurrentIndex(e.Model()->index(1, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
+        QTRY_VERIFY(e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
+        bool yayinlandi = true;
+        QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection, Q_RETURN_ARG(bool, yayinlandi)));
+        QVERIFY(!yayinlandi);
+        QCOMPARE(deger("ActiveStokID"), QStringLiteral("-1"));
+    }
+
     // The patient's end dates: the product commands publish the line's
     // product and barcode; "Hareketin Yerini Göster" opens the line's
     // prescription on that line through the program's document opener.
