@@ -684,6 +684,23 @@ private slots:
         QCOMPARE(text.contains(QStringLiteral("AĞRI KESİCİ")), isaretli);
     }
 
+    // The lines of a long list's prescriptions (70,000 ids): read at once,
+    // each prescription once however often it is listed, a prescription that
+    // is gone adding nothing.
+    void receteIlaclariCokRecete()
+    {
+        TFReceteRapor_KurumReceteleriListesi e;
+        TRaporVeriSeti satirlar;
+        satirlar.Alanlar << TRaporVeriAlani{QStringLiteral("ReceteId"), QMetaType::Int, 0};
+        for (int i = 0; i < 70000; ++i)
+            satirlar.Satirlar << QVariantList{10000000 + i};
+        satirlar.Satirlar << QVariantList{receteId} << QVariantList{receteId};
+        const TRaporVeriSeti ilaclar = e.ReceteIlaclari(satirlar, true);
+        QCOMPARE(ilaclar.Satirlar.size(), 1);
+        QCOMPARE(ilaclar.Satirlar.first().value(0).toInt(), receteId);
+        QCOMPARE(ilaclar.Satirlar.first().value(2).toString(), QStringLiteral("AĞRI KESİCİ"));
+    }
+
     // The institution prescriptions by institution, one row per institution
     // and patient: the design follows the list type, the lines are off, and
     // the date order keeps the grouped list it cannot change.
