@@ -8,12 +8,17 @@
 // five times on a shown screen (offscreen); the median is printed. Figures
 // are printed, never asserted.
 //
+// Then the report windows on the generated pharmacy
+// (report_screen_bench_ekranlar.cpp), unless --no-windows; --scale f sizes
+// the pharmacy.
+//
 // Runs on a private PostgreSQL cluster of the test harness:
-// build-*/bench/report_screen_bench
+// build-*/bench/report_screen_bench [--scale f] [--no-windows]
 
 #include "bench/PharmacyDataGenerator.h"
 #include "common/Interaction.h"
 #include "data/AppManager.h"
+#include "data/EntityModel.h"
 #include "db/connection/DBConnection.h"
 #include "report/forms/FRepoRaporFiltre.h"
 #include "tests/db/ClusterSettings.h"
@@ -24,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -76,14 +82,39 @@ double ms(const QElapsedTimer &aTimer)
 
 } // namespace
 
+namespace kalmora::bench {
+int RaporEkranlari(const QDate &aBugun);
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    bool pencereler = true;
+    for (int i = 1; i < argc; ++i)
+        pencereler = pencereler && qstrcmp(argv[i], "--no-windows") != 0;
     QString name;
-    QSqlDatabase db = kalmora::test::freshDatabase(QString(), &name);
-    kalmora::test::buildModelSchema(db);
+    QSqlDatabase db;
+    QDate sonGun;
+    if (pencereler) {
+        // The windows' figures need the generated pharmacy; the base's
+        // figures run on the same database (their rows are generated).
+        RegisterEntityModel();
+        db = kalmora::test::objectsDatabase(99, &name);
+        QElapsedTimer uretim;
+        uretim.start();
+        kalmora::bench::GeneratePharmacyData(
+            db, kalmora::bench::PharmacyVolume().scaled(kalmora::bench::OptionValue(argc, argv, "--scale", 1.0)),
+            kalmora::bench::PrintedProgress());
+        QSqlQuery son(db);
+        son.exec(QStringLiteral("SELECT max(ISLEM_TARIHI) FROM STOK_HAREKET"));
+        sonGun = son.next() ? son.value(0).toDate() : QDate::currentDate();
+        std::printf("generation: %.1f s\n", uretim.nsecsElapsed() / 1e9);
+    } else {
+        db = kalmora::test::freshDatabase(QString(), &name);
+        kalmora::test::buildModelSchema(db);
+    }
     TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
     TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));
     auto answers = std::make_unique<TDosyaCevabi>();
@@ -171,5 +202,13 @@ int main(int argc, char **argv)
                 qPrintable(QStringLiteral("Excel export, 100,000 rows × 15 columns (%1 MB)").arg(double(bytes) / 1e6, 0, 'f', 1)),
                 MedianOf(excelMs), 10000);
     std::fflush(stdout);
-    return 0;
+    if (!pencereler)
+        return 0;
+    screen.close();
+    try {
+        return kalmora::bench::RaporEkranlari(sonGun);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "report windows: %s\n", e.what());
+        return 1;
+    }
 }

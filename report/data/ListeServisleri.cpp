@@ -144,11 +144,23 @@ TRaporVeriSeti TGetHastaIlaclariService::GetHastaIlaclari(const QDate &aBas, con
                                                           const QString &FirmaIdList, const QString &ozelGrup1IdList,
                                                           const QString &ozelGrup2IdList, const QString &ozelGrup3IdList)
 {
-    return Cagir("GetHastaIlaclari",
-                 "Id StokId OldData Barkod UrunAdi HastaId HastaAdi HastaSoyadi HastaTcKimlik KurumId Firma Adet Fiyat Tutar "
-                 "FisTipi IslemTarihi",
-                 ile(GunAyYil(aBas, aBit), {BaslangicUrunId, BitisUrunId, BaslangicHastaId, Durum, FirmaIdList,
-                                            ozelGrup1IdList, ozelGrup2IdList, ozelGrup3IdList}));
+    return Oku(FConnection, GetHastaIlaclariSorgusu(aBas, aBit, BaslangicUrunId, BitisUrunId, BaslangicHastaId, Durum,
+                                                    FirmaIdList, ozelGrup1IdList, ozelGrup2IdList, ozelGrup3IdList));
+}
+
+TRaporSorgu TGetHastaIlaclariService::GetHastaIlaclariSorgusu(const QDate &aBas, const QDate &aBit, int BaslangicUrunId,
+                                                              int BitisUrunId, int BaslangicHastaId, const QString &Durum,
+                                                              const QString &FirmaIdList, const QString &ozelGrup1IdList,
+                                                              const QString &ozelGrup2IdList,
+                                                              const QString &ozelGrup3IdList)
+{
+    return FonksiyonSorgusu(QStringLiteral("GetHastaIlaclari"),
+                            QStringLiteral("Id StokId OldData Barkod UrunAdi HastaId HastaAdi HastaSoyadi HastaTcKimlik "
+                                           "KurumId Firma Adet Fiyat Tutar FisTipi IslemTarihi")
+                                .split(QLatin1Char(' ')),
+                            ile(GunAyYil(aBas, aBit), {BaslangicUrunId, BitisUrunId, BaslangicHastaId, Durum, FirmaIdList,
+                                                       ozelGrup1IdList, ozelGrup2IdList, ozelGrup3IdList}),
+                            {QStringLiteral("OldData")});
 }
 
 TRaporVeriSeti TGetTakibiZorunluIlacListesiService::GetTakibiZorunluIlacListesi(

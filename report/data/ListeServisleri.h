@@ -94,6 +94,11 @@ protected:
 class TGetHastaIlaclariService : public TListeServisi {
 public:
     using TListeServisi::TListeServisi;
+    // The statement alone, for a screen's stoppable worker.
+    static TRaporSorgu GetHastaIlaclariSorgusu(const QDate &aBas, const QDate &aBit, int BaslangicUrunId, int BitisUrunId,
+                                               int BaslangicHastaId, const QString &Durum, const QString &FirmaIdList,
+                                               const QString &ozelGrup1IdList, const QString &ozelGrup2IdList,
+                                               const QString &ozelGrup3IdList);
     TRaporVeriSeti GetHastaIlaclari(const QDate &aBas, const QDate &aBit, int BaslangicUrunId, int BitisUrunId,
                                     int BaslangicHastaId, const QString &Durum, const QString &FirmaIdList,
                                     const QString &ozelGrup1IdList, const QString &ozelGrup2IdList,

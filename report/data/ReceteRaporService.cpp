@@ -592,17 +592,20 @@ TRaporSorgu TReceteRaporService::CiroSatirlariSorgusu(const QDate &b, const QDat
 
 TCiroAnalizi TReceteRaporService::GetCiroAnalizi(const QDate &b, const QDate &e)
 {
+    return CiroAnalizi(Oku(CiroSatirlariSorgusu(b, e)));
+}
+
+TCiroAnalizi TReceteRaporService::CiroAnalizi(const TRaporVeriSeti &aSatirlar)
+{
     using namespace ApplicationConsts;
     TCiroAnalizi c;
-    const TRaporSorgu s = CiroSatirlariSorgusu(b, e);
-    QSqlQuery q = FManager.GetConnection().Select(s.Sql, s.Params);
     const auto sonuc = [&](int tip) -> TCiroKarlilikAnalizDto & {
         return tip == sftPerakendeSatis ? c.Perakende : tip == sftSatisIade ? c.Iade : c.Recete;
     };
     QMap<int, int> grupSirasi;
     QMap<int, double> dilimler;
     QStringList parcalar;
-    while (q.next()) {
+    for (const QVariantList &q : aSatirlar.Satirlar) {
         const int tip = q.value(0).toInt();
         if (tip == 0) {
             sonuc(q.value(1).toInt()).IskontoToplam += q.value(9).toDouble();

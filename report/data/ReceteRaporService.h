@@ -172,6 +172,9 @@ public:
     // the profit rule is asked once per distinct product and price.
     TCiroAnalizi GetCiroAnalizi(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
     static TRaporSorgu CiroSatirlariSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
+    // The figures from the rows of that statement (run elsewhere, e.g. on a
+    // screen's stoppable worker).
+    TCiroAnalizi CiroAnalizi(const TRaporVeriSeti &aSatirlar);
 
     // The period's entities themselves, by calendar day (an invalid date is
     // no bound). They belong to the service's managers and live until the

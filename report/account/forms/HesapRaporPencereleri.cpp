@@ -5,6 +5,7 @@
 #include "report/account/forms/FCariRapor_HareketlerListesi.h"
 #include "report/account/forms/FCariRapor_KesilenFaturalarListesi.h"
 #include "report/account/forms/FCariRapor_SonDurumListesi.h"
+#include "report/account/forms/FKarlilikVeTahsilatAnalizi.h"
 #include "report/account/forms/FKasaRapor.h"
 #include "report/account/forms/FKullaniciTakipRapor.h"
 #include "common/ToolsDialogs.h"
@@ -31,6 +32,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFKullaniciTakipRapor>(QStringLiteral("TFKullaniciTakipRapor"),
                                               QStringLiteral("raporlar.kullanıcıtakipraporu"));
     r << PencereKaydet<TFKasaRapor>(QStringLiteral("TFKasaRapor"), QStringLiteral("raporlar.kasaraporu"));
+    r << PencereKaydet<TFKarlilikVeTahsilatAnalizi>(QStringLiteral("TFKarlilikVeTahsilatAnalizi"),
+                                                    QStringLiteral("analizler.cirokarlılıkvetahsilatanalizi"));
     return r;
 }
 

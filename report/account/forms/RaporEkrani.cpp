@@ -23,6 +23,7 @@
 #include "data/ProgramParametreleri.h"
 
 #include <QAction>
+#include <QSet>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -481,21 +482,28 @@ TRaporVeriSeti TFRaporEkrani::ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bo
     const int k = AlanSirasi(aSatirlar, QStringLiteral("ReceteId"));
     if (!aDoldur || k < 0)
         return v;
+    // Each prescription once, in the rows' order (a year lists tens of thousands).
     QList<int> receteler;
+    QSet<int> gorulen;
     for (const QVariantList &r : aSatirlar.Satirlar)
-        if (const int id = r.value(k).toInt(); id > 0 && !receteler.contains(id))
+        if (const int id = r.value(k).toInt(); id > 0 && !gorulen.contains(id)) {
+            gorulen.insert(id);
             receteler << id;
+        }
     if (receteler.isEmpty())
         return v;
-    // All lines at once, then in the rows' order.
-    TSorguKosullari w;
-    w.Icinde(QStringLiteral("sh.STOK_FIS_ID"), receteler);
+    // All lines at once, then in the rows' order. The ids go as one integer
+    // array: a year's list names tens of thousands.
+    QStringList idler;
+    idler.reserve(receteler.size());
+    for (int id : std::as_const(receteler))
+        idler << QString::number(id);
     const TRaporVeriSeti satirlar = SorguCalistir(
         QStringLiteral("SELECT sh.STOK_FIS_ID AS \"ReceteId\", sh.STOK_ID AS \"StokId\", s.URUN_ADI AS \"StokAdi\", "
                        "sh.MIKTAR AS \"Miktar\", sh.FIYAT AS \"Fiyat\", sh.TUTAR AS \"Tutar\" "
-                       "FROM STOK_HAREKET sh JOIN RECETE r ON r.STOK_FIS_ID = sh.STOK_FIS_ID LEFT JOIN STOK s ON s.ID = sh.STOK_ID")
-            + w.Where() + QStringLiteral(" ORDER BY sh.STOK_FIS_ID, sh.ID"),
-        w.Degerler());
+                       "FROM STOK_HAREKET sh JOIN RECETE r ON r.STOK_FIS_ID = sh.STOK_FIS_ID LEFT JOIN STOK s ON s.ID = sh.STOK_ID "
+                       "WHERE sh.STOK_FIS_ID = ANY (?::integer[]) ORDER BY sh.STOK_FIS_ID, sh.ID"),
+        {QLatin1Char('{') + idler.join(QLatin1Char(',')) + QLatin1Char('}')});
     QHash<int, QList<QVariantList>> receteye;
     for (const QVariantList &r : satirlar.Satirlar)
         receteye[r.value(0).toInt()] << r;

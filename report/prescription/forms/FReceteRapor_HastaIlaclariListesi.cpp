@@ -112,12 +112,12 @@ void TFReceteRapor_HastaIlaclariListesi::btnShowReportClick()
     for (const char *a : {"OldData", "Id", "Self", "Barkod", "HastaId", "HastaTcKimlik", "KurumId", "Fiyat", "Tutar", "FisTipi",
                           "StokId"})
         HiddenFieldsList << QLatin1String(a);
-    TRaporVeriSeti rows = TGetHastaIlaclariService(StokRaporService().GetConnection())
-                              .GetHastaIlaclari(dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok),
-                                                Anahtar(lcbBitisStok), Anahtar(lcbBaslangicHastaAdi), durum,
-                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
-                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup1)),
-                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup2)),
-                                                JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup3)));
-    Goster(std::move(rows));
+    // A year of a busy pharmacy takes seconds: on the stoppable worker.
+    const TRaporSorgu sorgu = TGetHastaIlaclariService::GetHastaIlaclariSorgusu(
+        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok), Anahtar(lcbBitisStok),
+        Anahtar(lcbBaslangicHastaAdi), durum, JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup1)),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup2)),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup3)));
+    Goster(SorguCalistir(sorgu.Sql, sorgu.Params));
 }

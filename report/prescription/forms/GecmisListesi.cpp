@@ -1,6 +1,11 @@
 #include "report/prescription/forms/GecmisListesi.h"
 
+#include "common/BStringList.h"
+#include "db/connection/DBConnection.h"
+#include "data/Stok.h"
 #include "report/RaporSorgusu.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "stock/StokService.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -8,6 +13,7 @@
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,6 +56,85 @@ TFGecmisListesi::TFGecmisListesi(QWidget *aOwner) : TFRepoHareket(aOwner), FMode
 TFGecmisListesi::~TFGecmisListesi()
 {
     MasterGrid()->SetDataSource(nullptr);
+}
+
+TStokService &TFGecmisListesi::StokService()
+{
+    if (!FStokService)
+        FStokService = std::make_unique<TStokService>();
+    return *FStokService;
+}
+
+void TFGecmisListesi::UrunMenusuEkle(const QString &aStokIdAlani, const QString &aBarkodAlani)
+{
+    FStokIdAlani = aStokIdAlani;
+    FBarkodAlani = aBarkodAlani;
+    popStok = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    popStok->setObjectName(QStringLiteral("popStok"));
+    StokRaporKontrolleri::UrunMenusu(popStok, [this] {
+        bool var = false;
+        RunUserAction([&] { var = PublishContext(); }, this);
+        return var;
+    });
+    MasterGrid()->PopupMenu = popStok;
+    if (QAction *detay = Button(QStringLiteral("btnDetail"))) {
+        detay->setMenu(popStok);
+        detay->setVisible(true);
+    }
+}
+
+void TFGecmisListesi::HareketYeriEkle(const QString &aHareketIdAlani)
+{
+    actHareketYeri = new QAction(QStringLiteral("Hareketin Yerini Göster"), this);
+    actHareketYeri->setObjectName(QStringLiteral("actHareketYeri"));
+    popStok->addSeparator();
+    popStok->addAction(actHareketYeri);
+    const auto hareket = [this, aHareketIdAlani] {
+        const int row = MasterGrid()->currentIndex().row();
+        return FModel->Active() && row >= 0 && row < FModel->rowCount() ? FModel->FieldValue(row, aHareketIdAlani).toInt() : 0;
+    };
+    auto onceki = popStok->BeforePopup;
+    popStok->BeforePopup = [this, onceki, hareket](QObject *aSender) {
+        const bool r = onceki ? onceki(aSender) : true;
+        actHareketYeri->setEnabled(StokRaporKontrolleri::BelgeAcilabilir() && hareket() > 0);
+        return r;
+    };
+    connect(actHareketYeri, &QAction::triggered, this, [this, hareket] {
+        RunUserAction(
+            [this, hareket] {
+                kalmora::orm::Connection *c = TDBConnection::GetInstance().Connection();
+                if (c)
+                    StokRaporKontrolleri::HareketinYeriniGoster(this, *c, hareket(), true);
+            },
+            this);
+    });
+}
+
+int TFGecmisListesi::SatirinUrunu(int aRow)
+{
+    if (FStokIdAlani.isEmpty() || !FModel->Active() || aRow < 0 || aRow >= FModel->rowCount())
+        return 0;
+    const int id = FModel->FieldValue(aRow, FStokIdAlani).toInt();
+    if (id < 1)
+        return 0;
+    // An earlier program's row names its product by the id it had there.
+    if (FModel->FindColumn(QStringLiteral("OldData")) >= 0 && FModel->FieldValue(aRow, QStringLiteral("OldData")).toBool()) {
+        const TStok *s = StokService().GetStokByFBID(id);
+        return s ? s->Id() : 0;
+    }
+    return id;
+}
+
+bool TFGecmisListesi::PublishContext()
+{
+    const int row = MasterGrid()->currentIndex().row();
+    const int stok = SatirinUrunu(row);
+    if (stok < 1)
+        return false;
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveStokID"), QString::number(stok));
+    context.SetValue(QStringLiteral("StokBarkod"), FModel->FieldValue(row, FBarkodAlani).toString());
+    return true;
 }
 
 void TFGecmisListesi::showEvent(QShowEvent *aEvent)

@@ -12,11 +12,15 @@
 #include <QHash>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
 class TNorvik_cxDateEdit;
+class TStokService;
 namespace kalmora::ui {
 class TGridModel;
-}
+class TNorvik_cxPopupMenu;
+} // namespace kalmora::ui
 
 class TFGecmisListesi : public TFRepoHareket {
     Q_OBJECT
@@ -31,6 +35,16 @@ public:
     void btnPrintClick() override;
     const TRaporVeriSeti &Satirlar() const { return FSatirlar; }
     kalmora::ui::TGridModel *Model() const { return FModel; }
+    // The focused row's product for the main window's product commands:
+    // "ActiveStokID" (an earlier program's row names the migrated product)
+    // and "StokBarkod"; false without a product (or without a product menu).
+    Q_INVOKABLE bool PublishContext();
+    // The product of a row (an earlier program's row translated); 0 without one.
+    int SatirinUrunu(int aRow);
+
+    // The product menu: the grid's pop-up and "Detay".
+    kalmora::ui::TNorvik_cxPopupMenu *popStok = nullptr;
+    QAction *actHareketYeri = nullptr;
 
     TNorvik_cxDateEdit *deBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *deBitisTarihi = nullptr;
@@ -46,6 +60,13 @@ protected:
     virtual TRaporVeriSeti YazdirilacakSatirlar() const { return FSatirlar; }
     // Hides the two date edits (a window without a period).
     void DonemsizListe();
+    // The product commands in the grid's pop-up and "Detay", over the rows'
+    // product id and barcode fields.
+    void UrunMenusuEkle(const QString &aStokIdAlani, const QString &aBarkodAlani);
+    // "Hareketin Yerini Göster" after them: the document of the row's
+    // movement line (field aHareketIdAlani), opened on that line.
+    void HareketYeriEkle(const QString &aHareketIdAlani);
+    TStokService &StokService();
     // Without a design for its section a window prints nothing.
     bool Yazdirilir = true;
     QHash<QString, QString> Basliklar;
@@ -54,6 +75,8 @@ protected:
 
 private:
     kalmora::ui::TGridModel *FModel;
+    std::unique_ptr<TStokService> FStokService;
+    QString FStokIdAlani, FBarkodAlani;
     TRaporVeriSeti FSatirlar;
     bool FGosterildi = false;
 };

@@ -4,9 +4,14 @@
 #include "db/connection/DBConnection.h"
 #include "prescription/HastaService.h"
 #include "report/data/ListeServisleri.h"
+#include "report/stock/forms/UrunBilgiPaneli.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -80,6 +85,24 @@ TFHastaninAldigiilaclar::TFHastaninAldigiilaclar(QWidget *aOwner) : TFGecmisList
              << QStringLiteral("Firma");
     // Rows are marked for the printout (Space).
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, false, false, false, false, false, true);
+    if (QAction *a = Button(QStringLiteral("btnSelectAll"))) {
+        a->setText(QStringLiteral("Hepsini Seç"));
+        a->setVisible(true);
+    }
+    if (QAction *a = Button(QStringLiteral("btnSelectNone"))) {
+        a->setText(QStringLiteral("Seçilenleri Kaldır"));
+        a->setVisible(true);
+    }
+    UrunMenusuEkle(QStringLiteral("StokId"), QStringLiteral("Barkod"));
+    // The focused row's product under the list.
+    tsAltToplamlar()->parentWidget()->parentWidget()->show();
+    auto *alt = new QVBoxLayout(tsAltToplamlar());
+    UrunPaneli = new TUrunBilgiPaneli(tsAltToplamlar());
+    alt->addWidget(UrunPaneli);
+    alt->addWidget(new QLabel(QStringLiteral("Space Tuşu ile çoklu seçim yapabilirsiniz."), tsAltToplamlar()));
+    connect(MasterGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this](int aRow) {
+        RunUserAction([this, aRow] { UrunPaneli->Goster(StokService(), SatirinUrunu(aRow)); }, this);
+    });
 }
 
 TRaporVeriSeti TFHastaninAldigiilaclar::Oku(const QDate &aBaslangic, const QDate &aBitis)
@@ -111,6 +134,8 @@ TFHastaninIlacBitim::TFHastaninIlacBitim(QWidget *aOwner) : TFGecmisListesi(aOwn
                  {QStringLiteral("Miktar"), QStringLiteral("Adet")},
                  {QStringLiteral("IlacBitimTarihi"), QStringLiteral("İlaç Bitim Tarihi")}};
     Gizliler << QStringLiteral("stokHareketId") << QStringLiteral("BrutFiyat") << QStringLiteral("Tutar");
+    UrunMenusuEkle(QStringLiteral("StokId"), QStringLiteral("Barkod1"));
+    HareketYeriEkle(QStringLiteral("stokHareketId"));
 }
 
 TRaporVeriSeti TFHastaninIlacBitim::Oku(const QDate &, const QDate &)

@@ -72,6 +72,7 @@ protected:
 // "<hasta> Hastasının Aldığı İlaçlar": the drugs of the patient's
 // prescription and retail sales in the period; "Yazdır" prints the marked
 // rows, or all of them when none is marked.
+class TUrunBilgiPaneli;
 class TFHastaninAldigiilaclar : public TFGecmisListesi {
     Q_OBJECT
     Q_PROPERTY(int InitialHastaID MEMBER InitialHastaID)
@@ -80,6 +81,8 @@ public:
     explicit TFHastaninAldigiilaclar(QWidget *aOwner = nullptr);
     int InitialHastaID = -1;
     QString InitialHastaIsmi;
+    // The focused row's product: on hand, sale price and its date, shelf.
+    TUrunBilgiPaneli *UrunPaneli = nullptr;
 
 protected:
     TRaporVeriSeti Oku(const QDate &aBaslangic, const QDate &aBitis) override;

@@ -13,6 +13,7 @@
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_KymtReceteler.h"
 #include "report/prescription/forms/FReceteRapor_ReceteKayitDefteri.h"
+#include "report/prescription/forms/FSGKRaporluIlacKontrol.h"
 #include "report/prescription/forms/GecmisPencereleri.h"
 #include "ui/FRepoForm.h"
 
@@ -63,6 +64,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFHastaninDoktorlari>(QStringLiteral("TFHastaninDoktorlari"));
     r << PencereKaydet<TFHastaninAldigiilaclar>(QStringLiteral("TFHastaninAldigiilaclar"));
     r << PencereKaydet<TFHastaninIlacBitim>(QStringLiteral("TFHastaninIlacBitim"));
+    // Opened by the Medula screen's "Raporlar" with the prescription it read.
+    r << PencereKaydet<TFSGKRaporluIlacKontrol>(QStringLiteral("TFSGKRaporluIlacKontrol"));
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
 #include "data/Stok.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 #include "stock/StokService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -36,12 +37,7 @@ TFStokDoktorlar::TFStokDoktorlar(QWidget *aOwner)
     popStok = new kalmora::ui::TNorvik_cxPopupMenu(this);
     popStok->setObjectName(QStringLiteral("popStok"));
     popStok->SetDataActions({});
-    RecordActionLinks::Link(popStok, {QStringLiteral("actStokBarkodCopy"), QStringLiteral("actStokKart"),
-                                      QStringLiteral("actStokEkstre"), QStringLiteral("actStokAlisFiyat"),
-                                      QStringLiteral("actStokSatisFiyat"), QStringLiteral("actStokMuadil"),
-                                      QStringLiteral("actStokAylik"), QStringLiteral("actStokDoktor"),
-                                      QStringLiteral("actStokHasta"), QStringLiteral("actStokEndikasyon"),
-                                      QStringLiteral("actStokEtken"), QStringLiteral("actStokSeriBilgi")});
+    RecordActionLinks::Link(popStok, StokRaporKontrolleri::UrunEylemleri());
     MasterGrid()->PopupMenu = popStok;
     resize(800, 500);
 }

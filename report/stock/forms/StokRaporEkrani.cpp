@@ -198,7 +198,7 @@ QAction *TFStokRaporEkrani::HareketYeriEkle(const QString &aHareketIdAlani, bool
 
 bool TFStokRaporEkrani::BelgeAcilabilir()
 {
-    return bool(*Tools::HareketinYeriniGosterHook);
+    return StokRaporKontrolleri::BelgeAcilabilir();
 }
 
 void TFStokRaporEkrani::BelgeyiGoster(ApplicationConsts::TStokFisTipi aFisTipi, TBStringList &aDegerler)
@@ -209,28 +209,7 @@ void TFStokRaporEkrani::BelgeyiGoster(ApplicationConsts::TStokFisTipi aFisTipi, 
 
 void TFStokRaporEkrani::HareketinYeriniGoster(int aHareketId, bool aSatir)
 {
-    if (aHareketId < 1)
-        return;
-    QSqlQuery q = FStokRaporService->GetConnection().Select(
-        QStringLiteral("SELECT h.STOK_FIS_ID, f.FIS_TIPI, t.TAKAS_TIPI FROM STOK_HAREKET h "
-                       "JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID LEFT JOIN TAKAS t ON t.STOK_FIS_ID = f.ID "
-                       "WHERE h.ID = $1"),
-        {aHareketId});
-    if (!q.next()) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Hareket bulunamadı. Silinmiş olabilir."));
-        return;
-    }
-    const QString fis = QString::number(q.value(0).toInt());
-    TBStringList l;
-    // A swap opens the window of its kind (a reconciled swap its own).
-    if (!q.value(2).isNull())
-        l.SetValue(QStringLiteral("LoadTakasTipi"), QString::number(q.value(2).toInt()));
-    l.SetValue(QStringLiteral("ID"), fis);
-    if (aSatir) {
-        l.SetValue(QStringLiteral("LoadStokFisId"), fis);
-        l.SetValue(QStringLiteral("LoadStokHareketId"), QString::number(aHareketId));
-    }
-    BelgeyiGoster(ApplicationConsts::TStokFisTipi(q.value(1).toInt()), l);
+    StokRaporKontrolleri::HareketinYeriniGoster(this, FStokRaporService->GetConnection(), aHareketId, aSatir);
 }
 
 void TFStokRaporEkrani::EskiVeriyiRenklendir()

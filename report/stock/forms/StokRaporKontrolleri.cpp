@@ -4,7 +4,12 @@
 
 #include <QHBoxLayout>
 
+#include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
+#include "common/widgets/ToolsWindows.h"
 #include "data/AppManager.h"
+#include "platform/orm/Connection.h"
+#include "ui/RecordActionLinks.h"
 #include "data/EczaneParametreleri.h"
 #include "report/forms/FRepoRaporFiltre.h"
 #include "stock/StokService.h"
@@ -16,6 +21,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSqlQuery>
 
 namespace StokRaporKontrolleri {
 
@@ -142,6 +148,68 @@ void OneEkle(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QList<QAction *> &aE
         aDurum();
         return r;
     };
+}
+
+const QStringList &UrunEylemleri()
+{
+    static const QStringList adlar{
+        QStringLiteral("actStokBarkodCopy"), QStringLiteral("actStokKart"),       QStringLiteral("actStokEkstre"),
+        QStringLiteral("actStokAlisFiyat"),  QStringLiteral("actStokSatisFiyat"), QStringLiteral("actStokMuadil"),
+        QStringLiteral("actStokAylik"),      QStringLiteral("actStokDoktor"),     QStringLiteral("actStokHasta"),
+        QStringLiteral("actStokEndikasyon"), QStringLiteral("actStokEtken"),      QStringLiteral("actStokSeriBilgi")};
+    return adlar;
+}
+
+QList<QAction *> UrunMenusu(kalmora::ui::TNorvik_cxPopupMenu *aMenu, std::function<bool()> aYayinla)
+{
+    aMenu->SetDataActions({});
+    const QList<QAction *> eylemler = RecordActionLinks::Link(aMenu, UrunEylemleri());
+    auto onceki = aMenu->BeforePopup;
+    aMenu->BeforePopup = [onceki, aYayinla, eylemler](QObject *aSender) {
+        const bool r = onceki ? onceki(aSender) : true;
+        const bool urun = aYayinla && aYayinla();
+        for (QAction *a : eylemler)
+            a->setEnabled(urun);
+        return r;
+    };
+    // Opened as a button's menu it is not shown through Popup.
+    QObject::connect(aMenu, &QMenu::aboutToShow, aMenu, [aMenu] {
+        if (aMenu->BeforePopup)
+            aMenu->BeforePopup(aMenu);
+    });
+    return eylemler;
+}
+
+bool BelgeAcilabilir()
+{
+    return bool(*Tools::HareketinYeriniGosterHook);
+}
+
+void HareketinYeriniGoster(QWidget *aOwner, kalmora::orm::Connection &aBaglanti, int aHareketId, bool aSatir)
+{
+    if (aHareketId < 1)
+        return;
+    QSqlQuery q = aBaglanti.Select(
+        QStringLiteral("SELECT h.STOK_FIS_ID, f.FIS_TIPI, t.TAKAS_TIPI FROM STOK_HAREKET h "
+                       "JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID LEFT JOIN TAKAS t ON t.STOK_FIS_ID = f.ID "
+                       "WHERE h.ID = $1"),
+        {aHareketId});
+    if (!q.next()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Hareket bulunamadı. Silinmiş olabilir."));
+        return;
+    }
+    const QString fis = QString::number(q.value(0).toInt());
+    TBStringList l;
+    // A swap opens the window of its kind (a reconciled swap its own).
+    if (!q.value(2).isNull())
+        l.SetValue(QStringLiteral("LoadTakasTipi"), QString::number(q.value(2).toInt()));
+    l.SetValue(QStringLiteral("ID"), fis);
+    if (aSatir) {
+        l.SetValue(QStringLiteral("LoadStokFisId"), fis);
+        l.SetValue(QStringLiteral("LoadStokHareketId"), QString::number(aHareketId));
+    }
+    if (const Tools::THareketinYeriniGoster &ac = *Tools::HareketinYeriniGosterHook)
+        ac(aOwner, ApplicationConsts::TStokFisTipi(q.value(1).toInt()), l);
 }
 
 QString TxtUzantili(const QString &aDosya)

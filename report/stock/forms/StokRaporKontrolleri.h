@@ -23,6 +23,9 @@ class TStokService;
 namespace kalmora::ui {
 class TNorvik_cxPopupMenu;
 }
+namespace kalmora::orm {
+class Connection;
+}
 
 namespace StokRaporKontrolleri {
 
@@ -57,6 +60,18 @@ QList<int> Secili(TNorvik_cxEntityCheckComboBox *aListe);
 // states are set by aDurum each time the menu opens (after the product items').
 void OneEkle(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QList<QAction *> &aEylemler,
              std::function<void()> aDurum);
+// The main window's twelve product commands of a list's pop-up, in order.
+const QStringList &UrunEylemleri();
+// Those commands in aMenu (the grid's pop-up; also a "Detay" menu): each
+// time it opens aYayinla writes the focused row's product and says whether
+// there is one, which enables them.
+QList<QAction *> UrunMenusu(kalmora::ui::TNorvik_cxPopupMenu *aMenu, std::function<bool()> aYayinla);
+// Whether the program's document opener is there.
+bool BelgeAcilabilir();
+// Opens the document of a movement line through the program's document
+// opener; with aSatir on that line ("LoadStokFisId", "LoadStokHareketId").
+// A line gone is told; an id below 1 opens nothing.
+void HareketinYeriniGoster(QWidget *aOwner, kalmora::orm::Connection &aBaglanti, int aHareketId, bool aSatir);
 // A file name with ".txt" appended unless it holds ".txt" (exact case).
 QString TxtUzantili(const QString &aDosya);
 

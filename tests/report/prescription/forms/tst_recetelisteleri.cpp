@@ -19,7 +19,14 @@
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_KymtReceteler.h"
 #include "report/prescription/forms/FReceteRapor_ReceteKayitDefteri.h"
+#include "report/prescription/forms/FSGKRaporluIlacKontrol.h"
 #include "report/prescription/forms/GecmisPencereleri.h"
+#include "report/stock/forms/UrunBilgiPaneli.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "ui/RecordActionLinks.h"
+#include "common/ToolsNumbers.h"
+#include "report/data/RaporluIlacKontrol.h"
+#include "common/widgets/ToolsWindows.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
@@ -30,6 +37,8 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -380,6 +389,220 @@ private slots:
         QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("IlacBitimTarihi")).toDate(), QDate::currentDate().addDays(10));
     }
 
+    // The patient's drugs: the focused row's product under the list (on
+    // hand, today's sale price and its date, shelf); the product commands
+    // in the grid's pop-up and "Detay", enabled and publishing the product
+    // (an earlier program's row the migrated one), off on an empty list;
+    // "Hepsini Seç" marks every row for the printout.
+    void hastaninAldigiIlaclarUrunu()
+    {
+        std::vector<std::unique_ptr<QAction>> eylemler;
+        THookRegistration kanca = RecordActionLinks::Provider.Install([&eylemler](const QString &aAd) {
+            eylemler.push_back(std::make_unique<QAction>(aAd));
+            eylemler.back()->setObjectName(aAd);
+            return eylemler.back().get();
+        });
+        const int raf = ++o.d.nextId;
+        o.d.w->insert(QStringLiteral("GRUP"), {{"ID", raf}, {"GRUP_TYPE", "S_RAF"}, {"KOD", "A1"}, {"ACIKLAMA", "ÖN RAF A1"},
+                                                {"ROW_VERSION", 1}});
+        o.d.Exec(QStringLiteral("UPDATE STOK SET RAFI_ID = ? WHERE ID = ?"), {raf, urun});
+        const QDateTime fiyatTarihi(QDate::currentDate().addDays(-20), QTime(9, 0));
+        const int fiyat = o.d.Fiyat(urun, ApplicationConsts::sfytSatis, fiyatTarihi, 42.5);
+        const auto geriAl = qScopeGuard([&] {
+            o.d.Exec(QStringLiteral("UPDATE STOK SET RAFI_ID = NULL WHERE ID = ?"), {urun});
+            o.d.Exec(QStringLiteral("DELETE FROM STOK_FIYAT WHERE ID = ?"), {fiyat});
+        });
+        TFHastaninAldigiilaclar e;
+        e.InitialHastaID = ayse;
+        e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.Model()->rowCount(), 1);
+        QVERIFY(e.UrunPaneli->isVisible());
+        e.MasterGrid()->setFocus();
+        e.MasterGrid()->setCurrentIndex(e.Model()->index(0, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
+        QTRY_COMPARE(e.UrunPaneli->edtStokRaf->text(), QStringLiteral("ÖN RAF A1"));
+        QCOMPARE(e.UrunPaneli->cedStokFiyat->text(), Tools::CurrToStrF(42.5));
+        QCOMPARE(e.UrunPaneli->dedFiyatTarihi->text(), fiyatTarihi.date().toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+
+        QCOMPARE(e.MasterGrid()->PopupMenu, e.popStok);
+        QCOMPARE(e.Button(QStringLiteral("btnDetail"))->menu(), static_cast<QMenu *>(e.popStok));
+        QVERIFY(e.Button(QStringLiteral("btnDetail"))->isVisible());
+        QStringList adlar;
+        for (QAction *a : e.popStok->actions())
+            if (!a->isSeparator())
+                adlar << a->objectName();
+        QCOMPARE(adlar, StokRaporKontrolleri::UrunEylemleri());
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
+        e.popStok->BeforePopup(e.popStok);
+        QCOMPARE(deger("ActiveStokID"), QString::number(urun));
+        QCOMPARE(deger("StokBarkod"), QStringLiteral("8690000000777"));
+        for (QAction *a : e.popStok->actions())
+            QVERIFY2(a->isSeparator() || a->isEnabled(), qPrintable(a->objectName()));
+
+        // "Hepsini Seç" marks the row, "Seçilenleri Kaldır" clears the marks.
+        e.Button(QStringLiteral("btnSelectAll"))->trigger();
+        QCOMPARE(e.Model()->MarkedRows(), QList<int>{0});
+        QCOMPARE(e.Button(QStringLiteral("btnSelectAll"))->text(), QStringLiteral("Hepsini Seç"));
+        e.Button(QStringLiteral("btnSelectNone"))->trigger();
+        QVERIFY(e.Model()->MarkedRows().isEmpty());
+
+        // An empty period: nothing published, the commands off, the panel empty.
+        e.deBaslangicTarihi->SetDate(QDate(2001, 1, 1));
+        e.deBitisTarihi->SetDate(QDate(2001, 1, 2));
+        emit e.deBitisTarihi->editingFinished();
+        QCOMPARE(e.Model()->rowCount(), 0);
+        e.popStok->BeforePopup(e.popStok);
+        QCOMPARE(deger("ActiveStokID"), QString::number(urun));
+        for (QAction *a : e.popStok->actions())
+            QVERIFY(a->isSeparator() || !a->isEnabled());
+    }
+
+    // An earlier program's rows name their product by its old id: the
+    // migrated product is published and shown; an old id that matches no
+    // product publishes nothing and leaves the commands and panel off.
+    void hastaninAldigiIlaclarEskiVeri()
+    {
+        struct TEskiSatirlar : TFHastaninAldigiilaclar {
+            TRaporVeriSeti Oku(const QDate &, const QDate &) override
+            {
+                TRaporVeriSeti v;
+                for (const char *a : {"Id", "StokId", "OldData", "Barkod", "UrunAdi"})
+                    v.Alanlar << TRaporVeriAlani{QLatin1String(a), QMetaType::QString, 0};
+                v.Alanlar[1].Tipi = QMetaType::Int;
+                v.Alanlar[2].Tipi = QMetaType::Bool;
+                v.Satirlar << QVariantList{1, 9003, true, QStringLiteral("8690000000777"), QStringLiteral("ESKİ AĞRI KESİCİ")}
+                           << QVariantList{2, 9999, true, QStringLiteral("8690000000000"), QStringLiteral("BİLİNMEYEN")};
+                return v;
+            }
+        };
+        o.d.Exec(QStringLiteral("UPDATE STOK SET FB_ID = ? WHERE ID = ?"), {9003, urun});
+        const auto geriAl = qScopeGuard([&] { o.d.Exec(QStringLiteral("UPDATE STOK SET FB_ID = ? WHERE ID = ?"), {-1, urun}); });
+        TEskiSatirlar e;
+        e.InitialHastaID = ayse;
+        e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.Model()->rowCount(), 2);
+        e.MasterGrid()->setCurrentIndex(e.Model()->index(0, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
+        QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection));
+        QCOMPARE(deger("ActiveStokID"), QString::number(urun));
+        QTRY_VERIFY(!e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        e.MasterGrid()->setCurrentIndex(e.Model()->index(1, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
+        QTRY_VERIFY(e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
+        bool yayinlandi = true;
+        QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection, Q_RETURN_ARG(bool, yayinlandi)));
+        QVERIFY(!yayinlandi);
+        QCOMPARE(deger("ActiveStokID"), QStringLiteral("-1"));
+    }
+
+    // The patient's end dates: the product commands publish the line's
+    // product and barcode; "Hareketin Yerini Göster" opens the line's
+    // prescription on that line through the program's document opener.
+    void hastaninIlacBitimMenusu()
+    {
+        o.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ILAC_BITIM_TARIHI = ? WHERE STOK_FIS_ID = ?"),
+                 {QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)), receteId});
+        const auto geriAl = qScopeGuard([&] {
+            o.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ILAC_BITIM_TARIHI = ? WHERE STOK_FIS_ID = ?"),
+                     {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), receteId});
+        });
+        struct TAcilan {
+            int FisTipi = -1;
+            QString Id, FisId, HareketId;
+        } acilan;
+        THookRegistration belge = Tools::HareketinYeriniGosterHook.Install(
+            [&acilan](QObject *, ApplicationConsts::TStokFisTipi aTip, TBStringList &aDegerler) {
+                acilan = {int(aTip), aDegerler.Values(QStringLiteral("ID")), aDegerler.Values(QStringLiteral("LoadStokFisId")),
+                          aDegerler.Values(QStringLiteral("LoadStokHareketId"))};
+            });
+        TFHastaninIlacBitim e;
+        e.InitialHastaID = ayse;
+        e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.Model()->rowCount(), 1);
+        e.MasterGrid()->setCurrentIndex(e.Model()->index(0, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
+        e.popStok->BeforePopup(e.popStok);
+        QCOMPARE(deger("ActiveStokID"), QString::number(urun));
+        QCOMPARE(deger("StokBarkod"), QStringLiteral("8690000000777"));
+        QVERIFY(e.actHareketYeri && e.actHareketYeri->isEnabled());
+        const int hareket = e.Model()->FieldValue(0, QStringLiteral("stokHareketId")).toInt();
+        QVERIFY(hareket > 0);
+        e.actHareketYeri->trigger();
+        QCOMPARE(acilan.FisTipi, int(ApplicationConsts::sftReceteliSatis));
+        QCOMPARE(acilan.Id, QString::number(receteId));
+        QCOMPARE(acilan.FisId, QString::number(receteId));
+        QCOMPARE(acilan.HareketId, QString::number(hareket));
+    }
+
+    // The reported-drug check window, handed the prescription the Medula
+    // screen read: the opener's lines take the findings; the drug grid
+    // shows them under its captions, coloured — no product and no SGK code
+    // plain, equal dose and period green, another period red.
+    void raporluIlacKontrol()
+    {
+        o.d.Urun(QStringLiteral("8690000000901"), QStringLiteral("RAPORLU A"), 0, {{"SGK_KODU", "SGKB01"}});
+        o.d.Urun(QStringLiteral("8690000000902"), QStringLiteral("RAPORLU B"), 0, {{"SGK_KODU", "SGKB02"}});
+        o.d.Urun(QStringLiteral("8690000000903"), QStringLiteral("KODSUZ"));
+        TReceteDto r;
+        const auto ilac = [&r](const char *barkod, const char *adi, double doz, int periyot) {
+            TReceteIlacItemDto i;
+            i.Barkod = QLatin1String(barkod);
+            i.Adi = QString::fromUtf8(adi);
+            i.Miktar = 1;
+            i.KullanimMiktar = doz;
+            i.KullanimDozuIzah = QStringLiteral("1");
+            i.PeriyotIndex = periyot;
+            r.IlacItems << i;
+        };
+        ilac("8690000009999", "BİLİNMEYEN", 1, 1);
+        ilac("8690000000903", "KODSUZ", 1, 1);
+        ilac("8690000000901", "RAPORLU A", 2, 1);
+        ilac("8690000000902", "RAPORLU B", 1, 1);
+        for (const char *kod : {"SGKB01", "SGKB02"}) {
+            TReceteEtkenMaddeItemDto m;
+            m.Kodu = QLatin1String(kod);
+            m.RowIndex = r.EtkenMaddeItems.size() + 1;
+            m.KullanimMiktar = m.Kodu == QLatin1String("SGKB01") ? 2 : 1;
+            m.KullanimDozuIzah = QStringLiteral("1");
+            m.PeriyotIndex = m.Kodu == QLatin1String("SGKB01") ? 1 : 3;
+            r.EtkenMaddeItems << m;
+        }
+        r.TaniItems << TReceteTaniItemDto{QStringLiteral("E11"), QStringLiteral("DİYABET")};
+        QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFSGKRaporluIlacKontrol")));
+        std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
+            QStringLiteral("TFSGKRaporluIlacKontrol"), nullptr,
+            {{QStringLiteral("ReceteBilgiDTO"), QVariant::fromValue(quintptr(&r))}});
+        auto *e = qobject_cast<TFSGKRaporluIlacKontrol *>(w.get());
+        QVERIFY(e);
+        QVERIFY(showActive(e));
+        QCOMPARE(e->windowTitle(), QStringLiteral("Raporlu İlaç Kontrol"));
+        // The opener's record carries the findings.
+        QCOMPARE(r.IlacItems.at(2).SGKKodu, QStringLiteral("SGKB01"));
+        QCOMPARE(r.IlacItems.at(2).Durum, 0);
+        QCOMPARE(r.IlacItems.at(3).SGKKodu, QStringLiteral("SGKB02"));
+        QCOMPARE(r.IlacItems.at(3).RowIndex, 2);
+        QCOMPARE(r.IlacItems.at(3).Durum, int(RaporluIlacKontrol::rikPeriyot));
+        QCOMPARE(r.IlacItems.at(3).Aciklama, RaporluIlacKontrol::KPeriyotFarkli);
+        QStringList basliklar;
+        for (int k = 0; k < e->dsIlac->Columns().size(); ++k)
+            if (!e->MasterGridView->isColumnHidden(k))
+                basliklar << e->dsIlac->Columns().at(k).Caption;
+        QCOMPARE(basliklar, (QStringList{"SGK Kodu", "Adı", "Miktar", "Doz1", "Doz2", "Periyot", "Rapor Kodu", "Açıklama"}));
+        QCOMPARE(e->dsIlac->rowCount(), 4);
+        QCOMPARE(e->dsIlac->FieldValue(3, QStringLiteral("Aciklama")).toString(), RaporluIlacKontrol::KPeriyotFarkli);
+        QCOMPARE(e->dsTani->FieldValue(0, QStringLiteral("Aciklama")).toString(), QStringLiteral("DİYABET"));
+        const QList<QColor> renkler{QColor(), QColor(), QColor(128, 255, 0), QColor(255, 0, 0)};
+        for (int i = 0; i < renkler.size(); ++i) {
+            QColor arka, yazi;
+            const bool boyali = e->MasterGridView->OnCustomDrawCell(i, arka, yazi);
+            QCOMPARE(boyali, renkler.at(i).isValid());
+            if (boyali)
+                QCOMPARE(arka, renkler.at(i));
+        }
+    }
+
     // The register: the year's lines between the register numbers typed;
     // a start above the end lists nothing; the title shows the numbers as
     // typed; the line's prescription and operation number in its menu.
@@ -459,6 +682,23 @@ private slots:
         const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(basili), qPrintable(text + hata));
         QCOMPARE(text.contains(QStringLiteral("AĞRI KESİCİ")), isaretli);
+    }
+
+    // The lines of a long list's prescriptions (70,000 ids): read at once,
+    // each prescription once however often it is listed, a prescription that
+    // is gone adding nothing.
+    void receteIlaclariCokRecete()
+    {
+        TFReceteRapor_KurumReceteleriListesi e;
+        TRaporVeriSeti satirlar;
+        satirlar.Alanlar << TRaporVeriAlani{QStringLiteral("ReceteId"), QMetaType::Int, 0};
+        for (int i = 0; i < 70000; ++i)
+            satirlar.Satirlar << QVariantList{10000000 + i};
+        satirlar.Satirlar << QVariantList{receteId} << QVariantList{receteId};
+        const TRaporVeriSeti ilaclar = e.ReceteIlaclari(satirlar, true);
+        QCOMPARE(ilaclar.Satirlar.size(), 1);
+        QCOMPARE(ilaclar.Satirlar.first().value(0).toInt(), receteId);
+        QCOMPARE(ilaclar.Satirlar.first().value(2).toString(), QStringLiteral("AĞRI KESİCİ"));
     }
 
     // The institution prescriptions by institution, one row per institution

@@ -1,0 +1,25 @@
+#pragma once
+
+// The focused product of a list, under the list: its quantity on hand
+// ("Mevcut"), its current sale price with that price's date ("Fiyat",
+// "Fiyat Tarihi") and its shelf ("Yeri"). Read only.
+
+#include <QWidget>
+
+class QLineEdit;
+class TStokService;
+
+class TUrunBilgiPaneli : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUrunBilgiPaneli(QWidget *aParent = nullptr);
+    // The product of that id; every field empty for none (an id below 1 or
+    // a product gone).
+    void Goster(TStokService &aStokService, int aStokId);
+    void Temizle();
+
+    QLineEdit *cedStokBakiyesi = nullptr;
+    QLineEdit *cedStokFiyat = nullptr;
+    QLineEdit *dedFiyatTarihi = nullptr;
+    QLineEdit *edtStokRaf = nullptr;
+};
