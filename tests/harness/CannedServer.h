@@ -236,7 +236,8 @@ private:
         if (keep) {
             if (!s->property("kalmoraKept").toBool()) {
                 s->setProperty("kalmoraKept", true);
-                connect(s, &QTcpSocket::disconnected, s, [this, s] {
+                // The server as context: no call once it is being destroyed.
+                connect(s, &QTcpSocket::disconnected, this, [this, s] {
                     pending.remove(s);
                     s->deleteLater();
                 });
