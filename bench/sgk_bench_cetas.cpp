@@ -5,8 +5,10 @@
 //   sgk_bench [--runs n]
 //
 // - a 30-line prescription with 90 data-matrix codes sent (ReceteKaydet):
-//   the process's CPU time of the call, the stand-in's side of the new TLS
-//   connection included (goal < 5 ms), and of it the body's building;
+//   the client's CPU time of the call (the process's, less the stand-in's
+//   thread: goal < 5 ms), the whole process's beside it, and of it the
+//   body's building. The stand-in keeps its connections open as the
+//   service's own server does, so the client's one channel is reused;
 // - a prison's list of 2,000 prescriptions fetched, read and compared with
 //   2,000 own prescriptions (goal < 100 ms).
 
@@ -22,6 +24,7 @@
 #include <QJsonObject>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +41,17 @@ public:
     TCetasOturumBilgisi Oku() override { return {QStringLiteral("11111111110"), QStringLiteral("bench-token")}; }
     void TokenYaz(const QString &) override {}
 };
+
+double ms(const timespec &t) { return t.tv_sec * 1000.0 + t.tv_nsec / 1e6; }
+
+// The CPU time of the stand-in's own thread.
+double sunucuCpuMs(CannedServer &aSunucu)
+{
+    timespec t{};
+    QMetaObject::invokeMethod(
+        &aSunucu, [&t] { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t); }, Qt::BlockingQueuedConnection);
+    return ms(t);
+}
 
 double cpuMs()
 {
@@ -109,6 +123,7 @@ int SgkCetasBenchmarklari(int argc, char **argv)
 
     const QString yol = QStringLiteral("/api/v1.0/");
     ServerThread sunucu(TestCertificate::processWide().serverTls);
+    sunucu.server().keepAlive = true;
     CannedServer::Answer kayit;
     kayit.contentType = "application/json";
     kayit.body = R"({"status":1,"aciklama":"Kaydedildi","data":{"recete_id":9001,"recete_kayit":true,"recete_kontrol":true,)"
@@ -136,15 +151,19 @@ int SgkCetasBenchmarklari(int argc, char **argv)
         kendi[size_t(i)].Recete.IslemNo = QStringLiteral("IS%1").arg(i);
     }
 
-    std::vector<double> kayitCpu, govdeCpu, listeSure;
+    std::vector<double> kayitCpu, istemciCpu, govdeCpu, listeSure;
     bool tamam = true;
     std::async(std::launch::async, [&] {
         // One untimed call of each first: the TLS session and the caches.
         tamam = c.ReceteKaydet(recete)->Status == 1 && c.ReceteFaturaListesi({}, {}, 1)->Status == 1;
         for (int i = 0; i < kosu && tamam; ++i) {
             const double c0 = cpuMs();
+            const double s0 = sunucuCpuMs(sunucu.server());
             const auto r = c.ReceteKaydet(recete);
-            kayitCpu.push_back(cpuMs() - c0);
+            const double s1 = sunucuCpuMs(sunucu.server());
+            const double c1 = cpuMs();
+            kayitCpu.push_back(c1 - c0);
+            istemciCpu.push_back((c1 - c0) - (s1 - s0));
             tamam = r->Status == 1;
             // The client's own part: the body built (the answer is a few members).
             const double g0 = cpuMs();
@@ -165,7 +184,8 @@ int SgkCetasBenchmarklari(int argc, char **argv)
         std::printf("the stand-in's answers were not read as expected\n");
         return 1;
     }
-    yaz("ReceteKaydet, 30 lines / 90 codes (CPU)", kayitCpu, "< 5 ms");
+    yaz("ReceteKaydet, 30 lines / 90 codes, the client (CPU)", istemciCpu, "< 5 ms");
+    yaz("  the whole process, the stand-in's side included (CPU)", kayitCpu, "-");
     yaz("  of it the body of 30 lines / 90 codes built (CPU)", govdeCpu, "-");
     yaz("ReceteFaturaListesi 2,000 rows read + compared with 2,000", listeSure, "< 100 ms");
     return 0;

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
+#include "common/HttpSession.h"
 #include "common/JsonTools.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -454,16 +455,19 @@ bool TCetasService::Gonder(const TIstek &aIstek, TRespBaseDto &r, const TOkuyucu
         istek.setRawHeader("Authorization", "Bearer " + Token.toLatin1());
     // An answer from elsewhere is no answer of the service.
     istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setProtocol(QSsl::TlsV1_2OrLater);
-    if (!FAyarlar.GuvenilenSertifikalar.isEmpty())
-        ssl.addCaCertificates(FAyarlar.GuvenilenSertifikalar);
-    istek.setSslConfiguration(ssl);
+    if (!FKanal) {
+        FKanal = std::make_unique<Tools::THttpSession>();
+        FSsl = QSslConfiguration::defaultConfiguration();
+        FSsl.setProtocol(QSsl::TlsV1_2OrLater);
+        if (!FAyarlar.GuvenilenSertifikalar.isEmpty())
+            FSsl.addCaCertificates(FAyarlar.GuvenilenSertifikalar);
+    }
+    istek.setSslConfiguration(FSsl);
 
     Tools::THttpOptions o;
     o.TimeoutMs = FAyarlar.ZamanAsimiMs;
     o.MaxBytes = FAyarlar.EnBuyukCevap;
-    const Tools::THttpAnswer a = Tools::BlockingHttp(istek, aIstek.Yontem, aIstek.Govde, o);
+    const Tools::THttpAnswer a = FKanal->Request(istek, aIstek.Yontem, aIstek.Govde, o);
     if (a.TooLarge)
         return hata(Tools::TooLargeMessage(kServis, o.MaxBytes), true);
     if (a.TimedOut)
@@ -685,31 +689,171 @@ std::unique_ptr<TRespCezaeviDto> TCetasService::GetSozlesmeliCezaeviList()
     return Calistir<TRespCezaeviDto>(i, cezaevleriOku);
 }
 
+namespace {
+
+// Compact JSON written straight into the body, byte for byte as
+// QJsonDocument::Compact writes the same object (members in the key order a
+// QJsonObject keeps, its escapes and number forms) without building the
+// document first: a prescription's body has a few hundred members.
+class TJsonYazici {
+public:
+    explicit TJsonYazici(QByteArray &aHedef) : b(aHedef) {}
+
+    // aAd is ASCII without characters to escape; the members of one object
+    // are given in QJsonObject's order (by UTF-16 code units).
+    TJsonYazici &ad(const char *aAd)
+    {
+        ayir();
+        b += '"';
+        b += aAd;
+        b += "\":";
+        FIlk = true; // the value follows without a comma
+        return *this;
+    }
+    void metin(QStringView s)
+    {
+        ayir();
+        b += '"';
+        static constexpr char hex[] = "0123456789abcdef";
+        const auto kacis = [this](char16_t u) {
+            b += "\\u";
+            b += hex[(u >> 12) & 0xf];
+            b += hex[(u >> 8) & 0xf];
+            b += hex[(u >> 4) & 0xf];
+            b += hex[u & 0xf];
+        };
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t u = s[i].unicode();
+            if (u < 0x80) {
+                if (u >= 0x20 && u != u'"' && u != u'\\') {
+                    b += char(u);
+                    continue;
+                }
+                b += '\\';
+                switch (u) {
+                case u'"': b += '"'; break;
+                case u'\\': b += '\\'; break;
+                case 0x8: b += 'b'; break;
+                case 0xc: b += 'f'; break;
+                case 0xa: b += 'n'; break;
+                case 0xd: b += 'r'; break;
+                case 0x9: b += 't'; break;
+                default:
+                    b += "u00";
+                    b += hex[u >> 4];
+                    b += hex[u & 0xf];
+                }
+            } else if (u < 0x800) {
+                b += char(0xc0 | (u >> 6));
+                b += char(0x80 | (u & 0x3f));
+            } else if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+                const char32_t c = QChar::surrogateToUcs4(u, s[++i].unicode());
+                b += char(0xf0 | (c >> 18));
+                b += char(0x80 | ((c >> 12) & 0x3f));
+                b += char(0x80 | ((c >> 6) & 0x3f));
+                b += char(0x80 | (c & 0x3f));
+            } else if (QChar::isSurrogate(u)) {
+                kacis(u); // a lone half of a pair: no UTF-8 for it
+            } else {
+                b += char(0xe0 | (u >> 12));
+                b += char(0x80 | ((u >> 6) & 0x3f));
+                b += char(0x80 | (u & 0x3f));
+            }
+        }
+        b += '"';
+    }
+    void tam(qint64 n)
+    {
+        ayir();
+        b += QByteArray::number(n);
+    }
+    void sayi(double d)
+    {
+        ayir();
+        b += std::isfinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest) : QByteArray("null");
+    }
+    void mantiksal(bool v)
+    {
+        ayir();
+        b += v ? "true" : "false";
+    }
+    void nesneBasi() { ac('{'); }
+    void nesneSonu() { kapa('}'); }
+    void diziBasi() { ac('['); }
+    void diziSonu() { kapa(']'); }
+
+private:
+    void ayir()
+    {
+        if (!FIlk)
+            b += ',';
+        FIlk = false;
+    }
+    void ac(char c)
+    {
+        ayir();
+        b += c;
+        FIlk = true;
+    }
+    void kapa(char c)
+    {
+        b += c;
+        FIlk = false;
+    }
+    QByteArray &b;
+    bool FIlk = true;
+};
+
+} // namespace
+
 QByteArray TCetasService::ReceteGovdesi(const TReqReceteDto &aRecete)
 {
-    QJsonArray ilaclar, karekodlar;
+    QByteArray govde;
+    size_t paket = 0;
+    for (const TReqReceteIlacDto &l : aRecete.ReceteIlacDtoList)
+        paket += l.ReceteKarekodDtoList.size();
+    govde.reserve(qsizetype(400 + aRecete.ReceteIlacDtoList.size() * 200 + paket * 200));
+    TJsonYazici w(govde);
+    w.nesneBasi();
+    w.ad("Recete").nesneBasi();
+    w.ad("HekimAdSoyad").metin(aRecete.HekimAdSoyad);
+    w.ad("Kurum").metin(aRecete.Kurum);
+    w.ad("OtomasyonId").tam(aRecete.OtomasyonId);
+    w.ad("Rapor").mantiksal(aRecete.Rapor);
+    w.ad("ReceteNo").metin(aRecete.ReceteNo);
+    w.ad("ReceteTarih").metin(aRecete.ReceteTarih.date().toString(QStringLiteral("yyyy-MM-dd")));
+    w.ad("TCKN").metin(aRecete.Tckn);
+    w.nesneSonu();
+    w.ad("ReceteIlac").diziBasi();
     for (const TReqReceteIlacDto &l : aRecete.ReceteIlacDtoList) {
-        ilaclar.append(QJsonObject{{QStringLiteral("Barkod"), l.Barkod},
-                                   {QStringLiteral("Adet"), l.Adet},
-                                   {QStringLiteral("Periyot"), l.Periyot},
-                                   {QStringLiteral("PeriyotTipi"), l.PeriyotTipi},
-                                   {QStringLiteral("DozAdeti"), l.DozAdeti},
-                                   {QStringLiteral("DozMiktari"), l.DozMiktari},
-                                   {QStringLiteral("PeriyotTipiId"), l.PeriyotTipId},
-                                   {QStringLiteral("ReceteBarkod"), l.ReceteBarkod}});
-        // One flat list of every line's packs, line after line.
-        for (const TReqReceteKarekodDto &k : l.ReceteKarekodDtoList)
-            karekodlar.append(QJsonObject{{QStringLiteral("Karekod"), k.Karekod},
-                                          {QStringLiteral("ITSYanitKodu"), k.ItsYanitKodu},
-                                          {QStringLiteral("ITSBildirimID"), k.ITSBildirimID},
-                                          {QStringLiteral("ITSYanit"), k.ITSYanit},
-                                          {QStringLiteral("BildirimSekli"), k.BildirimSekli},
-                                          {QStringLiteral("KontrolEdildi"), k.KontrolEdildi}});
+        w.nesneBasi();
+        w.ad("Adet").tam(l.Adet);
+        w.ad("Barkod").metin(l.Barkod);
+        w.ad("DozAdeti").tam(l.DozAdeti);
+        w.ad("DozMiktari").sayi(l.DozMiktari);
+        w.ad("Periyot").tam(l.Periyot);
+        w.ad("PeriyotTipi").metin(l.PeriyotTipi);
+        w.ad("PeriyotTipiId").tam(l.PeriyotTipId);
+        w.ad("ReceteBarkod").metin(l.ReceteBarkod);
+        w.nesneSonu();
     }
-    return govde(QJsonObject{
-        {QStringLiteral("Recete"), receteBasligi(aRecete, aRecete.ReceteTarih.date().toString(QStringLiteral("yyyy-MM-dd")))},
-        {QStringLiteral("ReceteIlac"), ilaclar},
-        {QStringLiteral("ReceteKarekod"), karekodlar}});
+    w.diziSonu();
+    // One flat list of every line's packs, line after line.
+    w.ad("ReceteKarekod").diziBasi();
+    for (const TReqReceteIlacDto &l : aRecete.ReceteIlacDtoList)
+        for (const TReqReceteKarekodDto &k : l.ReceteKarekodDtoList) {
+            w.nesneBasi();
+            w.ad("BildirimSekli").metin(k.BildirimSekli);
+            w.ad("ITSBildirimID").metin(k.ITSBildirimID);
+            w.ad("ITSYanit").metin(k.ITSYanit);
+            w.ad("ITSYanitKodu").metin(k.ItsYanitKodu);
+            w.ad("Karekod").metin(k.Karekod);
+            w.ad("KontrolEdildi").mantiksal(k.KontrolEdildi);
+            w.nesneSonu();
+        }
+    w.diziSonu();
+    w.nesneSonu();
+    return govde;
 }
 
 QByteArray TCetasService::MajistralGovdesi(const TReqReceteDto &aRecete, const QString &aKod)

@@ -13,12 +13,16 @@
 #include <QJsonValue>
 #include <QList>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 class QJsonObject;
+namespace Tools {
+class THttpSession;
+}
 
 // The program settings of the service (Set/ProgramAyar.ini): the address
 // ("CetasAdres", https, path ending in "api/v1.0/"), the account e-mail
@@ -146,4 +150,7 @@ private:
     std::unique_ptr<ICetasOturumu> FSahipliOturum;
     ICetasOturumu &FOturum;
     QString FResultAsJson;
+    // The one channel of all the client's calls, and its TLS settings.
+    std::unique_ptr<Tools::THttpSession> FKanal;
+    QSslConfiguration FSsl;
 };

@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/SoapIstemci.h"
 #include "common/ToolsSettings.h"
+#include "sgk/SoapHizmetTanimi.h"
 
 #include <QXmlStreamWriter>
 
@@ -143,4 +144,27 @@ stokBilgisiSorgulamaCevapDVO CevapOku(const TSoapCevabi &aCevap)
     return c;
 }
 
+std::unique_ptr<TEczaneStokIslemleriIstemcisi> GetEczaneStokIslemleri(bool aHizmetTanimi, const QUrl &aAdres,
+                                                                       TSoapHedefi aHedef)
+{
+    const QUrl adres = aAdres.isEmpty() ? Adres() : aAdres;
+    if (adres.isEmpty())
+        throw Exception(QStringLiteral("Medula stok servisinin adresi ayarlanmamış (MedulaEczaneSitesi)."));
+    if (aHedef.AdAlani.isEmpty())
+        aHedef.AdAlani = AdAlani();
+    aHedef.Adres = adres;
+    if (aHizmetTanimi)
+        aHedef.Adres = SoapHizmetTanimi::Adres(aHedef, Servis, Port);
+    return std::make_unique<TEczaneStokIslemleriIstemcisi>(std::move(aHedef));
+}
+
 } // namespace EczaneStokIslemleri
+
+stokBilgisiSorgulamaCevapDVO TEczaneStokIslemleriIstemcisi::gunlukStokBilgisiSorgulama(const stokBilgisiSorgulamaDVO &arg0) const
+{
+    TSoapIstemci istemci(FHedef);
+    istemci.Durduruldu = Durduruldu;
+    const TSoapCevabi c = istemci.Cagir(EczaneStokIslemleri::SoapEylemi, EczaneStokIslemleri::SoapEylemi,
+                                       [&](QXmlStreamWriter &w) { EczaneStokIslemleri::GovdeYaz(w, arg0); });
+    return EczaneStokIslemleri::CevapOku(c);
+}

@@ -7,15 +7,17 @@
 // is its "specified" flag, only a set member is written, and a member read
 // from an answer is set. Other members are always written.
 
+#include "common/SoapIstemci.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-struct TUsernameToken;
-class TSoapCevabi;
 class TXmlDugum;
 class QXmlStreamWriter;
 
@@ -65,9 +67,29 @@ struct stokBilgisiSorgulamaCevapDVO {
     std::optional<std::vector<receteKarekodStokDVO>> receteKarekodListesi;
 };
 
+// The service's interface (EczaneStokIslemleri) on the common carrier: one
+// request per call, document/literal, the target's namespace, security head
+// and bounds.
+class TEczaneStokIslemleriIstemcisi {
+public:
+    explicit TEczaneStokIslemleriIstemcisi(TSoapHedefi aHedef) : FHedef(std::move(aHedef)) {}
+    const TSoapHedefi &Hedef() const { return FHedef; }
+    // Asked while a request waits; true ends it (ESoapDurduruldu).
+    std::function<bool()> Durduruldu;
+
+    // Raises the carrier's errors (no answer, a fault, a stop) and on a
+    // number of the answer that does not read.
+    stokBilgisiSorgulamaCevapDVO gunlukStokBilgisiSorgulama(const stokBilgisiSorgulamaDVO &arg0) const;
+
+private:
+    TSoapHedefi FHedef;
+};
+
 namespace EczaneStokIslemleri {
 
 inline const QString SoapEylemi = QStringLiteral("gunlukStokBilgisiSorgulama");
+inline const QString Servis = QStringLiteral("EczaneStokIslemleriService");
+inline const QString Port = QStringLiteral("EczaneStokIslemleriPort");
 
 // Program settings: "MedulaEczaneSitesi" (the institution's pharmacy site,
 // https) with the path "/medula/eczane/eczaneStokIslemleriWS", and the
@@ -84,5 +106,14 @@ QByteArray IstekZarfi(const QString &aAdAlani, const stokBilgisiSorgulamaDVO &aI
 // The answer read from the operation's response (its "return" element, or
 // the response element itself); raises on a number that does not read.
 stokBilgisiSorgulamaCevapDVO CevapOku(const TSoapCevabi &aCevap);
+
+// The client on aHedef with its endpoint: aAdres, or the setting (Adres())
+// when it is empty; with aHizmetTanimi the location that the service
+// description (that address with "?wsdl") gives for the service and port
+// above, which must be on the same server. aHedef's namespace, when empty,
+// is the setting's. Raises in Turkish without an address, and the
+// description's errors (SoapHizmetTanimi::Adres).
+std::unique_ptr<TEczaneStokIslemleriIstemcisi> GetEczaneStokIslemleri(bool aHizmetTanimi, const QUrl &aAdres,
+                                                                       TSoapHedefi aHedef);
 
 } // namespace EczaneStokIslemleri

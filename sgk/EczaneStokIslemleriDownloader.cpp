@@ -5,7 +5,6 @@
 #include "common/ToolsDates.h"
 #include "sgk/EczaneStokIslemleri.h"
 
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -89,12 +88,9 @@ std::optional<QList<TReceteSeriNoItemDto>> TEczaneStokIslemleriDownloader::Seril
 
 std::optional<QList<TReceteSeriNoItemDto>> TEczaneStokIslemleriDownloader::DownloadStokIslemleri(const QString &aRecTarihi) const
 {
-    TSoapIstemci istemci(hedef());
+    TEczaneStokIslemleriIstemcisi istemci(hedef());
     istemci.Durduruldu = Durduruldu;
-    const stokBilgisiSorgulamaDVO d = istek(EOSID, aRecTarihi);
-    const TSoapCevabi c = istemci.Cagir(EczaneStokIslemleri::SoapEylemi, EczaneStokIslemleri::SoapEylemi,
-                                       [&](QXmlStreamWriter &w) { EczaneStokIslemleri::GovdeYaz(w, d); });
-    return Seriler(EczaneStokIslemleri::CevapOku(c));
+    return Seriler(istemci.gunlukStokBilgisiSorgulama(istek(EOSID, aRecTarihi)));
 }
 
 TStokSeriSonucu TEczaneStokIslemleriDownloader::DownloadDonem(const QDate &aIlk, const QDate &aSon, IProgress *aProgress) const

@@ -11,6 +11,7 @@
 #include "data/Stok.h"
 #include "data/StokHareket.h"
 #include "db/connection/MachineProtection.h"
+#include "sgk/SoapHizmetTanimi.h"
 
 #include <QXmlStreamWriter>
 
@@ -209,19 +210,38 @@ QByteArray TTevziUploader::ReceteSilZarfi(const QString &aIslemNo) const
                 [&](QXmlStreamWriter &w) { deger(w, QStringLiteral("provizyon"), aIslemNo); });
 }
 
-namespace {
-TSoapCevabi gonder(const TTevziAyarlari &a, const QString &aIslem, const QByteArray &aZarf)
+QByteArray TTevziUploader::ReceteKontrolZarfi(int aReceteTipi, const QString &aReceteTarihi) const
 {
-    if (const QString h = a.AdresHatasi(); !h.isEmpty())
+    return zarf(QStringLiteral("ReceteKontrol"), KullaniciAdi, KullaniciSifresi, FAyarlar.OtomasyonSifresi,
+                [&](QXmlStreamWriter &w) {
+                    deger(w, QStringLiteral("recetetipi"), QString::number(aReceteTipi), QStringLiteral("int"));
+                    deger(w, QStringLiteral("recetetarihi"), aReceteTarihi);
+                });
+}
+
+QUrl TTevziUploader::Adres() const
+{
+    if (const QString h = FAyarlar.AdresHatasi(); !h.isEmpty())
         throw Exception(h);
-    return TSoapIstemci(hedef(a)).Gonder(eylem(aIslem), aZarf);
+    const TSoapHedefi h = hedef(FAyarlar);
+    if (!FAyarlar.HizmetTanimi)
+        return h.Adres;
+    return SoapHizmetTanimi::Adres(h, QStringLiteral("TvzOtomasyon"), QStringLiteral("TvzOtomasyonPort"));
+}
+
+namespace {
+TSoapCevabi gonder(const TTevziAyarlari &a, const QUrl &aAdres, const QString &aIslem, const QByteArray &aZarf)
+{
+    TSoapHedefi h = hedef(a);
+    h.Adres = aAdres;
+    return TSoapIstemci(h).Gonder(eylem(aIslem), aZarf);
 }
 } // namespace
 
 std::optional<std::vector<TTevziTipDto>> TTevziUploader::GetTevziTip(QString &aMessage)
 {
     aMessage.clear();
-    const TSoapCevabi c = gonder(FAyarlar, QStringLiteral("ReceteTipleri"), ReceteTipleriZarfi());
+    const TSoapCevabi c = gonder(FAyarlar, Adres(), QStringLiteral("ReceteTipleri"), ReceteTipleriZarfi());
     const TXmlDugum *durum = c.Bul(QStringLiteral("Durum"));
     const QString d = durum ? c.Coz(durum)->Metin().trimmed() : QString();
     if (d != QLatin1String("OK")) {
@@ -253,7 +273,7 @@ std::optional<std::vector<TTevziTipDto>> TTevziUploader::GetTevziTip(QString &aM
 
 bool TTevziUploader::UploadReceteTevzi(const TTevziRecete &aRecete, QString &aDurum)
 {
-    const TSoapCevabi c = gonder(FAyarlar, QStringLiteral("ReceteEkle"), ReceteEkleZarfi(aRecete));
+    const TSoapCevabi c = gonder(FAyarlar, Adres(), QStringLiteral("ReceteEkle"), ReceteEkleZarfi(aRecete));
     const TXmlDugum *durum = c.Bul(QStringLiteral("Durum"));
     aDurum = durum ? Tools::GetUtf8(c.Coz(durum)->Metin().trimmed()) : QString();
     return aDurum == QLatin1String("OK");
@@ -261,9 +281,20 @@ bool TTevziUploader::UploadReceteTevzi(const TTevziRecete &aRecete, QString &aDu
 
 bool TTevziUploader::DeleteReceteTevzi(const QString &aIslemNo, QString &aMessage)
 {
-    const TSoapCevabi c = gonder(FAyarlar, QStringLiteral("ReceteSil"), ReceteSilZarfi(aIslemNo));
+    const TSoapCevabi c = gonder(FAyarlar, Adres(), QStringLiteral("ReceteSil"), ReceteSilZarfi(aIslemNo));
     aMessage = Tools::GetUtf8(ilkSonuc(c, QStringLiteral("ReceteSilResponse")));
     return aMessage == QLatin1String("OK");
+}
+
+TTevziUploader::TKontrolSonucu TTevziUploader::ReceteKontrol(int aReceteTipi, const QString &aReceteTarihi)
+{
+    const TSoapCevabi c =
+        gonder(FAyarlar, Adres(), QStringLiteral("ReceteKontrol"), ReceteKontrolZarfi(aReceteTipi, aReceteTarihi));
+    const auto alan = [&c](const QString &aAd) {
+        const TXmlDugum *d = c.Bul(aAd);
+        return d ? Tools::GetUtf8(c.Coz(d)->Metin().trimmed()) : QString();
+    };
+    return {alan(QStringLiteral("Durum")), alan(QStringLiteral("Aciklama"))};
 }
 
 namespace TevziTipleri {

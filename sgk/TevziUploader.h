@@ -14,6 +14,7 @@
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <vector>
@@ -25,6 +26,10 @@ struct TTevziAyarlari {
     QString OtomasyonSifresi;
     QList<QSslCertificate> Guvenilen; // beside the system's (a local stand-in's)
     int ZamanAsimiMs = 60000;
+    // The endpoint from the service description (the address with "?wsdl",
+    // service "TvzOtomasyon", port "TvzOtomasyonPort") in place of the plain
+    // address; the description must point to its own server.
+    bool HizmetTanimi = false;
 
     static TTevziAyarlari FromProgramSettings();
     // Empty when usable; else the Turkish reason.
@@ -62,11 +67,20 @@ public:
     std::optional<std::vector<TTevziTipDto>> GetTevziTip(QString &aMessage);
     bool UploadReceteTevzi(const TTevziRecete &aRecete, QString &aDurum);
     bool DeleteReceteTevzi(const QString &aIslemNo, QString &aMessage);
+    // Whether the service takes a prescription of type aReceteTipi dated
+    // aReceteTarihi: its Durum ("OK" when it does) and Aciklama.
+    struct TKontrolSonucu {
+        QString Durum, Aciklama;
+    };
+    TKontrolSonucu ReceteKontrol(int aReceteTipi, const QString &aReceteTarihi);
 
     // The envelopes, as posted.
     QByteArray ReceteTipleriZarfi() const;
     QByteArray ReceteEkleZarfi(const TTevziRecete &aRecete) const;
     QByteArray ReceteSilZarfi(const QString &aIslemNo) const;
+    QByteArray ReceteKontrolZarfi(int aReceteTipi, const QString &aReceteTarihi) const;
+    // The endpoint the calls go to (the description asked when set so).
+    QUrl Adres() const;
     // "barcode,quantity;..." with "." as the decimal point, and the total
     // of the lines of barcode 5500000000000 as "0.00".
     static QString Ilaclar(const TTevziRecete &aRecete);

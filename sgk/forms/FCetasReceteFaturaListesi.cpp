@@ -55,11 +55,23 @@ const QStringList kKendiBasliklari{QStringLiteral("Recete Id"),  QStringLiteral(
                                    QStringLiteral("Hasta İsmi"), QStringLiteral("Tc Kimlik"), QStringLiteral("Reçete Tarihi"),
                                    QStringLiteral("Durum")};
 
+// The amounts of the Cetas rows, each summed in the footer.
+const QStringList kCetasTutarlari{QStringLiteral("ToplamKamuOdenen"),    QStringLiteral("ToplamFiyatFarki"),
+                                  QStringLiteral("ToplamIskonto"),       QStringLiteral("ToplamIskontoDusmus"),
+                                  QStringLiteral("ToplamIskontoKdvDusmus"), QStringLiteral("ToplamKdv")};
+
+// Read-only columns; the footer counts ReceteId and sums the amounts.
 void kolonlar(kalmora::ui::TGridModel *m, const QStringList &aAlanlar, const QStringList &aBasliklar)
 {
     for (int i = 0; i < aAlanlar.size(); ++i) {
         TGridColumn c = TGridColumn::Of(aAlanlar[i], aBasliklar[i]);
         c.ReadOnly = true;
+        if (aAlanlar[i] == QLatin1String("ReceteId")) {
+            c.Summary = kalmora::ui::TSummaryKind::skCount;
+        } else if (kCetasTutarlari.contains(aAlanlar[i])) {
+            c.Summary = kalmora::ui::TSummaryKind::skSum;
+            c.DisplayFormat = QStringLiteral(",0.00");
+        }
         m->Columns() << c;
     }
 }
@@ -150,9 +162,6 @@ TFCetasReceteFaturaListesi::TFCetasReceteFaturaListesi(QWidget *aOwner)
     CetasGridView = new kalmora::ui::TNorvik_cxGrid(this);
     CetasGridView->setObjectName(QStringLiteral("CetasGridView"));
     dis->addWidget(CetasGridView, 1);
-    lblCetasToplam = new QLabel(this);
-    lblCetasToplam->setObjectName(QStringLiteral("lblCetasToplam"));
-    dis->addWidget(lblCetasToplam);
     dis->addWidget(new QLabel(QStringLiteral("Norvik Reçeteleri"), this));
     NorvikGridView = new kalmora::ui::TNorvik_cxGrid(this);
     NorvikGridView->setObjectName(QStringLiteral("NorvikGridView"));
@@ -224,22 +233,15 @@ TKurum *TFCetasReceteFaturaListesi::SeciliKurum(bool aCetasIdGerekli)
 void TFCetasReceteFaturaListesi::CetasGridiniDoldur()
 {
     QList<QVariantList> satirlar;
-    double kamu = 0, fark = 0;
-    for (const TRespReceteFaturaListesiItemDto &c : FCetas) {
+    for (const TRespReceteFaturaListesiItemDto &c : FCetas)
         satirlar << QVariantList{c.ReceteId,         c.ReceteNo,        c.HukumluAdSoyad,      c.HukumluTc,
                                  c.ReceteTarih,      c.ToplamKamuOdenen, c.ToplamFiyatFarki,   c.ToplamIskonto,
                                  c.ToplamIskontoDusmus, c.ToplamIskontoKdvDusmus, c.ToplamKdv, c.IsExists};
-        kamu += c.ToplamKamuOdenen;
-        fark += c.ToplamFiyatFarki;
-    }
     CetasGridView->SetDataSource(nullptr);
     FCetasSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(
         kalmora::ui::TMemoryRowSource::FieldsNamed(kCetasAlanlari, true), satirlar));
     FCetasSatirlar->LoadAll();
     CetasGridView->SetDataSource(FCetasSatirlar);
-    lblCetasToplam->setText(QStringLiteral("Reçete: %1   Kamu Ödenen: %2   Fiyat Farkı: %3")
-                                .arg(FCetas.size())
-                                .arg(QLocale().toString(kamu, 'f', 2), QLocale().toString(fark, 'f', 2)));
 }
 
 void TFCetasReceteFaturaListesi::KendiGridiniDoldur()

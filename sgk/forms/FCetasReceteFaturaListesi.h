@@ -66,5 +66,4 @@ private:
     kalmora::ui::TNorvik_cxGrid *NorvikGridView = nullptr;
     kalmora::ui::TGridModel *FCetasSatirlar = nullptr;
     kalmora::ui::TGridModel *FKendiSatirlar = nullptr;
-    QLabel *lblCetasToplam = nullptr;
 };

@@ -4,6 +4,7 @@
 // clients that send a secret.
 
 #include "common/BlockingHttp.h"
+#include "common/HttpSession.h"
 
 #include "tests/harness/CannedServer.h"
 
@@ -86,6 +87,46 @@ private slots:
             Tools::BlockingHttp(QNetworkRequest(QUrl(sunucu().url(QStringLiteral("/cevap")))), "GET", {}, 30000);
         QVERIFY(c.TooLarge);
         QVERIFY(c.Body.isEmpty());
+    }
+
+    // One session for several calls: each gets its own answer, the bound
+    // holds there too, and a cookie the server set never goes back; on a
+    // server that closes each connection and on one that keeps it open.
+    void oturum_data()
+    {
+        QTest::addColumn<bool>("acikKalir");
+        QTest::newRow("connection closed") << false;
+        QTest::newRow("connection kept") << true;
+    }
+    void oturum()
+    {
+        QFETCH(bool, acikKalir);
+        sunucu().keepAlive = acikKalir;
+        CannedServer::Answer cerezli;
+        cerezli.body = "bir";
+        cerezli.headers = "Set-Cookie: oturum=abc; Path=/\r\n";
+        sunucu().setAnswer(QStringLiteral("/bir"), cerezli);
+        CannedServer::Answer iki;
+        iki.body = "iki";
+        sunucu().setAnswer(QStringLiteral("/iki"), iki);
+        cevapKur(QStringLiteral("/buyuk"), qint64(3 * 1024 * 1024), false);
+        Tools::THttpSession s;
+        Tools::THttpOptions o;
+        o.TimeoutMs = 30000;
+        o.MaxBytes = 1024 * 1024;
+        const auto istek = [&](const char *aYol) {
+            return s.Request(QNetworkRequest(QUrl(sunucu().url(QString::fromLatin1(aYol)))), "POST", "govde", o);
+        };
+        QCOMPARE(istek("/bir").Body, QByteArray("bir"));
+        const Tools::THttpAnswer b = istek("/buyuk");
+        QVERIFY(b.TooLarge && b.Body.isEmpty());
+        const Tools::THttpAnswer c = istek("/iki");
+        QVERIFY(c.Ok());
+        QCOMPARE(c.Body, QByteArray("iki"));
+        // Once more after the bound broke a call off: the channel still serves.
+        QCOMPARE(istek("/bir").Body, QByteArray("bir"));
+        QCOMPARE(sunucu().requestPaths(), (QStringList{"/bir", "/buyuk", "/iki", "/bir"}));
+        QVERIFY(!sunucu().lastHeaders().toLower().contains("cookie"));
     }
 
     void mesaj()

@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <functional>
@@ -177,6 +178,10 @@ public:
 
     QTcpServer *server;
     quint16 port = 0;
+    // Plain answers keep the connection open for the next request (HTTP/1.1
+    // keep-alive, as most servers do); off: every answer closes it. Set
+    // before the first request.
+    std::atomic<bool> keepAlive{false};
 
 private:
     void serve(QTcpSocket *s)
@@ -223,9 +228,22 @@ private:
             return;
         }
         const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
+        const bool keep = keepAlive && a.announcedLength < 0;
         s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: " + a.contentType + "\r\n"
-                 "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n" + a.headers + "\r\n" + a.body);
+                 + (keep ? "Connection: keep-alive" : "Connection: close") + "\r\nContent-Length: "
+                 + QByteArray::number(length) + "\r\n" + a.headers + "\r\n" + a.body);
         s->flush();
+        if (keep) {
+            if (!s->property("kalmoraKept").toBool()) {
+                s->setProperty("kalmoraKept", true);
+                // The server as context: no call once it is being destroyed.
+                connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                    pending.remove(s);
+                    s->deleteLater();
+                });
+            }
+            return;
+        }
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         s->disconnectFromHost();
     }

@@ -45,7 +45,9 @@ public:
 
     BellekCetasOturumu Oturum;
 
-    CetasStandin() : FSunucu(TestCertificate::processWide().serverTls) {}
+    // It keeps its connections open as the service's server does: the
+    // client's calls go over its one kept channel.
+    CetasStandin() : FSunucu(TestCertificate::processWide().serverTls) { FSunucu.server().keepAlive = true; }
 
     CannedServer &server() { return FSunucu.server(); }
 

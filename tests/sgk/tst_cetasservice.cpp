@@ -69,6 +69,8 @@ private slots:
     void okunamayanYazmaTekrarlanmaz();
     void reddedilenYazmaYeniGirisleBirKezGider();
     void receteGovdesi();
+    void receteGovdesiBaytlari_data();
+    void receteGovdesiBaytlari();
     void receteSorguSonBaslikTumSatirlar();
     void urunBilgisi_data();
     void urunBilgisi();
@@ -284,6 +286,74 @@ void TestCetasService::receteGovdesi()
     QCOMPARE(m.value(QStringLiteral("Recete")).toObject().value(QStringLiteral("ReceteTarih")).toString(),
              QStringLiteral("03-15-2024 00:00:00"));
     QCOMPARE(m.value(QStringLiteral("majistral_kod")).toString(), QStringLiteral("MJ-77"));
+}
+
+// The body byte for byte as the JSON document of the same members writes it
+// (Compact): one small prescription as a fixed text, and the edge cases of
+// texts and numbers against the document itself.
+namespace {
+QByteArray belgeIle(const TReqReceteDto &r)
+{
+    QJsonArray ilaclar, karekodlar;
+    for (const TReqReceteIlacDto &l : r.ReceteIlacDtoList) {
+        ilaclar.append(QJsonObject{{"Barkod", l.Barkod}, {"Adet", l.Adet}, {"Periyot", l.Periyot},
+                                   {"PeriyotTipi", l.PeriyotTipi}, {"DozAdeti", l.DozAdeti},
+                                   {"DozMiktari", l.DozMiktari}, {"PeriyotTipiId", l.PeriyotTipId},
+                                   {"ReceteBarkod", l.ReceteBarkod}});
+        for (const TReqReceteKarekodDto &k : l.ReceteKarekodDtoList)
+            karekodlar.append(QJsonObject{{"Karekod", k.Karekod}, {"ITSYanitKodu", k.ItsYanitKodu},
+                                          {"ITSBildirimID", k.ITSBildirimID}, {"ITSYanit", k.ITSYanit},
+                                          {"BildirimSekli", k.BildirimSekli}, {"KontrolEdildi", k.KontrolEdildi}});
+    }
+    const QJsonObject baslik{{"OtomasyonId", r.OtomasyonId}, {"ReceteNo", r.ReceteNo}, {"HekimAdSoyad", r.HekimAdSoyad},
+                             {"Kurum", r.Kurum}, {"TCKN", r.Tckn},
+                             {"ReceteTarih", r.ReceteTarih.date().toString(QStringLiteral("yyyy-MM-dd"))}, {"Rapor", r.Rapor}};
+    return QJsonDocument(QJsonObject{{"Recete", baslik}, {"ReceteIlac", ilaclar}, {"ReceteKarekod", karekodlar}})
+        .toJson(QJsonDocument::Compact);
+}
+} // namespace
+
+void TestCetasService::receteGovdesiBaytlari_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<double>("doz");
+    QTest::addColumn<bool>("rapor");
+    QTest::newRow("plain") << QStringLiteral("AHMET KAYA") << 1.5 << true;
+    QTest::newRow("quotes, slash, tags") << QStringLiteral("O'NEIL \"KAYA\" \\ / ;</script>") << 1.0 << false;
+    QTest::newRow("control characters") << QStringLiteral("A\tB\nC\rD\bE\fF") + QChar(0x01) + QChar(0x1f) + QChar(0x7f)
+                                        << 0.1 << true;
+    QTest::newRow("Turkish letters, euro, pair") << QStringLiteral("ŞÜKRÜ ĞİÖÇ ı € ") + QString::fromUcs4(U"\U0001F48A")
+                                                 << 123456.789 << true;
+    QTest::newRow("lone surrogates") << QString(QChar(0xd83d)) + QStringLiteral("x") + QChar(0xdc8a) << 2.0 / 3 << true;
+    QTest::newRow("large and small numbers") << QString() << 1e16 << false;
+    QTest::newRow("tiny") << QStringLiteral("x") << 1e-7 << false;
+    QTest::newRow("negative") << QStringLiteral("x") << -0.25 << false;
+    QTest::newRow("not a number") << QStringLiteral("x") << qQNaN() << false;
+}
+
+void TestCetasService::receteGovdesiBaytlari()
+{
+    QFETCH(QString, ad);
+    QFETCH(double, doz);
+    QFETCH(bool, rapor);
+    TReqReceteDto r = recete(3, 2, ad);
+    r.Rapor = rapor;
+    r.Kurum = ad;
+    r.ReceteIlacDtoList[1].ReceteKarekodDtoList.clear();
+    r.ReceteIlacDtoList[2].DozMiktari = doz;
+    r.ReceteIlacDtoList[2].ReceteKarekodDtoList[1].ITSYanit = ad;
+    QCOMPARE(TCetasService::ReceteGovdesi(r), belgeIle(r));
+    QCOMPARE(TCetasService::ReceteGovdesi(recete(0, 0)), belgeIle(recete(0, 0)));
+    if (QTest::currentDataTag() != QByteArray("plain"))
+        return;
+    TReqReceteDto k = recete(1, 1);
+    QCOMPARE(TCetasService::ReceteGovdesi(k),
+             QByteArray(R"({"Recete":{"HekimAdSoyad":"AHMET KAYA","Kurum":"ANKARA CEZAEVİ","OtomasyonId":4,"Rapor":true,)"
+                        R"("ReceteNo":"2QX4T7A","ReceteTarih":"2024-03-15","TCKN":"22222222220"},"ReceteIlac":[{"Adet":1,)"
+                        R"("Barkod":"8699000000000","DozAdeti":2,"DozMiktari":1.5,"Periyot":1,"PeriyotTipi":"GUN",)"
+                        R"("PeriyotTipiId":1,"ReceteBarkod":"8699000000000"}],"ReceteKarekod":[{"BildirimSekli":"S",)"
+                        R"("ITSBildirimID":"ITS-1","ITSYanit":"ITS-1","ITSYanitKodu":"ITS-1","Karekod":"010118699000000000",)"
+                        R"("KontrolEdildi":true}]})"));
 }
 
 void TestCetasService::receteSorguSonBaslikTumSatirlar()

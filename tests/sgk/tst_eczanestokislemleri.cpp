@@ -3,6 +3,7 @@
 
 #include "sgk/EczaneStokIslemleri.h"
 
+#include "common/ApplicationExceptions.h"
 #include "common/SoapIstemci.h"
 #include "tests/harness/CannedServer.h"
 
@@ -12,7 +13,30 @@ using namespace kalmora::test;
 
 namespace {
 const QString kNs = QStringLiteral("http://servisler.ws.example.gov.tr/");
+const QString kYol = QStringLiteral("/medula/eczane/eczaneStokIslemleriWS");
+const QByteArray kBas =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+    "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+    "    <soap:Body>\n"
+    "        <gunlukStokBilgisiSorgulama xmlns=\"http://servisler.ws.example.gov.tr/\">\n"
+    "            <arg0 xmlns=\"\">\n";
+const QByteArray kSon = "                <eczaneKodu>12345</eczaneKodu>\n"
+                        "            </arg0>\n"
+                        "        </gunlukStokBilgisiSorgulama>\n"
+                        "    </soap:Body>\n"
+                        "</soap:Envelope>\n";
+
+CannedServer::Answer bosCevap()
+{
+    CannedServer::Answer a;
+    a.contentType = "text/xml; charset=utf-8";
+    a.body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+             "<S:Body><ns2:gunlukStokBilgisiSorgulamaResponse xmlns:ns2=\"http://servisler.ws.example.gov.tr/\"><return>"
+             "<sonucKodu>0</sonucKodu></return></ns2:gunlukStokBilgisiSorgulamaResponse></S:Body></S:Envelope>";
+    return a;
 }
+} // namespace
 
 class TestEczaneStokIslemleri : public QObject {
     Q_OBJECT
@@ -23,21 +47,9 @@ private slots:
         QTest::addColumn<bool>("tarihli");
         QTest::addColumn<bool>("guvenlik");
         QTest::addColumn<QByteArray>("govde");
-        const QByteArray bas =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
-            "    <soap:Body>\n"
-            "        <gunlukStokBilgisiSorgulama xmlns=\"http://servisler.ws.example.gov.tr/\">\n"
-            "            <arg0 xmlns=\"\">\n";
-        const QByteArray son = "                <eczaneKodu>12345</eczaneKodu>\n"
-                               "            </arg0>\n"
-                               "        </gunlukStokBilgisiSorgulama>\n"
-                               "    </soap:Body>\n"
-                               "</soap:Envelope>\n";
-        QTest::newRow("never assigned") << false << false << QByteArray(bas + son);
+        QTest::newRow("never assigned") << false << false << QByteArray(kBas + kSon);
         QTest::newRow("assigned") << true << false
-                                  << QByteArray(bas + "                <receteSonIslemTarihi>15.03.2024 10:00:00</receteSonIslemTarihi>\n" + son);
+                                  << QByteArray(kBas + "                <receteSonIslemTarihi>15.03.2024 10:00:00</receteSonIslemTarihi>\n" + kSon);
         QTest::newRow("with head") << false << true << QByteArray();
     }
     void istek()
@@ -74,14 +86,15 @@ private slots:
                  "<receteSilinenListesi><receteNo>2QX0000</receteNo></receteSilinenListesi>"
                  "<sonucKodu>0000</sonucKodu><sonucMesaji></sonucMesaji>"
                  "</return></ns2:gunlukStokBilgisiSorgulamaResponse></S:Body></S:Envelope>";
-        sunucu.server().setAnswer(QStringLiteral("/medula/eczane/eczaneStokIslemleriWS"), a);
+        sunucu.server().setAnswer(kYol, a);
         TSoapHedefi h;
-        h.Adres = QUrl(sunucu.server().url(QStringLiteral("/medula/eczane/eczaneStokIslemleriWS")));
         h.AdAlani = kNs;
         stokBilgisiSorgulamaDVO d;
-        d.eczaneKodu = 1;
-        const TSoapCevabi c = TSoapIstemci(h).Gonder(EczaneStokIslemleri::SoapEylemi, EczaneStokIslemleri::IstekZarfi(kNs, d));
-        const stokBilgisiSorgulamaCevapDVO r = EczaneStokIslemleri::CevapOku(c);
+        d.eczaneKodu = 12345;
+        const auto istemci = EczaneStokIslemleri::GetEczaneStokIslemleri(false, QUrl(sunucu.server().url(kYol)), h);
+        const stokBilgisiSorgulamaCevapDVO r = istemci->gunlukStokBilgisiSorgulama(d);
+        // The request as posted: the golden envelope, never-assigned date left out.
+        QCOMPARE(sunucu.server().requestLog().value(0).second, QByteArray(kBas + kSon));
         QCOMPARE(r.sonucKodu, std::optional<QString>(QStringLiteral("0000")));
         QCOMPARE(r.sonucMesaji, std::optional<QString>(QString())); // present and empty: set
         QVERIFY(!r.uyariMesaji);
@@ -97,6 +110,53 @@ private slots:
         QCOMPARE(r.receteKarekodListesi->at(0).xd, std::optional<QString>(QStringLiteral("300630")));
         QCOMPARE(r.receteSilinenListesi->size(), size_t(1));
         QCOMPARE(CannedServer::soapAction(sunucu.server().lastRequest()), QStringLiteral("gunlukStokBilgisiSorgulama"));
+    }
+
+    // The client from the service description: its port's location on the
+    // description's own server is called; another server never is.
+    void hizmetTanimi_data()
+    {
+        QTest::addColumn<QString>("servis");
+        QTest::addColumn<QString>("konum"); // %1: the stand-in's http://127.0.0.1:port
+        QTest::addColumn<bool>("cagrildi");
+        QTest::newRow("its port") << QStringLiteral("EczaneStokIslemleriService") << QStringLiteral("%1/medula/eczane/ws2") << true;
+        QTest::newRow("another service") << QStringLiteral("Baska") << QStringLiteral("%1/medula/eczane/ws2") << false;
+        QTest::newRow("another host") << QStringLiteral("EczaneStokIslemleriService")
+                                      << QStringLiteral("http://medula.example.org/medula/eczane/ws2") << false;
+        QTest::newRow("another port number") << QStringLiteral("EczaneStokIslemleriService")
+                                             << QStringLiteral("http://127.0.0.1:1/medula/eczane/ws2") << false;
+    }
+    void hizmetTanimi()
+    {
+        QFETCH(QString, servis);
+        QFETCH(QString, konum);
+        QFETCH(bool, cagrildi);
+        ServerThread sunucu;
+        CannedServer::Answer wsdl;
+        wsdl.contentType = "text/xml; charset=utf-8";
+        wsdl.body = QStringLiteral("<?xml version=\"1.0\"?><wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
+                                   "xmlns:soap12=\"http://schemas.xmlsoap.org/wsdl/soap12/\">"
+                                   "<wsdl:service name=\"%1\"><wsdl:port name=\"EczaneStokIslemleriPort\">"
+                                   "<soap12:address location=\"%2\"/></wsdl:port></wsdl:service></wsdl:definitions>")
+                        .arg(servis, konum.contains(QLatin1String("%1")) ? konum.arg(sunucu.server().url(QString())) : konum)
+                        .toUtf8();
+        sunucu.server().setAnswer(kYol + QStringLiteral("?wsdl"), wsdl);
+        sunucu.server().setAnswer(QStringLiteral("/medula/eczane/ws2"), bosCevap());
+        TSoapHedefi h;
+        h.AdAlani = kNs;
+        stokBilgisiSorgulamaDVO d;
+        d.eczaneKodu = 12345;
+        const QUrl adres(sunucu.server().url(kYol));
+        if (!cagrildi) {
+            QVERIFY_THROWS_EXCEPTION(Exception, EczaneStokIslemleri::GetEczaneStokIslemleri(true, adres, h));
+            QCOMPARE(sunucu.server().requestPaths(), QStringList{kYol + QStringLiteral("?wsdl")});
+            return;
+        }
+        const auto istemci = EczaneStokIslemleri::GetEczaneStokIslemleri(true, adres, h);
+        QCOMPARE(istemci->Hedef().Adres.path(), QStringLiteral("/medula/eczane/ws2"));
+        QCOMPARE(istemci->gunlukStokBilgisiSorgulama(d).sonucKodu, std::optional<QString>(QStringLiteral("0")));
+        QCOMPARE(sunucu.server().requestPaths(), (QStringList{kYol + QStringLiteral("?wsdl"), QStringLiteral("/medula/eczane/ws2")}));
+        QCOMPARE(sunucu.server().requestLog().value(1).second, QByteArray(kBas + kSon));
     }
 };
 

@@ -191,6 +191,86 @@ private slots:
         QVERIFY(s.server().requestLog().value(0).second.contains("<provizyon xsi:type=\"xsd:string\">2QX4T7A</provizyon>"));
     }
 
+    // Declared by the service though no window asks it: the envelope as
+    // posted and both answers read.
+    void receteKontrol()
+    {
+        Standin s;
+        s.cevap(QStringLiteral("ReceteKontrol"),
+                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
+                "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns1=\"tvzOto:TvzOtomasyon\">"
+                "<SOAP-ENV:Body><ns1:ReceteKontrolResponse><Durum>HATA</Durum>"
+                "<Aciklama>Bu tip i\xe7in s\xfcre doldu</Aciklama></ns1:ReceteKontrolResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+        TTevziUploader u(s.ayarlar());
+        u.KullaniciAdi = QStringLiteral("1234567");
+        u.KullaniciSifresi = QStringLiteral("eczane-sifre");
+        const QByteArray beklenen =
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+            "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+            "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:ns1=\"tvzOto:TvzOtomasyon\"><SOAP-ENV:Body>"
+            "<ns1:ReceteKontrol SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+            "<sgk xsi:type=\"xsd:string\">1234567</sgk><sifre xsi:type=\"xsd:string\">eczane-sifre</sifre>"
+            "<otosifre xsi:type=\"xsd:string\">oto-sifre</otosifre><recetetipi xsi:type=\"xsd:int\">7</recetetipi>"
+            "<recetetarihi xsi:type=\"xsd:string\">2024-03-15</recetetarihi>"
+            "</ns1:ReceteKontrol></SOAP-ENV:Body></SOAP-ENV:Envelope>\n";
+        QCOMPARE(u.ReceteKontrolZarfi(7, QStringLiteral("2024-03-15")), beklenen);
+        const TTevziUploader::TKontrolSonucu k = u.ReceteKontrol(7, QStringLiteral("2024-03-15"));
+        QCOMPARE(k.Durum, QStringLiteral("HATA"));
+        QCOMPARE(k.Aciklama, QStringLiteral("Bu tip için süre doldu"));
+        QCOMPARE(s.server().requestLog().value(0).second, beklenen);
+        QCOMPARE(CannedServer::soapAction(s.server().lastRequest()), QStringLiteral("tvzOto:TvzOtomasyon#ReceteKontrol"));
+    }
+
+    // The description's form: the calls go where the description's port
+    // says, and only on the description's own server.
+    void hizmetTanimi_data()
+    {
+        QTest::addColumn<QString>("konum"); // %1: the stand-in's https://127.0.0.1:port
+        QTest::addColumn<QString>("yol");   // where the call went; empty: refused, nothing posted
+        QTest::newRow("same server") << QStringLiteral("%1/18/rpc/ffffffffffffffffffffffffffffffff.php")
+                                     << QStringLiteral("/18/rpc/ffffffffffffffffffffffffffffffff.php");
+        QTest::newRow("relative") << QStringLiteral("ffffffffffffffffffffffffffffffff.php")
+                                  << QStringLiteral("/18/rpc/ffffffffffffffffffffffffffffffff.php");
+        QTest::newRow("other host") << QStringLiteral("https://tevzi.example.org/18/rpc/x.php") << QString();
+        QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1/18/rpc/x.php") << QString();
+        QTest::newRow("no such port") << QStringLiteral("%1/18/rpc/ffffffffffffffffffffffffffffffff.php") << QString();
+    }
+    void hizmetTanimi()
+    {
+        QFETCH(QString, konum);
+        QFETCH(QString, yol);
+        Standin s;
+        const QString kok = s.server().url(QString());
+        CannedServer::Answer wsdl;
+        wsdl.contentType = "text/xml; charset=utf-8";
+        const QString port = QTest::currentDataTag() == QByteArray("no such port") ? QStringLiteral("BaskaPort")
+                                                                                    : QStringLiteral("TvzOtomasyonPort");
+        wsdl.body = QStringLiteral("<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
+                                   "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" targetNamespace=\"tvzOto:TvzOtomasyon\">"
+                                   "<service name=\"TvzOtomasyon\"><port name=\"%1\" binding=\"tns:TvzOtomasyonBinding\">"
+                                   "<soap:address location=\"%2\"/></port></service></definitions>")
+                        .arg(port, konum.contains(QLatin1String("%1")) ? konum.arg(kok) : konum)
+                        .toUtf8();
+        s.server().setAnswer(kYol + QStringLiteral("?wsdl"), wsdl);
+        CannedServer::Answer a;
+        a.contentType = "text/xml; charset=ISO-8859-1";
+        a.body = "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                 "<SOAP-ENV:Body><ReceteSilResponse><return>OK</return></ReceteSilResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+        s.server().setAnswer(QStringLiteral("/18/rpc/ffffffffffffffffffffffffffffffff.php"), a);
+        TTevziAyarlari ayar = s.ayarlar();
+        ayar.HizmetTanimi = true;
+        TTevziUploader u(ayar);
+        QString mesaj;
+        if (yol.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(Exception, u.DeleteReceteTevzi(QStringLiteral("2QX4T7A"), mesaj));
+            QCOMPARE(s.server().requestPaths(), QStringList{kYol + QStringLiteral("?wsdl")});
+            return;
+        }
+        QVERIFY(u.DeleteReceteTevzi(QStringLiteral("2QX4T7A"), mesaj));
+        QCOMPARE(s.server().requestPaths(), (QStringList{kYol + QStringLiteral("?wsdl"), yol}));
+    }
+
     void adres_data()
     {
         QTest::addColumn<QString>("adres");

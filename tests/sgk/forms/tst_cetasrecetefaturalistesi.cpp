@@ -109,8 +109,18 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(s.govdeler(QStringLiteral("recete/ReceteFaturaListesi")).value(0)).object(),
                  (QJsonObject{{"Baslangic", "2024-03-01"}, {"Bitis", "2024-03-31"}, {"CezaeviID", 42}}));
         QCOMPARE(form->CetasListesi()[1].HukumluAdSoyad, QStringLiteral("O'NEIL \";</script>"));
+        // The footer counts the prescriptions and sums each amount under its own column.
+        {
+            auto *g = form->findChild<kalmora::ui::TNorvik_cxGrid *>(QStringLiteral("CetasGridView"));
+            QStringList altlar;
+            for (int c = 0; c < form->CetasSatirlari()->columnCount(); ++c)
+                altlar << g->FooterText(c);
+            QCOMPARE(altlar, (QStringList{"2", "", "", "", "", "150,00", "1,00", "2,00", "3,00", "4,00", "7,00", ""}));
+        }
         Tikla(form.get(), "btnNorvikGetir");
         QCOMPARE(form->KendiListesi().size(), size_t(2));
+        QCOMPARE(form->findChild<kalmora::ui::TNorvik_cxGrid *>(QStringLiteral("NorvikGridView"))->FooterText(0),
+                 QStringLiteral("2"));
         Tikla(form.get(), "btnKarsilastir");
         QVERIFY(form->CetasListesi()[0].IsExists);
         QVERIFY(!form->CetasListesi()[1].IsExists);
