@@ -214,7 +214,6 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         closeShownWindows();
-        QTest::qWait(50);
         https.reset();
         http.reset();
         d.CloseShared();
