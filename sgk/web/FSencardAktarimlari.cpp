@@ -88,8 +88,9 @@ QString TFSencardAktarimlari::AdresReddi(const QUrl &aAdres) const
         .arg(aAdres.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
 }
 
-bool TFSencardAktarimlari::GezinmeKabul(const QUrl &aAdres, bool aAnaCerceve)
+bool TFSencardAktarimlari::GezinmeKabul(const QUrl &aAdres, bool)
 {
+    // Every frame: a login form of another site shows in a frame as well.
     // Frames made by the page itself (about:blank, srcdoc) hold nothing of another site.
     if (aAdres.scheme() == QLatin1String("about") || TPortalGuvenligi::KimlikBilgisiVerilebilir(aAdres, KokAdres()))
         return true;
@@ -97,7 +98,6 @@ bool TFSencardAktarimlari::GezinmeKabul(const QUrl &aAdres, bool aAnaCerceve)
     FlblUyari->setText(QStringLiteral("%1 açılmadı: bu pencere yalnızca %2 portalının güvenli (https) sayfalarını gösterir.")
                            .arg(aAdres.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment),
                                 kok.host().isEmpty() ? QStringLiteral("Sencard") : kok.host()));
-    Q_UNUSED(aAnaCerceve);
     return false;
 }
 
