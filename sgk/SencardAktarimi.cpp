@@ -97,10 +97,10 @@ void TSencardAktarimi::Tiklandi(const TSayfaGoruntusu &aSayfa, const TActiveElem
         ReceteTarihi = QDate();
         Tanilar.clear();
     };
-    if (aEleman.Id == QLatin1String("MainContent_btnSearch")) {
+    // A new insured search starts another claim of the same insurer: the
+    // person's data go, the insurer chosen before the search stays.
+    if (aEleman.Id == QLatin1String("MainContent_btnSearch"))
         bosalt();
-        SigortaSirketi = sctNone;
-    }
     if (ActivePage == scapSigortaSirketSecimi) {
         bosalt();
         SigortaSirketi = SigortaTipi(aEleman.Id);

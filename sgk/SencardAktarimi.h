@@ -33,7 +33,7 @@ public:
 
     // What the clicks collected during one visit.
     TSenCardActivePage ActivePage = scapNone;
-    TSencardAktarimTipi SigortaSirketi = sctNone; // the insurer chosen, kept until the next choice or search
+    TSencardAktarimTipi SigortaSirketi = sctNone; // the insurer chosen, kept until the next insurer-choice page
     QString TCNo, Doktor;
     QDate ReceteTarihi;
     QList<TReceteTaniItemDto> Tanilar;

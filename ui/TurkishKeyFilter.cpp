@@ -71,7 +71,8 @@ TTurkishKeyFilter::~TTurkishKeyFilter()
 const QStringList &TTurkishKeyFilter::WebPageWindows()
 {
     static const QStringList names = {QStringLiteral("TFReceteAktarim"), QStringLiteral("TFSGKAktarim"),
-                                      QStringLiteral("TFIsBankasiAktarim"), QStringLiteral("TFTibbiMalzemeGiris")};
+                                      QStringLiteral("TFIsBankasiAktarim"), QStringLiteral("TFTibbiMalzemeGiris"),
+                                      QStringLiteral("TFSencardAktarimlari")};
     return names;
 }
 

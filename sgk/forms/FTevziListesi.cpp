@@ -5,6 +5,7 @@
 #include "common/SoapIstemci.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "data/EczaneParametreleri.h"
 #include "data/TevziTip.h"
 #include "data/TevziTipService.h"
@@ -190,6 +191,7 @@ TFTevziListesi::TFTevziListesi(QWidget *aOwner)
     FbtnTevziAktarYap = dugme("btnTevziAktarYap", QStringLiteral("Seçili Reçeteleri Aktarılmış Yap"), &TFTevziListesi::TevziAktarYap);
     FbtnHepsi = dugme("btnSelectOrUnSelectAll", QStringLiteral("Hepsini İşaretle / Kaldır"), &TFTevziListesi::HepsiniIsaretle);
     alt->addStretch(1);
+    FbtnYazdir = dugme("btnYazdir", QStringLiteral("  Yazdır"), &TFTevziListesi::Yazdir);
     FbtnGonderSil = dugme("btnGonderSil", QStringLiteral("Tevziye Gönder"), &TFTevziListesi::GonderSil);
     FbtnOdaOnay = dugme("btnOdaOnay", QStringLiteral("  Oda Onaylı Döküm Al"), &TFTevziListesi::OdaOnay);
     if (auto *l = qobject_cast<QBoxLayout *>(FpcListeler->parentWidget()->layout()))
@@ -431,4 +433,52 @@ void TFTevziListesi::OdaOnay()
         if (ids.contains(r.ID))
             secili << r;
     TTevziOdaOnay::Yazdir(*FReceteService, secili);
+}
+
+QString TFTevziListesi::YazdirmaTasarimi(int aSayfa)
+{
+    switch (aSayfa) {
+    case spAktarilmayan: return QStringLiteral("Aktarılmayan Reçeteler");
+    case spAktarilan: return QStringLiteral("Aktarılan Reçeteler");
+    default: return QStringLiteral("Reçete Tipleri");
+    }
+}
+
+void TFTevziListesi::Yazdir()
+{
+    const int sayfa = FpcListeler->currentIndex();
+    TGridModel *m = sayfa == spTipler ? BrowseGridModel() : Model(sayfa == spAktarilan);
+    QStringList alanlar = sayfa == spTipler ? kTipAlanlari : receteAlanlari(sayfa == spAktarilan);
+    alanlar.removeAll(QStringLiteral("ID"));
+    const auto tur = [](const QString &aAlan) {
+        if (aAlan == QLatin1String("AlisTarihi") || aAlan == QLatin1String("ReceteTarihi"))
+            return QMetaType::QDateTime;
+        if (aAlan == QLatin1String("RecBrutToplam") || aAlan == QLatin1String("OdenecekTutar") || aAlan == QLatin1String("Toplam"))
+            return QMetaType::Double;
+        if (aAlan == QLatin1String("Limit"))
+            return QMetaType::Int;
+        if (aAlan == QLatin1String("IsSira"))
+            return QMetaType::Bool;
+        return QMetaType::QString;
+    };
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("Rapor Hareketleri");
+    for (const QString &a : std::as_const(alanlar))
+        v.Alanlar << TRaporVeriAlani{a, tur(a), 0};
+    // The rows as the grid shows them (its sort order).
+    for (int r = 0; m->Active() && r < m->rowCount(); ++r) {
+        QVariantList satir;
+        for (const QString &a : std::as_const(alanlar))
+            satir << m->FieldValue(r, a);
+        v.Satirlar << satir;
+    }
+    if (v.Satirlar.isEmpty()) {
+        Tools::MessageDialog(kUyari, QStringLiteral("Yazdırılacak kayıt bulunamadı."));
+        return;
+    }
+    if (!*TSeriBilgileriRaporu::RaporOnizleme) {
+        Tools::MessageDialog(kUyari, QStringLiteral("Rapor önizleme bu kurulumda yok."));
+        return;
+    }
+    (*TSeriBilgileriRaporu::RaporOnizleme)(QStringLiteral("TFTevziListesi"), YazdirmaTasarimi(sayfa), {v});
 }

@@ -42,6 +42,10 @@ public:
     void TevziAktarYap();
     void HepsiniIsaretle();
     void OdaOnay();
+    // "  Yazdır": the grid of the page shown, in its order, with the page's design.
+    void Yazdir();
+    // The design of each page (the section is the window's class).
+    static QString YazdirmaTasarimi(int aSayfa);
 
     QTabWidget *pcListeler() const { return FpcListeler; }
     kalmora::ui::TGridModel *Aktarilmayanlar() const { return FAktarilmayanModel; }
@@ -50,6 +54,7 @@ public:
     QPushButton *btnGonderSil() const { return FbtnGonderSil; }
     QPushButton *btnTevziAktarYap() const { return FbtnTevziAktarYap; }
     QPushButton *btnOdaOnay() const { return FbtnOdaOnay; }
+    QPushButton *btnYazdir() const { return FbtnYazdir; }
     QLineEdit *edtProvizyonNo() const { return FedtProvizyonNo; }
     TNorvik_cxDateEdit *dedBasTarih() const { return FdedBasTarih; }
     TNorvik_cxDateEdit *dedBitTarih() const { return FdedBitTarih; }
@@ -83,4 +88,5 @@ private:
     QPushButton *FbtnTevziAktarYap = nullptr;
     QPushButton *FbtnOdaOnay = nullptr;
     QPushButton *FbtnHepsi = nullptr;
+    QPushButton *FbtnYazdir = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
 #include "sgk/web/FSGKKullanilanIlaclar.h"
+#include "sgk/web/FSencardAktarimlari.h"
 #include "sgk/web/FTibbiMalzemeGiris.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -42,6 +43,8 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFTevziListesi>(QStringLiteral("TFTevziListesi"));
     // "Renkli Reçete Stok Düzenleme" of the main menu.
     r << PencereKaydet<TFRenkliReceteStokKontrol>(QStringLiteral("TFRenkliReceteStokKontrol"));
+    // "Sencard Aktarımları" of the main menu.
+    r << PencereKaydet<TFSencardAktarimlari>(QStringLiteral("TFSencardAktarimlari"));
     // "Özel Sigorta Aktarımı" of the main menu.
     r << PencereKaydet<TFOzelSigortaAktarimi>(QStringLiteral("TFOzelSigortaAktarimi"));
     // The Medula screen's data-matrix, drug-query and patient-phone windows.

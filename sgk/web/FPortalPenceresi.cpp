@@ -18,13 +18,24 @@
 
 namespace {
 
-// Pages that ask for a new window are shown in the same view.
+// Pages that ask for a new window are shown in the same view; the window
+// decides where the view may go.
 class TTekPencereSayfasi : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    TTekPencereSayfasi(QWebEngineProfile *aProfil, TFPortalPenceresi *aPencere, QObject *aParent)
+        : QWebEnginePage(aProfil, aParent), FPencere(aPencere)
+    {
+    }
 
 protected:
     QWebEnginePage *createWindow(WebWindowType) override { return this; }
+    bool acceptNavigationRequest(const QUrl &aUrl, NavigationType, bool aIsMainFrame) override
+    {
+        return FPencere->GezinmeKabul(aUrl, aIsMainFrame);
+    }
+
+private:
+    TFPortalPenceresi *FPencere;
 };
 
 } // namespace
@@ -52,7 +63,7 @@ TFPortalPenceresi::TFPortalPenceresi(QWidget *aOwner) : TFRepoForm(aOwner)
     layout->addLayout(ust);
     FWeb = new QWebEngineView(this);
     FWeb->setObjectName(QStringLiteral("wbPortal"));
-    FWeb->setPage(new TTekPencereSayfasi(FProfil, FWeb));
+    FWeb->setPage(new TTekPencereSayfasi(FProfil, this, FWeb));
     Tools::WatchExplorerCookies(FWeb);
     layout->addWidget(FWeb, 1);
     FAlt = new QHBoxLayout;
@@ -97,7 +108,13 @@ void TFPortalPenceresi::showEvent(QShowEvent *aEvent)
 
 void TFPortalPenceresi::AnaSayfa()
 {
-    const QUrl kok(KokAdres(), QUrl::StrictMode);
+    const QUrl kok = BaslangicAdresi();
+    if (kok.isValid() && !kok.host().isEmpty())
+        if (const QString red = AdresReddi(kok); !red.isEmpty()) {
+            FedtAdres->setText(QString());
+            FedtAdres->setPlaceholderText(red);
+            return;
+        }
     if (!kok.isValid() || kok.host().isEmpty()) {
         // Said in the window: nothing modal stands in the way of opening it.
         FedtAdres->setText(QString());

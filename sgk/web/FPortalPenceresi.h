@@ -33,6 +33,22 @@ public:
 
     // The portal's root address, from the setting; empty when not set.
     virtual QString KokAdres() const = 0;
+    // The first page ("Yenile" goes back to it); the root address unless a portal names another.
+    virtual QUrl BaslangicAdresi() const { return QUrl(KokAdres(), QUrl::StrictMode); }
+    // Why the portal's address is not opened; empty when it is.
+    virtual QString AdresReddi(const QUrl &aAdres) const
+    {
+        Q_UNUSED(aAdres);
+        return {};
+    }
+    // Whether the view may go to aAdres (any frame); a portal that refuses
+    // says so itself.
+    virtual bool GezinmeKabul(const QUrl &aAdres, bool aAnaCerceve)
+    {
+        Q_UNUSED(aAdres);
+        Q_UNUSED(aAnaCerceve);
+        return true;
+    }
     // Goes to the root address (the "Yenile" button).
     void AnaSayfa();
     // Reads the shown page as one snapshot and hands it to aIs; what aIs

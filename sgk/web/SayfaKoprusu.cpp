@@ -1,6 +1,7 @@
 #include "sgk/web/SayfaKoprusu.h"
 
 #include "common/ApplicationExceptions.h"
+#include "sgk/SayfaGoruntusu.h"
 
 #include <QFile>
 #include <QWebChannel>
@@ -37,7 +38,11 @@ const char *const kDinleyici = R"JS(
       if (!t) return;
       var yazi = String(t.innerText || t.value || '').trim();
       if (yazi.length > 200) yazi = yazi.substring(0, 200);
-      k.tiklandi(metin(t), yazi, String(t.className || ''), String(t.getAttribute('name') || ''));
+      var sinif = typeof t.className === 'string' ? t.className : '';
+      if (window.__kalmoraGoruntu)
+        k.tiklandiGoruntu(metin(t), yazi, sinif, String(t.getAttribute('name') || ''), String(window.__kalmoraGoruntu()));
+      else
+        k.tiklandi(metin(t), yazi, sinif, String(t.getAttribute('name') || ''));
     }, true);
     k.hazir();
   });
@@ -54,7 +59,9 @@ QString KanalBetigi()
 
 } // namespace
 
-TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, QObject *aParent)
+TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, QObject *aParent) : TSayfaKoprusu(aPage, false, aParent) {}
+
+TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, bool aGoruntuIle, QObject *aParent)
     : QObject(aParent ? aParent : aPage), FKanal(new QWebChannel(this))
 {
     FKanal->registerObject(QStringLiteral("kopru"), this);
@@ -64,7 +71,11 @@ TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, QObject *aParent)
     s.setWorldId(QWebEngineScript::ApplicationWorld);
     s.setInjectionPoint(QWebEngineScript::DocumentReady);
     s.setRunsOnSubFrames(false);
-    s.setSourceCode(KanalBetigi() + QLatin1Char('\n') + QString::fromUtf8(kDinleyici));
+    // The snapshot is taken in our world too: the page's scripts cannot
+    // answer in its place.
+    const QString goruntu = aGoruntuIle ? QStringLiteral("window.__kalmoraGoruntu = function () { return %1; };\n").arg(SayfaGoruntusuBetigi())
+                                        : QString();
+    s.setSourceCode(KanalBetigi() + QLatin1Char('\n') + goruntu + QString::fromUtf8(kDinleyici));
     aPage->scripts().insert(s);
 }
 
@@ -78,6 +89,13 @@ void TSayfaKoprusu::tusBirakildi(const QString &aId, const QString &aDeger)
 void TSayfaKoprusu::tiklandi(const QString &aId, const QString &aMetin, const QString &aSinif, const QString &aAd)
 {
     Q_EMIT Tiklandi(aId, aMetin.left(200), aSinif, aAd);
+}
+
+void TSayfaKoprusu::tiklandiGoruntu(const QString &aId, const QString &aMetin, const QString &aSinif, const QString &aAd,
+                                    const QString &aGoruntu)
+{
+    Q_EMIT Tiklandi(aId, aMetin.left(200), aSinif, aAd);
+    Q_EMIT TiklandiGoruntu(aId, aMetin.left(200), aSinif, aAd, aGoruntu);
 }
 
 void TSayfaKoprusu::yapistir(const QString &aOdakId)

@@ -219,7 +219,7 @@ private slots:
 
     void designKeys()
     {
-        QCOMPARE(ReportDesigns::DokumTasarimlari().size(), 49);
+        QCOMPARE(ReportDesigns::DokumTasarimlari().size(), 52);
         QCOMPARE(ReportDesigns::RaporTasarimlari().size(), 66);
         for (QStringList keys : {ReportDesigns::DokumTasarimlari(), ReportDesigns::RaporTasarimlari()})
             QCOMPARE(keys.removeDuplicates(), 0);

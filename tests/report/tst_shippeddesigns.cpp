@@ -686,6 +686,39 @@ QHash<QString, TOrnek> ornekler()
                      {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("22222222220"), QStringLiteral("ŞTipİ"), QStringLiteral("ŞDoktorİ"), QStringLiteral("D77"), QStringLiteral("2QX4T7A"), 1234.5, QStringLiteral("8690000000035"), QStringLiteral("ŞİLAÇİ"), 2.0, 1234.5}}),
                eczane()},
               {QStringLiteral("Güneş Eczanesi"), QStringLiteral("ŞHastaİ"), QStringLiteral("2QX4T7A"), QStringLiteral("ŞİLAÇİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    // The distribution list's pages as "  Yazdır" hands them over (the grid's columns without the id).
+    {
+        const QDateTime gun(QDate(2027, 3, 1), QTime(10, 0));
+        QList<QPair<QString, QMetaType::Type>> recete{{QStringLiteral("AlisTarihi"), QMetaType::QDateTime}, {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}};
+        QVariantList satir{gun, gun};
+        for (const bool aktarilan : {false, true}) {
+            QList<QPair<QString, QMetaType::Type>> alanlar = recete;
+            QVariantList s = satir;
+            if (aktarilan) {
+                alanlar << qMakePair(QStringLiteral("TevziTipAdi"), QMetaType::QString);
+                s << QStringLiteral("ŞTipİ");
+            }
+            for (const char *a : {"HastaIsmi", "IslemNo", "ERaporNo", "KurumKodu", "DrIsmi"})
+                alanlar << qMakePair(QString::fromLatin1(a), QMetaType::QString);
+            alanlar << qMakePair(QStringLiteral("RecBrutToplam"), QMetaType::Double) << qMakePair(QStringLiteral("OdenecekTutar"), QMetaType::Double);
+            s << QStringLiteral("ŞHastaİ") << QStringLiteral("2QX4T7A") << QStringLiteral("ER9") << QStringLiteral("ŞKurumİ")
+              << QStringLiteral("ŞDoktorİ") << 1234.5 << 617.25;
+            QStringList metinler{aktarilan ? QStringLiteral("Tevziye Aktarılan Reçeteler") : QStringLiteral("Tevziye Aktarılmayan Reçeteler"),
+                                 QStringLiteral("ŞHastaİ"), QStringLiteral("2QX4T7A"), QStringLiteral("ŞKurumİ"), QStringLiteral("ŞDoktorİ"),
+                                 QStringLiteral("01.03.2027"), QStringLiteral("1.234,50"), QStringLiteral("617,25")};
+            if (aktarilan)
+                metinler << QStringLiteral("ŞTipİ");
+            o.insert(aktarilan ? QStringLiteral("TFTevziListesi.Aktarılan Reçeteler") : QStringLiteral("TFTevziListesi.Aktarılmayan Reçeteler"),
+                     {{tipli(QStringLiteral("Rapor Hareketleri"), alanlar, {s})}, metinler});
+        }
+        o.insert(QStringLiteral("TFTevziListesi.Reçete Tipleri"),
+                 {{tipli(QStringLiteral("Rapor Hareketleri"),
+                         {{QStringLiteral("Adi"), QMetaType::QString}, {QStringLiteral("IsSira"), QMetaType::Bool}, {QStringLiteral("SiraKimde"), QMetaType::QString},
+                          {QStringLiteral("SiraIletisim"), QMetaType::QString}, {QStringLiteral("Limit"), QMetaType::Int}, {QStringLiteral("Toplam"), QMetaType::Double}},
+                         {{QStringLiteral("ŞGrupİ"), true, QStringLiteral("ŞEczaneİ"), QStringLiteral("0212 555 00 00"), 1500, 1234.5}})},
+                  {QStringLiteral("Tevziye Tipleri"), QStringLiteral("ŞGrupİ"), QStringLiteral("Evet"), QStringLiteral("ŞEczaneİ"),
+                   QStringLiteral("0212 555 00 00"), QStringLiteral("1.500"), QStringLiteral("1.234,50")}});
+    }
     // The owed drugs of a patient with their serials (TFBorcIlac::btnPrintClick); the
     // first serial row is the screen's placeholder and belongs to no line.
     o.insert(QStringLiteral("TFBorcIlac.Varsayılan"),

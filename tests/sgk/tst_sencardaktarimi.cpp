@@ -121,6 +121,11 @@ private Q_SLOTS:
         arama.Formlar = {{girdi(QStringLiteral("ctl00$MainContent$txtCustomerNumberSearch"), QStringLiteral(" 12345678950 "))}};
         a.SayfaYuklendi(arama);
         QCOMPARE(a.TCNo, QStringLiteral("12345678950"));
+        // A new search drops the person's data and keeps the insurer chosen before it.
+        a.Tiklandi(arama, {QStringLiteral("MainContent_btnSearch"), QStringLiteral("Ara"), QString()});
+        QVERIFY(a.TCNo.isEmpty());
+        QCOMPARE(a.SigortaSirketi, sctAkSigorta);
+        a.SayfaYuklendi(arama);
         // "Devam Et" reads nothing; two clicks on the page give each diagnosis once.
         a.Tiklandi(doktorSayfasi(), {QStringLiteral("x"), QStringLiteral("Devam Et"), QString()});
         QVERIFY(a.Doktor.isEmpty());

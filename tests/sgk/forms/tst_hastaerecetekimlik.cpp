@@ -78,7 +78,7 @@ private Q_SLOTS:
     void registered()
     {
         for (const char *pencere : {"TFHastaEReceteKimlik", "TFIsBankasiAktarim", "TFTibbiMalzemeGiris", "TFReceteAktarim",
-                                    "TFRenkliReceteEDefter"})
+                                    "TFRenkliReceteEDefter", "TFSencardAktarimlari"})
             QVERIFY2(TWindowRegistry::Instance().IsRegistered(QString::fromLatin1(pencere)), pencere);
         // The retail sale's coloured-prescription query is filled.
         QVERIFY(bool(*TFPerakendeSatis::RenkliReceteSorgusu));

@@ -2,9 +2,20 @@
 // both lists load, the pages set the buttons, a sent prescription ticked
 // with Space is marked unsent keeping its type, the lines of the focused
 // prescription show, nothing ticked is told, and "Hepsini İşaretle /
-// Kaldır" follows the first row.
+// Kaldır" follows the first row. "Tevziye Gönder" by keys and mouse against
+// a stand-in of the chamber's service on 127.0.0.1 (https): 16 ticked are
+// refused before anything is sent, 15 go under the type picked, the first
+// refusal stops the rest. "  Yazdır" hands the shown page to its design.
 
 #include "sgk/forms/FTevziListesi.h"
+
+#include "common/Hook.h"
+#include "common/ToolsSettings.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "select/FTevziTipSec.h"
+#include "tests/harness/CannedServer.h"
+#include "tests/harness/DialogGuard.h"
+#include "tests/harness/TestCertificate.h"
 
 #include "data/Recete.h"
 #include "data/TevziTipService.h"
@@ -16,17 +27,56 @@
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
 using namespace kalmora::test;
+
+namespace {
+
+const QString kYol = QStringLiteral("/18/rpc/tevzi.php");
+
+QByteArray cevap(const QByteArray &aIslem, const QByteArray &aIc)
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:ns1=\"tvzOto:TvzOtomasyon\"><SOAP-ENV:Body><ns1:"
+           + aIslem + "Response>" + aIc + "</ns1:" + aIslem + "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+} // namespace
 
 class TestTevziListesiPenceresi : public QObject {
     Q_OBJECT
     fixture::SharedDatabase m_db;
     stockfx::StockDb d;
     int m_stok = 0;
+    std::unique_ptr<ServerThread> sunucu;
+    QStringList reddedilen; // numbers the stand-in refuses
+    QStringList gonderilen; // numbers the stand-in was sent, in order
+
+    // Ticks the row of aIslemNo in the unsent grid with Space.
+    static void Isaretle(TFTevziListesi *f, const QString &aIslemNo)
+    {
+        auto *grid = f->findChild<kalmora::ui::TNorvik_cxGrid *>(QStringLiteral("AktarilmayanGridView"));
+        kalmora::ui::TGridModel *m = f->Aktarilmayanlar();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->FieldValue(r, QStringLiteral("IslemNo")).toString() == aIslemNo) {
+                grid->setFocus();
+                grid->setCurrentIndex(m->index(r, 1));
+                QTest::keyClick(grid, Qt::Key_Space);
+                return;
+            }
+        QFAIL(qPrintable(aIslemNo + QStringLiteral(" is not listed")));
+    }
+    QString Durum(const QString &aIslemNo)
+    {
+        return d.Value(QStringLiteral("SELECT TEVZIYE_AKTARILDI || ':' || coalesce(TEVZI_TIP, 0) FROM RECETE WHERE ISLEM_NO = $1"),
+                       {aIslemNo})
+            .toString();
+    }
 
     int Recete(const QString &aIslemNo, bool aGonderildi, int aTip, double aMiktar)
     {
@@ -68,6 +118,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        sunucu.reset();
         d.Close();
         m_db.Close();
     }
@@ -134,6 +185,142 @@ private slots:
         Tikla(form.get(), "btnGonderSil");
         QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).last(),
                  QStringLiteral("Uyarı|Tevziye gönderilecek kayıt bulunamadı"));
+        form->close();
+    }
+    void tevziyeGonder()
+    {
+        TestCertificate::processWide().trustInProcess();
+        sunucu = std::make_unique<ServerThread>(TestCertificate::processWide().serverTls);
+        sunucu->server().setSoapResponder(kYol, QStringLiteral("tvzOto:TvzOtomasyon#ReceteEkle"), [this](const QByteArray &b) {
+            const QString no = QRegularExpression(QStringLiteral("<provizyonNo[^>]*>([^<]*)<")).match(QString::fromLatin1(b)).captured(1);
+            gonderilen << no;
+            CannedServer::Answer a;
+            a.contentType = "text/xml; charset=ISO-8859-1";
+            a.body = cevap("ReceteEkle", "<Durum>" + QByteArray(reddedilen.contains(no) ? "Limit doldu" : "OK") + "</Durum>");
+            return a;
+        });
+        Tools::WriteProgramAyarIni(QStringLiteral("TevziAdres"), sunucu->server().url(kYol));
+        Tools::WriteProgramAyarIni(QStringLiteral("TevziOtomasyonSifresi"), QStringLiteral("oto"));
+        QStringList numaralar;
+        for (int i = 0; i < 19; ++i) {
+            numaralar << QStringLiteral("TVG%1").arg(i, 2, 10, QLatin1Char('0'));
+            Recete(numaralar.last(), false, 0, 1);
+        }
+        TRecordedInteraction kayit;
+        auto form = TFRepoForm::CreateAndSetupForm<TFTevziListesi>(nullptr, {QStringLiteral("SelectionMode"), false});
+        QVERIFY(showActive(form.get()));
+        Sayfa(form.get(), TFTevziListesi::spAktarilmayan);
+
+        // Sixteen ticked: refused before the picker opens or anything is sent.
+        for (int i = 0; i < 16; ++i)
+            Isaretle(form.get(), numaralar[i]);
+        QCOMPARE(form->Aktarilmayanlar()->MarkCount(), 16);
+        Tikla(form.get(), "btnGonderSil");
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Seçilen reçete sayısı 15'ten fazla olamaz")});
+        QCOMPARE(sunucu->server().requestCount(kYol), 0);
+        QCOMPARE(Durum(numaralar[0]), QStringLiteral("F:0"));
+
+        // Fifteen: the type picked by keys, every one sent and moved to the sent page with it.
+        Isaretle(form.get(), numaralar[15]);
+        QCOMPARE(form->Aktarilmayanlar()->MarkCount(), 15);
+        const auto tipSec = [](QWidget *aDialog) {
+            auto *tip = aDialog->findChild<QComboBox *>(QStringLiteral("lcbTevziTip"));
+            QVERIFY(tip);
+            QCOMPARE(tip->currentText(), QStringLiteral("BOŞ"));
+            tip->setFocus();
+            QTest::keyClick(tip, Qt::Key_Down);
+            QCOMPARE(tip->currentText(), QStringLiteral("A GRUBU"));
+            QTest::mouseClick(aDialog->findChild<QPushButton *>(QStringLiteral("btnTamam")), Qt::LeftButton);
+        };
+        {
+            TDialogAnswers dialogs;
+            dialogs.expectWindow<TFTevziTipSec>(QStringLiteral("Tevzi Tip Seçimi"), tipSec);
+            Tikla(form.get(), "btnGonderSil");
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(gonderilen, numaralar.mid(0, 15));
+        for (int i = 0; i < 15; ++i)
+            QCOMPARE(Durum(numaralar[i]), QStringLiteral("T:7"));
+        QCOMPARE(Durum(numaralar[15]), QStringLiteral("F:0"));
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
+        int gonderilmis = 0;
+        for (int r = 0; r < form->Aktarilanlar()->rowCount(); ++r)
+            gonderilmis += form->Aktarilanlar()->FieldValue(r, QStringLiteral("IslemNo")).toString().startsWith(u"TVG") ? 1 : 0;
+        QCOMPARE(gonderilmis, 15);
+
+        // The service refuses the second of three: the first stays sent, the third is never sent.
+        reddedilen = {numaralar[17]};
+        gonderilen.clear();
+        for (int i = 16; i < 19; ++i)
+            Isaretle(form.get(), numaralar[i]);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expectWindow<TFTevziTipSec>(QStringLiteral("Tevzi Tip Seçimi"), tipSec);
+            Tikla(form.get(), "btnGonderSil");
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(gonderilen, (QStringList{numaralar[16], numaralar[17]}));
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).last(), QStringLiteral("Uyarı|Limit doldu"));
+        QCOMPARE(Durum(numaralar[16]), QStringLiteral("T:7"));
+        QCOMPARE(Durum(numaralar[17]), QStringLiteral("F:0"));
+        QCOMPARE(Durum(numaralar[18]), QStringLiteral("F:0"));
+        form->close();
+    }
+
+    // "  Yazdır": the shown page's rows, in the grid's order, to the page's design.
+    void yazdir()
+    {
+        QString tasarim;
+        TRaporVeriSeti set;
+        THookRegistration kanca = TSeriBilgileriRaporu::RaporOnizleme.Install(
+            [&](const QString &aBolum, const QString &aTasarim, const QList<TRaporVeriSeti> &aSetler) {
+                tasarim = aBolum + u'.' + aTasarim;
+                set = aSetler.value(0);
+            });
+        TRecordedInteraction kayit;
+        auto form = TFRepoForm::CreateAndSetupForm<TFTevziListesi>(nullptr, {QStringLiteral("SelectionMode"), false});
+        QVERIFY(showActive(form.get()));
+        const auto alanlar = [&] {
+            QStringList l;
+            for (const TRaporVeriAlani &a : std::as_const(set.Alanlar))
+                l << a.Adi;
+            return l;
+        };
+
+        Tikla(form.get(), "btnYazdir");
+        QCOMPARE(tasarim, QStringLiteral("TFTevziListesi.Reçete Tipleri"));
+        QCOMPARE(set.Adi, QStringLiteral("Rapor Hareketleri"));
+        QCOMPARE(alanlar(), (QStringList{QStringLiteral("Adi"), QStringLiteral("IsSira"), QStringLiteral("SiraKimde"),
+                                         QStringLiteral("SiraIletisim"), QStringLiteral("Limit"), QStringLiteral("Toplam")}));
+        QCOMPARE(set.Satirlar.size(), 1);
+        QCOMPARE(set.Satirlar[0].value(0).toString(), QStringLiteral("A GRUBU"));
+
+        Sayfa(form.get(), TFTevziListesi::spAktarilan);
+        // Sorted by the number, descending: printed in the grid's order.
+        form->Aktarilanlar()->sort(form->Aktarilanlar()->FindColumn(QStringLiteral("IslemNo")), Qt::DescendingOrder);
+        Tikla(form.get(), "btnYazdir");
+        QCOMPARE(tasarim, QStringLiteral("TFTevziListesi.Aktarılan Reçeteler"));
+        QCOMPARE(alanlar().value(2), QStringLiteral("TevziTipAdi"));
+        QCOMPARE(alanlar().value(4), QStringLiteral("IslemNo"));
+        QStringList gosterilen, basilan;
+        for (int r = 0; r < form->Aktarilanlar()->rowCount(); ++r)
+            gosterilen << form->Aktarilanlar()->FieldValue(r, QStringLiteral("IslemNo")).toString();
+        for (const QVariantList &r : std::as_const(set.Satirlar))
+            basilan << r.value(4).toString();
+        QVERIFY(gosterilen.size() >= 2);
+        QCOMPARE(basilan, gosterilen);
+        QVERIFY(basilan.first() > basilan.last());
+        QCOMPARE(set.Satirlar.first().value(2).toString(), QStringLiteral("A GRUBU"));
+
+        Sayfa(form.get(), TFTevziListesi::spAktarilmayan);
+        Tikla(form.get(), "btnYazdir");
+        QCOMPARE(tasarim, QStringLiteral("TFTevziListesi.Aktarılmayan Reçeteler"));
+        QCOMPARE(set.Satirlar.size(), form->Aktarilmayanlar()->rowCount());
+        QVERIFY(!alanlar().contains(QStringLiteral("TevziTipAdi")));
+        QVERIFY(!alanlar().contains(QStringLiteral("ID")));
+        QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')));
         form->close();
     }
 };
