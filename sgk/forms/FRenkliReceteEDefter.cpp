@@ -143,11 +143,13 @@ TFRenkliReceteEDefter::TFRenkliReceteEDefter(QWidget *aOwner) : TFRepoForm(aOwne
     sagL->addWidget(FpgSeriler, 1);
     layout->addWidget(bolme, 1);
 
+    // Two rows of buttons, so the window fits a 1024-pixel screen: the ITS notifications, then the rest.
     auto *alt = new QHBoxLayout;
-    const auto dugme = [this, alt](const char *aAd, const QString &aBaslik, const std::function<void()> &aIs) {
+    QHBoxLayout *satir = alt;
+    const auto dugme = [this, &satir](const char *aAd, const QString &aBaslik, const std::function<void()> &aIs) {
         auto *b = new QPushButton(aBaslik, this);
         b->setObjectName(QLatin1String(aAd));
-        alt->addWidget(b);
+        satir->addWidget(b);
         connect(b, &QPushButton::clicked, this, [aIs] {
             try {
                 aIs();
@@ -163,6 +165,8 @@ TFRenkliReceteEDefter::TFRenkliReceteEDefter(QWidget *aOwner) : TFRepoForm(aOwne
     dugme("btnDeaktivasyon", QStringLiteral(" Deaktivasyon (70)"), [this] { Bildir(70); });
     dugme("btnHepsiniIsaretle", QStringLiteral("Hepsini İşaretle"), [this] { HepsiniIsaretle(true); });
     dugme("btnIsaretleriKaldir", QStringLiteral("İşaretleri Kaldır"), [this] { HepsiniIsaretle(false); });
+    layout->addLayout(alt);
+    alt = satir = new QHBoxLayout;
     dugme("btnMalAlim", QStringLiteral("Mal Alım"), [this] { MalAlim(); });
     dugme("btnKupurYazdir", QStringLiteral(" Küpür Yazdır"), [this] { KupurYazdir(); });
     dugme("btnKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { KarekodKopyala(); });
