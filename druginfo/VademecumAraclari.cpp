@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -252,19 +253,71 @@ QString OkunanBarkod(const QString &aBarkod)
     return TStokService::BarkodOku(aBarkod);
 }
 
-// The products of the elements' barcodes in one manager, read at once; a
-// barcode whose read form differs from itself is left to the element's own
-// look-up.
+// The read barcode of each element from..to-1 that the look-ups take as
+// it is (a barcode whose read form differs from itself is left to the
+// element's own look-up).
 template <class T>
-QHash<QString, TStok *> BarkodluStoklar(TStokService &aStoklar, const std::vector<T> &aListe, size_t aBas, size_t aSon,
-                                        const std::function<QString(const T &)> &aBarkod)
+QStringList OkunanBarkodlar(const std::vector<T> &aListe, size_t aBas, size_t aSon, const std::function<QString(const T &)> &aBarkod)
 {
-    QStringList barkodlar;
+    QStringList r;
     for (size_t i = aBas; i < aSon; ++i)
         if (const QString b = OkunanBarkod(aBarkod(aListe[i])); !b.isEmpty() && OkunanBarkod(b) == b)
-            barkodlar << b;
-    barkodlar.removeDuplicates();
-    return aStoklar.GetByBarkodlarWithFirst(barkodlar);
+            r << b;
+    r.removeDuplicates();
+    return r;
+}
+
+// The product ids of every element's barcode, read once before anything is
+// written: a long run's updates grow the barcode index's pending entries,
+// which every later look-up by barcode walks. Valid for the whole run only
+// while no product has blanks around a barcode (a save trims them, changing
+// which product a code finds); std::nullopt then, and each part reads its own.
+template <class T>
+std::optional<QHash<QString, int>> BarkodIdleri(kalmora::orm::Connection &aBaglanti, const std::vector<T> &aListe,
+                                                const std::function<QString(const T &)> &aBarkod)
+{
+    kalmora::orm::ObjectManager m(aBaglanti);
+    QStringList bosluklu;
+    for (int i = 1; i <= 10; ++i)
+        bosluklu << QStringLiteral("BARKOD_%1 ~ $1::text").arg(i);
+    if (StokSorgu::Deger(m, QStringLiteral("SELECT EXISTS (SELECT 1 FROM STOK WHERE ") + bosluklu.join(QStringLiteral(" OR "))
+                                + QLatin1Char(')'), {QStringLiteral("^\\s|\\s$")})
+            .toBool())
+        return std::nullopt;
+    TStokService stoklar(m);
+    QHash<QString, int> r;
+    constexpr size_t kParca = 2000;
+    for (size_t i = 0; i < aListe.size(); i += kParca)
+        r.insert(stoklar.GetIdsByBarkodlarWithFirst(OkunanBarkodlar(aListe, i, std::min(aListe.size(), i + kParca), aBarkod)));
+    return r;
+}
+
+// The products of the elements' barcodes in the part's manager, read at
+// once: by the ids read before the run when there are, else by barcode.
+template <class T>
+QHash<QString, TStok *> BarkodluStoklar(TStokService &aStoklar, const std::optional<QHash<QString, int>> &aIdler,
+                                        const std::vector<T> &aListe, size_t aBas, size_t aSon,
+                                        const std::function<QString(const T &)> &aBarkod)
+{
+    const QStringList barkodlar = OkunanBarkodlar(aListe, aBas, aSon, aBarkod);
+    if (!aIdler)
+        return aStoklar.GetByBarkodlarWithFirst(barkodlar);
+    QHash<QString, int> idler;
+    for (const QString &b : barkodlar)
+        if (const auto it = aIdler->constFind(b); it != aIdler->cend())
+            idler.insert(b, *it);
+    return aStoklar.GetByIdler(idler);
+}
+
+// A barcode of the card with blanks around it: its save trims it, after
+// which the code finds this card, so a part's look-ups made before that
+// write hold only up to this card.
+bool BoslukluBarkod(const TStok &aStok)
+{
+    for (int i = 0; i < 10; ++i)
+        if (const QString b = TStokService::BarkodSlot(aStok, i); b != b.trimmed())
+            return true;
+    return false;
 }
 
 // The sale prices in force on given days of many products, one statement:
@@ -312,12 +365,13 @@ QString SayiDizisi(const QList<double> &aSayilar)
 // the cards by the manager's batched update.
 class TFiyatParcasi {
 public:
-    TFiyatParcasi(kalmora::orm::Connection &aBaglanti, const std::vector<TStokFiyatJsonDto> &aListe, size_t aBas,
-                  size_t aSon)
+    static QString Barkodu(const TStokFiyatJsonDto &f) { return f.Barkod.trimmed(); }
+
+    TFiyatParcasi(kalmora::orm::Connection &aBaglanti, const std::optional<QHash<QString, int>> &aIdler,
+                  const std::vector<TStokFiyatJsonDto> &aListe, size_t aBas, size_t aSon)
         : FManager(aBaglanti), FStoklar(FManager)
     {
-        FBarkodlu = BarkodluStoklar<TStokFiyatJsonDto>(FStoklar, aListe, aBas, aSon,
-                                                       [](const TStokFiyatJsonDto &f) { return f.Barkod.trimmed(); });
+        FBarkodlu = BarkodluStoklar<TStokFiyatJsonDto>(FStoklar, aIdler, aListe, aBas, aSon, &Barkodu);
     }
 
     TKabul Ekle(const TStokFiyatJsonDto &f)
@@ -325,9 +379,10 @@ public:
         TStok *s = FBarkodlu.value(OkunanBarkod(f.Barkod.trimmed()));
         if (!s || (f.Fiyat > 0 && !f.FiyatTarih.isValid()))
             return TKabul::Tekil;
-        if (FAlinan.contains(s->Id()))
+        if (FKapali || FAlinan.contains(s->Id()))
             return TKabul::YeniParca;
         FAlinan.insert(s->Id());
+        FKapali = BoslukluBarkod(*s);
         FElemanlar.push_back({s, &f});
         return TKabul::Eklendi;
     }
@@ -401,6 +456,7 @@ private:
     TStokService FStoklar;
     QHash<QString, TStok *> FBarkodlu;
     QSet<int> FAlinan;
+    bool FKapali = false; // takes no more elements
     std::vector<std::pair<TStok *, const TStokFiyatJsonDto *>> FElemanlar;
 };
 
@@ -411,11 +467,13 @@ private:
 // the next part, since the number it finds depends on that write.
 class TKartParcasi {
 public:
-    TKartParcasi(kalmora::orm::Connection &aBaglanti, const std::vector<TUrunKartJsonDto> &aListe, size_t aBas, size_t aSon)
+    static QString Barkodu(const TUrunKartJsonDto &k) { return k.Stok.Barkod.trimmed(); }
+
+    TKartParcasi(kalmora::orm::Connection &aBaglanti, const std::optional<QHash<QString, int>> &aIdler,
+                 const std::vector<TUrunKartJsonDto> &aListe, size_t aBas, size_t aSon)
         : FManager(aBaglanti), FStoklar(FManager), FAtc(FManager)
     {
-        FBarkodlu = BarkodluStoklar<TUrunKartJsonDto>(FStoklar, aListe, aBas, aSon,
-                                                      [](const TUrunKartJsonDto &k) { return k.Stok.Barkod.trimmed(); });
+        FBarkodlu = BarkodluStoklar<TUrunKartJsonDto>(FStoklar, aIdler, aListe, aBas, aSon, &Barkodu);
     }
 
     TKabul Ekle(const TUrunKartJsonDto &k)
@@ -423,9 +481,10 @@ public:
         TStok *s = FBarkodlu.value(OkunanBarkod(k.Stok.Barkod.trimmed()));
         if (!s)
             return TKabul::Tekil;
-        if (FAlinan.contains(s->Id()) || (!k.StokMuadilKodu.isEmpty() && FMuadilKodlari.contains(k.StokMuadilKodu)))
+        if (FKapali || FAlinan.contains(s->Id()) || (!k.StokMuadilKodu.isEmpty() && FMuadilKodlari.contains(k.StokMuadilKodu)))
             return TKabul::YeniParca;
         FAlinan.insert(s->Id());
+        FKapali = BoslukluBarkod(*s);
         if (!k.StokMuadilKodu.isEmpty()) {
             FMuadilKodlari.insert(k.StokMuadilKodu);
             FMuadilKodlari.insert(s->MuadilKodu());
@@ -488,6 +547,7 @@ private:
     QHash<QString, TStok *> FBarkodlu;
     QSet<int> FAlinan;
     QSet<QString> FMuadilKodlari;
+    bool FKapali = false; // takes no more elements
     std::vector<std::pair<TStok *, const TUrunKartJsonDto *>> FElemanlar;
 };
 
@@ -633,8 +693,9 @@ void TVademecumAraclari::FiyatGuncelle()
             // search at the service, maybe a question) one by one, each with
             // fresh services: one manager holding every card would make each
             // save look through all of them.
+            const auto idler = BarkodIdleri<TStokFiyatJsonDto>(baglanti, l, &TFiyatParcasi::Barkodu);
             UygulaParcali<TStokFiyatJsonDto, TFiyatParcasi>(aIlerleme, arac, l,
-                [&](size_t aBas, size_t aSon) { return std::make_unique<TFiyatParcasi>(baglanti, l, aBas, aSon); },
+                [&](size_t aBas, size_t aSon) { return std::make_unique<TFiyatParcasi>(baglanti, idler, l, aBas, aSon); },
                 [](const TStokFiyatJsonDto &f) { return f.Barkod; },
                 [&](const TStokFiyatJsonDto &f, TToplu &aToplu) {
                 kalmora::orm::ObjectManager m(baglanti);
@@ -811,8 +872,9 @@ void TVademecumAraclari::TumUrunleriGuncelle()
             kalmora::orm::Connection &baglanti = aManager.GetConnection();
             // The cards found by their main barcode in parts; the others one
             // by one, each with fresh services.
+            const auto idler = BarkodIdleri<TUrunKartJsonDto>(baglanti, l, &TKartParcasi::Barkodu);
             UygulaParcali<TUrunKartJsonDto, TKartParcasi>(aIlerleme, arac, l,
-                [&](size_t aBas, size_t aSon) { return std::make_unique<TKartParcasi>(baglanti, l, aBas, aSon); },
+                [&](size_t aBas, size_t aSon) { return std::make_unique<TKartParcasi>(baglanti, idler, l, aBas, aSon); },
                 [](const TUrunKartJsonDto &k) { return k.Stok.Barkod; },
                 [&](const TUrunKartJsonDto &k) {
                 kalmora::orm::ObjectManager m(baglanti);

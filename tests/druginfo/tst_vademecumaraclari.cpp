@@ -434,6 +434,25 @@ private slots:
                  taban * 100 + 2 * int(liste.size()) - 1);
     }
 
+    // A barcode with a blank before it is trimmed when its product is saved;
+    // from then on the code finds that product (the lower id) before the
+    // other one that carries it, as when each price is applied alone.
+    void trimmedBarcodeFindsItsProductAfterwards()
+    {
+        const int grup = d.Grup(QStringLiteral("BOSLUKLU"));
+        const int bosluklu = d.Urun(QStringLiteral("8690000500001"), QStringLiteral("BOSLUKLU"), grup,
+                                    {{QStringLiteral("BARKOD_2"), QStringLiteral(" 8690000500009")}});
+        const int diger = d.Urun(QStringLiteral("8690000500009"), QStringLiteral("BOSLUKSUZ"), grup);
+        sayfali(QStringLiteral("all-product-prices"), R"([
+            {"id":901,"barcode":"8690000500001","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-03-04","retail":"5","discountRate":"0","taxPercent":"10"},
+            {"id":902,"barcode":"8690000500009","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-03-04","retail":"6","discountRate":"0","taxPercent":"10"}])");
+        kayit->Answers.push_back(mrYes);
+        ARAC(TVademecumAraclari::FiyatGuncelle());
+        QCOMPARE(d.Value(QStringLiteral("SELECT BARKOD_2 FROM STOK WHERE ID = ?"), {bosluklu}).toString(), QStringLiteral("8690000500009"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {bosluklu}).toInt(), 902);
+        QCOMPARE(d.Value(QStringLiteral("SELECT coalesce(VADEMECUM_ID, 0) FROM STOK WHERE ID = ?"), {diger}).toInt(), 0);
+    }
+
     // Cards applied many at once number their equivalence groups as one by
     // one: two cards of a new code share a number, another new code gets the
     // next one, a code a product already has takes that product's number.
