@@ -267,11 +267,12 @@ QStringList OkunanBarkodlar(const std::vector<T> &aListe, size_t aBas, size_t aS
     return r;
 }
 
-// The product ids of every element's barcode, read once before anything is
-// written: a long run's updates grow the barcode index's pending entries,
-// which every later look-up by barcode walks. Valid for the whole run only
-// while no product has blanks around a barcode (a save trims them, changing
-// which product a code finds); std::nullopt then, and each part reads its own.
+// The product ids of every element's barcode, read at once before anything
+// is written: one pass instead of a look-up per part, whose probes of the
+// barcode index slow as the run's own updates grow its pending entries.
+// Valid for the whole run only while no product has blanks around a barcode
+// (a save trims them, changing which product a code finds); std::nullopt
+// then, and each part reads its own.
 template <class T>
 std::optional<QHash<QString, int>> BarkodIdleri(kalmora::orm::Connection &aBaglanti, const std::vector<T> &aListe,
                                                 const std::function<QString(const T &)> &aBarkod)
@@ -284,12 +285,7 @@ std::optional<QHash<QString, int>> BarkodIdleri(kalmora::orm::Connection &aBagla
                                 + QLatin1Char(')'), {QStringLiteral("^\\s|\\s$")})
             .toBool())
         return std::nullopt;
-    TStokService stoklar(m);
-    QHash<QString, int> r;
-    constexpr size_t kParca = 2000;
-    for (size_t i = 0; i < aListe.size(); i += kParca)
-        r.insert(stoklar.GetIdsByBarkodlarWithFirst(OkunanBarkodlar(aListe, i, std::min(aListe.size(), i + kParca), aBarkod)));
-    return r;
+    return TStokService(m).GetIdsByBarkodlarWithFirst(OkunanBarkodlar(aListe, 0, aListe.size(), aBarkod));
 }
 
 // The products of the elements' barcodes in the part's manager, read at

@@ -206,14 +206,23 @@ QHash<QString, int> TStokService::GetIdsByBarkodlarWithFirst(const QStringList &
     QHash<QString, int> r;
     if (okunan.isEmpty())
         return r;
-    // Each barcode probes the barcode index on its own, the lowest id of its
-    // products wins, as for one barcode. The ids go through a subquery that
-    // is not flattened: a plain min(ID) would walk the primary key instead.
-    QSqlQuery q = StokSorgu::Sec(*FManager,
-                                 QStringLiteral("SELECT b.KOD, (SELECT min(x.ID) FROM (SELECT s.ID FROM STOK s WHERE ")
-                                     + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
-                                     + QStringLiteral(" OFFSET 0) x) FROM unnest($1::text[]) AS b(KOD)"),
-                                 {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
+    // The lowest id of the products carrying a code wins, as for one barcode.
+    // A few codes each probe the barcode index on their own; the ids go
+    // through a subquery that is not flattened (a plain min(ID) would walk
+    // the primary key instead). Many codes are matched in one pass over the
+    // products' slots: thousands of probes cost more, all the more while
+    // the index holds the pending entries of many recent updates.
+    constexpr qsizetype kTekTekEnFazla = 1000;
+    const QString sql =
+        okunan.size() <= kTekTekEnFazla
+            ? QStringLiteral("SELECT b.KOD, (SELECT min(x.ID) FROM (SELECT s.ID FROM STOK s WHERE ")
+                  + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
+                  + QStringLiteral(" OFFSET 0) x) FROM unnest($1::text[]) AS b(KOD)")
+            : QStringLiteral("SELECT k.KOD, min(x.ID) FROM unnest($1::text[]) AS k(KOD) JOIN "
+                             "(SELECT s.ID, b.KOD FROM STOK s CROSS JOIN LATERAL unnest(")
+                  + StokSorgu::BarkodDizisi(QStringLiteral("s"))
+                  + QStringLiteral(") AS b(KOD)) x ON x.KOD = k.KOD GROUP BY k.KOD");
+    QSqlQuery q = StokSorgu::Sec(*FManager, sql, {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
     while (q.next())
         if (const int id = q.value(1).toInt(); id > 0)
             r.insert(okunan.value(q.value(0).toString()), id);
