@@ -8,8 +8,9 @@
 //   "3. Fiyat…" applying 50,000 prices (goal < 120 s),
 //   "2. … Tüm Ürünleri" 50,000 cards (goal < 180 s),
 //   the window's thread never blocked over 100 ms in either.
-// druginfo_tools_bench [--runs n] (7 by default; each run on the same
-// database, so the later ones update what the first wrote).
+// druginfo_tools_bench [--runs n] [--tool fiyat|urun] (7 runs by default;
+// each run on the same database, so the later ones update what the first
+// wrote; --tool: that tool alone).
 
 #include "common/ToolsDates.h"
 #include "bench/ProgramDatabase.h"
@@ -91,9 +92,13 @@ int main(int argc, char **argv)
     // The progress window is the only one: its closing must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     int runs = 7;
-    for (int i = 1; i + 1 < argc; ++i)
+    QByteArray arac; // --tool fiyat|urun: that tool alone
+    for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(1, atoi(argv[i + 1]));
+        if (QByteArray(argv[i]) == "--tool")
+            arac = argv[i + 1];
+    }
 
     auto *etkilesim = new TBenchInteraction;
     Tools::TInteractionScope kapsam{std::unique_ptr<IInteraction>(etkilesim)};
@@ -238,9 +243,11 @@ int main(int argc, char **argv)
         yaz(aAd, sure, aHedef);
         yaz("  the window thread's longest pause", duraklama, "< 100 ms");
     };
-    olc("\"3. Fiyat\" applying 50,000 prices", "< 120000 ms", QStringLiteral("Vademecum Fiyat Güncelleme Tamamlandı!"),
-        &TVademecumAraclari::FiyatGuncelle);
-    olc("\"2. Tüm Ürünleri\" 50,000 cards", "< 180000 ms", QStringLiteral("Vademecum Ürün Güncelleme Tamamlandı!"),
-        &TVademecumAraclari::TumUrunleriGuncelle);
+    if (arac.isEmpty() || arac == "fiyat")
+        olc("\"3. Fiyat\" applying 50,000 prices", "< 120000 ms", QStringLiteral("Vademecum Fiyat Güncelleme Tamamlandı!"),
+            &TVademecumAraclari::FiyatGuncelle);
+    if (arac.isEmpty() || arac == "urun")
+        olc("\"2. Tüm Ürünleri\" 50,000 cards", "< 180000 ms", QStringLiteral("Vademecum Ürün Güncelleme Tamamlandı!"),
+            &TVademecumAraclari::TumUrunleriGuncelle);
     return 0;
 }

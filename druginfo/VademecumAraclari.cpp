@@ -9,15 +9,23 @@
 #include "data/StokGrupServices.h"
 #include "data/StokUrunGrubu.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
+#include "data/Stok.h"
+#include "data/StokFiyat.h"
 #include "common/ToolsGS1.h"
 #include "data/TaniService.h"
 #include "db/connection/DBConnection.h"
 #include "druginfo/VademecumIsleri.h"
 #include "platform/orm/ObjectManager.h"
 
+#include <QSet>
+#include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -105,6 +113,15 @@ public:
         if (++FSayi >= kElemanlar)
             Kaydet();
     }
+    // Elements written together under one savepoint of the open batch: a
+    // failure undoes them all and raises, the batch stays usable.
+    template <class F>
+    void Grup(F aIs)
+    {
+        if (!FIslem)
+            FIslem = FBaglanti->BeginTransaction();
+        FBaglanti->RunInSavepoint(aIs);
+    }
     // Commits what is done: at the end, on a stop, and before the user is
     // asked (no rows stay locked while a question waits).
     void Kaydet()
@@ -147,6 +164,388 @@ void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aLis
     }
     toplu.Kaydet();
 }
+
+// What a part of a list (TParca) does with an element offered to it.
+enum class TKabul {
+    Eklendi,   // taken: written with the others of the part
+    YeniParca, // depends on what the part writes: written after it, in a new part
+    Tekil      // needs the element's own way (a question, a search at the service)
+};
+
+// Applying a long list with few statements: the elements of each batch are
+// read together into a part (aParca(from, to): its look-ups for the
+// elements from..to-1), offered to it in order (TKabul), and what it took is
+// written at once under a savepoint. An element the part does not take ends
+// the part; one that needs its own way goes through aTekil as in Uygula.
+// Saved whole or not at all as there: when a part's write fails, its
+// elements are applied again one by one, so the ones before the failing
+// element stay and the failure is raised; a stop keeps the elements already
+// shown as done.
+template <class T, class P, class F>
+void UygulaParcali(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe,
+                   const std::function<std::unique_ptr<P>(size_t, size_t)> &aParca,
+                   const std::function<QString(const T &)> &aAdi, F aTekil, kalmora::orm::Connection &aBaglanti)
+{
+    aIlerleme.SetCaption(aArac.Baslik, aArac.Isleniyor);
+    aIlerleme.SetMax(int(aListe.size()));
+    TToplu toplu(&aBaglanti);
+    const auto tekil = [&](size_t i) {
+        toplu.Eleman([&] {
+            if constexpr (std::is_invocable_v<F &, const T &, TToplu &>)
+                aTekil(aListe[i], toplu);
+            else
+                aTekil(aListe[i]);
+        });
+    };
+    size_t i = 0;
+    while (i < aListe.size()) {
+        const size_t son = std::min(aListe.size(), (i / TToplu::kElemanlar + 1) * TToplu::kElemanlar);
+        std::vector<size_t> alinan;
+        bool durdu = false;
+        TKabul kabul = TKabul::Eklendi;
+        size_t j = i;
+        {
+            std::unique_ptr<P> parca = aParca(i, son);
+            for (; j < son; ++j) {
+                if (aIlerleme.Aborted()) {
+                    durdu = true;
+                    break;
+                }
+                kabul = parca->Ekle(aListe[j]);
+                if (kabul != TKabul::Eklendi)
+                    break;
+                alinan.push_back(j);
+                aIlerleme.Update(int(j + 1), aAdi(aListe[j]));
+            }
+            bool yazildi = alinan.empty();
+            if (!yazildi) {
+                try {
+                    toplu.Grup([&] { parca->Yaz(); });
+                    yazildi = true;
+                } catch (...) {
+                    // applied again one by one below, which raises at the failing element
+                }
+            }
+            parca.reset();
+            if (!yazildi)
+                for (size_t k : alinan)
+                    tekil(k);
+        }
+        if (durdu) {
+            toplu.Kaydet();
+            return;
+        }
+        if (j < son && kabul == TKabul::Tekil) {
+            tekil(j);
+            aIlerleme.Update(int(j + 1), aAdi(aListe[j]));
+            ++j;
+        }
+        if (j == son)
+            toplu.Kaydet();
+        i = j;
+    }
+    toplu.Kaydet();
+}
+
+// The read form of a barcode as the product look-ups use it.
+QString OkunanBarkod(const QString &aBarkod)
+{
+    return TStokService::BarkodOku(aBarkod);
+}
+
+// The read barcode of each element from..to-1 that the look-ups take as
+// it is (a barcode whose read form differs from itself is left to the
+// element's own look-up).
+template <class T>
+QStringList OkunanBarkodlar(const std::vector<T> &aListe, size_t aBas, size_t aSon, const std::function<QString(const T &)> &aBarkod)
+{
+    QStringList r;
+    for (size_t i = aBas; i < aSon; ++i)
+        if (const QString b = OkunanBarkod(aBarkod(aListe[i])); !b.isEmpty() && OkunanBarkod(b) == b)
+            r << b;
+    r.removeDuplicates();
+    return r;
+}
+
+// The product ids of every element's barcode, read at once before anything
+// is written: one pass instead of a look-up per part, whose probes of the
+// barcode index slow as the run's own updates grow its pending entries.
+// Valid for the whole run only while no product has blanks around a barcode
+// (a save trims them, changing which product a code finds); std::nullopt
+// then, and each part reads its own.
+template <class T>
+std::optional<QHash<QString, int>> BarkodIdleri(kalmora::orm::Connection &aBaglanti, const std::vector<T> &aListe,
+                                                const std::function<QString(const T &)> &aBarkod)
+{
+    kalmora::orm::ObjectManager m(aBaglanti);
+    QStringList bosluklu;
+    for (int i = 1; i <= 10; ++i)
+        bosluklu << QStringLiteral("BARKOD_%1 ~ $1::text").arg(i);
+    if (StokSorgu::Deger(m, QStringLiteral("SELECT EXISTS (SELECT 1 FROM STOK WHERE ") + bosluklu.join(QStringLiteral(" OR "))
+                                + QLatin1Char(')'), {QStringLiteral("^\\s|\\s$")})
+            .toBool())
+        return std::nullopt;
+    return TStokService(m).GetIdsByBarkodlarWithFirst(OkunanBarkodlar(aListe, 0, aListe.size(), aBarkod));
+}
+
+// The products of the elements' barcodes in the part's manager, read at
+// once: by the ids read before the run when there are, else by barcode.
+template <class T>
+QHash<QString, TStok *> BarkodluStoklar(TStokService &aStoklar, const std::optional<QHash<QString, int>> &aIdler,
+                                        const std::vector<T> &aListe, size_t aBas, size_t aSon,
+                                        const std::function<QString(const T &)> &aBarkod)
+{
+    const QStringList barkodlar = OkunanBarkodlar(aListe, aBas, aSon, aBarkod);
+    if (!aIdler)
+        return aStoklar.GetByBarkodlarWithFirst(barkodlar);
+    QHash<QString, int> idler;
+    for (const QString &b : barkodlar)
+        if (const auto it = aIdler->constFind(b); it != aIdler->cend())
+            idler.insert(b, *it);
+    return aStoklar.GetByIdler(idler);
+}
+
+// A barcode of the card with blanks around it: its save trims it, after
+// which the code finds this card, so a part's look-ups made before that
+// write hold only up to this card.
+bool BoslukluBarkod(const TStok &aStok)
+{
+    for (int i = 0; i < 10; ++i)
+        if (const QString b = TStokService::BarkodSlot(aStok, i); b != b.trimmed())
+            return true;
+    return false;
+}
+
+// The sale prices in force on given days of many products, one statement:
+// stock id -> the row FiyatGetir would give.
+struct TGecerliFiyat {
+    int Id = 0;
+    double Fiyat = 0;
+    QDateTime Tarih;
+    int Versiyon = 0;
+};
+
+QHash<int, TGecerliFiyat> GecerliFiyatlar(kalmora::orm::ObjectManager &aManager, const QList<int> &aStoklar,
+                                          const QList<QDateTime> &aTarihler)
+{
+    QHash<int, TGecerliFiyat> r;
+    if (aStoklar.isEmpty())
+        return r;
+    QStringList sinirlar;
+    for (const QDateTime &t : aTarihler)
+        sinirlar << StokSorgu::SonrakiGun(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    QSqlQuery q = StokSorgu::Sec(
+        aManager,
+        QStringLiteral("SELECT v.SID, f.ID, f.FIYAT, f.ISLEM_TARIHI, f.ROW_VERSION "
+                       "FROM unnest($1::integer[], $2::timestamp[]) AS v(SID, SINIR) CROSS JOIN LATERAL "
+                       "(SELECT x.ID, x.FIYAT, x.ISLEM_TARIHI, x.ROW_VERSION FROM STOK_FIYAT x WHERE x.STOK_ID = v.SID "
+                       "AND x.FIYAT_TIPI = $3::integer AND x.ISLEM_TARIHI < v.SINIR "
+                       "ORDER BY x.ISLEM_TARIHI DESC, x.ID DESC LIMIT 1) f"),
+        {StokSorgu::IdDizisi(aStoklar), StokSorgu::MetinDizisi(sinirlar), int(sfytSatis)});
+    while (q.next())
+        r.insert(q.value(0).toInt(), {q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDateTime(), q.value(4).toInt()});
+    return r;
+}
+
+QString SayiDizisi(const QList<double> &aSayilar)
+{
+    QStringList l;
+    for (double d : aSayilar)
+        l << QString::number(d, 'g', 17);
+    return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// "3. Fiyat": a part of the price list. The products found by their barcode
+// take their price in memory; Yaz writes the new sale-price rows in one
+// insert, the changed ones of the same day in one update (versioned), and
+// the cards by the manager's batched update.
+class TFiyatParcasi {
+public:
+    static QString Barkodu(const TStokFiyatJsonDto &f) { return f.Barkod.trimmed(); }
+
+    TFiyatParcasi(kalmora::orm::Connection &aBaglanti, const std::optional<QHash<QString, int>> &aIdler,
+                  const std::vector<TStokFiyatJsonDto> &aListe, size_t aBas, size_t aSon)
+        : FManager(aBaglanti), FStoklar(FManager)
+    {
+        FBarkodlu = BarkodluStoklar<TStokFiyatJsonDto>(FStoklar, aIdler, aListe, aBas, aSon, &Barkodu);
+    }
+
+    TKabul Ekle(const TStokFiyatJsonDto &f)
+    {
+        TStok *s = FBarkodlu.value(OkunanBarkod(f.Barkod.trimmed()));
+        if (!s || (f.Fiyat > 0 && !f.FiyatTarih.isValid()))
+            return TKabul::Tekil;
+        if (FKapali || FAlinan.contains(s->Id()))
+            return TKabul::YeniParca;
+        FAlinan.insert(s->Id());
+        FKapali = BoslukluBarkod(*s);
+        FElemanlar.push_back({s, &f});
+        return TKabul::Eklendi;
+    }
+
+    void Yaz()
+    {
+        QList<int> fiyatli;
+        QList<QDateTime> tarihler;
+        for (const auto &[s, f] : FElemanlar)
+            if (f->Fiyat > 0) {
+                fiyatli << s->Id();
+                tarihler << QDateTime(f->FiyatTarih, QTime(0, 0));
+            }
+        const QHash<int, TGecerliFiyat> gecerli = GecerliFiyatlar(FManager, fiyatli, tarihler);
+        QList<int> yeniStok, guncelId, guncelVersiyon;
+        QStringList yeniTarih;
+        QList<double> yeniFiyat, guncelFiyat;
+        for (const auto &[e, f] : FElemanlar) {
+            e->SetIEGM(f->GeriOdemeDurumu);
+            e->SetKamuIndirimi(f->KamuIndirimi * 100);
+            e->SetVademecumId(f->Id);
+            e->SetDurum(true);
+            e->SetKdvOrani(f->KdvOrani);
+            if (f->Fiyat > 0) {
+                // As AddUpdateFiyat: the row in force keeps the price when it
+                // has it or is of the same day, else a new row is added.
+                const QDateTime tarih(f->FiyatTarih, QTime(0, 0));
+                const auto g = gecerli.constFind(e->Id());
+                if (g != gecerli.cend() && (g->Fiyat == f->Fiyat || g->Tarih == tarih)) {
+                    if (g->Fiyat != f->Fiyat) {
+                        guncelId << g->Id;
+                        guncelVersiyon << g->Versiyon;
+                        guncelFiyat << f->Fiyat;
+                    }
+                } else {
+                    yeniStok << e->Id();
+                    yeniTarih << tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+                    yeniFiyat << f->Fiyat;
+                }
+                double karOrani = 0, karTutari = 0;
+                FStoklar.GetKarOraniForFiyat(e->StokTipi(), f->Fiyat, e->KarOrani(), e->KdvOrani(), karOrani, karTutari, true);
+                e->SetKarOrani(karOrani);
+            }
+            FStoklar.ValidateEntity(e);
+            FStoklar.SaveValidate(e);
+        }
+        const int kullanici = StokSorgu::AktifKullaniciId();
+        if (!yeniStok.isEmpty())
+            StokSorgu::Yaz(FManager,
+                           QStringLiteral("INSERT INTO STOK_FIYAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                          "LAST_MODIFICATION_TIME, ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                                          "SELECT $1::integer, localtimestamp, $1::integer, localtimestamp, 1, v.SID, $2::integer, v.T, v.F "
+                                          "FROM unnest($3::integer[], $4::timestamp[], $5::double precision[]) AS v(SID, T, F)"),
+                           {kullanici, int(sfytSatis), StokSorgu::IdDizisi(yeniStok), StokSorgu::MetinDizisi(yeniTarih),
+                            SayiDizisi(yeniFiyat)});
+        if (!guncelId.isEmpty()
+            && StokSorgu::Yaz(FManager,
+                              QStringLiteral("UPDATE STOK_FIYAT f SET FIYAT = v.F, LAST_MODIFIER_USER_ID = $1::integer, "
+                                             "LAST_MODIFICATION_TIME = localtimestamp, ROW_VERSION = f.ROW_VERSION + 1 "
+                                             "FROM unnest($2::integer[], $3::integer[], $4::double precision[]) AS v(ID, RV, F) "
+                                             "WHERE f.ID = v.ID AND f.ROW_VERSION = v.RV"),
+                              {kullanici, StokSorgu::IdDizisi(guncelId), StokSorgu::IdDizisi(guncelVersiyon),
+                               SayiDizisi(guncelFiyat)})
+                   != guncelId.size())
+            throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersRepository);
+        FManager.Flush();
+    }
+
+private:
+    kalmora::orm::ObjectManager FManager;
+    TStokService FStoklar;
+    QHash<QString, TStok *> FBarkodlu;
+    QSet<int> FAlinan;
+    bool FKapali = false; // takes no more elements
+    std::vector<std::pair<TStok *, const TStokFiyatJsonDto *>> FElemanlar;
+};
+
+// "2. Tüm Ürünleri": a part of the card list. The cards found by their main
+// barcode take their codes in memory and are written by the manager's
+// batched update; the equivalence numbers of the part are read at once. A
+// card whose equivalence code an earlier card of the part touches waits for
+// the next part, since the number it finds depends on that write.
+class TKartParcasi {
+public:
+    static QString Barkodu(const TUrunKartJsonDto &k) { return k.Stok.Barkod.trimmed(); }
+
+    TKartParcasi(kalmora::orm::Connection &aBaglanti, const std::optional<QHash<QString, int>> &aIdler,
+                 const std::vector<TUrunKartJsonDto> &aListe, size_t aBas, size_t aSon)
+        : FManager(aBaglanti), FStoklar(FManager), FAtc(FManager)
+    {
+        FBarkodlu = BarkodluStoklar<TUrunKartJsonDto>(FStoklar, aIdler, aListe, aBas, aSon, &Barkodu);
+    }
+
+    TKabul Ekle(const TUrunKartJsonDto &k)
+    {
+        TStok *s = FBarkodlu.value(OkunanBarkod(k.Stok.Barkod.trimmed()));
+        if (!s)
+            return TKabul::Tekil;
+        if (FKapali || FAlinan.contains(s->Id()) || (!k.StokMuadilKodu.isEmpty() && FMuadilKodlari.contains(k.StokMuadilKodu)))
+            return TKabul::YeniParca;
+        FAlinan.insert(s->Id());
+        FKapali = BoslukluBarkod(*s);
+        if (!k.StokMuadilKodu.isEmpty()) {
+            FMuadilKodlari.insert(k.StokMuadilKodu);
+            FMuadilKodlari.insert(s->MuadilKodu());
+        }
+        FElemanlar.push_back({s, &k});
+        return TKabul::Eklendi;
+    }
+
+    void Yaz()
+    {
+        QStringList kodlar;
+        for (const auto &[s, k] : FElemanlar)
+            if (!k->StokMuadilKodu.isEmpty())
+                kodlar << k->StokMuadilKodu;
+        // GetMuadilGrupNo of each code: the number of its first product.
+        QHash<QString, int> numaralar;
+        if (!kodlar.isEmpty()) {
+            QSqlQuery q = StokSorgu::Sec(FManager,
+                                         QStringLiteral("SELECT DISTINCT ON (MUADIL_KODU) MUADIL_KODU, coalesce(MUADIL_GRUP_NO, 0) "
+                                                        "FROM STOK WHERE MUADIL_KODU = ANY($1::text[]) ORDER BY MUADIL_KODU, ID"),
+                                         {StokSorgu::MetinDizisi(kodlar)});
+            while (q.next())
+                numaralar.insert(q.value(0).toString(), q.value(1).toInt());
+        }
+        int sonNumara = -1; // GetNewMuadilGrupNo, read when first needed
+        QHash<QString, TStokAtcKodu *> atcler;
+        for (const auto &[e, k] : FElemanlar) {
+            e->SetVademecumId(k->Stok.Id);
+            if (!k->StokMuadilKodu.isEmpty()) {
+                int no = numaralar.value(k->StokMuadilKodu);
+                if (no <= 0) {
+                    if (sonNumara < 0)
+                        sonNumara = FStoklar.GetNewMuadilGrupNo() - 1;
+                    no = ++sonNumara;
+                }
+                e->SetMuadilGrupNo(no);
+                e->SetMuadilKodu(k->StokMuadilKodu);
+            }
+            for (const TAtcKodJsonDto &a : k->AtcIndexList) {
+                const QString kod = a.Kod.trimmed();
+                auto it = atcler.find(kod);
+                if (it == atcler.end())
+                    it = atcler.insert(kod, FAtc.GetAtcKodu(a.Kod, a.Aciklama));
+                if (*it) {
+                    e->SetAtcKodu(*it);
+                    break;
+                }
+            }
+            e->SetSgkKodu(k->SgkKodu);
+            FStoklar.ValidateEntity(e);
+            FStoklar.SaveValidate(e);
+        }
+        FManager.Flush();
+    }
+
+private:
+    kalmora::orm::ObjectManager FManager;
+    TStokService FStoklar;
+    TStokAtcKoduService FAtc;
+    QHash<QString, TStok *> FBarkodlu;
+    QSet<int> FAlinan;
+    QSet<QString> FMuadilKodlari;
+    bool FKapali = false; // takes no more elements
+    std::vector<std::pair<TStok *, const TUrunKartJsonDto *>> FElemanlar;
+};
 
 } // namespace
 
@@ -283,13 +682,20 @@ void TVademecumAraclari::FiyatGuncelle()
                 if (f.Fiyat > 0)
                     stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
             };
-            Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f, TToplu &aToplu) {
-                // Fresh services for each element: one manager holding every
-                // card would make each save look through all of them.
-                kalmora::orm::ObjectManager m(aManager.GetConnection());
+            // Shown only once the whole list is applied.
+            sifir = int(std::count_if(l.begin(), l.end(), [](const TStokFiyatJsonDto &f) { return f.Fiyat <= 0; }));
+            kalmora::orm::Connection &baglanti = aManager.GetConnection();
+            // The products found by their barcode in parts; the others (a
+            // search at the service, maybe a question) one by one, each with
+            // fresh services: one manager holding every card would make each
+            // save look through all of them.
+            const auto idler = BarkodIdleri<TStokFiyatJsonDto>(baglanti, l, &TFiyatParcasi::Barkodu);
+            UygulaParcali<TStokFiyatJsonDto, TFiyatParcasi>(aIlerleme, arac, l,
+                [&](size_t aBas, size_t aSon) { return std::make_unique<TFiyatParcasi>(baglanti, idler, l, aBas, aSon); },
+                [](const TStokFiyatJsonDto &f) { return f.Barkod; },
+                [&](const TStokFiyatJsonDto &f, TToplu &aToplu) {
+                kalmora::orm::ObjectManager m(baglanti);
                 TStokService stoklar(m);
-                if (f.Fiyat <= 0)
-                    ++sifir;
                 if (TStok *s = stoklar.GetByBarkodWithFirst(f.Barkod.trimmed())) {
                     guncelle(stoklar, s, f);
                     return f.Barkod;
@@ -334,7 +740,7 @@ void TVademecumAraclari::FiyatGuncelle()
                         stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
                 }
                 return f.Barkod;
-            }, &aManager.GetConnection());
+            }, baglanti);
             TEczaneParametreleriService(aManager).UpdateParametre(
                 [](TEczaneParametreleri &p) { p.VademecumFiyatGuncellemeTarih = QDateTime::currentDateTime(); });
         }))
@@ -459,8 +865,15 @@ void TVademecumAraclari::TumUrunleriGuncelle()
                     }
                 e->SetSgkKodu(k.SgkKodu);
             };
-            Uygula(aIlerleme, arac, l, [&](const TUrunKartJsonDto &k) {
-                kalmora::orm::ObjectManager m(aManager.GetConnection());
+            kalmora::orm::Connection &baglanti = aManager.GetConnection();
+            // The cards found by their main barcode in parts; the others one
+            // by one, each with fresh services.
+            const auto idler = BarkodIdleri<TUrunKartJsonDto>(baglanti, l, &TKartParcasi::Barkodu);
+            UygulaParcali<TUrunKartJsonDto, TKartParcasi>(aIlerleme, arac, l,
+                [&](size_t aBas, size_t aSon) { return std::make_unique<TKartParcasi>(baglanti, idler, l, aBas, aSon); },
+                [](const TUrunKartJsonDto &k) { return k.Stok.Barkod; },
+                [&](const TUrunKartJsonDto &k) {
+                kalmora::orm::ObjectManager m(baglanti);
                 TStokService stoklar(m);
                 TStokAtcKoduService atc(m);
                 TStok *s = stoklar.GetByBarkodWithFirst(k.Stok.Barkod.trimmed());
@@ -480,8 +893,7 @@ void TVademecumAraclari::TumUrunleriGuncelle()
                     kodlar(stoklar, atc, e, k);
                     stoklar.Save();
                 }
-                return k.Stok.Barkod;
-            }, &aManager.GetConnection());
+            }, baglanti);
             TEczaneParametreleriService(aManager).UpdateParametre(
                 [](TEczaneParametreleri &p) { p.VademecumUrunGuncellemeTarih = QDateTime::currentDateTime(); });
         }))

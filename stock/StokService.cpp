@@ -1,5 +1,7 @@
 #include "stock/StokService.h"
 
+#include <QSet>
+
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsText.h"
@@ -193,7 +195,7 @@ TStok *TStokService::GetByBarkodWithFirst(const QString &aBarkod)
     return id ? GetById(id) : nullptr;
 }
 
-QHash<QString, TStok *> TStokService::GetByBarkodlarWithFirst(const QStringList &aBarkodlar)
+QHash<QString, int> TStokService::GetIdsByBarkodlarWithFirst(const QStringList &aBarkodlar)
 {
     QHash<QString, QString> okunan; // read form -> as given
     for (const QString &b : aBarkodlar) {
@@ -201,33 +203,53 @@ QHash<QString, TStok *> TStokService::GetByBarkodlarWithFirst(const QStringList 
         if (!barkod.isEmpty())
             okunan.insert(barkod, b);
     }
-    QHash<QString, TStok *> r;
+    QHash<QString, int> r;
     if (okunan.isEmpty())
         return r;
-    // Each barcode probes the barcode index on its own, the lowest id of its
-    // products wins, as for one barcode. The ids go through a subquery that
-    // is not flattened: a plain min(ID) would walk the primary key instead.
-    QSqlQuery q = StokSorgu::Sec(*FManager,
-                                 QStringLiteral("SELECT b.KOD, (SELECT min(x.ID) FROM (SELECT s.ID FROM STOK s WHERE ")
-                                     + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
-                                     + QStringLiteral(" OFFSET 0) x) FROM unnest($1::text[]) AS b(KOD)"),
-                                 {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
-    QHash<QString, int> idler;
+    // The lowest id of the products carrying a code wins, as for one barcode.
+    // A few codes each probe the barcode index on their own; the ids go
+    // through a subquery that is not flattened (a plain min(ID) would walk
+    // the primary key instead). Many codes are matched in one pass over the
+    // products' slots: thousands of probes cost more, all the more while
+    // the index holds the pending entries of many recent updates.
+    constexpr qsizetype kTekTekEnFazla = 1000;
+    const QString sql =
+        okunan.size() <= kTekTekEnFazla
+            ? QStringLiteral("SELECT b.KOD, (SELECT min(x.ID) FROM (SELECT s.ID FROM STOK s WHERE ")
+                  + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
+                  + QStringLiteral(" OFFSET 0) x) FROM unnest($1::text[]) AS b(KOD)")
+            : QStringLiteral("SELECT k.KOD, min(x.ID) FROM unnest($1::text[]) AS k(KOD) JOIN "
+                             "(SELECT s.ID, b.KOD FROM STOK s CROSS JOIN LATERAL unnest(")
+                  + StokSorgu::BarkodDizisi(QStringLiteral("s"))
+                  + QStringLiteral(") AS b(KOD)) x ON x.KOD = k.KOD GROUP BY k.KOD");
+    QSqlQuery q = StokSorgu::Sec(*FManager, sql, {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
+    while (q.next())
+        if (const int id = q.value(1).toInt(); id > 0)
+            r.insert(okunan.value(q.value(0).toString()), id);
+    return r;
+}
+
+QHash<QString, TStok *> TStokService::GetByIdler(const QHash<QString, int> &aIdler)
+{
     QVariantList yuklenecek;
-    while (q.next()) {
-        const int id = q.value(1).toInt();
-        if (id <= 0)
-            continue;
-        idler.insert(q.value(0).toString(), id);
-        if (!FManager->FindAttached<TStok>(id))
+    QSet<int> gorulen;
+    for (const int id : aIdler)
+        if (!FManager->FindAttached<TStok>(id) && !gorulen.contains(id)) {
+            gorulen.insert(id);
             yuklenecek << id;
-    }
+        }
     if (!yuklenecek.isEmpty())
         GetAll().Where(Prop(QStringLiteral("Id")).In(yuklenecek)).List();
-    for (auto it = idler.cbegin(); it != idler.cend(); ++it)
-        if (TStok *s = GetById(it.value()))
-            r.insert(okunan.value(it.key()), s);
+    QHash<QString, TStok *> r;
+    for (auto it = aIdler.cbegin(); it != aIdler.cend(); ++it)
+        if (TStok *s = FManager->FindAttached<TStok>(it.value()))
+            r.insert(it.key(), s);
     return r;
+}
+
+QHash<QString, TStok *> TStokService::GetByBarkodlarWithFirst(const QStringList &aBarkodlar)
+{
+    return GetByIdler(GetIdsByBarkodlarWithFirst(aBarkodlar));
 }
 
 TStok *TStokService::GetByBarkodWithFirst2(int aStokId, const QString &aBarkod)

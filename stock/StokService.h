@@ -55,6 +55,11 @@ public:
     // GetByBarkodWithFirst for many barcodes at once, by the barcode as given:
     // one statement for the ids, one for the products not loaded yet.
     QHash<QString, TStok *> GetByBarkodlarWithFirst(const QStringList &aBarkodlar);
+    // The same as ids only (a product not found is left out).
+    QHash<QString, int> GetIdsByBarkodlarWithFirst(const QStringList &aBarkodlar);
+    // The products of the ids, those not held yet read in one statement; a
+    // product that no longer exists is left out.
+    QHash<QString, TStok *> GetByIdler(const QHash<QString, int> &aIdler);
     // The barcode a scan stands for: a data-matrix scan (with or without the
     // "]d2" identifier, FNC1 as GS) gives its GTIN, a plain scan itself.
     static QString BarkodOku(const QString &aScan);

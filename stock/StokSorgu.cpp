@@ -65,13 +65,18 @@ int Yaz(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVaria
     return c.RowsAffected(q);
 }
 
-QString BarkodKosulu(const QString &aAlias, int aParam)
+QString BarkodDizisi(const QString &aAlias)
 {
     const QString a = aAlias.isEmpty() ? QString() : aAlias + QLatin1Char('.');
     QStringList alanlar;
     for (int i = 1; i <= 10; ++i)
         alanlar << QStringLiteral("%1BARKOD_%2").arg(a).arg(i);
-    return QStringLiteral("ARRAY[%1]::text[] @> ARRAY[$%2::text]").arg(alanlar.join(QStringLiteral(", "))).arg(aParam);
+    return QStringLiteral("ARRAY[%1]::text[]").arg(alanlar.join(QStringLiteral(", ")));
+}
+
+QString BarkodKosulu(const QString &aAlias, int aParam)
+{
+    return QStringLiteral("%1 @> ARRAY[$%2::text]").arg(BarkodDizisi(aAlias)).arg(aParam);
 }
 
 QDateTime GunBasi(const QDateTime &aTarih)

@@ -52,6 +52,9 @@ int Yaz(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVaria
 // "The product row carries the code $n in one of its ten barcode slots",
 // in the form the index IDX_STOK_BARKODLAR serves.
 QString BarkodKosulu(const QString &aAlias, int aParam);
+// The product row's ten barcode slots as one text array, the expression of
+// IDX_STOK_BARKODLAR.
+QString BarkodDizisi(const QString &aAlias);
 
 // Midnight of the day, and midnight of the next day: a calendar day as a
 // range that an index can use.

@@ -12,9 +12,11 @@
 #include "data/TaniService.h"
 #include "druginfo/VademecumAraclari.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 #include "data/Stok.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace kalmora::test;
@@ -370,6 +372,117 @@ private slots:
                                             "AND ISLEM_TARIHI >= '2024-03-04'"), {urunler[i - 1]}).toInt(),
                      saklandi ? 1 : 0);
         }
+    }
+
+    // Prices are applied many at once; the result is that of one by one in
+    // list order: a product met again sees the row its first price wrote, a
+    // row of the same day takes the new price, a price the product already
+    // has in force adds nothing.
+    void pricesTogetherAsOneByOne_data()
+    {
+        QTest::addColumn<int>("taban");
+        QTest::addColumn<QStringList>("onceki");  // rows before: "yyyy-MM-dd=price"
+        QTest::addColumn<QStringList>("liste");   // the service's prices, in order
+        QTest::addColumn<QStringList>("sonraki"); // the product's rows after, by date
+        QTest::newRow("twice, a later day") << 1 << QStringList{} << QStringList{"2024-03-04=5", "2024-03-05=6"}
+                                            << QStringList{"2024-03-04=5", "2024-03-05=6"};
+        QTest::newRow("twice, the same day") << 2 << QStringList{} << QStringList{"2024-03-04=5", "2024-03-04=6"}
+                                             << QStringList{"2024-03-04=6"};
+        QTest::newRow("a row of the same day") << 3 << QStringList{"2024-03-04=4"} << QStringList{"2024-03-04=5"}
+                                               << QStringList{"2024-03-04=5"};
+        QTest::newRow("the same price in force") << 4 << QStringList{"2024-03-01=5"} << QStringList{"2024-03-04=5"}
+                                                 << QStringList{"2024-03-01=5"};
+        QTest::newRow("a later row not yet in force") << 5 << QStringList{"2024-03-09=5"} << QStringList{"2024-03-04=5"}
+                                                      << QStringList{"2024-03-04=5", "2024-03-09=5"};
+    }
+    void pricesTogetherAsOneByOne()
+    {
+        QFETCH(int, taban);
+        QFETCH(QStringList, onceki);
+        QFETCH(QStringList, liste);
+        QFETCH(QStringList, sonraki);
+        const QString barkod = QString::number(8690000300000LL + taban);
+        const int grup = d.Grup(QStringLiteral("BIRLIKTE %1").arg(taban));
+        const int urun = d.Urun(barkod, QStringLiteral("BIRLIKTE %1").arg(taban), grup);
+        for (const QString &r : onceki)
+            d.Fiyat(urun, sfytSatis, QDateTime(QDate::fromString(r.section(u'=', 0, 0), Qt::ISODate), QTime(0, 0)),
+                    r.section(u'=', 1).toDouble());
+        // Another product between them, so that the list is not one product only.
+        const QString diger = QString::number(8690000310000LL + taban);
+        d.Urun(diger, QStringLiteral("BIRLIKTE DİĞER %1").arg(taban), grup);
+        QStringList fiyatlar;
+        for (const QString &r : liste)
+            fiyatlar << QStringLiteral(R"({"id":%1,"barcode":"%2","publicPaidPrice":null,"passive":"false","effectiveDate":"%3","retail":"%4","discountRate":"0","taxPercent":"10"})")
+                            .arg(taban * 100 + int(fiyatlar.size()) + 1).arg(barkod, r.section(u'=', 0, 0), r.section(u'=', 1))
+                     << QStringLiteral(R"({"id":%1,"barcode":"%2","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-03-04","retail":"2","discountRate":"0","taxPercent":"10"})")
+                            .arg(taban * 100 + 50 + int(fiyatlar.size())).arg(diger);
+        sayfali(QStringLiteral("all-product-prices"), "[" + fiyatlar.join(QLatin1Char(',')).toUtf8() + "]");
+        kayit->Answers.push_back(mrYes);
+        ARAC(TVademecumAraclari::FiyatGuncelle());
+        QCOMPARE(kayit->Texts(QStringLiteral("message")).last(), QStringLiteral("Fiyat Güncelleme|Vademecum Fiyat Güncelleme Tamamlandı!"));
+        QStringList satirlar;
+        QSqlQuery q(m_db.db);
+        q.prepare(QStringLiteral("SELECT to_char(ISLEM_TARIHI, 'YYYY-MM-DD'), FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
+                                 "ORDER BY ISLEM_TARIHI, ID"));
+        q.addBindValue(urun);
+        QVERIFY(q.exec());
+        while (q.next())
+            satirlar << q.value(0).toString() + u'=' + QString::number(q.value(1).toDouble());
+        QCOMPARE(satirlar, sonraki);
+        // The card took the last element's values.
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {urun}).toInt(),
+                 taban * 100 + 2 * int(liste.size()) - 1);
+    }
+
+    // A barcode with a blank before it is trimmed when its product is saved;
+    // from then on the code finds that product (the lower id) before the
+    // other one that carries it, as when each price is applied alone.
+    void trimmedBarcodeFindsItsProductAfterwards()
+    {
+        const int grup = d.Grup(QStringLiteral("BOSLUKLU"));
+        const int bosluklu = d.Urun(QStringLiteral("8690000500001"), QStringLiteral("BOSLUKLU"), grup,
+                                    {{QStringLiteral("BARKOD_2"), QStringLiteral(" 8690000500009")}});
+        const int diger = d.Urun(QStringLiteral("8690000500009"), QStringLiteral("BOSLUKSUZ"), grup);
+        sayfali(QStringLiteral("all-product-prices"), R"([
+            {"id":901,"barcode":"8690000500001","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-03-04","retail":"5","discountRate":"0","taxPercent":"10"},
+            {"id":902,"barcode":"8690000500009","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-03-04","retail":"6","discountRate":"0","taxPercent":"10"}])");
+        kayit->Answers.push_back(mrYes);
+        ARAC(TVademecumAraclari::FiyatGuncelle());
+        QCOMPARE(d.Value(QStringLiteral("SELECT BARKOD_2 FROM STOK WHERE ID = ?"), {bosluklu}).toString(), QStringLiteral("8690000500009"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {bosluklu}).toInt(), 902);
+        QCOMPARE(d.Value(QStringLiteral("SELECT coalesce(VADEMECUM_ID, 0) FROM STOK WHERE ID = ?"), {diger}).toInt(), 0);
+    }
+
+    // Cards applied many at once number their equivalence groups as one by
+    // one: two cards of a new code share a number, another new code gets the
+    // next one, a code a product already has takes that product's number.
+    void equivalenceNumbersTogether()
+    {
+        const int grup = d.Grup(QStringLiteral("MUADIL"));
+        const int mevcut = d.Urun(QStringLiteral("8690000400000"), QStringLiteral("MUADIL VAR"), grup,
+                                  {{QStringLiteral("MUADIL_KODU"), QStringLiteral("EQVAR")}, {QStringLiteral("MUADIL_GRUP_NO"), 77}});
+        QList<int> urunler;
+        for (int i = 1; i <= 4; ++i)
+            urunler << d.Urun(QString::number(8690000400000LL + i), QStringLiteral("MUADIL %1").arg(i), grup);
+        const int enBuyuk = d.Value(QStringLiteral("SELECT max(MUADIL_GRUP_NO) FROM STOK")).toInt();
+        auto kart = [](int aId, qint64 aBarkod, const char *aKod) {
+            return QStringLiteral(R"({"product":{"id":%1,"name":"kart %1","barcode":"%2"},"card":{"barcodes":["%2"],"images":null,
+                "atcIndex":[{"code":"N02BE01","description":"parasetamol"}],"equivalentGroups":["%3"],"sgkEquivalentCodes":[]}})")
+                .arg(aId).arg(aBarkod).arg(QString::fromLatin1(aKod)).toUtf8();
+        };
+        sayfali(QStringLiteral("all-product-cards"), "[" + kart(71, 8690000400001, "EQYENI") + "," + kart(72, 8690000400002, "EQYENI2") + ","
+                                                        + kart(73, 8690000400003, "EQYENI") + "," + kart(74, 8690000400004, "EQVAR") + "]");
+        kayit->Answers.push_back(mrYes);
+        ARAC(TVademecumAraclari::TumUrunleriGuncelle());
+        QCOMPARE(kayit->Texts(QStringLiteral("message")).last(), QStringLiteral("Ürün Güncelleme|Vademecum Ürün Güncelleme Tamamlandı!"));
+        const auto no = [&](int aId) { return d.Value(QStringLiteral("SELECT MUADIL_GRUP_NO FROM STOK WHERE ID = ?"), {aId}).toInt(); };
+        QCOMPARE(no(urunler[0]), enBuyuk + 1);
+        QCOMPARE(no(urunler[1]), enBuyuk + 2);
+        QCOMPARE(no(urunler[2]), enBuyuk + 1);
+        QCOMPARE(no(urunler[3]), 77);
+        QCOMPARE(no(mevcut), 77);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK WHERE ID = ANY(?::integer[]) AND ATC_KODU_ID IS NOT NULL"),
+                         {StokSorgu::IdDizisi(urunler)}).toInt(), 4);
     }
 
     void declinedToolDoesNothing()

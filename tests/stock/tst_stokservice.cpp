@@ -72,6 +72,15 @@ private Q_SLOTS:
         QCOMPARE(hepsi.value(ortak), s.GetByBarkodWithFirst(ortak));
         QCOMPARE(hepsi.value(ortak)->Id(), urun);
         QCOMPARE(hepsi.value(QStringLiteral("8690000000200"))->Id(), diger);
+        // Past a thousand codes they are matched in one pass over the slots:
+        // the same answers, the unknown codes left out.
+        QStringList cok{scan, ortak, QStringLiteral("8690000000200")};
+        for (int i = 0; i < 1200; ++i)
+            cok << QString::number(8691000000000LL + i);
+        const QHash<QString, int> idler = s.GetIdsByBarkodlarWithFirst(cok);
+        QCOMPARE(idler.size(), hepsi.size());
+        for (auto it = hepsi.cbegin(); it != hepsi.cend(); ++it)
+            QCOMPARE(idler.value(it.key()), it.value()->Id());
     }
 
     void otherProductWithBarcode()
