@@ -87,6 +87,8 @@ const QStringList &TDataAktarim::AdimAdlari()
     return adlar;
 }
 
+const QString TDataAktarim::DurdurulduMesaji = QStringLiteral("Aktarım durduruldu.");
+
 TDataAktarim::TDataAktarim() = default;
 TDataAktarim::~TDataAktarim() = default;
 
@@ -113,10 +115,16 @@ int TDataAktarim::GetKDV(int aEskiSinif) const
     return FKdv[aEskiSinif];
 }
 
+void TDataAktarim::Durdur()
+{
+    FDurdur = true;
+    FIptal.IptalEt();
+}
+
 void TDataAktarim::DurdurulduysaDur() const
 {
     if (FDurdur)
-        throw Exception(QStringLiteral("Aktarım durduruldu."));
+        throw Exception(DurdurulduMesaji);
 }
 
 void TDataAktarim::SatirIlerle(qint64 aSatir, qint64 aToplam)
@@ -163,9 +171,11 @@ void TDataAktarim::Adim(int aNumara, const std::function<void()> &aGovde, bool a
         aGovde();
     } catch (const std::exception &e) {
         FAbortProcess = true;
-        const QString metin = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
-                                                                  : QString::fromUtf8(e.what());
-        if (aSatirAdimi && !FGecerliId.isEmpty())
+        // After a stop, what failed is the statement the stop cancelled.
+        const QString metin = FDurdur ? DurdurulduMesaji
+            : dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
+                                                  : QString::fromUtf8(e.what());
+        if (aSatirAdimi && !FGecerliId.isEmpty() && !FDurdur)
             AddLog(metin + QStringLiteral("\rID: ") + FGecerliId);
         else
             AddLog(metin);
@@ -199,7 +209,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
             FSuperUserId = 0;
     } catch (const std::exception &e) {
         FAbortProcess = true;
-        AddLog(QString::fromUtf8(e.what()));
+        AddLog(FDurdur ? DurdurulduMesaji : QString::fromUtf8(e.what()));
     }
 
     {
