@@ -198,10 +198,14 @@ void TDataAktarim::KullaniciAktar()
                                             "TABSHEETTOP, MAXISKONTO, KAYDETSOR, KAYDETTEMIZLE, CIKISSOR, EXTRAINFO "
                                             "FROM kalmora_fb.\"user\" ORDER BY ID"));
     qint64 satir = 0;
-    SatirIlerle(0, toplam);
+    // A user's rights take a while: the gauge moves after the role's rights
+    // and after each section of the user's own.
+    const qint64 birim = qint64(std::size(bolumler)) + 1;
+    SatirIlerle(0, toplam * birim);
     while (q.next()) {
         const int eskiId = q.value(0).toInt();
         FGecerliId = QString::number(eskiId);
+        qint64 parca = 0;
         TBStringList ayar;
         ayar.SetText(q.value(11).toString());
 
@@ -241,9 +245,11 @@ void TDataAktarim::KullaniciAktar()
         const int yeniId = k->Id();
 
         yetki.KullaniciyaRolYetkileriniVer(yeniId, k->Rol()->Id(), rolYetkiService, kullaniciYetkiService);
+        SatirIlerle(satir * birim + ++parca, toplam * birim);
         for (const auto &[bolum, eskiMenu] : bolumler) {
             if (eskiMenu <= 0)
                 continue; // the role's rights stay
+            SatirIlerle(satir * birim + ++parca, toplam * birim);
             QSqlQuery y = sorgu(FDb, QStringLiteral("SELECT * FROM kalmora_fb.USERYET WHERE USERID = ? AND MENUTABLEID = ? "
                                                     "ORDER BY ID LIMIT 1"),
                                 {eskiId, eskiMenu});
@@ -263,7 +269,8 @@ void TDataAktarim::KullaniciAktar()
             }
         }
         FKullaniciDictionary.insert(QString::number(eskiId), yeniId);
-        SatirIlerle(++satir, toplam);
+        ++satir;
+        SatirIlerle(satir * birim, toplam * birim);
     }
 }
 

@@ -175,7 +175,7 @@ void TDataAktarim::Adim(int aNumara, const std::function<void()> &aGovde, bool a
         const QString metin = FDurdur ? DurdurulduMesaji
             : dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
                                                   : QString::fromUtf8(e.what());
-        if (aSatirAdimi && !FGecerliId.isEmpty() && !FDurdur)
+        if (aSatirAdimi && !FGecerliId.isEmpty())
             AddLog(metin + QStringLiteral("\rID: ") + FGecerliId);
         else
             AddLog(metin);

@@ -54,7 +54,7 @@ QString TDataAktarimCalistirici::Calistir(const TConnectionConfiguration &aAyarl
 
     // A stop is logged once, whatever statement it cancelled.
     const auto durduGunlugu = [&aAktarim] {
-        if (aAktarim.Log().isEmpty() || !aAktarim.Log().constLast().endsWith(TDataAktarim::DurdurulduMesaji))
+        if (aAktarim.Log().isEmpty() || !aAktarim.Log().constLast().contains(TDataAktarim::DurdurulduMesaji))
             aAktarim.AddLog(TDataAktarim::DurdurulduMesaji);
     };
 

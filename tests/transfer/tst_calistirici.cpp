@@ -388,6 +388,14 @@ private slots:
                 QCOMPARE(degerler.at(i), qint64(i));
             QVERIFY(degerler.size() >= enBuyuk);
         }
+        // The initial data in its parts.
+        qint64 baslangicParcasi = 0;
+        for (const TRapor &r : std::as_const(kurulum))
+            if (r.Is == QStringLiteral("Başlangıç verileri yazılıyor") && r.EnBuyuk > 1) {
+                QCOMPARE(r.Deger, baslangicParcasi + 1);
+                baslangicParcasi = r.Deger;
+            }
+        QCOMPARE(baslangicParcasi, qint64(6));
         // Half-way through the tables, none of them was there for others yet.
         QCOMPARE(gorunenTablo, 0);
         QVERIFY(kaydedilince > 100);
