@@ -44,6 +44,7 @@ public:
                     e->SetCreatorUserId(1);
                     e->SetCreationTime(t_calisan->DamgaZamani());
                 }
+                t_calisan->EklemeOldu();
             } catch (const std::exception &ex) {
                 const auto *k = dynamic_cast<const Exception *>(&ex);
                 Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"),

@@ -114,6 +114,13 @@ public:
     int GetKDV(int aEskiSinif) const;
 
     void AddLog(const QString &aMetin);
+    // Called by the insert stamp after each entity the run inserts: a step
+    // that writes many in one call moves its gauge with them.
+    void EklemeOldu() const
+    {
+        if (FEklendi)
+            FEklendi();
+    }
 
 private:
     class TAdim;
@@ -165,6 +172,7 @@ private:
     int FHataliAdim = 0;
     std::atomic<bool> FDurdur{false};
     TSorguIptali FIptal;
+    std::function<void()> FEklendi;
 
     bool FAbortProcess = false;
     QStringList FLog;
