@@ -17,10 +17,14 @@
 // fixture "Aktar" to the window's end < 30 s, the gauges moving at least
 // twice a second (longest still gauge <= 500 ms) and the window's thread
 // never held > 100 ms; on the volume file "Durdur" pressed during the copy
-// and during the product step, the run ended within 2 s.
+// and during the product step (from its caption on, while its opening query
+// runs or its rows go), the run ended within 2 s.
 //
 //   transfer_bench [--runs n] [--products n] [--copy-runs n] [--transfer-runs n] [--log]
-//                  [--only kopya|ek2d|recete|pencere]
+//                  [--only kopya|ek2d|recete|pencere|gosterge|durdur]
+//
+// --only pencere: the window's figures (gosterge: those on the CI fixture
+// alone; durdur: the "Durdur" ones on the volume file alone).
 //
 // Each whole transfer also times its own interim copy (the private copy of
 // the file, then the read and COPY into kalmora_fb, the schema build between
@@ -422,7 +426,7 @@ bool bekle(F aBitti, qint64 aSinir)
     return true;
 }
 
-void pencereOlc(int aRuns, const QString &aHacimDosyasi)
+void pencereOlc(int aRuns, const QString &aHacimDosyasi, bool aCi = true)
 {
     QTemporaryDir klasor;
     const QString ci = klasor.filePath(QStringLiteral("Eczane.fdb"));
@@ -453,7 +457,7 @@ void pencereOlc(int aRuns, const QString &aHacimDosyasi)
     std::vector<double> sureler, durgun, tutulan;
     qint64 degisimler = 0;
     double toplamSure = 0;
-    for (int r = 0; r < aRuns; ++r) {
+    for (int r = 0; r < (aCi ? aRuns : 0); ++r) {
         auto w = hazirPencere(ayarlar, ci);
         TCevaplayici cevap;
         TTikTak tik;
@@ -479,14 +483,16 @@ void pencereOlc(int aRuns, const QString &aHacimDosyasi)
         eskileriSil();
         TAppManager::FreeInstance();
     }
-    yaz("transfer window, CI fixture: \"Aktar\" to the window's end", sureler, "< 30 s");
-    std::sort(durgun.begin(), durgun.end());
-    std::sort(tutulan.begin(), tutulan.end());
-    std::printf("  longest still gauge: median %.0f ms, slowest %.0f ms (goal <= 500 ms, twice a second); %.1f changes a second\n",
-                durgun[durgun.size() / 2], durgun.back(), degisimler / toplamSure);
-    std::printf("  window's thread held: median %.0f ms, slowest %.0f ms (goal <= 100 ms)\n", tutulan[tutulan.size() / 2],
-                tutulan.back());
-    std::fflush(stdout);
+    if (!sureler.empty()) {
+        yaz("transfer window, CI fixture: \"Aktar\" to the window's end", sureler, "< 30 s");
+        std::sort(durgun.begin(), durgun.end());
+        std::sort(tutulan.begin(), tutulan.end());
+        std::printf("  longest still gauge: median %.0f ms, slowest %.0f ms (goal <= 500 ms, twice a second); %.1f changes a second\n",
+                    durgun[durgun.size() / 2], durgun.back(), degisimler / toplamSure);
+        std::printf("  window's thread held: median %.0f ms, slowest %.0f ms (goal <= 100 ms)\n", tutulan[tutulan.size() / 2],
+                    tutulan.back());
+        std::fflush(stdout);
+    }
 
     if (aHacimDosyasi.isEmpty())
         return;
@@ -494,16 +500,23 @@ void pencereOlc(int aRuns, const QString &aHacimDosyasi)
     // different moment each run) and during the product step.
     for (const bool adimda : {false, true}) {
         std::vector<double> durma, tutulanD;
-        const int n = adimda ? std::max(1, aRuns / 3) : aRuns;
+        const int n = aRuns;
         for (int r = 0; r < n; ++r) {
             auto w = hazirPencere(ayarlar, aHacimDosyasi);
             TCevaplayici cevap;
             TTikTak tik;
             w->btnStart->click();
             bool hazir = false;
+            // In the product step: from its caption on (its opening query
+            // over the movements runs first), a different moment each run.
             if (adimda)
-                hazir = bekle([&] { return w->lblSQLTable->text() == QStringLiteral("Ürün") && w->pbSQLInfo->value() > 0; },
-                              900000);
+                hazir = bekle([&, bas = qint64(-1)]() mutable {
+                    if (w->lblSQLTable->text() != QStringLiteral("Ürün"))
+                        return false;
+                    if (bas < 0)
+                        bas = QDateTime::currentMSecsSinceEpoch();
+                    return QDateTime::currentMSecsSinceEpoch() - bas >= 500 * r;
+                }, 900000);
             else
                 hazir = bekle([&, bas = QDateTime::currentMSecsSinceEpoch()] {
                     return w->pbFirebirdInfo->value() > 0 && QDateTime::currentMSecsSinceEpoch() - bas > 3000 + 1500 * r;
@@ -570,7 +583,13 @@ int main(int argc, char **argv)
         ek2dOlc(runs);
     if (only.isEmpty() || only == QLatin1String("recete"))
         receteOlc(runs);
-    if (!only.isEmpty() && only != QLatin1String("kopya") && only != QLatin1String("pencere"))
+    if (only == QLatin1String("gosterge")) {
+        // The CI window's gauges and thread alone.
+        kalmora::test::firebirdKilitKlasoru();
+        pencereOlc(runs, QString());
+        return 0;
+    }
+    if (!only.isEmpty() && only != QLatin1String("kopya") && only != QLatin1String("pencere") && only != QLatin1String("durdur"))
         return 0;
     kalmora::test::firebirdKilitKlasoru();
     const QString file = QDir(app.applicationDirPath()).filePath(QStringLiteral("transfer_volume_%1.fdb").arg(products));
@@ -580,9 +599,9 @@ int main(int argc, char **argv)
         kalmora::test::eskiProgramVeritabani(file, products);
         std::printf("volume file generated in %.1f s: %s\n", t.elapsed() / 1000.0, qPrintable(file));
     }
-    if (only.isEmpty() || only == QLatin1String("pencere"))
-        pencereOlc(runs, file);
-    if (only == QLatin1String("pencere"))
+    if (only.isEmpty() || only == QLatin1String("pencere") || only == QLatin1String("durdur"))
+        pencereOlc(runs, file, only != QLatin1String("durdur"));
+    if (only == QLatin1String("pencere") || only == QLatin1String("durdur"))
         return 0;
     if (copyRuns < 0)
         copyRuns = runs;

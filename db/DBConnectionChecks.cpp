@@ -31,6 +31,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <QProcess>
 #include <QRegularExpression>
@@ -388,34 +389,74 @@ TDBConnectionResult TDBConnectionChecks::ValidateDatabaseSchema(const TConnectio
     }
 }
 
-void TDBConnectionChecks::CreateNewDatabase(const TConnectionConfiguration &settings, bool createDatabase)
+namespace {
+
+// The progress of the creation running in this thread, for its steps.
+thread_local const TDBConnectionChecks::TCreationProgress *t_creationProgress = nullptr;
+
+} // namespace
+
+void TDBConnectionChecks::ReportCreationProgress(const QString &work, qint64 done, qint64 total)
+{
+    if (t_creationProgress && *t_creationProgress)
+        (*t_creationProgress)(work, done, total);
+}
+
+void TDBConnectionChecks::CreateNewDatabase(const TConnectionConfiguration &settings, bool createDatabase,
+                                            const TCreationProgress &progress)
 {
     const TStartupServices &s = services();
     if (!s.CreateInitialEntities)
         throw Exception(QStringLiteral("Başlangıç verilerini oluşturacak işlem tanımlı değil!"));
     RegisterEntityModel();
+    const auto report = [&progress](const QString &work, qint64 done, qint64 total) {
+        if (progress)
+            progress(work, done, total);
+    };
+    report(QStringLiteral("Veritabanı oluşturuluyor"), 0, 1);
     if (createDatabase && !TDBConnection::CreateDatabase(settings))
         throw Exception(QStringLiteral("Veritabanı Oluşturulamadı!"));
+    // The steps of this creation report into it; the previous sink comes back after.
+    struct TSink {
+        const TCreationProgress *previous;
+        explicit TSink(const TCreationProgress *current) : previous(std::exchange(t_creationProgress, current)) {}
+        ~TSink() { t_creationProgress = previous; }
+    };
     try {
+        const TSink sink(&progress);
         const QString databaseName = TDataConnection::ServerDatabaseName(settings.DatabaseName());
         auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
         kalmora::orm::Connection &orm = c->Orm();
         {
             // Everything below commits together or not at all.
             auto tx = orm.BeginTransaction();
-            kalmora::orm::DatabaseManager(orm).UpdateDatabase();
+            kalmora::orm::DatabaseManager manager(orm);
+            manager.SetProgress([&report](qsizetype done, qsizetype total) {
+                report(QStringLiteral("Tablolar oluşturuluyor"), done, total);
+            });
+            manager.UpdateDatabase();
             const QStringList batches = TScriptRunner::SplitBatches(DatabaseObjectsScript());
-            for (qsizetype i = 0; i < batches.size(); ++i)
+            for (qsizetype i = 0; i < batches.size(); ++i) {
+                report(QStringLiteral("Veritabanı nesneleri oluşturuluyor"), i, batches.size());
                 execBatch(c->Database(), batches.at(i), i);
+            }
             orm.Execute(QStringLiteral("INSERT INTO DBINFO (CREATOR_USER_ID,CREATION_TIME,LAST_MODIFIER_USER_ID,"
                                        "LAST_MODIFICATION_TIME,ROW_VERSION,DATA_VERSION) "
                                        "VALUES (1, LOCALTIMESTAMP, 0, ?, 0, ?)"),
                         {kalmora::orm::EmptyDateTime(), TDBConnection::ExeDBVersion});
-            for (const auto *step : {&s.ImportTeshisKodlari, &s.ImportAdresler, &s.CreateInitialEntities}) {
-                if (*step)
-                    (*step)(databaseName, *c);
+            const std::pair<const TStartupServices::TCreationStep *, QString> steps[] = {
+                {&s.ImportTeshisKodlari, QStringLiteral("Teşhis kodları yazılıyor")},
+                {&s.ImportAdresler, QStringLiteral("Adresler yazılıyor")},
+                {&s.CreateInitialEntities, QStringLiteral("Başlangıç verileri yazılıyor")}};
+            for (const auto &[step, work] : steps) {
+                if (!*step)
+                    continue;
+                report(work, 0, 1);
+                (*step)(databaseName, *c);
             }
+            report(QStringLiteral("Veritabanı kaydediliyor"), 0, 1);
             tx->Commit();
+            report(QStringLiteral("Veritabanı kaydediliyor"), 1, 1);
         }
     } catch (const std::exception &e) {
         const QString why = messageOf(e);

@@ -112,5 +112,13 @@ public:
     // when anything fails; otherwise the existing (empty) database gets the
     // schema. Schema, database objects, DBINFO row, imports and initial data
     // are written in one transaction. Raises Exception saying why.
-    static void CreateNewDatabase(const TConnectionConfiguration &settings, bool createDatabase);
+    // progress, when given, hears each part of the work (a Turkish caption)
+    // with how far it came of how much, before it starts and as it goes;
+    // what it raises undoes the creation as any failure does.
+    using TCreationProgress = std::function<void(const QString &work, qint64 done, qint64 total)>;
+    static void CreateNewDatabase(const TConnectionConfiguration &settings, bool createDatabase,
+                                  const TCreationProgress &progress = {});
+    // For creation steps (TStartupServices) that take a while: reports into
+    // the creation running in this thread; nothing outside one.
+    static void ReportCreationProgress(const QString &work, qint64 done, qint64 total);
 };

@@ -20,6 +20,7 @@
 #include "data/StokGrupServices.h"
 #include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
+#include "db/DBConnectionChecks.h"
 #include "db/DM.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
@@ -137,6 +138,13 @@ const QList<TDBFeeder::TKayitNumarasiTanimi> &TDBFeeder::KayitNumarasiTanimlari(
 
 void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
 {
+    // Inside a new database's creation the parts are told as they are done
+    // (the rights take a while).
+    constexpr int parcalar = 6;
+    int parca = 0;
+    const auto ilerle = [&parca] {
+        TDBConnectionChecks::ReportCreationProgress(QStringLiteral("Başlangıç verileri yazılıyor"), ++parca, parcalar);
+    };
     TDBInfoService(aManager).SetDataVersion(TDBConnection::ExeDBVersion);
 
     // No program-parameters row: while it is missing the model's defaults
@@ -148,8 +156,11 @@ void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
 
     TYetkiManager &yetkiManager = TYetkiManager::GetInstance();
     TRolYetkiService rolYetkiService(aManager);
+    ilerle();
     yetkiManager.RolYetkileriniOlustur(superRolId, 0, true, TYetkiManager::KokKod, rolYetkiService);
+    ilerle();
     yetkiManager.RolYetkileriniOlustur(normalRolId, superRolId, false, TYetkiManager::KokKod, rolYetkiService);
+    ilerle();
 
     TKullaniciService kullaniciService(aManager);
     kullaniciService.New();
@@ -162,6 +173,7 @@ void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
     kullaniciService.Save();
     TKullaniciYetkiService kullaniciYetkiService(aManager);
     yetkiManager.KullaniciyaRolYetkileriniVer(kullanici->Id(), superRolId, rolYetkiService, kullaniciYetkiService);
+    ilerle();
 
     // What the pharmacy's own checks ask for before its first save: product
     // groups with a default for new and imported products, and the Medula
@@ -175,6 +187,7 @@ void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
     eczane->UrunGrubuID = gruplar.at(kVarsayilanUrunGrubu)->Id();
     eczane->AktarUrunGrubuID = gruplar.at(kVarsayilanUrunGrubu)->Id();
     eczaneService.SaveParametre(*eczane);
+    ilerle();
 
     TKayitNumarasiService numaraService(aManager);
     for (const TKayitNumarasiTanimi &t : KayitNumarasiTanimlari()) {
@@ -187,6 +200,7 @@ void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
         n->SetSifirlaDoldur(true);
         numaraService.Save();
     }
+    ilerle();
 }
 
 bool TDBFeeder::CreateInitialEntities()

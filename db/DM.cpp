@@ -299,12 +299,16 @@ void TDM::UlkeSehirMahalleSemtBilgileriniGuncelle()
     QFile::remove(fileName);
 }
 
-bool TDM::AdresVerileriniAktar(kalmora::orm::ObjectManager &aManager)
+bool TDM::AdresVerileriniAktar(kalmora::orm::ObjectManager &aManager, const std::function<void(int, int)> &aIlerleme)
 {
     const std::optional<QByteArray> content = FGenel.Content(AdresListesiAdi);
     if (!content)
         return false;
     TUlkeSehirIlceSemtMahalleService service(aManager);
-    AdresListesiniIsle(service, AdresSatirlari(*content));
+    const QStringList satirlar = AdresSatirlari(*content);
+    AdresListesiniIsle(service, satirlar, [&](int aSatir, const QString &) {
+        if (aIlerleme)
+            aIlerleme(aSatir, int(satirlar.size()));
+    });
     return true;
 }

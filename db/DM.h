@@ -109,7 +109,9 @@ public:
     void UlkeSehirMahalleSemtBilgileriniGuncelle();
     // The stored address list on the caller's manager (a new database's
     // creating transaction), without a window; false when the list is missing.
-    bool AdresVerileriniAktar(kalmora::orm::ObjectManager &aManager);
+    // aIlerleme hears each line done of how many.
+    bool AdresVerileriniAktar(kalmora::orm::ObjectManager &aManager,
+                              const std::function<void(int aSatir, int aToplam)> &aIlerleme = {});
 
     // The lines of an address list (UTF-8, a BOM and CR LF allowed).
     static QStringList AdresSatirlari(const QByteArray &aContent);

@@ -36,9 +36,12 @@
 #include "stock/StokUrunGrubuService.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 using kalmora::orm::Prop;
 using AktarimSorgulari::aramaGruplariniAktar;
@@ -198,7 +201,12 @@ void TDataAktarim::KullaniciAktar()
                                             "TABSHEETTOP, MAXISKONTO, KAYDETSOR, KAYDETTEMIZLE, CIKISSOR, EXTRAINFO "
                                             "FROM kalmora_fb.\"user\" ORDER BY ID"));
     qint64 satir = 0;
-    SatirIlerle(0, toplam);
+    // A user's rights take a while: the gauge moves with the role's rights
+    // as they are written and after each section of the user's own.
+    const qint64 haklar = std::max(GetAllByRolId(rolYetkiService, super->Id()).size(),
+                                   GetAllByRolId(rolYetkiService, normal->Id()).size());
+    const qint64 birim = 1 + haklar + qint64(bolumler.size());
+    SatirIlerle(0, toplam * birim);
     while (q.next()) {
         const int eskiId = q.value(0).toInt();
         FGecerliId = QString::number(eskiId);
@@ -240,10 +248,25 @@ void TDataAktarim::KullaniciAktar()
         kullaniciService.Save();
         const int yeniId = k->Id();
 
-        yetki.KullaniciyaRolYetkileriniVer(yeniId, k->Rol()->Id(), rolYetkiService, kullaniciYetkiService);
+        const qint64 taban = satir * birim;
+        SatirIlerle(taban + 1, toplam * birim);
+        {
+            // Each right written is told by the insert stamp (no stop there:
+            // the next report after the rights sees it).
+            qint64 yazilan = 0;
+            FEklendi = [&] {
+                if (++yazilan % 10 == 0 && FGeriBildirim.SatirGostergesi)
+                    FGeriBildirim.SatirGostergesi(taban + 1 + std::min(yazilan, haklar), toplam * birim);
+            };
+            const auto birak = qScopeGuard([this] { FEklendi = nullptr; });
+            yetki.KullaniciyaRolYetkileriniVer(yeniId, k->Rol()->Id(), rolYetkiService, kullaniciYetkiService);
+        }
+        qint64 parca = 1 + haklar;
+        SatirIlerle(taban + parca, toplam * birim);
         for (const auto &[bolum, eskiMenu] : bolumler) {
             if (eskiMenu <= 0)
                 continue; // the role's rights stay
+            SatirIlerle(taban + ++parca, toplam * birim);
             QSqlQuery y = sorgu(FDb, QStringLiteral("SELECT * FROM kalmora_fb.USERYET WHERE USERID = ? AND MENUTABLEID = ? "
                                                     "ORDER BY ID LIMIT 1"),
                                 {eskiId, eskiMenu});
@@ -263,7 +286,8 @@ void TDataAktarim::KullaniciAktar()
             }
         }
         FKullaniciDictionary.insert(QString::number(eskiId), yeniId);
-        SatirIlerle(++satir, toplam);
+        ++satir;
+        SatirIlerle(satir * birim, toplam * birim);
     }
 }
 
@@ -614,6 +638,8 @@ void TDataAktarim::AcilisStoklariniYaz()
         QSqlDatabase ham = QSqlDatabase::cloneDatabase(FDb, ad);
         if (!ham.open())
             throw Exception(QStringLiteral("Açılış stoğu bağlantısı açılamadı: %1").arg(ham.lastError().text()));
+        // "Durdur" reaches this connection's statements too.
+        const TSorguIptali::TKayit iptal = IptalEdilebilir(ham);
         kalmora::orm::Connection baglanti(ham);
         TStokFisFastWriter writer(baglanti);
         const auto hareket = [&](const TAcilisStogu &aStok, TStokHareketTipi aTip, double aMiktar) {

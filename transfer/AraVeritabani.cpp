@@ -4,6 +4,7 @@
 #include "db/DatabaseObjects.h"
 #include "db/connection/ScriptRunner.h"
 #include "transfer/FirebirdVeritabani.h"
+#include "transfer/SorguIptali.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,16 +19,7 @@
 
 namespace {
 
-PGconn *pgBaglantisi(QSqlDatabase &aDb)
-{
-    const QVariant handle = aDb.driver()->handle();
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
-        throw Exception(QStringLiteral("Ara veritabanı bağlantısı PostgreSQL bağlantısı değil."));
-    PGconn *conn = *static_cast<PGconn *const *>(handle.constData());
-    if (!conn)
-        throw Exception(QStringLiteral("Ara veritabanı bağlantısı açık değil."));
-    return conn;
-}
+PGconn *pgBaglantisi(QSqlDatabase &aDb) { return TSorguIptali::PgBaglantisi(aDb); }
 
 QString pgHatasi(PGconn *aConn) { return QString::fromUtf8(PQerrorMessage(aConn)).trimmed(); }
 

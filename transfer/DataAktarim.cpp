@@ -44,6 +44,7 @@ public:
                     e->SetCreatorUserId(1);
                     e->SetCreationTime(t_calisan->DamgaZamani());
                 }
+                t_calisan->EklemeOldu();
             } catch (const std::exception &ex) {
                 const auto *k = dynamic_cast<const Exception *>(&ex);
                 Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"),
@@ -87,6 +88,8 @@ const QStringList &TDataAktarim::AdimAdlari()
     return adlar;
 }
 
+const QString TDataAktarim::DurdurulduMesaji = QStringLiteral("Aktarım durduruldu.");
+
 TDataAktarim::TDataAktarim() = default;
 TDataAktarim::~TDataAktarim() = default;
 
@@ -113,10 +116,16 @@ int TDataAktarim::GetKDV(int aEskiSinif) const
     return FKdv[aEskiSinif];
 }
 
+void TDataAktarim::Durdur()
+{
+    FDurdur = true;
+    FIptal.IptalEt();
+}
+
 void TDataAktarim::DurdurulduysaDur() const
 {
     if (FDurdur)
-        throw Exception(QStringLiteral("Aktarım durduruldu."));
+        throw Exception(DurdurulduMesaji);
 }
 
 void TDataAktarim::SatirIlerle(qint64 aSatir, qint64 aToplam)
@@ -163,8 +172,10 @@ void TDataAktarim::Adim(int aNumara, const std::function<void()> &aGovde, bool a
         aGovde();
     } catch (const std::exception &e) {
         FAbortProcess = true;
-        const QString metin = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
-                                                                  : QString::fromUtf8(e.what());
+        // After a stop, what failed is the statement the stop cancelled.
+        const QString metin = FDurdur ? DurdurulduMesaji
+            : dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
+                                                  : QString::fromUtf8(e.what());
         if (aSatirAdimi && !FGecerliId.isEmpty())
             AddLog(metin + QStringLiteral("\rID: ") + FGecerliId);
         else
@@ -199,7 +210,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
             FSuperUserId = 0;
     } catch (const std::exception &e) {
         FAbortProcess = true;
-        AddLog(QString::fromUtf8(e.what()));
+        AddLog(FDurdur ? DurdurulduMesaji : QString::fromUtf8(e.what()));
     }
 
     {

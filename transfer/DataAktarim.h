@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Hook.h"
+#include "transfer/SorguIptali.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -53,6 +54,7 @@ public:
     ~TDataAktarim();
 
     void SetGeriBildirim(TGeriBildirim aGeriBildirim) { FGeriBildirim = std::move(aGeriBildirim); }
+    const TGeriBildirim &GeriBildirim() const { return FGeriBildirim; }
     // The product group given to products whose own group is missing.
     void SetVarsayilanUrunGrubu(const QString &aAdi) { FVarsayilanUrunGrubu = aAdi; }
     // The log file (the user's data folder, dated); empty: no file.
@@ -75,9 +77,17 @@ public:
     void SetDamgaZamani(std::function<QDateTime()> aZaman) { FDamgaZamani = std::move(aZaman); }
     QDateTime DamgaZamani() const { return FDamgaZamani ? FDamgaZamani() : FAktarimTarihi; }
 
-    // Asked from any thread: the run stops at the next row.
-    void Durdur() { FDurdur = true; }
+    // Asked from any thread (again and again while the run stops): the run
+    // stops at the next row, and the statement running on a connection of
+    // the run (IptalEdilebilir) is cancelled, so that a long one does not
+    // keep the stop waiting. A cancelled statement ends the run as a stop.
+    void Durdur();
     bool Durduruldu() const { return FDurdur; }
+    // "Aktarım durduruldu."
+    static const QString DurdurulduMesaji;
+    // While the returned registration lives, Durdur cancels what runs on
+    // aDb (an open PostgreSQL connection of the run's thread).
+    [[nodiscard]] TSorguIptali::TKayit IptalEdilebilir(QSqlDatabase &aDb) { return FIptal.Kaydet(aDb); }
 
     // Copies the old tables into kalmora_fb of aDb. Raises Exception.
     void AraVeritabaniniHazirla(TFirebirdVeritabani &aKaynak, QSqlDatabase &aDb);
@@ -104,6 +114,13 @@ public:
     int GetKDV(int aEskiSinif) const;
 
     void AddLog(const QString &aMetin);
+    // Called by the insert stamp after each entity the run inserts: a step
+    // that writes many in one call moves its gauge with them.
+    void EklemeOldu() const
+    {
+        if (FEklendi)
+            FEklendi();
+    }
 
 private:
     class TAdim;
@@ -154,6 +171,8 @@ private:
     QString FLogDosyasi;
     int FHataliAdim = 0;
     std::atomic<bool> FDurdur{false};
+    TSorguIptali FIptal;
+    std::function<void()> FEklendi;
 
     bool FAbortProcess = false;
     QStringList FLog;

@@ -8,6 +8,7 @@
 #include "common/TextCodec.h"
 
 #include <QAtomicInt>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,9 +106,45 @@ TFbKolon::TTur turu(int aTip, int aAltTip, int aOlcek)
     }
 }
 
+// The user's file into the private copy in parts, each told to aIlerleme
+// (which may raise to stop): a large file takes a while.
+void parcaParcaKopyala(const QString &aKaynak, const QString &aHedef, const TFirebirdVeritabani::TIlerleme &aIlerleme)
+{
+    const auto hata = [&aKaynak](const QFile &aDosya) {
+        return Exception(QStringLiteral("Mirandol veritabanı kopyalanamadı: %1\r\n%2").arg(aKaynak, aDosya.errorString()));
+    };
+    QFile kaynak(aKaynak);
+    if (!kaynak.open(QIODevice::ReadOnly))
+        throw hata(kaynak);
+    QFile hedef(aHedef);
+    if (!hedef.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw hata(hedef);
+    hedef.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const qint64 toplam = kaynak.size();
+    const QString is = QStringLiteral("Mirandol veritabanı kopyalanıyor");
+    if (aIlerleme)
+        aIlerleme(is, 0, toplam);
+    QByteArray parca(4 << 20, Qt::Uninitialized);
+    qint64 kopyalanan = 0;
+    for (;;) {
+        const qint64 n = kaynak.read(parca.data(), parca.size());
+        if (n < 0)
+            throw hata(kaynak);
+        if (n == 0)
+            break;
+        if (hedef.write(parca.constData(), n) != n)
+            throw hata(hedef);
+        kopyalanan += n;
+        if (aIlerleme)
+            aIlerleme(is, kopyalanan, toplam);
+    }
+    if (!hedef.flush())
+        throw hata(hedef);
+}
+
 } // namespace
 
-TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya)
+TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya, const TIlerleme &aIlerleme)
 {
     const QFileInfo bilgi(aDosya);
     if (aDosya.trimmed().isEmpty() || !bilgi.exists() || !bilgi.isFile())
@@ -130,13 +167,36 @@ TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya)
             throw Exception(QStringLiteral("Yedek dosyasını açacak \"gbak\" programı bulunamadı."));
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), bilgi.absoluteFilePath(), FKopya});
+        // Verbose: each table and every 10,000 rows restored make a line,
+        // told as the restore's progress.
+        p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-v"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                       bilgi.absoluteFilePath(), FKopya});
+        QStringList sonSatirlar;
+        qint64 satirlar = 0;
+        const auto oku = [&] {
+            while (p.canReadLine()) {
+                const QString satir = QString::fromLocal8Bit(p.readLine()).trimmed();
+                sonSatirlar << satir;
+                if (sonSatirlar.size() > 8)
+                    sonSatirlar.removeFirst();
+                if (aIlerleme)
+                    aIlerleme(QStringLiteral("Mirandol yedeği açılıyor: %1").arg(satir.section(u':', 1).trimmed()), ++satirlar, 0);
+            }
+        };
         // A restore of a large backup takes a while; bounded all the same.
-        if (!p.waitForFinished(60 * 60 * 1000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            const QString cikti = QString::fromLocal8Bit(p.readAll()).trimmed();
+        const QDeadlineTimer sinir(60 * 60 * 1000);
+        if (p.waitForStarted())
+            while (p.state() != QProcess::NotRunning && !sinir.hasExpired()) {
+                p.waitForReadyRead(200);
+                oku();
+            }
+        if (p.state() != QProcess::NotRunning)
             p.kill();
-            throw Exception(QStringLiteral("Mirandol yedeği açılamadı: %1\r\n%2").arg(aDosya, cikti));
-        }
+        p.waitForFinished(5000);
+        oku();
+        sonSatirlar << QString::fromLocal8Bit(p.readAll()).trimmed();
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || p.error() == QProcess::FailedToStart)
+            throw Exception(QStringLiteral("Mirandol yedeği açılamadı: %1\r\n%2").arg(aDosya, sonSatirlar.join(u'\n').trimmed()));
     } else {
         const int ods = OdsSurumu(aDosya);
         if (ods == 0)
@@ -145,10 +205,10 @@ TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya)
             throw Exception(OdsMesaji.arg(ods));
         if (kullanimda(kaynak))
             throw Exception(KullanimdaMesaji.arg(aDosya));
-        if (!QFile::copy(aDosya, FKopya))
-            throw Exception(QStringLiteral("Mirandol veritabanı kopyalanamadı: %1").arg(aDosya));
-        QFile::setPermissions(FKopya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        parcaParcaKopyala(aDosya, FKopya, aIlerleme);
     }
+    if (aIlerleme)
+        aIlerleme(QStringLiteral("Mirandol veritabanı açılıyor"), 0, 1);
     Ac();
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -39,7 +40,10 @@ public:
     // Copies or restores aDosya and opens the copy. Raises Exception with a
     // Turkish message for a missing, unreadable or refused file, another
     // on-disk structure than the engine's, or a backup gbak refuses.
-    explicit TFirebirdVeritabani(const QString &aDosya);
+    // aIlerleme, when given, hears the work (a Turkish caption) and how far
+    // it came of how much as the copy goes; what it raises stops the copy.
+    using TIlerleme = std::function<void(const QString &aIs, qint64 aDeger, qint64 aEnBuyuk)>;
+    explicit TFirebirdVeritabani(const QString &aDosya, const TIlerleme &aIlerleme = {});
     ~TFirebirdVeritabani();
     TFirebirdVeritabani(const TFirebirdVeritabani &) = delete;
     TFirebirdVeritabani &operator=(const TFirebirdVeritabani &) = delete;

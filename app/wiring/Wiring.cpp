@@ -301,7 +301,11 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     m_registrations << yerineKoy(startup.ImportAdresler,
                                  TStartupServices::TCreationStep([dm](const QString &, TDataConnection &aBaglanti) {
                                      kalmora::orm::ObjectManager manager(aBaglanti.Orm(), true);
-                                     dm->AdresVerileriniAktar(manager);
+                                     // A long list: the creation's progress hears each line.
+                                     dm->AdresVerileriniAktar(manager, [](int aSatir, int aToplam) {
+                                         TDBConnectionChecks::ReportCreationProgress(QStringLiteral("Adresler yazılıyor"),
+                                                                                     aSatir, aToplam);
+                                     });
                                  }));
     // The preview's "restore the default design" from the module's stores.
     m_registrations << TFRaporOnizleme::VarsayilanTasarimYazici.Install(

@@ -212,8 +212,13 @@ void DatabaseManager::run(const QStringList &statements)
     if (!m_execute || statements.isEmpty())
         return;
     auto tx = m_connection.BeginTransaction();
-    for (const QString &s : statements)
-        m_connection.Execute(s);
+    if (m_progress)
+        m_progress(0, statements.size());
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        m_connection.Execute(statements.at(i));
+        if (m_progress)
+            m_progress(i + 1, statements.size());
+    }
     tx->Commit();
 }
 

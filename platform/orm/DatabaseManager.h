@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Schema of the model: creation, update, destruction and validation
 // against a live database.
 namespace kalmora::orm {
@@ -30,6 +32,10 @@ public:
     // their statements (ExecutedSql) and change nothing.
     void SetSqlExecution(bool on) { m_execute = on; }
     bool SqlExecution() const { return m_execute; }
+    // Called before the first and after each executed statement with the
+    // statements done and their count, so that a long build can be shown;
+    // what it raises undoes the whole transaction.
+    void SetProgress(std::function<void(qsizetype done, qsizetype total)> progress) { m_progress = std::move(progress); }
 
     // The CREATE statements of the whole model: tables with identities,
     // defaults and primary keys, then foreign keys, then indexes.
@@ -60,6 +66,7 @@ private:
     QList<const ClassMapping *> m_classes;
     bool m_execute = true;
     QStringList m_executed;
+    std::function<void(qsizetype, qsizetype)> m_progress;
 };
 
 } // namespace kalmora::orm

@@ -311,10 +311,13 @@ private slots:
         dm.mxsGenel().AddItem(TDM::AdresListesiAdi, TDM::AdresListesiDosyasi,
                               QStringLiteral("90,Türkiye,1,ADANA,MERKEZ\r\n90,Türkiye,2,ADIYAMAN,MERKEZ\r\n"
                                              "90,Türkiye,2,ADIYAMAN,KAHTA\r\n").toUtf8());
+        QList<QPair<int, int>> ilerleme;
         {
             auto manager = TDBConnection::GetInstance().CreateObjectManager();
-            QVERIFY(dm.AdresVerileriniAktar(*manager));
+            QVERIFY(dm.AdresVerileriniAktar(*manager, [&](int aSatir, int aToplam) { ilerleme << qMakePair(aSatir, aToplam); }));
         }
+        // Each line told as it is done.
+        QCOMPARE(ilerleme, (QList<QPair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
         QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(s.ACIKLAMA, ',' ORDER BY s.ACIKLAMA) FROM GRUP i "
                                         "JOIN GRUP s ON s.ID = i.UST_GRUP_ID "
                                         "WHERE i.GRUP_TYPE = 'ADR_ILCE' AND i.ACIKLAMA = 'MERKEZ'")).toString(),

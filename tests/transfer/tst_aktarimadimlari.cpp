@@ -92,11 +92,26 @@ private slots:
         a.SetVarsayilanUrunGrubu(QStringLiteral("KOZMETİK"));
         QStringList basliklar;
         int enBuyukAdim = 0;
+        // The user step's gauge while it goes: each user's rights move it.
+        QList<QPair<qint64, qint64>> kullaniciGostergesi;
         TDataAktarim::TGeriBildirim g;
         g.AdimBasligi = [&](const QString &b) { basliklar << b; };
         g.AdimGostergesi = [&](int d, int) { enBuyukAdim = qMax(enBuyukAdim, d); };
+        g.SatirGostergesi = [&](qint64 d, qint64 m) {
+            if (basliklar.value(basliklar.size() - 1) == QStringLiteral("Kullanıcı"))
+                kullaniciGostergesi << qMakePair(d, m);
+        };
         a.SetGeriBildirim(g);
         QVERIFY2(calistir(h, a), qPrintable(a.Log().join(u'\n')));
+        QVERIFY(!kullaniciGostergesi.isEmpty());
+        const qint64 kullaniciToplam = kullaniciGostergesi.constFirst().second;
+        for (qsizetype i = 1; i < kullaniciGostergesi.size(); ++i) {
+            QCOMPARE(kullaniciGostergesi.at(i).second, kullaniciToplam);
+            QVERIFY(kullaniciGostergesi.at(i).first >= kullaniciGostergesi.at(i - 1).first);
+        }
+        QCOMPARE(kullaniciGostergesi.constLast().first, kullaniciToplam);
+        // Many reports within each of the three users' rows, not one a row.
+        QVERIFY2(kullaniciGostergesi.size() > 3 * 20, qPrintable(QString::number(kullaniciGostergesi.size())));
         QCOMPARE(olaylar, (QList<bool>{true, false}));
         QCOMPARE(a.SuperUserId(), 1);
         QVERIFY(basliklar.contains(QStringLiteral("Kullanıcı")));

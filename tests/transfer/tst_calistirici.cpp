@@ -12,11 +12,19 @@
 #include "tests/harness/FbFixture.h"
 #include "tests/harness/RecordingInteraction.h"
 
+#include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <utility>
 
 class tst_Calistirici : public QObject {
     Q_OBJECT
@@ -119,8 +127,10 @@ private slots:
         QTest::addColumn<QString>("log");
         QTest::newRow("hatalı adım 6") << QString() << 6 << QString() << "Denetim için hatalı adım: StokAktar";
         QTest::newRow("hatalı adım 15") << QString() << 15 << QString() << "Denetim için hatalı adım: HastaAktar";
+        QTest::newRow("durdur: dosya kopyalanırken") << "dosya" << 0 << QString() << "Aktarım durduruldu.";
         QTest::newRow("durdur: kopyada") << "kopya" << 0 << QString() << "Aktarım durduruldu.";
         QTest::newRow("durdur: şema kurulurken") << "kurulum" << 0 << QString() << "Aktarım durduruldu.";
+        QTest::newRow("durdur: tablolar yazılırken") << "tablolar" << 0 << QString() << "Aktarım durduruldu.";
         QTest::newRow("KDV sınıfı 5") << QString() << 0 << "UPDATE \"STOK\" SET \"KDVORANI\" = 5 WHERE \"ID\" = 3"
                                       << "Ürünün KDV sınıfı tanımsız (5): AYNI BARKOD\rID: 3";
     }
@@ -152,13 +162,33 @@ private slots:
         }
         TDataAktarim a;
         TDataAktarim::TGeriBildirim g;
-        if (durdur == QLatin1String("kopya"))
-            g.KopyaSatirGostergesi = [&](qint64, qint64) { a.Durdur(); };
-        else if (durdur == QLatin1String("kurulum"))
+        QString adim;
+        bool araKopya = false;
+        if (durdur == QLatin1String("dosya")) {
+            // Once the first part of the old file is in the private copy.
+            g.KopyaSatirGostergesi = [&](qint64 aDeger, qint64) {
+                if (aDeger > 0)
+                    a.Durdur();
+            };
+        } else if (durdur == QLatin1String("kopya")) {
+            g.Log = [&](const QString &aSatir) { araKopya = araKopya || aSatir.endsWith(QStringLiteral("Ara veritabanı hazırlanıyor")); };
+            g.KopyaSatirGostergesi = [&](qint64, qint64) {
+                if (araKopya)
+                    a.Durdur();
+            };
+        } else if (durdur == QLatin1String("kurulum")) {
             g.Log = [&](const QString &aSatir) {
                 if (aSatir.contains(QStringLiteral("Yeni veritabanı oluşturuluyor")))
                     a.Durdur();
             };
+        } else if (durdur == QLatin1String("tablolar")) {
+            // Among the new database's tables, some written already.
+            g.AdimBasligi = [&](const QString &aBaslik) { adim = aBaslik; };
+            g.SatirGostergesi = [&](qint64 aDeger, qint64) {
+                if (adim == QStringLiteral("Tablolar oluşturuluyor") && aDeger == 10)
+                    a.Durdur();
+            };
+        }
         a.SetGeriBildirim(g);
         a.SetHataliAdim(hataliAdim);
         try {
@@ -168,11 +198,208 @@ private slots:
             QCOMPARE(e.Message(), !durdur.isEmpty() ? QStringLiteral("Aktarım durduruldu.") : TDataAktarimCalistirici::HataMesaji);
         }
         QVERIFY2(a.Log().join(u'\n').contains(log), qPrintable(a.Log().join(u'\n')));
+        QCOMPARE(araKopya, durdur == QLatin1String("kopya"));
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('stok') IS NULL")).toBool(), true);
         QCOMPARE(aktarimVeritabanlari(), 0);
         // The user's file is not written by a run that did not succeed.
         QVERIFY(ayarBlogu().contains(QStringLiteral("WS_Password=gizli")));
+    }
+
+    // "Durdur" while the product step's opening query runs (here it reads
+    // the interim products through a view that sleeps an hour, so that the
+    // statement cannot end by itself): the statement is cancelled, the run
+    // ends as a stop, not with the server's error, and the program's
+    // database and the user's file stay as they were.
+    void durdurUzunSorguda()
+    {
+        TDataAktarim a;
+        QMutex kilit;
+        QString yeniAd;
+        std::atomic<bool> urunde{false}, bitti{false};
+        QSemaphore kilitAlindi;
+        TDataAktarim::TGeriBildirim g;
+        g.Log = [&](const QString &aSatir) {
+            static const QRegularExpression ad(QStringLiteral("Yeni veritabanı oluşturuluyor: (\\S+)$"));
+            if (const auto m = ad.match(aSatir); m.hasMatch()) {
+                QMutexLocker l(&kilit);
+                yeniAd = m.captured(1);
+            }
+        };
+        g.AdimBasligi = [&](const QString &aBaslik) {
+            if (aBaslik != QStringLiteral("Ürün"))
+                return;
+            urunde = true;
+            // The step goes on once the test has made its query long (bounded).
+            kilitAlindi.tryAcquire(1, 60000);
+        };
+        a.SetGeriBildirim(g);
+        QString mesaj, birakilan;
+        std::thread is([&] {
+            try {
+                TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a, nullptr,
+                                                  [&](const QString &aAd) { birakilan = aAd; });
+            } catch (const Exception &e) {
+                mesaj = e.Message();
+            }
+            bitti = true;
+        });
+        // However the test ends, the run is stopped and waited for.
+        const auto bekle = qScopeGuard([&] {
+            if (is.joinable()) {
+                a.Durdur();
+                kilitAlindi.release();
+                is.join();
+            }
+            if (!birakilan.isEmpty())
+                TPgArchive::DropDatabaseIfExists(kalmora::test::clusterSettings(FAd), birakilan);
+        });
+        QVERIFY2(QTest::qWaitFor([&] { return urunde.load() || bitti.load(); }, 120000), "the run did not reach the product step");
+        QVERIFY2(!bitti, qPrintable(mesaj + u'\n' + a.Log().join(u'\n')));
+        const QString ad = [&] { QMutexLocker l(&kilit); return yeniAd; }();
+        bool uzatildi = false, uyuyor = false, durdugunda = false;
+        {
+            QSqlDatabase k = kalmora::test::connect(ad, QStringLiteral("uzat"));
+            QSqlQuery q(k);
+            uzatildi = q.exec(QStringLiteral("ALTER TABLE kalmora_fb.stok RENAME TO stok_asil"))
+                && q.exec(QStringLiteral("CREATE FUNCTION kalmora_fb.uzun_bekle() RETURNS boolean LANGUAGE sql VOLATILE "
+                                         "AS 'SELECT pg_sleep(3600) IS NOT NULL'"))
+                && q.exec(QStringLiteral("CREATE VIEW kalmora_fb.stok AS SELECT * FROM kalmora_fb.stok_asil WHERE kalmora_fb.uzun_bekle()"));
+            const QString hata = q.lastError().text();
+            k.close();
+            kilitAlindi.release();
+            QSqlDatabase izle = kalmora::test::connect(QStringLiteral("postgres"), QStringLiteral("izle"));
+            const auto sayi = [&](const QString &aKosul) {
+                return kalmora::test::scalar(izle, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = ? AND ") + aKosul,
+                                             {ad}).toInt();
+            };
+            if (uzatildi) {
+                // The step's statement sleeps: it runs, and would for an hour.
+                uyuyor = QTest::qWaitFor([&] { return sayi(QStringLiteral("wait_event = 'PgSleep'")) > 0 || bitti.load(); }, 60000)
+                    && !bitti;
+                a.Durdur();
+                QTest::qWaitFor([&] { return bitti.load(); }, 60000);
+                durdugunda = bitti;
+            }
+            // A statement the stop did not end is ended here, so the run can end.
+            if (!bitti)
+                kalmora::test::scalar(izle, QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                                           "WHERE datname = ?"), {ad});
+            izle.close();
+            a.Durdur();
+            is.join();
+            QVERIFY2(uzatildi, qPrintable(hata));
+            QVERIFY(uyuyor);
+            QVERIFY2(durdugunda, "the stop waited for the statement");
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("izle"));
+        QSqlDatabase::removeDatabase(QStringLiteral("uzat"));
+        QCOMPARE(mesaj, TDataAktarim::DurdurulduMesaji);
+        const QString log = a.Log().join(u'\n');
+        QVERIFY2(log.endsWith(TDataAktarim::DurdurulduMesaji), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("cancel"), Qt::CaseInsensitive), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("iptal"), Qt::CaseInsensitive), qPrintable(log));
+        QCOMPARE(birakilan, ad);
+        TPgArchive::DropDatabaseIfExists(kalmora::test::clusterSettings(FAd), std::exchange(birakilan, QString()));
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('stok') IS NULL")).toBool(), true);
+        QCOMPARE(aktarimVeritabanlari(), 0);
+        QVERIFY(ayarBlogu().contains(QStringLiteral("WS_Password=gizli")));
+    }
+
+    // Before the first table is copied the run reports the private copy of
+    // the old file, its check and the new database's build, part by part
+    // and statement by statement while the build is still open (nothing of
+    // it visible from outside yet).
+    void kurulumIlerlemesi()
+    {
+        TDataAktarim a;
+        struct TRapor {
+            QString Is;
+            qint64 Deger, EnBuyuk;
+        };
+        QList<TRapor> kopya, kurulum;
+        QString yeniAd, adim, kopyaIsi;
+        int gorunenTablo = -1, kaydedilince = -1;
+        TDataAktarim::TGeriBildirim g;
+        g.Log = [&](const QString &aSatir) {
+            static const QRegularExpression ad(QStringLiteral("Yeni veritabanı oluşturuluyor: (\\S+)$"));
+            if (const auto m = ad.match(aSatir); m.hasMatch())
+                yeniAd = m.captured(1);
+            // Stopped once the build is done: the copy and the steps are not looked at here.
+            if (aSatir.endsWith(QStringLiteral("Ara veritabanı hazırlanıyor")))
+                a.Durdur();
+        };
+        g.KopyaBasligi = [&](const QString &aBaslik) { kopyaIsi = aBaslik; };
+        g.KopyaSatirGostergesi = [&](qint64 d, qint64 m) { kopya << TRapor{kopyaIsi, d, m}; };
+        g.AdimBasligi = [&](const QString &aBaslik) { adim = aBaslik; };
+        g.SatirGostergesi = [&](qint64 d, qint64 m) {
+            kurulum << TRapor{adim, d, m};
+            const auto tablolar = [&] {
+                return deger(yeniAd, QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname NOT IN "
+                                                    "('pg_catalog', 'information_schema')")).toInt();
+            };
+            if (adim == QStringLiteral("Tablolar oluşturuluyor") && d == m / 2 && gorunenTablo < 0)
+                gorunenTablo = tablolar();
+            if (adim == QStringLiteral("Veritabanı kaydediliyor") && d == m)
+                kaydedilince = tablolar();
+        };
+        a.SetGeriBildirim(g);
+        try {
+            TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a);
+            QFAIL("the run did not stop");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), TDataAktarim::DurdurulduMesaji);
+        }
+        // The private copy: its bytes up to the file's size, then the check.
+        QVERIFY(!kopya.isEmpty());
+        QCOMPARE(kopya.first().Is, QStringLiteral("Mirandol veritabanı kopyalanıyor"));
+        const auto dosyaSonu = std::find_if(kopya.begin(), kopya.end(), [](const TRapor &r) {
+            return r.Is == QStringLiteral("Mirandol veritabanı kopyalanıyor") && r.Deger == r.EnBuyuk;
+        });
+        QVERIFY(dosyaSonu != kopya.end());
+        QCOMPARE(dosyaSonu->EnBuyuk, QFileInfo(FEski).size());
+        QStringList kopyaIsleri, kurulumIsleri;
+        for (const TRapor &r : std::as_const(kopya))
+            if (!kopyaIsleri.contains(r.Is))
+                kopyaIsleri << r.Is;
+        QCOMPARE(kopyaIsleri.mid(0, 3), (QStringList{QStringLiteral("Mirandol veritabanı kopyalanıyor"),
+                                                    QStringLiteral("Mirandol veritabanı açılıyor"),
+                                                    QStringLiteral("Mirandol veritabanının sürümü denetleniyor")}));
+        // The build: each part in turn, the tables and the objects counted.
+        for (const TRapor &r : std::as_const(kurulum))
+            if (!r.Is.isEmpty() && !kurulumIsleri.contains(r.Is))
+                kurulumIsleri << r.Is;
+        QCOMPARE(kurulumIsleri, (QStringList{QStringLiteral("Veritabanı oluşturuluyor"), QStringLiteral("Tablolar oluşturuluyor"),
+                                             QStringLiteral("Veritabanı nesneleri oluşturuluyor"),
+                                             QStringLiteral("Teşhis kodları yazılıyor"), QStringLiteral("Başlangıç verileri yazılıyor"),
+                                             QStringLiteral("Veritabanı kaydediliyor")}));
+        for (const QString is : {QStringLiteral("Tablolar oluşturuluyor"), QStringLiteral("Veritabanı nesneleri oluşturuluyor")}) {
+            QList<qint64> degerler;
+            qint64 enBuyuk = 0;
+            for (const TRapor &r : std::as_const(kurulum))
+                if (r.Is == is) {
+                    degerler << r.Deger;
+                    enBuyuk = r.EnBuyuk;
+                }
+            QVERIFY2(enBuyuk > 10, qPrintable(is));
+            // One report per statement, none skipped.
+            for (qsizetype i = 0; i < degerler.size(); ++i)
+                QCOMPARE(degerler.at(i), qint64(i));
+            QVERIFY(degerler.size() >= enBuyuk);
+        }
+        // The initial data in its parts.
+        qint64 baslangicParcasi = 0;
+        for (const TRapor &r : std::as_const(kurulum))
+            if (r.Is == QStringLiteral("Başlangıç verileri yazılıyor") && r.EnBuyuk > 1) {
+                QCOMPARE(r.Deger, baslangicParcasi + 1);
+                baslangicParcasi = r.Deger;
+            }
+        QCOMPARE(baslangicParcasi, qint64(6));
+        // Half-way through the tables, none of them was there for others yet.
+        QCOMPARE(gorunenTablo, 0);
+        QVERIFY(kaydedilince > 100);
+        QCOMPARE(aktarimVeritabanlari(), 0);
     }
 
     void basariliCalisma()

@@ -128,8 +128,10 @@ TFDataAktarimMain::TFDataAktarimMain(const TConnectionConfiguration &aAyarlar, c
     connect(btnStart, &QPushButton::clicked, this, &TFDataAktarimMain::btnStartClick);
     connect(btnClose, &QPushButton::clicked, this, &TFDataAktarimMain::reject);
     connect(btnDurdur, &QPushButton::clicked, this, [this] {
-        if (FAktarim)
+        if (FAktarim) {
             FAktarim->Durdur();
+            FDurduruluyor = true;
+        }
         btnDurdur->setEnabled(false);
     });
 
@@ -358,10 +360,19 @@ void TFDataAktarimMain::btnStartClick()
 
 void TFDataAktarimMain::Yenile()
 {
+    // A cancel that reached the server between two statements of the run
+    // was lost; asked again until the run has stopped.
+    if (FDurduruluyor && FAktarim)
+        FAktarim->Durdur();
     const auto oran = [](QProgressBar *g, qint64 d, qint64 m) {
+        // Work of unknown size (a backup's restore) shows as busy.
+        if (m <= 0 && d > 0) {
+            g->setRange(0, 0);
+            return;
+        }
         // Large counts on the bar's int range.
         const qint64 en = qMax<qint64>(m, 1);
-        g->setMaximum(1000);
+        g->setRange(0, 1000);
         g->setValue(int(std::clamp<qint64>(d * 1000 / en, 0, 1000)));
     };
     QString kopya, adim;
@@ -380,6 +391,7 @@ void TFDataAktarimMain::Yenile()
 
 void TFDataAktarimMain::CalismaBitti(bool aBasarili, const QString &aMesaj, const QStringList &aSorunlular)
 {
+    FDurduruluyor = false;
     FYenile->stop();
     Yenile();
     lblFirebirdTable->clear();

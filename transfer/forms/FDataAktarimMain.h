@@ -93,4 +93,5 @@ private:
     QList<QThread *> FTemizlikler;
     QTimer *FYenile = nullptr;
     bool FUyumlu = false;
+    bool FDurduruluyor = false; // "Durdur" pressed, the run not ended yet
 };
