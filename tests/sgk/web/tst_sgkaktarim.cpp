@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -158,6 +159,12 @@ private Q_SLOTS:
             s->setAnswer(QStringLiteral("/medula/eczane/ManuelReceteIslem.jsp"),
                          Sayfa(QStringLiteral("Manuel Reçete <input id='form1:buttonManuelReceteYeni'>")
                                + KayitMesaji(QStringLiteral("5MANUEL"))));
+            s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=3KONTROL"),
+                         Sayfa(ReceteSayfasi(QStringLiteral("3KONTROL"), KayitMesaji(QStringLiteral("3KONTROL")), false, 1,
+                                             QStringLiteral("12345678906"), QStringLiteral("hülya"))));
+            s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"),
+                         Sayfa(ReceteSayfasi(QStringLiteral("3KONTROL"), QString(), false, 1, QStringLiteral("12345678906"),
+                                             QStringLiteral("hülya"))));
             s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=6LISTE"),
                          Sayfa(ReceteSayfasi(QStringLiteral("6LISTE"), KayitMesaji(QStringLiteral("6LISTE")), false, 1,
                                              QStringLiteral("12345678905"), QStringLiteral("zeynep"))));
@@ -544,6 +551,48 @@ private Q_SLOTS:
         QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t2').value").arg(son)), QString::number(ilacSayisi + 1));
         QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t5').value").arg(son)), QStringLiteral("1"));
         QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t3').value").arg(son)), QStringLiteral("2"));
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The side panel after a save: the control mark toggles and is stored; the patient's notes make "Notlar" blink;
+    // windows of other libraries that are not registered leave their buttons disabled.
+    void yanPanel()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QPushButton *kontrol = f->YanDugme(QStringLiteral("btnKontrol"));
+        QVERIFY(kontrol && !kontrol->isEnabled());
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=3KONTROL"))));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '3KONTROL'")), 1, 20000);
+        QVERIFY(kontrol->isEnabled());
+        QCOMPARE(kontrol->text(), QStringLiteral("Kontrol Edilmedi"));
+        QTest::mouseClick(kontrol, Qt::LeftButton);
+        QVERIFY(kontrol->text() != QStringLiteral("Kontrol Edilmedi"));
+        QVERIFY(QDateTime::fromString(kontrol->text(), QStringLiteral("dd.MM.yyyy HH:mm:ss")).isValid());
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '3KONTROL' AND KONTROL_EDILDI = 'T'")), 1);
+        QTest::mouseClick(kontrol, Qt::LeftButton);
+        QCOMPARE(kontrol->text(), QStringLiteral("Kontrol Edilmedi"));
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '3KONTROL' AND KONTROL_EDILDI = 'T'")), 0);
+        for (const char *ad : {"btnTahsilat", "btnRaporlar", "btnVademecumEtkilesim", "btnTarifYazdir", "btnBorcIlac"})
+            QVERIFY2(!f->YanDugme(QLatin1String(ad))->isEnabled(), ad);
+
+        // The patient has notes now: the prescription shown again makes "Notlar" blink.
+        QPushButton *notlar = f->YanDugme(QStringLiteral("btnNotlar"));
+        QVERIFY(!notlar->isEnabled());
+        TDBConnection::GetInstance().Connection()->Execute(
+            QStringLiteral("UPDATE HASTA SET NOTLAR = convert_to('Şeker hastası', 'UTF8') WHERE TC_KIMLIK_NO = '12345678906'"));
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"))));
+        QVERIFY(notlar->isEnabled());
+        const QString once = notlar->styleSheet();
+        QTRY_VERIFY_WITH_TIMEOUT(notlar->styleSheet() != once, 5000);
+        // The local prescription's stored state shows on its page.
+        QCOMPARE(kontrol->text(), QStringLiteral("Kontrol Edilmedi"));
+        QVERIFY(kontrol->isEnabled());
+        // Back resets the side panel.
+        QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnBack")), Qt::LeftButton);
+        QVERIFY(!notlar->isEnabled());
+        QVERIFY(!kontrol->isEnabled());
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 };
