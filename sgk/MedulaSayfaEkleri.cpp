@@ -3,9 +3,12 @@
 #include "common/ApplicationConsts.h"
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
+#include "data/Stok.h"
 #include "sgk/SGKTools.h"
+#include "stock/StokService.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -298,6 +301,47 @@ void KarekodSayilariniHesapla(TReceteDto &aRecete, const QList<TReceteSeriNoItem
                     i.Bakiye = u->Bakiye;
             }
     }
+}
+
+int UtsZorunluIlaclariIsle(TStokService &aStoklar, const QList<TUtsZorunluSatir> &aSatirlar, bool aUtsTokenVar)
+{
+    int degisen = 0;
+    TStokUrunGrubu *grup = nullptr;
+    for (const TUtsZorunluSatir &s : aSatirlar) {
+        const QString barkod = s.Barkod.trimmed();
+        const QString adi = s.Adi.trimmed();
+        if (barkod.isEmpty() || adi.isEmpty())
+            continue;
+        if (TStok *u = aStoklar.GetByBarkodWithFirst(barkod)) {
+            if (aUtsTokenVar && !u->Uts()) {
+                aStoklar.Load(u->Id());
+                aStoklar.Entity()->SetUts(true);
+                aStoklar.Save();
+                ++degisen;
+            }
+            continue;
+        }
+        if (!grup)
+            grup = aStoklar.GetAddUrunGrubu(QStringLiteral("İTRİYAT"), 20, 35, stIlacDisi);
+        aStoklar.New();
+        TStok *y = aStoklar.Entity();
+        y->SetBarkod1(barkod);
+        y->SetUrunAdi(QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(adi));
+        y->SetUrunGrubu(grup);
+        if (grup) {
+            y->SetStokTipi(grup->StokTipi());
+            y->SetKarOrani(grup->KarOrani());
+            y->SetKdvOrani(grup->KdvOrani());
+        }
+        y->SetReceteTipi(rtSatisiSerbest);
+        y->SetReceteHesapTipi(rhtIlac);
+        y->SetDurum(true);
+        y->SetUts(aUtsTokenVar);
+        y->SetRReceteUyariTip(rrstipHepsi);
+        aStoklar.Save();
+        ++degisen;
+    }
+    return degisen;
 }
 
 } // namespace MedulaSayfaEkleri

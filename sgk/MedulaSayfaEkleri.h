@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class TStokService;
+
 // What the Medula screen adds to Medula's pages beyond the drug table: the
 // prescription lists' marks and colours, the used-drug list's reported
 // prescription entry date, a report's dosage colours and the data-matrix
@@ -89,5 +91,16 @@ struct TKarekodUrunu {
 };
 using TKarekodUrunBul = std::function<std::optional<TKarekodUrunu>(const QString &aBarkod)>;
 void KarekodSayilariniHesapla(TReceteDto &aRecete, const QList<TReceteSeriNoItemDto> &aKodlar, const TKarekodUrunBul &aUrun);
+
+// The drugs of Medula's UTS page that must be notified to UTS: a known
+// product not yet marked for UTS is marked (with the pharmacy's UTS token
+// configured) and saved; an unknown barcode becomes a product card in the
+// group "İTRİYAT" (made when missing: non-drug, profit 35, VAT 20) with the
+// name in Turkish capitals. Returns how many cards were added or changed.
+struct TUtsZorunluSatir {
+    QString Barkod;
+    QString Adi;
+};
+int UtsZorunluIlaclariIsle(TStokService &aStoklar, const QList<TUtsZorunluSatir> &aSatirlar, bool aUtsTokenVar);
 
 } // namespace MedulaSayfaEkleri

@@ -550,6 +550,17 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
     ListeyiRenklendir(aSayfa, sonra);
     if (FActivePage == mstKarekod)
         KarekodSayfasi(aSayfa, sonra);
+    if (FActivePage == mstUts) {
+        QList<MedulaSayfaEkleri::TUtsZorunluSatir> uts;
+        for (const MedulaSayfasi::TUtsZorunluIlac &i : MedulaSayfasi::UtsZorunluIlaclar(aSayfa))
+            uts << MedulaSayfaEkleri::TUtsZorunluSatir{i.Barkod, i.Adi};
+        try {
+            TStokService stoklar;
+            MedulaSayfaEkleri::UtsZorunluIlaclariIsle(stoklar, uts, p && !p->UTSToken.trimmed().isEmpty());
+        } catch (const std::exception &e) {
+            Bildir(QStringLiteral("ÜTS İşlemleri"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
+        }
+    }
     MedulaOlaylari(aSayfa);
     const QString bas = FZincir.SayfaTamamlandi(IlkFormDegerleri(aSayfa), islemNo);
     if (!bas.isEmpty())

@@ -214,6 +214,11 @@ private Q_SLOTS:
                         Sayfa(RaporSayfasi({{QStringLiteral("SGKF01"), QStringLiteral("PORTAL ETKEN"), QStringLiteral("Günde 2 x 1")},
                                             {QStringLiteral("SGKF01"), QStringLiteral("PORTAL ETKEN"), QStringLiteral("Günde 3 x 1")},
                                             {QStringLiteral("SGKF99"), QStringLiteral("BAŞKA ETKEN"), QStringLiteral("Günde 1 x 1")}})));
+            s.setAnswer(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"),
+                        Sayfa(QStringLiteral("<h2>ÜTS İşlemleri</h2><div>ÜTS Bildirimi Zorunlu İlaçlar</div><table><tr><td></td>"
+                                             "<td>Barkod</td><td>İlaç Adı</td></tr><tr><td></td><td>8699000000011</td>"
+                                             "<td>PORTAL İLACI</td></tr><tr><td></td><td>8680000009999</td><td>yeni ürün ılık</td></tr>"
+                                             "<tr><td></td><td></td><td>BARKODSUZ</td></tr></table>")));
             s.setAnswer(QStringLiteral("/medula/anasayfa.jsp"), Sayfa(AnaSayfa(QStringLiteral("/medula/eczane/DevamIlac.jsp"))));
             s.setAnswer(QStringLiteral("/medula/eczane/DevamIlac.jsp"), Sayfa(DevamReceteSayfasi()));
         }
@@ -593,6 +598,31 @@ private Q_SLOTS:
         QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnBack")), Qt::LeftButton);
         QVERIFY(!notlar->isEnabled());
         QVERIFY(!kontrol->isEnabled());
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // Medula's UTS page: a known product is marked for UTS (token configured), an unknown barcode becomes a card in "İTRİYAT".
+    void utsZorunluIlaclar()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        const QString eski = ep->UTSToken;
+        ep->UTSToken = QStringLiteral("uts-anahtari");
+        TDBConnection::GetInstance().Connection()->Execute(QStringLiteral("UPDATE STOK SET UTS = 'F' WHERE BARKOD_1 = '8699000000011'"));
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"))));
+        ep->UTSToken = eski;
+        QCOMPARE(f->ActivePage(), mstUts);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8699000000011' AND UTS = 'T'")), 1);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK s JOIN STOK_URUN_GRUBU g ON g.ID = s.URUN_GRUBU_ID WHERE s.BARKOD_1 = "
+                                        "'8680000009999' AND s.URUN_ADI = 'YENİ ÜRÜN ILIK' AND s.UTS = 'T' AND g.ADI = 'İTRİYAT' "
+                                        "AND s.KDV_ORANI = 20 AND s.KAR_ORANI = 35")),
+                 1);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE URUN_ADI = 'BARKODSUZ'")), 0);
+        // The page again adds nothing more.
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"))));
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8680000009999'")), 1);
+        QVERIFY(Bildirimler(etkilesim, QStringLiteral("ÜTS İşlemleri")).isEmpty());
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 };
