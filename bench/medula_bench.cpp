@@ -186,7 +186,9 @@ int main(int argc, char **argv)
                 liste << medulafx::TListeSatiriFx{QStringLiteral("YOK%1").arg(r), r % 3 ? QStringLiteral("Sonlandırıldı")
                                                                                         : QStringLiteral("Sonlandırılmadı"),
                                                   r % 4 ? QString() : QStringLiteral("K")};
-            s.setAnswer(QStringLiteral("/medula/eczane/ReceteListe.jsp"), medulafx::Sayfa(medulafx::ReceteListesiSayfasi(1, liste)));
+            for (int tur = 0; tur <= kRuns; ++tur)
+                s.setAnswer(QStringLiteral("/medula/eczane/ReceteListe.jsp?r=%1").arg(tur),
+                            medulafx::Sayfa(medulafx::ReceteListesiSayfasi(1, liste)));
             std::vector<double> liste20;
             for (int tur = 0; tur <= kRuns; ++tur) {
                 const double ms = olc(f, s.url(QStringLiteral("/medula/eczane/ReceteListe.jsp?r=%1").arg(tur)));

@@ -22,6 +22,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "sgk/IlacSorgu.h"
+#include "sgk/KarekodHafizasi.h"
 #include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/MedulaYanIslemleri.h"
 #include "report/data/RaporluIlacKontrol.h"
@@ -56,6 +57,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTime>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -487,6 +489,7 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         return;
     }
     FActivePage = MedulaSayfasi::AktifSayfaBul(kaynak);
+    FSonKaynak = kaynak;
     FpnlHasta->hide();
     if (adres.contains(QLatin1String("login.jsp")))
         GirisiDoldur(aSayfa, sonra);
@@ -1088,6 +1091,16 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         DevamRecetesiTiklandi(aId.contains(QLatin1String("form1:NorvikDogalAfetRecetesi")));
         return;
     }
+    {
+        const QString &k = FSonKaynak;
+        const bool kimlik = k.contains(QLatin1String("f:t18")) || k.contains(QLatin1String("f:text5"))
+            || Icerir(k, {u"Kullanım Süresi Dolmamış İlaç Sorgu", u"Kullan&#305;m S&#252;resi Dolmam&#305;&#351; &#304;la&#231; Sorgu"});
+        const bool esdeger = k.contains(QLatin1String("tableExRecetedeYazilanIlacList")) && k.contains(QLatin1String("buttonEsdegerSecimTamam"));
+        const bool karekod = FActivePage == mstKarekod
+            && (aId.contains(QLatin1String("form1:NorvikKarekodHafizasi")) || aId.contains(QLatin1String("ts2")));
+        if (kimlik || esdeger || karekod)
+            SayfaIle([this, aId](const TSayfaGoruntusu &aSayfa) { SayfaTiklandi(aId, aSayfa); });
+    }
     // A drug name cell of the prescription page: the product panel.
     static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
     if (ilacAdi.match(aId).hasMatch())
@@ -1595,3 +1608,63 @@ void TFSGKAktarim::RaporluGirisTarihi()
         FSurucu->Start(std::move(c));
     });
 }
+
+// ---- clicks that read the page ---------------------------------------------------------
+
+void TFSGKAktarim::SayfaTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa)
+{
+    const QString &k = aSayfa.Kaynak;
+    if (k.contains(QLatin1String("f:t18")) || k.contains(QLatin1String("f:text5"))) {
+        const QString t18 = DegerById(aSayfa, QStringLiteral("f:t18")).trimmed();
+        const QString t5 = DegerById(aSayfa, QStringLiteral("f:text5")).trimmed();
+        if (!t18.isEmpty())
+            IlacBitimTc = t18;
+        else if (!t5.isEmpty())
+            IlacBitimTc = t5;
+    }
+    if (Icerir(k, {u"Kullanım Süresi Dolmamış İlaç Sorgu", u"Kullan&#305;m S&#252;resi Dolmam&#305;&#351; &#304;la&#231; Sorgu"}))
+        IlacBitimTc = DegerById(aSayfa, QStringLiteral("form1:text2")).trimmed();
+    if (k.contains(QLatin1String("tableExRecetedeYazilanIlacList")) && k.contains(QLatin1String("buttonEsdegerSecimTamam"))) {
+        const QStringList secimler = TMedulaYanIslemleri::EsdegerSecimleri(aSayfa);
+        if (!secimler.isEmpty())
+            EsdegerList = secimler;
+    }
+    if (FActivePage == mstKarekod && (aId.contains(QLatin1String("form1:NorvikKarekodHafizasi")) || aId.contains(QLatin1String("ts2")))) {
+        // The windows are modal: they open once this page step is over.
+        QTimer::singleShot(0, this, [this, aId, aSayfa] { KarekodTiklandi(aId, aSayfa); });
+    }
+}
+
+void TFSGKAktarim::KarekodTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa)
+{
+    const QString kutu = DegerById(aSayfa, QStringLiteral("form1:textarea1"));
+    TStokService stoklar;
+    const TKarekodHafizasi::TUrunBul urunBul = TKarekodHafizasi::UrunBulucu(stoklar);
+    QString yeni;
+    if (aId.contains(QLatin1String("form1:NorvikKarekodHafizasi"))) {
+        TRecete *r = FReceteDto.IslemNo.isEmpty() ? nullptr : receteService->GetReceteIDByIslemNo(FReceteDto.IslemNo, 0);
+        if (!r)
+            return;
+        const auto sonuc = TFRepoInput::Execute(QStringLiteral("TFSGKKarekodHafizasi"), this, true,
+                                                {{QStringLiteral("ReceteId"), r->Id()}});
+        if (!sonuc || sonuc->Result() != FormResultCode::Ok)
+            return;
+        yeni = TKarekodHafizasi::OncekileriEkle(kutu, sonuc->GetValue(QStringLiteral("SelectedKarekodStr")).toString());
+    } else {
+        // A drug of the added table: its barcode sits in the hidden cell beside it.
+        const QString barkod = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QString(aId).replace(QLatin1String(":ts2"), QLatin1String(":ts1"))));
+        const TKarekodHafizasi::TUrun u = urunBul(barkod);
+        if (barkod.isEmpty() || u.Id <= 0)
+            return;
+        const auto sonuc = TFRepoInput::Execute(QStringLiteral("TFSGKKarekodIslemleri"), this, true,
+                                                {{QStringLiteral("StokId"), u.Id}, {QStringLiteral("KarekodListStr"), kutu}});
+        if (!sonuc || sonuc->Result() != 1)
+            return;
+        yeni = TKarekodHafizasi::IslemSonucunuUygula(kutu, u.Id, urunBul, sonuc->GetValue(QStringLiteral("SelectedKarekodStr")).toString(),
+                                                     sonuc->GetValue(QStringLiteral("btnListeyeEkle")).toBool());
+    }
+    TPageChain c;
+    WebBrowserTools::SetElementValueById(c, QStringLiteral("form1:textarea1"), yeni);
+    FSurucu->Start(std::move(c));
+}
+

@@ -140,9 +140,12 @@ private:
     void HastaTc(bool aTeslim);
     void Raporlar();
     void RRHastaIlaclari();
-    void IlacBitimListesi();
     void RaporluGirisTarihi();
     void HastaNotlariniGoster(THasta *aHasta);
+    // Clicks that need the page as it is now: the identity number for later
+    // windows, the equivalents chosen, the data-matrix windows.
+    void SayfaTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa);
+    void KarekodTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa);
     void KayitSirasi(TPageChain &aZincir);
     void MedulaOlaylari(const TSayfaGoruntusu &aSayfa);
     void KayitSonrasiBilgiGoster(TRecete &aRecete);
@@ -185,6 +188,8 @@ private:
     bool FNotYaniyor = false;
     bool FRaporluGirisAcik = false;
     QStringList IlacKullanimList;
+    // The source of the page completed last: which clicks need a reading.
+    QString FSonKaynak;
     QCheckBox *FchkFBBilgiGetir;
     TPageDriver *FDevamSurucu;
     bool FDevamSuruyor = false;

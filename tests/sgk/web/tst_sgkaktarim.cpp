@@ -219,6 +219,18 @@ private Q_SLOTS:
                                              "<td>Barkod</td><td>İlaç Adı</td></tr><tr><td></td><td>8699000000011</td>"
                                              "<td>PORTAL İLACI</td></tr><tr><td></td><td>8680000009999</td><td>yeni ürün ılık</td></tr>"
                                              "<tr><td></td><td></td><td>BARKODSUZ</td></tr></table>")));
+            {
+                // The data-matrix page of a prescription, its box deep in the page as on Medula.
+                const QString kod = Tools::KarekodOlustur(QStringLiteral("8699000000011"), QStringLiteral("KS1"), QStringLiteral("P1"),
+                                                          QStringLiteral("270531"), QString(QChar(29)));
+                s.setAnswer(QStringLiteral("/medula/eczane/KarekodIslem.jsp?sayim=1"),
+                            Sayfa(QStringLiteral("<h3>Karekod İşlemleri</h3><form id='form1'><table><tr><td><div><div><div><div>"
+                                                 "<textarea id='form1:textarea1' name='form1:textarea1'>%1\nbozuk</textarea>"
+                                                 "</div></div></div></div></td></tr></table>"
+                                                 "<input type='button' id='form1:buttonSatisIptali' value='Satış İptali'>"
+                                                 "<input type='button' id='form1:buttonGeriDon' value='Geri Dön'></form>")
+                                      .arg(kod)));
+            }
             s.setAnswer(QStringLiteral("/medula/anasayfa.jsp"), Sayfa(AnaSayfa(QStringLiteral("/medula/eczane/DevamIlac.jsp"))));
             s.setAnswer(QStringLiteral("/medula/eczane/DevamIlac.jsp"), Sayfa(DevamReceteSayfasi()));
         }
@@ -623,6 +635,28 @@ private Q_SLOTS:
         QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"))));
         QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8680000009999'")), 1);
         QVERIFY(Bildirimler(etkilesim, QStringLiteral("ÜTS İşlemleri")).isEmpty());
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The data-matrix page: the prescription's drugs with their quantity, stock and missing codes, and "Karekod Hafızası".
+    void karekodSayfasi()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"))));
+        QCOMPARE(f->ReceteDto().IlacItems.size(), 1);
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/KarekodIslem.jsp?sayim=1"))));
+        QCOMPARE(f->ActivePage(), mstKarekod);
+        QCOMPARE(f->ReceteDto().IlacItems.first().KarekodSayisi, 1);
+        const auto hucre = [f](int aSutun) {
+            return betik(f, QStringLiteral("var e=document.getElementById('f:tblIlacList:0:ts%1');e?e.innerText:'<yok>'").arg(aSutun));
+        };
+        QCOMPARE(hucre(1), QStringLiteral("8699000000011"));
+        QCOMPARE(hucre(2), QStringLiteral("PORTAL İLACI"));
+        QCOMPARE(hucre(3), QStringLiteral("1"));
+        QCOMPARE(hucre(6), QStringLiteral("0"));
+        QCOMPARE(betik(f, QStringLiteral("!!document.getElementById('form1:NorvikKarekodHafizasi')")), QStringLiteral("true"));
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 };
