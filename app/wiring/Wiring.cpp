@@ -63,6 +63,8 @@
 #include "main/SmsGonderimi.h"
 #include "report/RaporTasarimDeposu.h"
 #include "report/data/CariRaporService.h"
+#include "report/data/RaporluIlacKontrol.h"
+#include "sgk/MedulaSayfaEkleri.h"
 #include "tracking/ItsGunSonuBildirimi.h"
 #include "retail/BorcIlacPerakende.h"
 #include "retail/forms/OkcBilgiFisi.h"
@@ -404,6 +406,11 @@ THookRegistrations TWiring::InstallWindowStack()
     // suggestions and the record action; only with the service's address.
     r << TVademecumPencereleri::Register();
     r << TSgkPencereleri::Register();
+    // The Medula screen colours a report's ingredients by the reported-drug dose rule.
+    r << MedulaSayfaEkleri::RaporDozKurali.Install(
+        [](TReceteDto &aRecete, const std::function<bool(const QString &, const QString &)> &aEslesir) {
+            RaporluIlacKontrol::Kontrol(aRecete, aEslesir);
+        });
     // The Cetas client, its staff password and the removal of a prescription there.
     r << CetasKurulumu::Register();
     if (VademecumIsleri::Kullanilabilir()) {

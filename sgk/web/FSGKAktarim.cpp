@@ -25,7 +25,6 @@
 #include "sgk/KarekodHafizasi.h"
 #include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/MedulaYanIslemleri.h"
-#include "report/data/RaporluIlacKontrol.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
 #include "stock/forms/PencereAraclari.h"
@@ -651,23 +650,10 @@ void TFSGKAktarim::RaporDozKontrolu(const TSayfaGoruntusu &aSayfa, TPageChain &a
         for (const auto &s : satirlar)
             FReceteDto.EtkenMaddeItems << s.Etkenler;
         TStokService stoklar;
-        QList<QPair<int, bool>> uyum;
-        for (const auto &s : satirlar) {
-            // The first drug row whose product carries the ingredient's code;
-            // the dose rule is the reported-drug check's, on that one pair.
-            for (const TReceteIlacItemDto &ilac : FReceteDto.IlacItems) {
-                if (!stoklar.GetStokSgkKodu(stoklar.GetByBarkodWithFirst(ilac.Barkod), s.Kodu))
-                    continue;
-                TReceteDto cift;
-                TReceteIlacItemDto satir = ilac;
-                satir.Durum = RaporluIlacKontrol::rikYok;
-                cift.IlacItems << satir;
-                cift.EtkenMaddeItems << s.Etkenler.value(0);
-                RaporluIlacKontrol::Kontrol(cift, [](const QString &, const QString &) { return true; });
-                uyum << qMakePair(s.Index, cift.IlacItems.first().Durum == RaporluIlacKontrol::rikYok);
-                break;
-            }
-        }
+        const QList<QPair<int, bool>> uyum = MedulaSayfaEkleri::RaporDozUyumu(
+            FReceteDto, satirlar, [&stoklar](const QString &aBarkod, const QString &aKod) {
+                return stoklar.GetStokSgkKodu(stoklar.GetByBarkodWithFirst(aBarkod), aKod);
+            });
         if (!uyum.isEmpty())
             aZincir.Run(MedulaSayfaEkleri::RaporDozBetigi(uyum));
     } catch (const std::exception &) {
@@ -1091,6 +1077,12 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         DevamRecetesiTiklandi(aId.contains(QLatin1String("form1:NorvikDogalAfetRecetesi")));
         return;
     }
+    // A drug name cell of the prescription page: the product panel.
+    static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
+    if (ilacAdi.match(aId).hasMatch()) {
+        UrunPaneliniGoster(aId);
+        return;
+    }
     {
         const QString &k = FSonKaynak;
         const bool kimlik = k.contains(QLatin1String("f:t18")) || k.contains(QLatin1String("f:text5"))
@@ -1101,10 +1093,6 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         if (kimlik || esdeger || karekod)
             SayfaIle([this, aId](const TSayfaGoruntusu &aSayfa) { SayfaTiklandi(aId, aSayfa); });
     }
-    // A drug name cell of the prescription page: the product panel.
-    static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
-    if (ilacAdi.match(aId).hasMatch())
-        UrunPaneliniGoster(aId);
 }
 
 void TFSGKAktarim::UrunPaneliniGoster(const QString &aHucreId)
