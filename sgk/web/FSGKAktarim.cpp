@@ -198,6 +198,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FIEAddress->setReadOnly(true);
     ust->addWidget(FIEAddress, 1);
     QPushButton *yenile = dugme(ust, "btnRefresh", QStringLiteral("Yeniden Yükle"));
+    QPushButton *anaSayfa = dugme(ust, "btnYenile", QStringLiteral("Yenile"));
     auto *lblTel = new QLabel(QStringLiteral("Hasta Tel."), this);
     ust->addWidget(lblTel);
     FedtHastaTel = new QLineEdit(this);
@@ -330,6 +331,14 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
         BilgiPaneliniAyarla();
     });
     connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
+    connect(anaSayfa, &QPushButton::clicked, this, [this] {
+        const QUrl url(MedulaAnaSayfaAdresi());
+        if (url.isValid() && !url.host().isEmpty()) {
+            FIEAddress->setText(url.toString());
+            FWeb->load(url);
+        }
+        BilgiPaneliniAyarla();
+    });
     connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
     connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
     connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
@@ -371,6 +380,12 @@ QString TFSGKAktarim::MedulaAdresi()
     if (adres.isEmpty())
         adres = Tools::LoadLocalSettingAsString(QStringLiteral("MedulaAdresi"), QString()).trimmed();
     return adres;
+}
+
+QString TFSGKAktarim::MedulaAnaSayfaAdresi()
+{
+    const QString adres = Tools::LoadLocalSettingAsString(QStringLiteral("MedulaAnaSayfaAdresi"), QString()).trimmed();
+    return adres.isEmpty() ? MedulaAdresi() : adres;
 }
 
 void TFSGKAktarim::showEvent(QShowEvent *aEvent)
@@ -1255,7 +1270,7 @@ void TFSGKAktarim::DevamRecetesiOlustur(const QList<TSGKIlacDto> &aIlaclar, cons
         FpnlDevam->raise();
     });
     // "Yenile": Medula's start page, then its prescription entry menu.
-    const QString adres = MedulaAdresi();
+    const QString adres = MedulaAnaSayfaAdresi();
     if (!adres.isEmpty())
         c.Load(QUrl(adres)).Named(QStringLiteral("Medula ana sayfası"));
     tikla(c, QStringLiteral("form1:menuHtmlCommandExButton21"));
