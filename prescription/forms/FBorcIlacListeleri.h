@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prescription/ReceteDto.h"
 #include "ui/FRepoHareket.h"
 
 #include <QDateTime>
@@ -88,15 +89,6 @@ private:
 };
 
 // One drug of a patient's end-date list from the social-security pharmacy pages.
-struct TIlacBitimListesiDto {
-    QString StokAdi;
-    QDateTime VerilecegiTarih;
-    QDateTime RecGirisTarihi;
-    double Miktar = 0;
-    QString KullanimDozu;
-    QString RaporTeshis;
-};
-
 // "İlaç Bitim Listesi": the drug end dates the Medula screen read for a
 // patient; the opener sets the two header fields and the rows, then shows it.
 class TFRecIlacBitimListesi : public TFRepoHareket {
