@@ -102,6 +102,8 @@ TOlcum olc(int aKez, F aIs)
 
 namespace kalmora::bench {
 
+int SmsHatirlatma(const QDate &aBugun);
+
 // The report windows' figures on the program's database (the generated
 // pharmacy), aBugun its last day.
 int RaporEkranlari(const QDate &aBugun)
@@ -212,19 +214,46 @@ int RaporEkranlari(const QDate &aBugun)
             3500);
     }
 
-    // A year's patient drugs: the grid shows its rows at once, so the
-    // first rows and all rows are the same moment.
+    // A year's patient drugs: F5 shows the first page at once (painted and
+    // its footer read before any event runs), the whole list right after.
     {
         auto e = ac<TFReceteRapor_HastaIlaclariListesi>(QStringLiteral("TFReceteRapor_HastaIlaclariListesi"));
         e->dtBaslangicTarihi->SetDate(yilBasi);
         e->dtBitisTarihi->SetDate(aBugun);
-        TOlcum o = olc(kez, [&](TOlcum &x) {
+        TOlcum ilk, hepsi;
+        for (int i = 0; i < kez; ++i) {
+            QElapsedTimer t;
+            t.start();
             e->btnShowReportClick();
+            for (int c = 0; c < e->dsMain->columnCount(); ++c)
+                if (e->dsMain->Column(c).Summary != kalmora::ui::TSummaryKind::skNone)
+                    (void)e->MasterGrid->FooterText(c);
+            e->MasterGrid->viewport()->repaint();
+            ilk.Sureler.push_back(ms(t));
+            ilk.Not = QStringLiteral("%1 rows first").arg(e->dsMain->rowCount());
+            while (!e->Tamam() && t.elapsed() < 60000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
             gosterilen(*e);
-            x.Not = QStringLiteral("%1 rows, all shown at once").arg(e->dsMain->rowCount());
-        });
-        yaz("\"Hasta İlaçları Listesi\" of a year: first rows", o, 300);
-        yaz("\"Hasta İlaçları Listesi\" of a year: all rows", o, 2000);
+            hepsi.Sureler.push_back(ms(t));
+            hepsi.Not = QStringLiteral("%1 rows").arg(e->dsMain->rowCount());
+        }
+        yaz("\"Hasta İlaçları Listesi\" of a year: first rows", ilk, 300);
+        yaz("\"Hasta İlaçları Listesi\" of a year: all rows", hepsi, 2000);
+        // Where the time goes: the database function alone (not a goal).
+        kalmora::orm::Connection *c = TDBConnection::GetInstance().Connection();
+        for (const int enFazla : {0, e->IlkSayfa}) {
+            TOlcum db = olc(kez, [&](TOlcum &o) {
+                QSqlQuery q = c->Select(QStringLiteral("SELECT count(*) FROM dbo.GetHastaIlaclari($1, $2, $3, $4, $5, $6, "
+                                                       "-1, -1, -1, 'H', '', '', '', '', $7)"),
+                                        {yilBasi.day(), yilBasi.month(), yilBasi.year(), aBugun.day(), aBugun.month(),
+                                         aBugun.year(), enFazla});
+                o.Not = QStringLiteral("%1 rows").arg(q.next() ? q.value(0).toInt() : -1);
+            });
+            std::printf("  %-58s %8.0f ms %8.0f ms  (not a goal: %s)\n",
+                        enFazla ? "  the database function, first page alone" : "  the database function alone",
+                        kalmora::bench::MedianOf(db.Sureler), *std::max_element(db.Sureler.begin(), db.Sureler.end()),
+                        qPrintable(db.Not));
+        }
     }
 
     // The patient's drugs window on a year of the patient with most lines.
@@ -252,9 +281,8 @@ int RaporEkranlari(const QDate &aBugun)
             }),
             1000);
     }
-    std::printf("  (not measured here: the SMS reminder's figures)\n");
     pencereler.Reset();
-    return 0;
+    return SmsHatirlatma(aBugun);
 }
 
 } // namespace kalmora::bench

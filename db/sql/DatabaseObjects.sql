@@ -3064,9 +3064,12 @@ GO
 
 DROP FUNCTION IF EXISTS dbo.GetHastaIlaclari(integer, integer, integer, integer, integer, integer, integer, integer, integer, varchar, varchar, varchar, varchar, varchar);
 GO
+DROP FUNCTION IF EXISTS dbo.GetHastaIlaclari(integer, integer, integer, integer, integer, integer, integer, integer, integer, varchar, varchar, varchar, varchar, varchar, integer);
+GO
 CREATE FUNCTION dbo.GetHastaIlaclari(BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer,
     BaslangicUrunId integer, BitisUrunId integer, BaslangicHastaId integer, durum varchar,
-    FirmaIdList varchar, ozelGrup1IdList varchar, ozelGrup2IdList varchar, ozelGrup3IdList varchar)
+    FirmaIdList varchar, ozelGrup1IdList varchar, ozelGrup2IdList varchar, ozelGrup3IdList varchar,
+    EnFazla integer DEFAULT 0)
 RETURNS TABLE (
     ID integer, STOK_ID integer, OLD_DATA integer, BARKOD varchar(255), URUN_ADI varchar(255), HASTA_ID integer,
     HASTA_ADI varchar(255), HASTA_SOYADI varchar(255), HASTA_TC_KIMLIK varchar(255), KURUM_ID integer,
@@ -3092,7 +3095,10 @@ BEGIN
                         (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BitisUrunId)) AS eski_bit_adi,
                (SELECT cb.FB_ID FROM CARIBASE cb WHERE cb.ID = BaslangicHastaId) AS eski_hasta
     ), satirlar AS (
-        SELECT h.STOK_ID, 0 AS OLD_DATA, s.BARKOD_1 AS BARKOD, s.URUN_ADI, x.HASTA_ID, ha.ADI AS HASTA_ADI,
+        -- EnFazla > 0: only the first rows in the list's order (a screen's
+        -- first page). The plan is made for the call's values, so without a
+        -- bound the CASE keys fold to constants and no branch sorts.
+        (SELECT h.STOK_ID, 0 AS OLD_DATA, s.BARKOD_1 AS BARKOD, s.URUN_ADI, x.HASTA_ID, ha.ADI AS HASTA_ADI,
                ha.SOYADI AS HASTA_SOYADI, ha.TC_KIMLIK_NO AS TC,
                CASE WHEN f.FIS_TIPI = 3 THEN r.KURUM_CARI_ID END AS KURUM_ID, fi.ACIKLAMA AS FIRMA,
                h.MIKTAR, h.FIYAT,
@@ -3117,8 +3123,10 @@ BEGIN
           AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || ha.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
           AND (GetHastaIlaclari.durum = 'H' OR s.DURUM = GetHastaIlaclari.durum)
+        ORDER BY CASE WHEN EnFazla > 0 THEN f.TARIH END, CASE WHEN EnFazla > 0 THEN h.ID END
+        LIMIT nullif(EnFazla, 0))
         UNION ALL
-        SELECT o.URUNKARTID, 1, os.BARKOD1, os.URUNADI, rk.HASTAKARTID, oh.ADI, oh.SADI, oh.TCKIMNO,
+        (SELECT o.URUNKARTID, 1, os.BARKOD1, os.URUNADI, rk.HASTAKARTID, oh.ADI, oh.SADI, oh.TCKIMNO,
                CASE WHEN o.ISLEMYERI IN (22, 23) THEN rk.KURUMKARTID END, gr.GROUPNAME,
                o.RAFAGIRENCIKAN, o.FIYAT,
                CASE o.ISLEMYERI WHEN 21 THEN 'Perakede Satış' WHEN 22 THEN 'Reçeteli Satış' ELSE 'SGK Reçeteli Satış' END,
@@ -3136,6 +3144,8 @@ BEGIN
           AND (BaslangicHastaId = -1 OR rk.HASTAKARTID = sinir.eski_hasta)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || os.FIRMAID || ',' IN FirmaIdList) > 0)
           AND (GetHastaIlaclari.durum = 'H' OR os.DURUM = CASE GetHastaIlaclari.durum WHEN 'T' THEN 1 WHEN 'F' THEN 0 END)
+        ORDER BY CASE WHEN EnFazla > 0 THEN o.ISLEMTARIHI END, CASE WHEN EnFazla > 0 THEN o.ID END
+        LIMIT nullif(EnFazla, 0))
     )
     SELECT (row_number() OVER (ORDER BY t.OLD_DATA, t.ISLEM_TARIHI, t.SIRA))::integer,
            t.STOK_ID, t.OLD_DATA, t.BARKOD::varchar, t.URUN_ADI::varchar, t.HASTA_ID, t.HASTA_ADI::varchar,
@@ -3143,7 +3153,9 @@ BEGIN
            t.FIYAT::double precision, (trunc(t.MIKTAR) * t.FIYAT)::double precision, t.FIS_TIPI::varchar,
            t.ISLEM_TARIHI::timestamp
     FROM satirlar t
-    ORDER BY 1;
+    -- the window's own order (the same as by its number): no second sort
+    ORDER BY t.OLD_DATA, t.ISLEM_TARIHI, t.SIRA
+    LIMIT nullif(EnFazla, 0);
 END
 $$
 GO

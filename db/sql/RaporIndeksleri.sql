@@ -39,3 +39,8 @@ CREATE INDEX IF NOT EXISTS IDX_CARIBASE_FB_ID ON CARIBASE (FB_ID) WHERE FB_ID > 
 GO
 CREATE INDEX IF NOT EXISTS IDX_STOK_FB_ID ON STOK (FB_ID) WHERE FB_ID > 0
 GO
+-- Prescription and retail sales by date: a patient-drugs list's first page
+-- read in date order without sorting the period.
+CREATE INDEX IF NOT EXISTS IDX_STOK_FIS_SATIS_TARIH ON STOK_FIS (TARIH, ID) WHERE FIS_TIPI IN (2, 3)
+GO
+GO
