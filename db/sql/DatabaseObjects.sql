@@ -3077,14 +3077,19 @@ RETURNS TABLE (
     ISLEM_TARIHI timestamp)
 LANGUAGE plpgsql STABLE
 SET plan_cache_mode = force_custom_plan
+-- a year is some 150,000 wide rows: sorted in memory, run without JIT
+SET work_mem = '64MB'
+SET jit = off
 AS $$
 #variable_conflict use_column
+DECLARE
+  -- the period as values of the call, so the plan reads only its dates
+  -- from the sales-by-date indexes
+  v_bas date := dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date;
+  v_son date := dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1;
 BEGIN
   RETURN QUERY
-    WITH d AS (
-        SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
-               dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
-    ), sinir AS (
+    WITH sinir AS (
         -- the product range by name; the older program's rows use the old
         -- names of the two products where they have one
         SELECT (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BaslangicUrunId) AS bas_adi,
@@ -3105,7 +3110,7 @@ BEGIN
                CASE WHEN f.FIS_TIPI = 3 THEN 'Reçeteli Satışlar' ELSE 'Perakende Satışlar' END AS FIS_TIPI,
                f.TARIH AS ISLEM_TARIHI, h.ID AS SIRA
         FROM STOK_FIS f
-        CROSS JOIN d CROSS JOIN sinir
+        CROSS JOIN sinir
         JOIN STOK_HAREKET h ON h.STOK_FIS_ID = f.ID
         JOIN STOK s ON s.ID = h.STOK_ID
         LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID
@@ -3114,7 +3119,7 @@ BEGIN
         JOIN HASTA ha ON ha.CARI_ID = x.HASTA_ID
         LEFT JOIN GRUP fi ON fi.ID = s.FIRMA_ID
         WHERE f.FIS_TIPI IN (2, 3)
-          AND f.TARIH >= d.bas AND f.TARIH < d.son
+          AND f.TARIH >= v_bas AND f.TARIH < v_son
           AND (BaslangicUrunId = -1 OR s.URUN_ADI >= sinir.bas_adi)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= sinir.bit_adi)
           AND (BaslangicHastaId = -1 OR x.HASTA_ID = BaslangicHastaId)
@@ -3132,13 +3137,13 @@ BEGIN
                CASE o.ISLEMYERI WHEN 21 THEN 'Perakede Satış' WHEN 22 THEN 'Reçeteli Satış' ELSE 'SGK Reçeteli Satış' END,
                o.ISLEMTARIHI, o.ID
         FROM kalmora_fb.STOKHAR o
-        CROSS JOIN d CROSS JOIN sinir
+        CROSS JOIN sinir
         JOIN kalmora_fb.RECKART rk ON rk.ID = o.ISLEMNO
         JOIN kalmora_fb.STOK os ON os.ID = o.URUNKARTID
         LEFT JOIN kalmora_fb.HASTA oh ON oh.ID = rk.HASTAKARTID
         LEFT JOIN kalmora_fb."group" gr ON gr.ID = os.FIRMAID
         WHERE o.ISLEMYERI IN (21, 22, 23)
-          AND o.ISLEMTARIHI >= d.bas AND o.ISLEMTARIHI < d.son
+          AND o.ISLEMTARIHI >= v_bas AND o.ISLEMTARIHI < v_son
           AND (BaslangicUrunId = -1 OR os.URUNADI >= sinir.eski_bas_adi)
           AND (BitisUrunId = -1 OR os.URUNADI <= sinir.eski_bit_adi)
           AND (BaslangicHastaId = -1 OR rk.HASTAKARTID = sinir.eski_hasta)
