@@ -15,6 +15,7 @@
 #include "report/account/forms/FKarlilikVeTahsilatAnalizi.h"
 #include "report/account/forms/FKasaRapor.h"
 #include "report/account/forms/HesapRaporPencereleri.h"
+#include "report/data/ListeServisleri.h"
 #include "report/forms/RaporPencereleri.h"
 #include "report/prescription/forms/FReceteRapor_HastaIlaclariListesi.h"
 #include "report/prescription/forms/FReceteRapor_KurumReceteleriListesi.h"
@@ -102,6 +103,8 @@ TOlcum olc(int aKez, F aIs)
 
 namespace kalmora::bench {
 
+int SmsHatirlatma(const QDate &aBugun);
+
 // The report windows' figures on the program's database (the generated
 // pharmacy), aBugun its last day.
 int RaporEkranlari(const QDate &aBugun)
@@ -119,12 +122,15 @@ int RaporEkranlari(const QDate &aBugun)
     pencereler << HesapRaporPencereleri::Register();
     pencereler << ReceteRaporPencereleri::Register();
     const QDate yilBasi = aBugun.addYears(-1).addDays(1), ayBasi = aBugun.addMonths(-1).addDays(1);
+    // KALMORA_BENCH_SADECE="hasta,sms" runs only the sections named.
+    const QStringList sadece = qEnvironmentVariable("KALMORA_BENCH_SADECE").split(u',', Qt::SkipEmptyParts);
+    const auto bolum = [&](const char *aAd) { return sadece.isEmpty() || sadece.contains(QLatin1String(aAd)); };
     std::printf("\nReport windows on the generated pharmacy (median of %d, slowest beside it), last day %s:\n", kez,
                 qPrintable(aBugun.toString(QStringLiteral("dd.MM.yyyy"))));
     std::printf("  %-58s %11s %11s  %s\n", "", "median", "slowest", "goal");
 
     // Menu command to the screen shown, for the heaviest screens.
-    {
+    if (bolum("menu")) {
         const QStringList siniflar{QStringLiteral("TFKasaRapor"), QStringLiteral("TFKarlilikVeTahsilatAnalizi"),
                                    QStringLiteral("TFCariRapor_SonDurumListesi"),
                                    QStringLiteral("TFReceteRapor_KurumReceteleriListesi"),
@@ -140,7 +146,7 @@ int RaporEkranlari(const QDate &aBugun)
 
     // The cash desk: a year's summary with the active tab, a month's tab
     // change, a year's day table.
-    {
+    if (bolum("kasa")) {
         auto e = ac<TFKasaRapor>(QStringLiteral("TFKasaRapor"));
         e->dtBaslangicTarihi->SetDate(yilBasi);
         e->dtBitisTarihi->SetDate(aBugun);
@@ -173,7 +179,7 @@ int RaporEkranlari(const QDate &aBugun)
     }
 
     // The turnover analysis of a year, its four tabs.
-    {
+    if (bolum("analiz")) {
         auto e = ac<TFKarlilikVeTahsilatAnalizi>(QStringLiteral("TFKarlilikVeTahsilatAnalizi"));
         e->dtBaslangicTarihi->SetDate(yilBasi);
         e->dtBitisTarihi->SetDate(aBugun);
@@ -186,7 +192,7 @@ int RaporEkranlari(const QDate &aBugun)
     }
 
     // Every card's balance.
-    {
+    if (bolum("cari")) {
         auto e = ac<TFCariRapor_SonDurumListesi>(QStringLiteral("TFCariRapor_SonDurumListesi"));
         yaz("\"Cari Son Durum Listesi\" of every card", olc(kez, [&](TOlcum &o) {
                 e->btnShowReportClick();
@@ -197,7 +203,7 @@ int RaporEkranlari(const QDate &aBugun)
     }
 
     // A year's institution prescriptions with their lines for the printout.
-    {
+    if (bolum("kurum")) {
         auto e = ac<TFReceteRapor_KurumReceteleriListesi>(QStringLiteral("TFReceteRapor_KurumReceteleriListesi"));
         e->dtBaslangicTarihi->SetDate(yilBasi);
         e->dtBitisTarihi->SetDate(aBugun);
@@ -212,23 +218,69 @@ int RaporEkranlari(const QDate &aBugun)
             3500);
     }
 
-    // A year's patient drugs: the grid shows its rows at once, so the
-    // first rows and all rows are the same moment.
-    {
+    // A year's patient drugs: F5 shows the first page at once (painted and
+    // its footer read before any event runs), the whole list right after.
+    if (bolum("hasta")) {
         auto e = ac<TFReceteRapor_HastaIlaclariListesi>(QStringLiteral("TFReceteRapor_HastaIlaclariListesi"));
         e->dtBaslangicTarihi->SetDate(yilBasi);
         e->dtBitisTarihi->SetDate(aBugun);
-        TOlcum o = olc(kez, [&](TOlcum &x) {
+        TOlcum ilk, hepsi;
+        for (int i = 0; i < kez; ++i) {
+            QElapsedTimer t;
+            t.start();
             e->btnShowReportClick();
+            for (int c = 0; c < e->dsMain->columnCount(); ++c)
+                if (e->dsMain->Column(c).Summary != kalmora::ui::TSummaryKind::skNone)
+                    (void)e->MasterGrid->FooterText(c);
+            e->MasterGrid->viewport()->repaint();
+            ilk.Sureler.push_back(ms(t));
+            ilk.Not = QStringLiteral("%1 rows first").arg(e->dsMain->rowCount());
+            while (!e->Tamam() && t.elapsed() < 60000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
             gosterilen(*e);
-            x.Not = QStringLiteral("%1 rows, all shown at once").arg(e->dsMain->rowCount());
-        });
-        yaz("\"Hasta İlaçları Listesi\" of a year: first rows", o, 300);
-        yaz("\"Hasta İlaçları Listesi\" of a year: all rows", o, 2000);
+            hepsi.Sureler.push_back(ms(t));
+            hepsi.Not = QStringLiteral("%1 rows").arg(e->dsMain->rowCount());
+        }
+        yaz("\"Hasta İlaçları Listesi\" of a year: first rows", ilk, 300);
+        yaz("\"Hasta İlaçları Listesi\" of a year: all rows", hepsi, 2000);
+        // Where the time goes: the database function alone (not a goal).
+        kalmora::orm::Connection *c = TDBConnection::GetInstance().Connection();
+        for (const int enFazla : {0, e->IlkSayfa}) {
+            TOlcum db = olc(kez, [&](TOlcum &o) {
+                QSqlQuery q = c->Select(QStringLiteral("SELECT count(*) FROM dbo.GetHastaIlaclari($1, $2, $3, $4, $5, $6, "
+                                                       "-1, -1, -1, 'H', '', '', '', '', $7)"),
+                                        {yilBasi.day(), yilBasi.month(), yilBasi.year(), aBugun.day(), aBugun.month(),
+                                         aBugun.year(), enFazla});
+                o.Not = QStringLiteral("%1 rows").arg(q.next() ? q.value(0).toInt() : -1);
+            });
+            std::printf("  %-58s %8.0f ms %8.0f ms  (not a goal: %s)\n",
+                        enFazla ? "  the database function, first page alone" : "  the database function alone",
+                        kalmora::bench::MedianOf(db.Sureler), *std::max_element(db.Sureler.begin(), db.Sureler.end()),
+                        qPrintable(db.Not));
+        }
+        {
+            const TRaporSorgu ilk = TGetHastaIlaclariService::GetHastaIlaclariSorgusu(yilBasi, aBugun, -1, -1, -1, QStringLiteral("H"),
+                                                                                     {}, {}, {}, {}, e->IlkSayfa);
+            TOlcum w = olc(kez, [&](TOlcum &) { (void)e->SorguCalistir(ilk.Sql, ilk.Params); });
+            std::printf("  %-58s %8.0f ms %8.0f ms  (not a goal)\n", "  the first page through the worker (a connection of its own)",
+                        kalmora::bench::MedianOf(w.Sureler), *std::max_element(w.Sureler.begin(), w.Sureler.end()));
+        }
+        // KALMORA_BENCH_EXPLAIN set: the plans inside the function (as the
+        // server's warnings, on stderr).
+        if (qEnvironmentVariableIsSet("KALMORA_BENCH_EXPLAIN")) {
+            for (const char *s : {"LOAD 'auto_explain'", "SET auto_explain.log_min_duration = 0",
+                                  "SET auto_explain.log_analyze = on", "SET auto_explain.log_buffers = on",
+                                  "SET auto_explain.log_nested_statements = on", "SET auto_explain.log_level = warning"})
+                c->Select(QLatin1String(s));
+            for (const int enFazla : {e->IlkSayfa, 0})
+                c->Select(QStringLiteral("SELECT count(*) FROM dbo.GetHastaIlaclari($1, $2, $3, $4, $5, $6, -1, -1, -1, 'H', '', '', '', '', $7)"),
+                          {yilBasi.day(), yilBasi.month(), yilBasi.year(), aBugun.day(), aBugun.month(), aBugun.year(), enFazla});
+            c->Select(QStringLiteral("SET auto_explain.log_min_duration = -1"));
+        }
     }
 
     // The patient's drugs window on a year of the patient with most lines.
-    {
+    if (bolum("gecmis")) {
         kalmora::orm::Connection *c = TDBConnection::GetInstance().Connection();
         QSqlQuery q = c->Select(QStringLiteral(
             "SELECT f.CARI_ID, count(*) FROM STOK_HAREKET h JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID "
@@ -252,9 +304,8 @@ int RaporEkranlari(const QDate &aBugun)
             }),
             1000);
     }
-    std::printf("  (not measured here: the SMS reminder's figures)\n");
     pencereler.Reset();
-    return 0;
+    return bolum("sms") ? SmsHatirlatma(aBugun) : 0;
 }
 
 } // namespace kalmora::bench

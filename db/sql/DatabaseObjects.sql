@@ -3064,9 +3064,12 @@ GO
 
 DROP FUNCTION IF EXISTS dbo.GetHastaIlaclari(integer, integer, integer, integer, integer, integer, integer, integer, integer, varchar, varchar, varchar, varchar, varchar);
 GO
+DROP FUNCTION IF EXISTS dbo.GetHastaIlaclari(integer, integer, integer, integer, integer, integer, integer, integer, integer, varchar, varchar, varchar, varchar, varchar, integer);
+GO
 CREATE FUNCTION dbo.GetHastaIlaclari(BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer,
     BaslangicUrunId integer, BitisUrunId integer, BaslangicHastaId integer, durum varchar,
-    FirmaIdList varchar, ozelGrup1IdList varchar, ozelGrup2IdList varchar, ozelGrup3IdList varchar)
+    FirmaIdList varchar, ozelGrup1IdList varchar, ozelGrup2IdList varchar, ozelGrup3IdList varchar,
+    EnFazla integer DEFAULT 0)
 RETURNS TABLE (
     ID integer, STOK_ID integer, OLD_DATA integer, BARKOD varchar(255), URUN_ADI varchar(255), HASTA_ID integer,
     HASTA_ADI varchar(255), HASTA_SOYADI varchar(255), HASTA_TC_KIMLIK varchar(255), KURUM_ID integer,
@@ -3074,14 +3077,19 @@ RETURNS TABLE (
     ISLEM_TARIHI timestamp)
 LANGUAGE plpgsql STABLE
 SET plan_cache_mode = force_custom_plan
+-- a year is some 150,000 wide rows: sorted in memory, run without JIT
+SET work_mem = '64MB'
+SET jit = off
 AS $$
 #variable_conflict use_column
+DECLARE
+  -- the period as values of the call, so the plan reads only its dates
+  -- from the sales-by-date indexes
+  v_bas date := dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date;
+  v_son date := dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1;
 BEGIN
   RETURN QUERY
-    WITH d AS (
-        SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
-               dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
-    ), sinir AS (
+    WITH sinir AS (
         -- the product range by name; the older program's rows use the old
         -- names of the two products where they have one
         SELECT (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BaslangicUrunId) AS bas_adi,
@@ -3092,14 +3100,17 @@ BEGIN
                         (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BitisUrunId)) AS eski_bit_adi,
                (SELECT cb.FB_ID FROM CARIBASE cb WHERE cb.ID = BaslangicHastaId) AS eski_hasta
     ), satirlar AS (
-        SELECT h.STOK_ID, 0 AS OLD_DATA, s.BARKOD_1 AS BARKOD, s.URUN_ADI, x.HASTA_ID, ha.ADI AS HASTA_ADI,
+        -- EnFazla > 0: only the first rows in the list's order (a screen's
+        -- first page). The plan is made for the call's values, so without a
+        -- bound the CASE keys fold to constants and no branch sorts.
+        (SELECT h.STOK_ID, 0 AS OLD_DATA, s.BARKOD_1 AS BARKOD, s.URUN_ADI, x.HASTA_ID, ha.ADI AS HASTA_ADI,
                ha.SOYADI AS HASTA_SOYADI, ha.TC_KIMLIK_NO AS TC,
                CASE WHEN f.FIS_TIPI = 3 THEN r.KURUM_CARI_ID END AS KURUM_ID, fi.ACIKLAMA AS FIRMA,
                h.MIKTAR, h.FIYAT,
                CASE WHEN f.FIS_TIPI = 3 THEN 'Reçeteli Satışlar' ELSE 'Perakende Satışlar' END AS FIS_TIPI,
                f.TARIH AS ISLEM_TARIHI, h.ID AS SIRA
         FROM STOK_FIS f
-        CROSS JOIN d CROSS JOIN sinir
+        CROSS JOIN sinir
         JOIN STOK_HAREKET h ON h.STOK_FIS_ID = f.ID
         JOIN STOK s ON s.ID = h.STOK_ID
         LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID
@@ -3108,7 +3119,7 @@ BEGIN
         JOIN HASTA ha ON ha.CARI_ID = x.HASTA_ID
         LEFT JOIN GRUP fi ON fi.ID = s.FIRMA_ID
         WHERE f.FIS_TIPI IN (2, 3)
-          AND f.TARIH >= d.bas AND f.TARIH < d.son
+          AND f.TARIH >= v_bas AND f.TARIH < v_son
           AND (BaslangicUrunId = -1 OR s.URUN_ADI >= sinir.bas_adi)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= sinir.bit_adi)
           AND (BaslangicHastaId = -1 OR x.HASTA_ID = BaslangicHastaId)
@@ -3117,25 +3128,29 @@ BEGIN
           AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || ha.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
           AND (GetHastaIlaclari.durum = 'H' OR s.DURUM = GetHastaIlaclari.durum)
+        ORDER BY CASE WHEN EnFazla > 0 THEN f.TARIH END, CASE WHEN EnFazla > 0 THEN h.ID END
+        LIMIT nullif(EnFazla, 0))
         UNION ALL
-        SELECT o.URUNKARTID, 1, os.BARKOD1, os.URUNADI, rk.HASTAKARTID, oh.ADI, oh.SADI, oh.TCKIMNO,
+        (SELECT o.URUNKARTID, 1, os.BARKOD1, os.URUNADI, rk.HASTAKARTID, oh.ADI, oh.SADI, oh.TCKIMNO,
                CASE WHEN o.ISLEMYERI IN (22, 23) THEN rk.KURUMKARTID END, gr.GROUPNAME,
                o.RAFAGIRENCIKAN, o.FIYAT,
                CASE o.ISLEMYERI WHEN 21 THEN 'Perakede Satış' WHEN 22 THEN 'Reçeteli Satış' ELSE 'SGK Reçeteli Satış' END,
                o.ISLEMTARIHI, o.ID
         FROM kalmora_fb.STOKHAR o
-        CROSS JOIN d CROSS JOIN sinir
+        CROSS JOIN sinir
         JOIN kalmora_fb.RECKART rk ON rk.ID = o.ISLEMNO
         JOIN kalmora_fb.STOK os ON os.ID = o.URUNKARTID
         LEFT JOIN kalmora_fb.HASTA oh ON oh.ID = rk.HASTAKARTID
         LEFT JOIN kalmora_fb."group" gr ON gr.ID = os.FIRMAID
         WHERE o.ISLEMYERI IN (21, 22, 23)
-          AND o.ISLEMTARIHI >= d.bas AND o.ISLEMTARIHI < d.son
+          AND o.ISLEMTARIHI >= v_bas AND o.ISLEMTARIHI < v_son
           AND (BaslangicUrunId = -1 OR os.URUNADI >= sinir.eski_bas_adi)
           AND (BitisUrunId = -1 OR os.URUNADI <= sinir.eski_bit_adi)
           AND (BaslangicHastaId = -1 OR rk.HASTAKARTID = sinir.eski_hasta)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || os.FIRMAID || ',' IN FirmaIdList) > 0)
           AND (GetHastaIlaclari.durum = 'H' OR os.DURUM = CASE GetHastaIlaclari.durum WHEN 'T' THEN 1 WHEN 'F' THEN 0 END)
+        ORDER BY CASE WHEN EnFazla > 0 THEN o.ISLEMTARIHI END, CASE WHEN EnFazla > 0 THEN o.ID END
+        LIMIT nullif(EnFazla, 0))
     )
     SELECT (row_number() OVER (ORDER BY t.OLD_DATA, t.ISLEM_TARIHI, t.SIRA))::integer,
            t.STOK_ID, t.OLD_DATA, t.BARKOD::varchar, t.URUN_ADI::varchar, t.HASTA_ID, t.HASTA_ADI::varchar,
@@ -3143,7 +3158,9 @@ BEGIN
            t.FIYAT::double precision, (trunc(t.MIKTAR) * t.FIYAT)::double precision, t.FIS_TIPI::varchar,
            t.ISLEM_TARIHI::timestamp
     FROM satirlar t
-    ORDER BY 1;
+    -- the window's own order (the same as by its number): no second sort
+    ORDER BY t.OLD_DATA, t.ISLEM_TARIHI, t.SIRA
+    LIMIT nullif(EnFazla, 0);
 END
 $$
 GO

@@ -39,3 +39,22 @@ CREATE INDEX IF NOT EXISTS IDX_CARIBASE_FB_ID ON CARIBASE (FB_ID) WHERE FB_ID > 
 GO
 CREATE INDEX IF NOT EXISTS IDX_STOK_FB_ID ON STOK (FB_ID) WHERE FB_ID > 0
 GO
+-- Prescription and retail sales by date: a patient-drugs list's first page
+-- read in date order without sorting the period.
+CREATE INDEX IF NOT EXISTS IDX_STOK_FIS_SATIS_TARIH ON STOK_FIS (TARIH, ID) WHERE FIS_TIPI IN (2, 3)
+GO
+GO
+-- The lines of a document: a document has a few lines, but the sampled
+-- statistics take it for some forty, so a year's sales were read by
+-- scanning every line. The ratio (about three lines a document) is set
+-- once; the next analyze uses it.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_attribute
+                 WHERE attrelid = 'stok_hareket'::regclass AND attname = 'stok_fis_id'
+                   AND attoptions @> ARRAY['n_distinct=-0.3']) THEN
+    ALTER TABLE STOK_HAREKET ALTER COLUMN STOK_FIS_ID SET (n_distinct = -0.3);
+  END IF;
+END
+$$
+GO

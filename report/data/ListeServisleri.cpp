@@ -152,15 +152,17 @@ TRaporSorgu TGetHastaIlaclariService::GetHastaIlaclariSorgusu(const QDate &aBas,
                                                               int BitisUrunId, int BaslangicHastaId, const QString &Durum,
                                                               const QString &FirmaIdList, const QString &ozelGrup1IdList,
                                                               const QString &ozelGrup2IdList,
-                                                              const QString &ozelGrup3IdList)
+                                                              const QString &ozelGrup3IdList, int aEnFazla)
 {
+    QVariantList argumanlar = ile(GunAyYil(aBas, aBit), {BaslangicUrunId, BitisUrunId, BaslangicHastaId, Durum, FirmaIdList,
+                                                          ozelGrup1IdList, ozelGrup2IdList, ozelGrup3IdList});
+    if (aEnFazla > 0)
+        argumanlar << aEnFazla;
     return FonksiyonSorgusu(QStringLiteral("GetHastaIlaclari"),
                             QStringLiteral("Id StokId OldData Barkod UrunAdi HastaId HastaAdi HastaSoyadi HastaTcKimlik "
                                            "KurumId Firma Adet Fiyat Tutar FisTipi IslemTarihi")
                                 .split(QLatin1Char(' ')),
-                            ile(GunAyYil(aBas, aBit), {BaslangicUrunId, BitisUrunId, BaslangicHastaId, Durum, FirmaIdList,
-                                                       ozelGrup1IdList, ozelGrup2IdList, ozelGrup3IdList}),
-                            {QStringLiteral("OldData")});
+                            argumanlar, {QStringLiteral("OldData")});
 }
 
 TRaporVeriSeti TGetTakibiZorunluIlacListesiService::GetTakibiZorunluIlacListesi(

@@ -94,11 +94,12 @@ protected:
 class TGetHastaIlaclariService : public TListeServisi {
 public:
     using TListeServisi::TListeServisi;
-    // The statement alone, for a screen's stoppable worker.
+    // The statement alone, for a screen's stoppable worker; aEnFazla > 0
+    // reads only the list's first rows (the same rows, ids and order).
     static TRaporSorgu GetHastaIlaclariSorgusu(const QDate &aBas, const QDate &aBit, int BaslangicUrunId, int BitisUrunId,
                                                int BaslangicHastaId, const QString &Durum, const QString &FirmaIdList,
                                                const QString &ozelGrup1IdList, const QString &ozelGrup2IdList,
-                                               const QString &ozelGrup3IdList);
+                                               const QString &ozelGrup3IdList, int aEnFazla = 0);
     TRaporVeriSeti GetHastaIlaclari(const QDate &aBas, const QDate &aBit, int BaslangicUrunId, int BitisUrunId,
                                     int BaslangicHastaId, const QString &Durum, const QString &FirmaIdList,
                                     const QString &ozelGrup1IdList, const QString &ozelGrup2IdList,

@@ -198,6 +198,17 @@ void TestDbFunctionsPrescriptionLists::hastaIlaclari()
     const auto r = call("SELECT STOK_ID FROM dbo.GetHastaIlaclari(1, 1, 2024, 31, 12, 2024, ?, ?, ?, ?, ?, ?, '', '')",
                         {basUrun, bitUrun, hasta, durum, firma, grup1});
     QCOMPARE(column(r, 0), stokIds);
+
+    // A first page is the whole list's head: the same rows, ids and order,
+    // also where it reaches from this program's rows into the older ones.
+    const char *sayfa = "SELECT ID, STOK_ID, OLD_DATA, ISLEM_TARIHI, ADET FROM dbo.GetHastaIlaclari(1, 1, 2024, 31, 12, 2024, "
+                        "?, ?, ?, ?, ?, ?, '', '', ?)";
+    const auto hepsi = call(sayfa, {basUrun, bitUrun, hasta, durum, firma, grup1, 0});
+    QCOMPARE(hepsi.size(), stokIds.size());
+    for (int n = 1; n <= int(hepsi.size()) + 1; ++n) {
+        const auto ilk = call(sayfa, {basUrun, bitUrun, hasta, durum, firma, grup1, n});
+        QCOMPARE(ilk, hepsi.mid(0, n));
+    }
 }
 
 void TestDbFunctionsPrescriptionLists::hastaDoktorlari()

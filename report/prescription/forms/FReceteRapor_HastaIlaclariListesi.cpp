@@ -7,6 +7,7 @@
 #include "report/data/ListeServisleri.h"
 #include "report/stock/forms/StokRaporKontrolleri.h"
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxPopupMenu.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 
 TFReceteRapor_HastaIlaclariListesi::TFReceteRapor_HastaIlaclariListesi(QWidget *aOwner)
     : TFRaporEkrani(aOwner), FHastaService(std::make_unique<THastaService>(StokRaporService().Manager())),
@@ -103,8 +105,6 @@ TFRaporEkrani::THastaSatiri TFReceteRapor_HastaIlaclariListesi::Satiri(int aRow)
 void TFReceteRapor_HastaIlaclariListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    static const char *durumlar[] = {"H", "T", "F"};
-    const QString durum = QLatin1String(durumlar[qBound(0, lcbDurum->currentIndex(), 2)]);
     // The list type reaches only the printout: the date there on the detail list.
     HiddenFieldsList.clear();
     VisibleFieldsList.clear();
@@ -112,12 +112,72 @@ void TFReceteRapor_HastaIlaclariListesi::btnShowReportClick()
     for (const char *a : {"OldData", "Id", "Self", "Barkod", "HastaId", "HastaTcKimlik", "KurumId", "Fiyat", "Tutar", "FisTipi",
                           "StokId"})
         HiddenFieldsList << QLatin1String(a);
-    // A year of a busy pharmacy takes seconds: on the stoppable worker.
-    const TRaporSorgu sorgu = TGetHastaIlaclariService::GetHastaIlaclariSorgusu(
+    const int nesil = ++FNesil;
+    FTamam = false;
+    // Both reads on the stoppable worker; the filters are read once, so a
+    // change typed meanwhile waits for the next "Rapor Al".
+    const TRaporSorgu ilk = Sorgu(IlkSayfa);
+    FHepsi = Sorgu(0);
+    TRaporVeriSeti ilkSayfa = SorguCalistir(ilk.Sql, ilk.Params);
+    const bool tek = ilkSayfa.Satirlar.size() < IlkSayfa;
+    Yukle(std::move(ilkSayfa));
+    if (tek) {
+        FTamam = true;
+        return;
+    }
+    QPointer<TFReceteRapor_HastaIlaclariListesi> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, nesil] {
+            if (self && self->FNesil == nesil && !self->FTamam)
+                self->Calistir([&] { self->Tamamla(); });
+        },
+        Qt::QueuedConnection);
+}
+
+TRaporSorgu TFReceteRapor_HastaIlaclariListesi::Sorgu(int aEnFazla) const
+{
+    static const char *durumlar[] = {"H", "T", "F"};
+    const QString durum = QLatin1String(durumlar[qBound(0, lcbDurum->currentIndex(), 2)]);
+    return TGetHastaIlaclariService::GetHastaIlaclariSorgusu(
         dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok), Anahtar(lcbBitisStok),
         Anahtar(lcbBaslangicHastaAdi), durum, JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
         JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup1)),
         JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup2)),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup3)));
-    Goster(SorguCalistir(sorgu.Sql, sorgu.Params));
+        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup3)), aEnFazla);
+}
+
+void TFReceteRapor_HastaIlaclariListesi::Yukle(TRaporVeriSeti aListe)
+{
+    // The whole list replaces the first page where the user stands.
+    const QModelIndex odak = MasterGrid->currentIndex();
+    Goster(std::move(aListe));
+    if (QAbstractItemModel *m = MasterGrid->model(); odak.isValid() && odak.row() < m->rowCount())
+        MasterGrid->setCurrentIndex(m->index(odak.row(), qMin(odak.column(), m->columnCount() - 1)));
+}
+
+void TFReceteRapor_HastaIlaclariListesi::Tamamla()
+{
+    // Only the first page in (its second read still queued, or stopped):
+    // the whole list of the same filters now.
+    if (!DataSourceList() || FTamam)
+        return;
+    const int nesil = ++FNesil;
+    TRaporVeriSeti hepsi = SorguCalistir(FHepsi.Sql, FHepsi.Params);
+    if (nesil != FNesil)
+        return;
+    Yukle(std::move(hepsi));
+    FTamam = true;
+}
+
+void TFReceteRapor_HastaIlaclariListesi::btnPrintClick()
+{
+    Tamamla();
+    TFRaporEkrani::btnPrintClick();
+}
+
+void TFReceteRapor_HastaIlaclariListesi::ExcelAktar()
+{
+    Calistir([this] { Tamamla(); });
+    TFRaporEkrani::ExcelAktar();
 }

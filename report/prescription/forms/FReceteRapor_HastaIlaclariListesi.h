@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/account/forms/RaporEkrani.h"
+#include "report/data/RaporSorgu.h"
 
 #include <memory>
 
@@ -15,7 +16,17 @@ class TFReceteRapor_HastaIlaclariListesi : public TFRaporEkrani {
 public:
     explicit TFReceteRapor_HastaIlaclariListesi(QWidget *aOwner = nullptr);
     ~TFReceteRapor_HastaIlaclariListesi() override;
+    // The first page at once, the whole list right after (unless the
+    // filters ran again meanwhile): a year holds a hundred thousand lines.
     void btnShowReportClick() override;
+    // Printing and export take the whole list, read first when only the
+    // first page is in.
+    void btnPrintClick() override;
+    void ExcelAktar() override;
+    // Every row of the last "Rapor Al" is in the grid.
+    bool Tamam() const { return FTamam; }
+    // Rows of the first page.
+    int IlkSayfa = 100;
 
     TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
@@ -33,4 +44,12 @@ private:
     std::unique_ptr<THastaService> FHastaService;
     std::unique_ptr<TKurumService> FKurumService;
     THastaSatiri Satiri(int aRow);
+    TRaporSorgu Sorgu(int aEnFazla) const;
+    void Yukle(TRaporVeriSeti aListe);
+    void Tamamla();
+
+    int FNesil = 0;
+    bool FTamam = false;
+    TRaporSorgu FHepsi; // the whole list of the last "Rapor Al"
+
 };

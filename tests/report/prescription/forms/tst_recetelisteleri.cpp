@@ -798,6 +798,66 @@ private slots:
         o.d.Exec(QStringLiteral("UPDATE CARIBASE SET FB_ID = ? WHERE ID = ?"), {-1, sgk});
     }
 
+    // A long list shows its first page at once and the whole list right
+    // after, where the user stands; printing before the rest is in prints
+    // every row, never just the first page.
+    void hastaIlaclariIlkSayfa_data()
+    {
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<bool>("hemenYazdir");
+        QTest::newRow("page shorter than the list") << 2 << false;
+        QTest::newRow("page as long as the list") << 5 << false;
+        QTest::newRow("list within the page") << 10 << false;
+        QTest::newRow("printed before the rest is in") << 2 << true;
+    }
+    void hastaIlaclariIlkSayfa()
+    {
+        QFETCH(int, sayfa);
+        QFETCH(bool, hemenYazdir);
+        // Bekir's four retail sales of today after Ayşe's prescription of yesterday.
+        QList<int> fisler, urunler;
+        const QDate bugun = QDate::currentDate();
+        for (int i = 1; i <= 4; ++i) {
+            urunler << o.d.Urun(QStringLiteral("869000000090%1").arg(i), QStringLiteral("SAYFA ÜRÜNÜ %1").arg(i));
+            fisler << o.d.Fis(ApplicationConsts::sftPerakendeSatis, QDateTime(bugun, QTime(8, i)), bekir);
+            o.d.Hareket(fisler.last(), urunler.last(), ApplicationConsts::sftPerakendeSatis, 2, i, QDateTime(bugun, QTime(8, i)),
+                        false, 0, 10);
+        }
+        const auto temizle = qScopeGuard([&] {
+            for (const int f : fisler) {
+                o.d.Exec(QStringLiteral("DELETE FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {f});
+                o.d.Exec(QStringLiteral("DELETE FROM STOK_FIS WHERE ID = ?"), {f});
+            }
+            for (const int u : urunler)
+                o.d.Exec(QStringLiteral("DELETE FROM STOK WHERE ID = ?"), {u});
+        });
+        const QStringList hepsi{QStringLiteral("AĞRI KESİCİ"), QStringLiteral("SAYFA ÜRÜNÜ 1"), QStringLiteral("SAYFA ÜRÜNÜ 2"),
+                                QStringLiteral("SAYFA ÜRÜNÜ 3"), QStringLiteral("SAYFA ÜRÜNÜ 4")};
+        TFReceteRapor_HastaIlaclariListesi e;
+        e.IlkSayfa = sayfa;
+        QVERIFY(showActive(&e));
+        e.dtBaslangicTarihi->SetDate(bugun.addDays(-1));
+        e.dtBitisTarihi->SetDate(bugun);
+        e.btnShowReportClick();
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("UrunAdi")), hepsi.mid(0, sayfa));
+        QCOMPARE(e.Tamam(), sayfa > hepsi.size());
+        if (hemenYazdir) {
+            QString hata;
+            const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+            for (const QString &u : hepsi)
+                QVERIFY2(text.contains(u), qPrintable(u + u'\n' + text + hata));
+            QVERIFY(e.Tamam());
+        } else {
+            e.MasterGrid->setCurrentIndex(e.dsMain->index(1, 0));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(e.Tamam(), 10000);
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("UrunAdi")), hepsi);
+        if (!hemenYazdir)
+            QCOMPARE(e.MasterGrid->currentIndex().row(), 1);
+        // The ids are the whole list's, also on the first page.
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("Id")), (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
     // The debtor patients: the detailed list per product line with the
     // product menu and the stock label, the single-line list per patient
     // without either; the design follows the list type, also after a print.
