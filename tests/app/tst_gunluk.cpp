@@ -3,6 +3,7 @@
 // Tanımları" by keys and mouse and a user of it in the user card; the
 // assistant logs in, enters a purchase invoice of two data-matrix packs
 // (one scanned with the scanner's symbology prefix) and prints it to PDF,
+// puts one of its packs on today's wastage document and prints its list,
 // prints the expiring-packs list to PDF and takes a backup. No dialog
 // comes that the day does not expect (the dialog guard fails any), no
 // window shows a field or class name.
@@ -18,6 +19,7 @@
 #include "data/YetkiManager.h"
 #include "db/connection/DBConnection.h"
 #include "invoice/forms/FFatura.h"
+#include "stock/forms/FZayiat.h"
 #include "db/forms/YedekIslemleri.h"
 #include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -472,6 +474,50 @@ private slots:
                  qPrintable(text));
         m_main->MdiArea()->closeAllSubWindows();
         QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+    }
+
+    // "Miadı Dolan ve Zayiat Çıkışları": a pack of the purchase scanned
+    // into today's document, then "Liste" prints the day's lines to a PDF.
+    void wastageAndItsList()
+    {
+        m_main->MenuItem(QStringLiteral("miMiadiDolanZayiatCikislari"))->trigger();
+        auto *w = mdiWindow<TFZayiat>(m_main);
+        QVERIFY(w);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        // As a scanner types: each key where the focus is, so the grid's digit
+        // rule opens the new line at the first digit.
+        TNorvik_cxGrid *grid = w->MasterGrid();
+        grid->setFocus();
+        const QString karekod = QStringLiteral("010") + QStringLiteral("8691234500017") + QStringLiteral("21GN1") + QChar(0x1D)
+            + QStringLiteral("17") + m_miad.toString(QStringLiteral("yyMMdd")) + QStringLiteral("10LT5");
+        for (const QChar c : karekod) {
+            QWidget *target = lineEditor(grid) ? static_cast<QWidget *>(lineEditor(grid)) : grid;
+            const int key = c.isPrint() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+        QVERIFY(lineEditor(grid));
+        QTest::keyClick(lineEditor(grid), Qt::Key_Return);
+        QTRY_COMPARE(dbValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 8")).toInt(), 1);
+        QTRY_COMPARE(w->Satirlar()->State(), TDataSetState::dsBrowse);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("zayiat.pdf"));
+        auto record = std::make_shared<TInteractionRecord>();
+        auto interaction = std::make_unique<TDosyaSecen>(record);
+        interaction->Dosya = pdf;
+        Tools::TInteractionScope scope(std::move(interaction));
+        QString failure;
+        onizlemeyiPdfKaydet(this, record, failure);
+        QVERIFY(clickCommand(w, QStringLiteral("btnPrint")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || !failure.isEmpty(), 10000);
+        QCOMPARE(failure + record->Texts(QStringLiteral("message")).join(u'\n'), QString());
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("KAREKOD İLACI")), qPrintable(text));
     }
 
     // "Yedek İşlemleri": "Yedek Al", then "Başlat" in its run's window,
