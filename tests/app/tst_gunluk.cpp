@@ -4,7 +4,8 @@
 // assistant logs in, enters a purchase invoice of two data-matrix packs
 // (one scanned with the scanner's symbology prefix) and prints it to PDF,
 // puts one of its packs on today's wastage document and prints its list,
-// prints the expiring-packs list to PDF and takes a backup. No dialog
+// prints the expiring-packs list to PDF, counts three products and takes
+// a backup. No dialog
 // comes that the day does not expect (the dialog guard fails any), no
 // window shows a field or class name.
 
@@ -19,6 +20,7 @@
 #include "data/YetkiManager.h"
 #include "db/connection/DBConnection.h"
 #include "invoice/forms/FFatura.h"
+#include "stock/forms/FStokSayim.h"
 #include "stock/forms/FZayiat.h"
 #include "db/forms/YedekIslemleri.h"
 #include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
@@ -340,6 +342,15 @@ private slots:
         stok->SetKdvOrani(10);
         stok->SetDurum(true);
         manager.Save(std::move(stok));
+        for (int i = 1; i <= 3; ++i) {
+            auto sayilan = std::make_unique<TStok>();
+            sayilan->SetBarkod1(QStringLiteral("869555000000%1").arg(i));
+            sayilan->SetUrunAdi(QStringLiteral("SAYILAN ÜRÜN %1").arg(i));
+            sayilan->SetStokTipi(stIlacDisi);
+            sayilan->SetKdvOrani(20);
+            sayilan->SetDurum(true);
+            manager.Save(std::move(sayilan));
+        }
         auto depo = std::make_unique<TCari>();
         depo->SetHesapUnvani(QStringLiteral("GÜNLÜK DEPOSU"));
         depo->SetKod(QStringLiteral("GD1"));
@@ -518,6 +529,38 @@ private slots:
         QCOMPARE(failure + record->Texts(QStringLiteral("message")).join(u'\n'), QString());
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("KAREKOD İLACI")), qPrintable(text));
+    }
+
+    // "Stok Sayım Fişi": three products, each by its barcode typed into a
+    // new row and its count, posted with F2; every count stored.
+    void countOfThreeProducts()
+    {
+        m_main->MenuItem(QStringLiteral("miStokSayimFisi"))->trigger();
+        auto *w = mdiWindow<TFStokSayim>(m_main);
+        QVERIFY(w);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        TNorvik_cxGrid *grid = w->MasterGrid();
+        for (int i = 1; i <= 3; ++i) {
+            const int satir = w->Satirlar()->Append();
+            grid->setFocus();
+            grid->setCurrentIndex(w->Satirlar()->index(satir, 0));
+            QVERIFY(grid->OpenEditor());
+            QTRY_VERIFY(lineEditor(grid));
+            scan(lineEditor(grid), QStringLiteral("869555000000%1").arg(i));
+            QTRY_COMPARE(w->Satirlar()->Value(w->Satirlar()->rowCount() - 1, 1).toString(), QStringLiteral("SAYILAN ÜRÜN %1").arg(i));
+            w->Satirlar()->SetValue(4, i + 1);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QTRY_COMPARE(dbValue(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM s JOIN STOK k ON k.ID = s.STOK_ID "
+                                                "WHERE k.BARKOD_1 = $1"),
+                                 {QStringLiteral("869555000000%1").arg(i)})
+                         .toDouble(),
+                     double(i + 1));
+        }
+        // The counted rows stay on screen.
+        QCOMPARE(w->Satirlar()->rowCount(), 3);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
     }
 
     // "Yedek İşlemleri": "Yedek Al", then "Başlat" in its run's window,
