@@ -5,9 +5,8 @@
 // (one scanned with the scanner's symbology prefix) and prints it to PDF,
 // puts one of its packs on today's wastage document and prints its list,
 // prints the expiring-packs list to PDF, counts three products and takes
-// a backup. No dialog
-// comes that the day does not expect (the dialog guard fails any), no
-// window shows a field or class name.
+// a backup. No dialog comes that the day does not expect (the dialog
+// guard fails any), no window shows a field or class name.
 
 #include "app/KalmoraProgram.h"
 #include "data/AppManager.h"
@@ -532,7 +531,8 @@ private slots:
     }
 
     // "Stok Sayım Fişi": three products, each by its barcode typed into a
-    // new row and its count, posted with F2; every count stored.
+    // new row, its count typed into the cell the row moves to (left with
+    // Tab), posted with F2; every count stored, the rows kept on screen.
     void countOfThreeProducts()
     {
         m_main->MenuItem(QStringLiteral("miStokSayimFisi"))->trigger();
@@ -550,7 +550,12 @@ private slots:
             QTRY_VERIFY(lineEditor(grid));
             scan(lineEditor(grid), QStringLiteral("869555000000%1").arg(i));
             QTRY_COMPARE(w->Satirlar()->Value(w->Satirlar()->rowCount() - 1, 1).toString(), QStringLiteral("SAYILAN ÜRÜN %1").arg(i));
-            w->Satirlar()->SetValue(4, i + 1);
+            grid->setCurrentIndex(w->Satirlar()->index(w->Satirlar()->rowCount() - 1, 4));
+            grid->OpenEditor();
+            QTRY_VERIFY(lineEditor(grid));
+            lineEditor(grid)->selectAll();
+            QTest::keyClicks(lineEditor(grid), QString::number(i + 1));
+            QTest::keyClick(lineEditor(grid), Qt::Key_Tab);
             QTest::keyClick(grid, Qt::Key_F2);
             QTRY_COMPARE(dbValue(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM s JOIN STOK k ON k.ID = s.STOK_ID "
                                                 "WHERE k.BARKOD_1 = $1"),
