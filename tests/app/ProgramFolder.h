@@ -9,6 +9,7 @@
 #include "main/GirisIsleri.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -19,11 +20,13 @@ namespace kalmora::test {
 // the data folder (the local cluster's server user must reach it), the
 // connection settings file, the Medula pipe's socket folder, a local drive.
 // The jobs at login (backups, outside services, questions) are emptied: they
-// have tests of their own, for as long as aKancalar lives. False when a file
-// could not be written.
-inline bool UseFreshMachine(const QTemporaryDir &aDir, THookRegistrations &aKancalar)
+// have tests of their own, for as long as aKancalar lives; those named in
+// aKeep run as in the program. False when a file could not be written.
+inline bool UseFreshMachine(const QTemporaryDir &aDir, THookRegistrations &aKancalar, const QStringList &aKeep = {})
 {
     for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
+        if (aKeep.contains(t.Ad))
+            continue;
         aKancalar << TGirisIsleri::Register(t.Ad, {});
         aKancalar << TGirisIsleri::RegisterArkaPlan(t.Ad, {});
     }

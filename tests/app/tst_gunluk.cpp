@@ -1,0 +1,655 @@
+// A working day on a 1024×768 screen from a fresh install, walked as an
+// assistant would: the pharmacist makes a restricted role in "Rol
+// Tanımları" by keys and mouse and a user of it in the user card; the
+// assistant logs in, enters a purchase invoice of two data-matrix packs
+// (one scanned with the scanner's symbology prefix) and prints it to PDF,
+// puts one of its packs on today's wastage document and prints its list,
+// prints the expiring-packs list to PDF, counts three products and takes
+// a backup. No dialog comes that the day does not expect (the dialog
+// guard fails any), no window shows a field or class name.
+
+#include "app/KalmoraProgram.h"
+#include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciIslemleri.h"
+#include "data/KullaniciService.h"
+#include "data/Rol.h"
+#include "data/Stok.h"
+#include "data/YetkiManager.h"
+#include "db/connection/DBConnection.h"
+#include "invoice/forms/FFatura.h"
+#include "stock/forms/FStokSayim.h"
+#include "stock/forms/FZayiat.h"
+#include "db/forms/YedekIslemleri.h"
+#include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "main/forms/FGiris.h"
+#include "main/forms/FMain.h"
+#include "main/forms/FKullanici.h"
+#include "main/forms/FRol.h"
+#include "platform/dbserver/LocalCluster.h"
+#include "platform/orm/ObjectManager.h"
+#include "platform/orm/Statement.h"
+#include "tests/app/EkranMetinleri.h"
+#include "tests/app/ProgramFolder.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/DialogGuard.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/report/forms/OnizlemeTestSupport.h"
+#include "tests/ui/GridTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/FRepoForm.h"
+#include "ui/FRepoKart.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxDBTreeList.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace kalmora::test;
+using kalmora::ui::TDataSetState;
+using kalmora::ui::TNorvik_cxGrid;
+
+namespace {
+
+constexpr QSize kScreen(1024, 768);
+
+void typeInto(QWidget *aTarget, const QString &aText)
+{
+    for (const QChar c : aText)
+        QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QVariant dbValue(const QString &aSql, const QVariantList &aParams = {})
+{
+    QSqlQuery q = kalmora::orm::ExecuteStatement(TDBConnection::GetInstance().Connection()->Database(), aSql, aParams);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// The window of class T the work area shows, once it is there.
+template <class T>
+T *mdiWindow(TFMain *aMain)
+{
+    T *found = nullptr;
+    QTest::qWaitFor([&] {
+        for (T *w : aMain->MdiArea()->findChildren<T *>())
+            if (w->isVisible())
+                found = w;
+        return found != nullptr;
+    }, 5000);
+    return found;
+}
+
+// A command of a window's tool bar clicked with the mouse.
+bool clickCommand(QWidget *aWindow, const QString &aName)
+{
+    QAction *action = aWindow->findChild<QAction *>(aName);
+    if (!action || !action->isVisible() || !action->isEnabled())
+        return false;
+    for (QToolBar *bar : aWindow->findChildren<QToolBar *>())
+        if (QWidget *button = bar->widgetForAction(action); button && button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+QString pdfText(const QString &aFile)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {aFile, QStringLiteral("-")});
+    return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+} // namespace
+
+class tst_Gunluk : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    THookRegistrations m_kancalar;
+    std::unique_ptr<TKalmoraProgram> m_program;
+    TFMain *m_main = nullptr;
+    int m_rol = 0;
+    const QDate m_miad = QDate::currentDate().addDays(20); // the packs' expiry
+
+    // No field, class or English name in a window the day uses.
+    static QString screenTexts(QWidget *aWindow)
+    {
+        return wrongTexts(aWindow).join(u'\n');
+    }
+
+    // The login window: the user's code and password typed, "Giriş" clicked.
+    bool login(const QString &aKod, const QString &aSifre)
+    {
+        TDialogAnswers answers;
+        answers.expectWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [aKod, aSifre](QWidget *aModal) {
+            auto *giris = qobject_cast<TFGiris *>(aModal);
+            QVERIFY(giris);
+            QLineEdit *kod = giris->lcbKullanici->lineEdit();
+            QVERIFY(kod);
+            kod->setFocus();
+            kod->selectAll();
+            typeInto(kod, aKod);
+            giris->edtKullaniciSifresi->setFocus();
+            typeInto(giris->edtKullaniciSifresi, aSifre);
+            QTimer::singleShot(0, giris->btnGiris, [giris] { QTest::mouseClick(giris->btnGiris, Qt::LeftButton); });
+        });
+        const bool ok = m_main->KullaniciDegistir();
+        // A new user's desk opens the windows he starts with: the day starts from an empty one.
+        QCoreApplication::processEvents();
+        m_main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        return ok && answers.allAnswered();
+    }
+
+private slots:
+    // A step that failed leaves no window for the next.
+    void cleanup()
+    {
+        if (!m_main)
+            return;
+        for (auto *w : m_main->MdiArea()->findChildren<TFRepoForm *>())
+            w->InputControlManager()->SetModified(false);
+        m_main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+    }
+
+    void initTestCase()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kScreen);
+        // The shipped print designs reach the new database at login, as on a pharmacy's first day.
+        QVERIFY(UseFreshMachine(m_dir, m_kancalar, {QStringLiteral("RaporTasarimlari")}));
+        TAppManager::GetInstance().SetIsInSetupMode(true);
+        TDialogAnswers starter;
+        bool loggedIn = false;
+        starter.expectEveryWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [&loggedIn](QWidget *modal) {
+            if (auto *login = qobject_cast<TFGiris *>(modal); login && !loggedIn) {
+                loggedIn = true;
+                login->lcbKullanici->setEditText(QStringLiteral("norvik"));
+                login->edtKullaniciSifresi->clear();
+                QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
+            }
+        });
+        for (const auto &[title, text] :
+             {std::pair{"Kurulum", "Kalmora bu bilgisayarda ilk kez çalışıyor"},
+              std::pair{"Uyarı", "Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!"},
+              std::pair{"Mesaj", "Veritabanı Şeması ve Nesneleri Oluşturuldu!"}, std::pair{"Uyarı", "Ayarlar Saklandı!"}})
+            starter.expect(QString::fromUtf8(title), QString::fromUtf8(text), QStringLiteral("OK"));
+        m_program = std::make_unique<TKalmoraProgram>();
+        m_main = m_program->Start();
+        QVERIFY(m_main);
+        QTRY_VERIFY(m_main->isVisible());
+        QVERIFY(loggedIn);
+        QCoreApplication::processEvents();
+        m_main->MdiArea()->closeAllSubWindows();
+    }
+
+    // The pharmacist: "Rol Ekle" from the role tree's menu key under the
+    // root, the name typed; "Kullanıcı Tanımları" and "Rol Tanımları"
+    // unticked by a click on their boxes, then a user of the role in the
+    // user card: code, name and password typed, the role picked with F4
+    // and Enter, saved with F2.
+    void pharmacistMakesARestrictedUser()
+    {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Rol Ekle"), QStringLiteral("Rol Adı"), [](QWidget *aDialog) {
+            auto *name = aDialog->findChild<QLineEdit *>();
+            QVERIFY(name);
+            typeInto(name, QStringLiteral("ASİSTAN"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        m_main->MenuItem(QStringLiteral("btnRolTanimlari"))->trigger();
+        TFRol *rol = mdiWindow<TFRol>(m_main);
+        QVERIFY(rol);
+        QVERIFY2(screenTexts(rol).isEmpty(), qPrintable(screenTexts(rol)));
+        rol->dbtlRol->setFocus();
+        QTest::keyClick(rol->dbtlRol, Qt::Key_Home);
+        TKullaniciService kullanicilar;
+        const int super = GetRolByAdi(kullanicilar, QStringLiteral("Süper Kullanıcı"))->Id();
+        QTRY_COMPARE(rol->FocusedRolId(), super);
+        bool chosen = false;
+        const auto chooseInMenu = [&chosen](auto &&aSelf, int aTries) -> void {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (aTries > 0)
+                    QTimer::singleShot(10, [aSelf, aTries] { aSelf(aSelf, aTries - 1); });
+                return;
+            }
+            for (int i = 0; i < 6 && !(menu->activeAction() && menu->activeAction()->text() == QStringLiteral("Rol Ekle")); ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            chosen = menu->activeAction() && menu->activeAction()->text() == QStringLiteral("Rol Ekle");
+            QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, [chooseInMenu] { chooseInMenu(chooseInMenu, 300); });
+        const QRect focused = rol->dbtlRol->visualRect(rol->dbtlRol->currentIndex());
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, focused.center(),
+                                  rol->dbtlRol->viewport()->mapToGlobal(focused.center()));
+        QApplication::sendEvent(rol->dbtlRol, &menuKey);
+        QVERIFY(chosen);
+        QVERIFY(dialogs.waitAllAnswered());
+        m_rol = dbValue(QStringLiteral("SELECT ID FROM ROL WHERE ADI = $1"), {QStringLiteral("ASİSTAN")}).toInt();
+        QVERIFY(m_rol > 0);
+        QTRY_COMPARE(rol->FocusedRolId(), m_rol);
+
+        TNorvik_cxDBTreeList *haklar = rol->dbtlRolYetki;
+        const auto cell = [&](const char *aKod, int aColumn) {
+            return haklar->TreeModel()->IndexOfRow(rol->YetkiRow(QString::fromUtf8(aKod)), aColumn);
+        };
+        // "Tanımlar" opened by its node's button, then the two boxes clicked.
+        const QRect tanimlar = haklar->visualRect(cell("kalmora.tanımlar", 3));
+        QVERIFY(tanimlar.isValid());
+        QTest::mouseClick(haklar->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(tanimlar.left() - haklar->indentation() / 2, tanimlar.center().y()));
+        QVERIFY(haklar->isExpanded(cell("kalmora.tanımlar", 0)));
+        const auto hak = [this](const char *aKod, const char *aYetkili) {
+            return dbValue(QStringLiteral("SELECT count(*) FROM YETKI WHERE KOD LIKE $1 AND YETKILI = '%1' AND ROL_ID = %2")
+                               .arg(QLatin1String(aYetkili))
+                               .arg(m_rol),
+                           {QString::fromUtf8(aKod)})
+                .toInt();
+        };
+        for (const char *kod : {"kalmora.tanımlar.kullanıcıtanımları", "kalmora.tanımlar.roltanımları"}) {
+            haklar->scrollTo(cell(kod, 4));
+            const QRect kutu = haklar->visualRect(cell(kod, 4));
+            QVERIFY2(kutu.isValid(), kod);
+            QTest::mouseClick(haklar->viewport(), Qt::LeftButton, Qt::NoModifier, kutu.center());
+            QTRY_COMPARE(hak((QByteArray(kod) + '%').constData(), "T"), 0);
+        }
+        QCOMPARE(hak("kalmora.alışlar%", "F"), 0);
+        QTest::mouseClick(rol->BarManager()->widgetForAction(rol->Button(QStringLiteral("btnClose"))), Qt::LeftButton);
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+
+        // The user card.
+        TFRepoKart::Execute(QStringLiteral("TFKullanici"), m_main, 0, false, false, {}, fskNormal);
+        TFKullanici *kart = mdiWindow<TFKullanici>(m_main);
+        QVERIFY(kart);
+        QVERIFY2(screenTexts(kart).isEmpty(), qPrintable(screenTexts(kart)));
+        for (const auto &[name, text] : {std::pair{"edtKod", "asistan"}, std::pair{"edtAdi", "Eczane Asistanı"},
+                                         std::pair{"edtParola", "7"}, std::pair{"edtSifreCheck", "7"}}) {
+            auto *edit = kart->findChild<QLineEdit *>(QString::fromLatin1(name));
+            QVERIFY2(edit, name);
+            edit->setFocus();
+            typeInto(edit, QString::fromUtf8(text));
+        }
+        bool picked = false;
+        const int rolId = m_rol;
+        dialogs.expectWindow<TFRol>(QStringLiteral("Rol Tanımları"), [&dialogs, &picked, rolId](QWidget *aPicker) {
+            auto *picker = qobject_cast<TFRol *>(aPicker) ? qobject_cast<TFRol *>(aPicker) : aPicker->findChild<TFRol *>();
+            QVERIFY(picker);
+            picker->dbtlRol->setFocus();
+            QTest::keyClick(picker->dbtlRol, Qt::Key_Home);
+            for (int i = 0; i < 20 && picker->FocusedRolId() != rolId; ++i)
+                QTest::keyClick(picker->dbtlRol, Qt::Key_Down);
+            picked = picker->FocusedRolId() == rolId;
+            dialogs.expect(QStringLiteral("Onay"), QStringLiteral("rolüne ait yetkiler yüklenecektir."), [](QWidget *aQuestion) {
+                QTest::keyClick(aQuestion->focusWidget() ? aQuestion->focusWidget() : aQuestion, Qt::Key_Return);
+            });
+            QTest::keyClick(picker->dbtlRol, Qt::Key_Return);
+        });
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        kart->beRol->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(kart->beRol));
+        QTest::keyClick(kart->beRol, Qt::Key_F4);
+        QVERIFY(picked);
+        QTRY_COMPARE(kart->beRol->text(), QStringLiteral("ASİSTAN"));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        kart->beRol->setFocus();
+        QTest::keyClick(kart->beRol, Qt::Key_F2);
+        QTRY_VERIFY(!kart->InputControlManager()->Modified());
+        QVERIFY(dialogs.waitAllAnswered());
+        const int kullanici = dbValue(QStringLiteral("SELECT ID FROM KULLANICI WHERE upper(KOD) = upper('asistan')")).toInt();
+        QVERIFY(kullanici > 0);
+        QCOMPARE(dbValue(QStringLiteral("SELECT ROL_ID FROM KULLANICI WHERE ID = $1"), {kullanici}).toInt(), m_rol);
+        m_main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+
+        // The day's goods: a product of the data-matrix packs, the wholesaler.
+        kalmora::orm::ObjectManager manager(*TDBConnection::GetInstance().Connection());
+        auto stok = std::make_unique<TStok>();
+        stok->SetBarkod1(QStringLiteral("8691234500017"));
+        stok->SetUrunAdi(QStringLiteral("KAREKOD İLACI"));
+        stok->SetStokTipi(stIlac);
+        stok->SetKdvOrani(10);
+        stok->SetDurum(true);
+        manager.Save(std::move(stok));
+        for (int i = 1; i <= 3; ++i) {
+            auto sayilan = std::make_unique<TStok>();
+            sayilan->SetBarkod1(QStringLiteral("869555000000%1").arg(i));
+            sayilan->SetUrunAdi(QStringLiteral("SAYILAN ÜRÜN %1").arg(i));
+            sayilan->SetStokTipi(stIlacDisi);
+            sayilan->SetKdvOrani(20);
+            sayilan->SetDurum(true);
+            manager.Save(std::move(sayilan));
+        }
+        auto depo = std::make_unique<TCari>();
+        depo->SetHesapUnvani(QStringLiteral("GÜNLÜK DEPOSU"));
+        depo->SetKod(QStringLiteral("GD1"));
+        manager.Save(std::move(depo));
+
+        // The assistant logs in: his rights, not the pharmacist's.
+        QVERIFY(login(QStringLiteral("asistan"), QStringLiteral("7")));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Id(), kullanici);
+        QVERIFY(!m_main->MenuItem(QStringLiteral("btnRolTanimlari"))->isVisible());
+        QVERIFY(m_main->MenuItem(QStringLiteral("miAlisFaturasi"))->isVisible());
+    }
+
+    // "Alış Faturası" from its menu item: the wholesaler typed and picked,
+    // the number typed, two packs scanned (the second with "]d2"), the
+    // price of the new line typed; then "Yazdır" reaches a PDF.
+    void purchaseInvoiceOfTwoPacks()
+    {
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod().toUpper(), QStringLiteral("ASİSTAN"));
+        m_main->MenuItem(QStringLiteral("miAlisFaturasi"))->trigger();
+        TFFatura *f = mdiWindow<TFFatura>(m_main);
+        QVERIFY(f);
+        QVERIFY2(screenTexts(f).isEmpty(), qPrintable(screenTexts(f)));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        f->sbeCari->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->sbeCari));
+        for (const QChar c : QStringLiteral("GÜNLÜK")) {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::sendKeyEvent(QTest::Click, popup ? popup : f->sbeCari, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QTRY_VERIFY(f->sbeCari->IsListDroppedDown());
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : f->sbeCari, Qt::Key_Down);
+        popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : f->sbeCari, Qt::Key_Return);
+        QVERIFY(f->sbeCari->CurrentItemId() > 0);
+        f->edtFisNo->setFocus();
+        f->edtFisNo->selectAll();
+        typeInto(f->edtFisNo, QStringLiteral("GUN-1"));
+
+        const QString barkod = QStringLiteral("8691234500017");
+        const QString GS(QChar(0x1D));
+        const auto paket = [&](const QString &aOnEk, const QString &aSeri) {
+            return aOnEk + QStringLiteral("010") + barkod + QStringLiteral("21") + aSeri + GS + QStringLiteral("17")
+                + m_miad.toString(QStringLiteral("yyMMdd")) + QStringLiteral("10LT5");
+        };
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        const auto okut = [&](const QString &aKarekod) {
+            grid->setFocus();
+            if (!f->Satirlar()->IsEditing())
+                QTest::keyClick(grid, Qt::Key_Insert);
+            QTRY_COMPARE(f->Satirlar()->State(), TDataSetState::dsInsert);
+            if (grid->ActiveEditor() && grid->currentIndex().column() != 0)
+                QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
+            grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), 0));
+            if (!lineEditor(grid))
+                grid->OpenEditor();
+            QTRY_VERIFY(lineEditor(grid));
+            scan(lineEditor(grid), aKarekod);
+        };
+        okut(paket(QString(), QStringLiteral("GN1")));
+        // The line waits for its price: typed into "Fiyat", the line left with Down.
+        const int fiyat = f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat"));
+        QTRY_VERIFY(f->Satirlar()->IsEditing() && f->Satirlar()->FieldValue(f->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt() > 0);
+        grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), fiyat));
+        grid->OpenEditor();
+        QTRY_VERIFY(lineEditor(grid));
+        lineEditor(grid)->selectAll();
+        QTest::keyClicks(lineEditor(grid), QStringLiteral("120"));
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Down);
+        QTRY_VERIFY(!f->Satirlar()->IsEditing() && f->Satirlar()->rowCount() == 1);
+        okut(paket(QStringLiteral("]d2"), QStringLiteral("GN2")));
+        const QString paketBarkodu = QStringLiteral("SELECT BARKOD FROM SERI_MIAD WHERE SERI_NO = $1");
+        QTRY_COMPARE(dbValue(paketBarkodu, {QStringLiteral("GN2")}).toString(), barkod);
+        QCOMPARE(dbValue(paketBarkodu, {QStringLiteral("GN1")}).toString(), barkod);
+        const int faturaId = f->faturaService().Entity()->Id();
+        QVERIFY(faturaId > 0);
+        QCOMPARE(dbValue(QStringLiteral("SELECT sum(MIKTAR) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toDouble(), 2.0);
+        QVERIFY2(screenTexts(f).isEmpty(), qPrintable(screenTexts(f)));
+
+        // "Yazdır" on the bar: the preview, "Pdf Dosyasına Kaydet".
+        QAction *yazdir = f->findChild<QAction *>(QStringLiteral("btnPrint"));
+        QVERIFY(yazdir && yazdir->isVisible() && yazdir->isEnabled());
+        QWidget *dugme = f->BarManager()->widgetForAction(yazdir);
+        QVERIFY(dugme && dugme->isVisible());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("alis.pdf"));
+        auto record = std::make_shared<TInteractionRecord>();
+        auto interaction = std::make_unique<TDosyaSecen>(record);
+        interaction->Dosya = pdf;
+        Tools::TInteractionScope scope(std::move(interaction));
+        QString failure;
+        onizlemeyiPdfKaydet(this, record, failure);
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || !failure.isEmpty(), 10000);
+        QCOMPARE(failure, QString());
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("KAREKOD İLACI")) && text.contains(QStringLiteral("GÜNLÜK DEPOSU"))
+                     && text.contains(QStringLiteral("GUN-1")),
+                 qPrintable(text));
+        f->InputControlManager()->SetModified(false);
+        m_main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+    }
+
+    // "Miadı Dolacak Ürünler Listesi" from its menu item: the next month's
+    // expiring packs listed ("Rapor Al"), then "Yazdır" to a PDF.
+    void expiringPacksToPdf()
+    {
+        m_main->MenuItem(QStringLiteral("miMiadiDolacakUrunlerListesi"))->trigger();
+        auto *e = mdiWindow<TFStokRapor_MiadiDolacakUrunlerListesi>(m_main);
+        QVERIFY(e);
+        QVERIFY2(screenTexts(e).isEmpty(), qPrintable(screenTexts(e)));
+        e->dtBasTar->SetDate(QDate::currentDate());
+        e->dtBitTar->SetDate(QDate::currentDate().addMonths(1));
+        QVERIFY(clickCommand(e, QStringLiteral("btnRaporAl")));
+        QTRY_COMPARE(e->dsMain->rowCount(), 1);
+        QVERIFY2(screenTexts(e).isEmpty(), qPrintable(screenTexts(e)));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("miad.pdf"));
+        auto record = std::make_shared<TInteractionRecord>();
+        auto interaction = std::make_unique<TDosyaSecen>(record);
+        interaction->Dosya = pdf;
+        Tools::TInteractionScope scope(std::move(interaction));
+        QString failure;
+        onizlemeyiPdfKaydet(this, record, failure);
+        QVERIFY(clickCommand(e, QStringLiteral("btnYazdir")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || !failure.isEmpty(), 10000);
+        QCOMPARE(failure + record->Texts(QStringLiteral("message")).join(u'\n'), QString());
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Miadı Dolacak Ürünler Listesi")) && text.contains(QStringLiteral("KAREKOD İLACI")),
+                 qPrintable(text));
+        m_main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+    }
+
+    // "Miadı Dolan ve Zayiat Çıkışları": a pack of the purchase scanned
+    // into today's document, then "Liste" prints the day's lines to a PDF.
+    void wastageAndItsList()
+    {
+        m_main->MenuItem(QStringLiteral("miMiadiDolanZayiatCikislari"))->trigger();
+        auto *w = mdiWindow<TFZayiat>(m_main);
+        QVERIFY(w);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        // As a scanner types: each key where the focus is, so the grid's digit
+        // rule opens the new line at the first digit.
+        TNorvik_cxGrid *grid = w->MasterGrid();
+        grid->setFocus();
+        const QString karekod = QStringLiteral("010") + QStringLiteral("8691234500017") + QStringLiteral("21GN1") + QChar(0x1D)
+            + QStringLiteral("17") + m_miad.toString(QStringLiteral("yyMMdd")) + QStringLiteral("10LT5");
+        for (const QChar c : karekod) {
+            QWidget *target = lineEditor(grid) ? static_cast<QWidget *>(lineEditor(grid)) : grid;
+            const int key = c.isPrint() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+        QVERIFY(lineEditor(grid));
+        QTest::keyClick(lineEditor(grid), Qt::Key_Return);
+        QTRY_COMPARE(dbValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 8")).toInt(), 1);
+        QTRY_COMPARE(w->Satirlar()->State(), TDataSetState::dsBrowse);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("zayiat.pdf"));
+        auto record = std::make_shared<TInteractionRecord>();
+        auto interaction = std::make_unique<TDosyaSecen>(record);
+        interaction->Dosya = pdf;
+        Tools::TInteractionScope scope(std::move(interaction));
+        QString failure;
+        onizlemeyiPdfKaydet(this, record, failure);
+        QVERIFY(clickCommand(w, QStringLiteral("btnPrint")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || !failure.isEmpty(), 10000);
+        QCOMPARE(failure + record->Texts(QStringLiteral("message")).join(u'\n'), QString());
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("KAREKOD İLACI")), qPrintable(text));
+    }
+
+    // "Stok Sayım Fişi": three products, each by its barcode typed into a
+    // new row, its count typed into the cell the row moves to (left with
+    // Tab), posted with F2; every count stored, the rows kept on screen.
+    void countOfThreeProducts()
+    {
+        m_main->MenuItem(QStringLiteral("miStokSayimFisi"))->trigger();
+        auto *w = mdiWindow<TFStokSayim>(m_main);
+        QVERIFY(w);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        TNorvik_cxGrid *grid = w->MasterGrid();
+        for (int i = 1; i <= 3; ++i) {
+            const int satir = w->Satirlar()->Append();
+            grid->setFocus();
+            grid->setCurrentIndex(w->Satirlar()->index(satir, 0));
+            QVERIFY(grid->OpenEditor());
+            QTRY_VERIFY(lineEditor(grid));
+            scan(lineEditor(grid), QStringLiteral("869555000000%1").arg(i));
+            QTRY_COMPARE(w->Satirlar()->Value(w->Satirlar()->rowCount() - 1, 1).toString(), QStringLiteral("SAYILAN ÜRÜN %1").arg(i));
+            grid->setCurrentIndex(w->Satirlar()->index(w->Satirlar()->rowCount() - 1, 4));
+            grid->OpenEditor();
+            QTRY_VERIFY(lineEditor(grid));
+            lineEditor(grid)->selectAll();
+            QTest::keyClicks(lineEditor(grid), QString::number(i + 1));
+            QTest::keyClick(lineEditor(grid), Qt::Key_Tab);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QTRY_COMPARE(dbValue(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM s JOIN STOK k ON k.ID = s.STOK_ID "
+                                                "WHERE k.BARKOD_1 = $1"),
+                                 {QStringLiteral("869555000000%1").arg(i)})
+                         .toDouble(),
+                     double(i + 1));
+        }
+        // The counted rows stay on screen.
+        QCOMPARE(w->Satirlar()->rowCount(), 3);
+        QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
+    }
+
+    // "Yedek İşlemleri": "Yedek Al", then "Başlat" in its run's window,
+    // which closes by itself; the backup is listed and the user told where
+    // it went; Esc closes the window.
+    void backup()
+    {
+        QString yedek;
+        int before = -1, after = -1;
+        QPointer<TFYedekIslemleri> pencere;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Yedek Alma"), QStringLiteral("Dosya İsmi"), [](QWidget *aRun) {
+            auto *start = aRun->findChild<QPushButton *>(QStringLiteral("btnStart"));
+            if (!start) {
+                for (QPushButton *b : aRun->findChildren<QPushButton *>())
+                    if (b->text() == QStringLiteral("Başlat"))
+                        start = b;
+            }
+            QVERIFY(start);
+            QTimer::singleShot(0, start, [start] { QTest::mouseClick(start, Qt::LeftButton); });
+        });
+        dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("Yedek alındı: "), [&](QWidget *aMessage) {
+            yedek = dialogText(aMessage).section(QStringLiteral("Yedek alındı: "), 1).trimmed();
+            QWidget *target = aMessage->focusWidget() ? aMessage->focusWidget() : aMessage;
+            QTimer::singleShot(0, target, [target] { QTest::keyClick(target, Qt::Key_Return); });
+            QTimer::singleShot(0, [&] {
+                if (!pencere)
+                    return;
+                after = pencere->Grid->rowCount();
+                QTest::keyClick(pencere->focusWidget() ? pencere->focusWidget() : pencere.data(), Qt::Key_Escape);
+            });
+        });
+        dialogs.expectWindow<TFYedekIslemleri>(QStringLiteral("Yedek İşlemleri"), [&](QWidget *aModal) {
+            pencere = qobject_cast<TFYedekIslemleri *>(aModal);
+            QVERIFY(pencere);
+            QTimer::singleShot(0, pencere, [&] {
+                before = pencere->Grid->rowCount();
+                QTest::mouseClick(pencere->btnYedekAl, Qt::LeftButton);
+            });
+        });
+        m_main->MenuItem(QStringLiteral("miYedekIslemleri"))->trigger();
+        QVERIFY(dialogs.waitAllAnswered(60000));
+        QTRY_VERIFY(!pencere || !pencere->isVisible());
+        QVERIFY2(QFileInfo(yedek).size() > 0, qPrintable(yedek));
+        QCOMPARE(after - before, 1);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_main) {
+            m_main->MdiArea()->closeAllSubWindows();
+            TDialogAnswers answer;
+            answer.expect(QStringLiteral("Onay"), QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?"),
+                          [](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal))
+                    QTimer::singleShot(0, box, &QMessageBox::accept);
+            });
+            m_main->close();
+        }
+        m_program.reset();
+        TAppManager::FreeInstance();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A 1024×768 screen for the whole run.
+    QTemporaryDir screenDir;
+    const QString config = screenDir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                              R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(kScreen.width())
+                   .arg(kScreen.height())
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    TKalmoraProgram::PrepareProcess();
+    QApplication app(argc, argv);
+    tst_Gunluk test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gunluk.moc"
