@@ -3,8 +3,14 @@
 // 10-drug prescription page to its record captured and the three columns
 // filled (goal < 150 ms), and the save sequence of a confirmed 10-drug
 // prescription with its after-save texts, no distribution (goal < 500 ms).
-// Both from the page's load to the screen's end of that page's work; median
-// of 7 runs (after one warm-up) beside the goal, the slowest beside it.
+// Both from the page's load to the screen's end of that page's work. Also:
+// a 20-row prescription list page coloured, from its load (goal < 150 ms);
+// the patient picker on the generated 30k patients, from the key-up of a
+// digit typed into the identity field to the picker shown (goal < 50 ms,
+// one figure per digit count: the fewer digits, the more patients match);
+// a 7-drug continuation prescription on a fixture drug page answering at
+// once (goal < 3 s). Median of 7 runs (after one warm-up) beside the goal,
+// the slowest beside it.
 // Printed, never asserted.
 //
 //   medula_bench [--scale f]
@@ -18,12 +24,16 @@
 #include "data/YetkiManager.h"
 #include "db/connection/DBConnection.h"
 #include "sgk/web/FSGKAktarim.h"
+#include "sgk/web/SayfaKoprusu.h"
+#include "common/web/PageDriver.h"
 #include "tests/db/ClusterSettings.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/sgk/web/MedulaSitesi.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -67,6 +77,23 @@ double olc(TFSGKAktarim &f, const QString &aUrl)
     while (bitti.isEmpty() && t.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     return bitti.isEmpty() ? -1 : t.nsecsElapsed() / 1e6;
+}
+
+// Runs a script in the screen's page and waits for its answer.
+QString betik(TFSGKAktarim &f, const QString &aBetik)
+{
+    QString sonuc;
+    bool bitti = false;
+    TPageDriver surucu(f.Web());
+    surucu.Run(aBetik, [&](const QString &a) {
+        sonuc = a;
+        bitti = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!bitti && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return sonuc;
 }
 
 } // namespace
@@ -146,6 +173,95 @@ int main(int argc, char **argv)
         }
         const int kaydedilen = kalmora::test::scalar(db, QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO LIKE 'BNCH%'")).toInt();
         rapor(QStringLiteral("save sequence, 10 lines, after-save texts (%1 saved)").arg(kaydedilen), kayit, 500);
+
+        // A prescription list page of 20 rows: half of them saved here, some open or marked.
+        {
+            TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleriniYukle();
+            e->Renklendir = true;
+            QList<medulafx::TListeSatiriFx> liste;
+            QSqlQuery n = kalmora::test::run(db, QStringLiteral("SELECT ISLEM_NO FROM RECETE WHERE ISLEM_NO <> '' ORDER BY STOK_FIS_ID LIMIT 10"));
+            while (n.next())
+                liste << medulafx::TListeSatiriFx{n.value(0).toString()};
+            for (int r = liste.size(); r < 20; ++r)
+                liste << medulafx::TListeSatiriFx{QStringLiteral("YOK%1").arg(r), r % 3 ? QStringLiteral("Sonlandırıldı")
+                                                                                        : QStringLiteral("Sonlandırılmadı"),
+                                                  r % 4 ? QString() : QStringLiteral("K")};
+            for (int tur = 0; tur <= kRuns; ++tur)
+                s.setAnswer(QStringLiteral("/medula/eczane/ReceteListe.jsp?r=%1").arg(tur),
+                            medulafx::Sayfa(medulafx::ReceteListesiSayfasi(1, liste)));
+            std::vector<double> liste20;
+            for (int tur = 0; tur <= kRuns; ++tur) {
+                const double ms = olc(f, s.url(QStringLiteral("/medula/eczane/ReceteListe.jsp?r=%1").arg(tur)));
+                if (tur > 0)
+                    liste20.push_back(ms);
+            }
+            const QString plus = betik(f, QStringLiteral("document.getElementById('form1:tableExReceteList:20:tdtext1').innerText"));
+            rapor(QStringLiteral("20-row list page coloured (first row \"%1\")").arg(plus), liste20, 150);
+        }
+
+        // The patient picker: key-up of the n-th digit of a generated patient's number to the picker shown.
+        {
+            const QString tc = kalmora::test::scalar(db, QStringLiteral("SELECT TC_KIMLIK_NO FROM HASTA ORDER BY CARI_ID OFFSET 15000 LIMIT 1")).toString();
+            olc(f, s.url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?r=0")));
+            QWidget *hedef = f.Web()->focusProxy() ? f.Web()->focusProxy() : f.Web();
+            for (int rakam : {3, 5, 7}) {
+                std::vector<double> secici;
+                for (int tur = 0; tur <= kRuns; ++tur) {
+                    betik(f, QStringLiteral("var e=document.getElementById('f:t18');e.value='';e.focus();true"));
+                    f.pnlHasta()->hide();
+                    QSignalSpy tuslar(f.Kopru(), &TSayfaKoprusu::TusBirakildi);
+                    QTest::keyClicks(hedef, tc.left(rakam - 1));
+                    QElapsedTimer bekle;
+                    bekle.start();
+                    while (tuslar.count() < rakam - 1 && bekle.elapsed() < 10000)
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                    f.pnlHasta()->hide();
+                    QElapsedTimer t;
+                    t.start();
+                    QTest::keyClick(hedef, tc.at(rakam - 1).toLatin1());
+                    while (!f.pnlHasta()->isVisible() && t.elapsed() < 30000)
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                    if (tur > 0)
+                        secici.push_back(f.pnlHasta()->isVisible() ? t.nsecsElapsed() / 1e6 : -1);
+                }
+                const int eslesen = kalmora::test::scalar(db, QStringLiteral("SELECT count(*) FROM HASTA WHERE TC_KIMLIK_NO LIKE ?"),
+                                                          {tc.left(rakam) + u'%'}).toInt();
+                rapor(QStringLiteral("patient picker, %1 digits typed (%2 of the patients match)").arg(rakam).arg(eslesen), secici, 50);
+            }
+        }
+
+        // A 7-drug continuation prescription on a drug page that answers at once.
+        {
+            s.setAnswer(QStringLiteral("/medula/anasayfa.jsp"), medulafx::Sayfa(medulafx::AnaSayfa(QStringLiteral("/medula/eczane/DevamIlac.jsp"))));
+            s.setAnswer(QStringLiteral("/medula/eczane/DevamIlac.jsp"), medulafx::Sayfa(medulafx::DevamReceteSayfasi()));
+            TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleriniYukle();
+            e->MedulaWeb1 = s.url(QStringLiteral("/medula/anasayfa.jsp"));
+            QList<TSGKIlacDto> ilaclar;
+            for (int i = 0; i < 7; ++i) {
+                TSGKIlacDto l;
+                l.Selected = true;
+                l.UrunAdi = QStringLiteral("İLAÇ %1").arg(i);
+                l.Adet = 1;
+                l.Periyot = QStringLiteral("Günde");
+                l.KullanimAdet = QStringLiteral("2");
+                l.Doz = QStringLiteral("1");
+                ilaclar << l;
+            }
+            std::vector<double> devam;
+            int eklenen = 0;
+            for (int tur = 0; tur <= kRuns; ++tur) {
+                QElapsedTimer t;
+                t.start();
+                f.DevamRecetesiOlustur(ilaclar, QStringLiteral("12345678901"), false);
+                while (f.DevamRecetesiSuruyor() && t.elapsed() < 60000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                const double ms = f.DevamRecetesiSuruyor() ? -1 : t.nsecsElapsed() / 1e6;
+                eklenen = betik(f, QStringLiteral("String(window.__ilacEkle)")).toInt();
+                if (tur > 0)
+                    devam.push_back(ms);
+            }
+            rapor(QStringLiteral("7-drug continuation prescription (\"f:buttonIlacEkle\" pressed %1 times)").arg(eklenen), devam, 3000);
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "medula_bench: %s\n", e.what());
         return 1;

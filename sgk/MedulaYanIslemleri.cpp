@@ -2,7 +2,9 @@
 
 #include "common/ToolsDates.h"
 #include "sgk/IlacSorgu.h"
+#include "data/Stok.h"
 #include "sgk/SGKTools.h"
+#include "stock/StokService.h"
 
 namespace {
 
@@ -190,4 +192,28 @@ bool TMedulaYanIslemleri::KontrolEdilecek(const QString &aDugmeBasligi)
 QString TMedulaYanIslemleri::PerakendeUrunListesi(const QString &aBarkod)
 {
     return aBarkod.trimmed() + QStringLiteral("=1");
+}
+
+TTarifEtiketiDto TMedulaYanIslemleri::TarifEtiketi(const TReceteDto &aRecete, TStokService &aStoklar)
+{
+    TTarifEtiketiDto e;
+    e.HastaAdSoyad = aRecete.HastaIsmi;
+    e.DoktorAdSoyad = aRecete.DrIsmi;
+    for (const TReceteIlacItemDto &i : aRecete.IlacItems) {
+        TStok *u = i.Barkod.trimmed().isEmpty() ? nullptr : aStoklar.GetByBarkodWithFirst(i.Barkod.trimmed());
+        TTarifEtiketiIlacDto l;
+        l.Selected = true;
+        l.UrunAdi = i.Adi;
+        l.Aciklama = u ? u->TarifAciklama() : QString();
+        l.Tekrar = i.KullanimMiktar;
+        l.Doz = i.KullanimDozu;
+        l.PeriyotTekrar = i.PeriyotGun;
+        l.Periyot = i.Periyot;
+        l.BitisTarih = i.IlacBitimTarihi;
+        l.AlisTarih = aRecete.AlisTarihi;
+        l.StokId = u ? u->Id() : 0;
+        l.VademecumStokId = u ? u->VademecumId() : 0;
+        e.IlacList.push_back(l);
+    }
+    return e;
 }

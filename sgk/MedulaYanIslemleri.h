@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RaporDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/ReceteDto.h"
 #include "sgk/SayfaGoruntusu.h"
@@ -12,6 +13,8 @@
 // rows, the equivalents chosen on Medula's equivalent page, the toggle of
 // the used-drug list's reported-prescription column, the control mark and
 // the retail hand-over of a suggested product.
+class TStokService;
+
 class TMedulaYanIslemleri {
 public:
     // "Ç" working, "E" retired, "D" other insured; empty otherwise.
@@ -51,6 +54,10 @@ public:
     static QString RaporluGirisBasligi(bool aAc);
     static QString RaporluGirisDugmesi(bool aAc);
 
+    // The usage labels of the prescription's drugs: each with its product
+    // (by any of its ten barcodes; none without a barcode) and that
+    // product's usage text and drug-information id, ticked.
+    static TTarifEtiketiDto TarifEtiketi(const TReceteDto &aRecete, TStokService &aStoklar);
     // The new control state the button's caption asks for.
     static bool KontrolEdilecek(const QString &aDugmeBasligi);
     // The retail sale's product list of one suggested product: "<barcode>=1".

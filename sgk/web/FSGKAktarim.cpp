@@ -6,6 +6,7 @@
 #include "common/ToolsMessages.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
+#include "common/ToolsText.h"
 #include "common/web/PageDriver.h"
 #include "common/web/ToolsCookies.h"
 #include "common/web/WebBrowserTools.h"
@@ -21,7 +22,10 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "sgk/IlacSorgu.h"
+#include "sgk/KarekodHafizasi.h"
+#include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/MedulaYanIslemleri.h"
+#include "report/data/RaporluIlacKontrol.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
 #include "stock/forms/PencereAraclari.h"
@@ -36,16 +40,25 @@
 #include "data/GrupBase.h"
 #include "stock/StokService.h"
 #include "stock/StokTanimla.h"
+#include "ui/FRepoHareket.h"
 #include "ui/FRepoInput.h"
+#include "ui/FRepoSecim.h"
+#include "sgk/web/FRenkliReceteSorgu.h"
 #include "ui/FormResult.h"
 
 #include <QRegularExpression>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTime>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,12 +109,50 @@ QString DegerById(const TSayfaGoruntusu &aSayfa, const QString &aId)
     return e ? e->Value : QString();
 }
 
+// A text as a script's string literal.
+QString JsMetin(const QString &aMetin)
+{
+    const QString a = QString::fromUtf8(QJsonDocument(QJsonArray{aMetin}).toJson(QJsonDocument::Compact));
+    return a.mid(1, a.size() - 2);
+}
+
+// Clicks the page element with that id (any element, enabled for the click); true when it was there.
+QString TiklaBetigi(const QString &aId)
+{
+    return QStringLiteral("(function(){var e=document.getElementById(%1);if(!e)return false;e.removeAttribute('disabled');"
+                          "e.click();return true;})()")
+        .arg(JsMetin(aId));
+}
+
+QString IdSecici(const QString &aId)
+{
+    return QStringLiteral("[id=%1]").arg(JsMetin(aId));
+}
+
 bool Icerir(const QString &aKaynak, std::initializer_list<const char16_t *> aMetinler)
 {
     for (const char16_t *m : aMetinler)
         if (aKaynak.contains(QString::fromUtf16(m)))
             return true;
     return false;
+}
+
+// The page's patient field a chosen patient's number goes into (empty: none).
+QString MedulaYanAlan(const TSayfaGoruntusu &aSayfa)
+{
+    const QString &k = aSayfa.Kaynak;
+    const auto var = [&aSayfa](const char *aId) { return SGKTools::GetElementById(aSayfa, QLatin1String(aId)) != nullptr; };
+    if (var("f:t18"))
+        return QStringLiteral("f:t18");
+    if (var("form1:textSmartDeger") && Icerir(k, {u"E-Reçete Sorgu", u"E-Re&#231;ete Sorgu"}))
+        return QStringLiteral("form1:textSmartDeger");
+    if (var("form1:text3") && k.contains(QLatin1String("Rapor Sorgulama")))
+        return QStringLiteral("form1:text3");
+    if (var("form1:text4") && Icerir(k, {u"Reçete Sorgulama", u"Re&#231;ete Sorgulama"}))
+        return QStringLiteral("form1:text4");
+    if (Icerir(k, {u"Muayene Sorgulama", u"Müstehaklık Sorgu", u"Kullanım Süresi Dolmamış İlaç Sorgu"}))
+        return QStringLiteral("form1:text2");
+    return {};
 }
 
 } // namespace
@@ -170,6 +221,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FredtBilgi2->setMaximumHeight(70);
     bilgi->addWidget(FredtBilgi1, 1);
     bilgi->addWidget(FredtBilgi2, 2);
+    FchkFBBilgiGetir = new QCheckBox(QStringLiteral("Reçete No Eski Veride Ara"), this);
+    FchkFBBilgiGetir->setObjectName(QStringLiteral("chkFBBilgiGetir"));
+    FchkFBBilgiGetir->setEnabled(false);
+    bilgi->addWidget(FchkFBBilgiGetir);
     layout->addLayout(bilgi);
 
     FWeb = new QWebEngineView(this);
@@ -185,6 +240,8 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
             [this](int, const QString &aKutu) { EsdegeriSec(aKutu); });
     FKopru = new TSayfaKoprusu(FWeb->page(), this);
     FSurucu = new TPageDriver(FWeb);
+    // The continuation's steps run beside the page handling of each load.
+    FDevamSurucu = new TPageDriver(FWeb);
 
     auto *alt = new QHBoxLayout;
     alt->addStretch();
@@ -213,6 +270,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     dugme(yan, "btnGkkFaturaNo", QStringLiteral("Gkk No"));
     dugme(yan, "btnFaturaYazdir", QStringLiteral("Fatura Yazdır"));
     layout->addLayout(yan);
+    YanPaneliKur(layout);
     for (const char *ad : {"btnFaturaAktar", "btnEFaturaNumara", "btnEBelge", "btnEBelgeNo", "btnGkkFaturaNo", "btnFaturaYazdir"})
         if (QPushButton *b = YanDugme(QLatin1String(ad)))
             connect(b, &QPushButton::clicked, this, [this, ad] { FaturaDugmesi(QLatin1String(ad)); });
@@ -248,6 +306,13 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FpnlHasta->resize(420, 220);
     FpnlHasta->hide();
     connect(kapat, &QPushButton::clicked, FpnlHasta, &QWidget::hide);
+    // Over the whole window while a continuation prescription is built.
+    FpnlDevam = new QLabel(QStringLiteral("Reçete Oluşturuluyor. Lütfen Bekleyin"), this);
+    FpnlDevam->setObjectName(QStringLiteral("pnlDevamRecetesiWaiting"));
+    FpnlDevam->setAlignment(Qt::AlignCenter);
+    FpnlDevam->setAutoFillBackground(true);
+    FpnlDevam->setStyleSheet(QStringLiteral("background:rgba(255,255,255,220);font-size:18px;font-weight:bold"));
+    FpnlDevam->hide();
     connect(FHastaTablosu, &QTableWidget::cellDoubleClicked, this, [this](int aSatir, int) { HastaSecildi(aSatir); });
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), FHastaTablosu);
     enter->setContext(Qt::WidgetShortcut);
@@ -257,13 +322,16 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
         FWeb->back();
         FedtHastaTel->setEnabled(false);
         HastaTelefonunuTemizle();
+        BilgiPaneliniAyarla();
     });
     connect(ileri, &QPushButton::clicked, this, [this] {
         FWeb->forward();
         FedtHastaTel->setEnabled(false);
         HastaTelefonunuTemizle();
+        BilgiPaneliniAyarla();
     });
     connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
+    connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
     connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
     connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
     connect(FbtnKaydetIts, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
@@ -280,7 +348,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     kisayol(Qt::Key_F7, [this] {
         if (*BorcIlacEylemi)
             (*BorcIlacEylemi)(*this);
+        else
+            BorcIlac();
     });
+    kisayol(Qt::Key_F9, [this] { HastaTc(true); });
     connect(FKopru, &TSayfaKoprusu::TusBirakildi, this, &TFSGKAktarim::HastaAra);
     connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
     connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
@@ -418,6 +489,7 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         return;
     }
     FActivePage = MedulaSayfasi::AktifSayfaBul(kaynak);
+    FSonKaynak = kaynak;
     FpnlHasta->hide();
     if (adres.contains(QLatin1String("login.jsp")))
         GirisiDoldur(aSayfa, sonra);
@@ -455,6 +527,10 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
             if (!SGKTools::TcNoDuzenle(tel).isEmpty() && tel != kBosTelefon)
                 (tel.size() > 3 && tel.at(3) == u'5' ? FReceteDto.HastaGSM : FReceteDto.HastaTel) = tel;
             StokKolonlari(aSayfa, sonra);
+            if (TRecete *yerel = FReceteDto.IslemNo.isEmpty() ? nullptr : receteService->GetReceteIDByIslemNo(FReceteDto.IslemNo, 0))
+                KontrolDurumunuGoster(true, yerel->KontrolEdildi(), yerel->KontrolTarihi());
+            if (!kaydedildi)
+                HastaNotlariniGoster(FReceteDto.TCKimlikNo.isEmpty() ? nullptr : receteService->GetHastaByTCNo(FReceteDto.TCKimlikNo));
             if (kaydedildi) {
                 // A reload (or history step) back onto the confirmation of a
                 // prescription saved here already is no new confirmation.
@@ -466,10 +542,36 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
             }
         }
     }
+    // What this screen adds to the page kinds and lists.
+    if (FActivePage == mstEReceteSorgu) {
+        sonra.Run(SGKTools::DevamRecetesiButonEkleBetigi());
+        sonra.Run(SGKTools::DogalAfetRecetesiButonEkleBetigi());
+    }
+    if (p && p->IlacDozKontrol && kaynak.contains(QLatin1String("Rapor Bilgileri"))
+        && Icerir(kaynak, {u"Rapor G&#246;rme", u"Rapor Görme"}))
+        RaporDozKontrolu(aSayfa, sonra);
+    ListeyiRenklendir(aSayfa, sonra);
+    if (FActivePage == mstKarekod)
+        KarekodSayfasi(aSayfa, sonra);
+    if (FActivePage == mstUts) {
+        QList<MedulaSayfaEkleri::TUtsZorunluSatir> uts;
+        for (const MedulaSayfasi::TUtsZorunluIlac &i : MedulaSayfasi::UtsZorunluIlaclar(aSayfa))
+            uts << MedulaSayfaEkleri::TUtsZorunluSatir{i.Barkod, i.Adi};
+        try {
+            TStokService stoklar;
+            MedulaSayfaEkleri::UtsZorunluIlaclariIsle(stoklar, uts, p && !p->UTSToken.trimmed().isEmpty());
+        } catch (const std::exception &e) {
+            Bildir(QStringLiteral("ÜTS İşlemleri"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
+        }
+    }
     MedulaOlaylari(aSayfa);
     const QString bas = FZincir.SayfaTamamlandi(IlkFormDegerleri(aSayfa), islemNo);
     if (!bas.isEmpty())
         sonra.Run(SGKTools::ButonClickByValueBetigi(bas, 1));
+    FchkFBBilgiGetir->setEnabled(
+        Icerir(kaynak, {u"Reçete Listesi Sorgulama", u"Re&#231;ete Listesi Sorgulama", u"Kullanılan İlaç Listesi",
+                        u"Kullan&#305;lan &#304;la&#231; Listes", u"Kullanım Süresi Dolmamış İlaç Sorgu",
+                        u"Kullan&#305;m S&#252;resi Dolmam&#305;&#351; &#304;la&#231; Sorgu"}));
     if (kaynak.contains(QStringLiteral("E-Reçete Sorgu")) || kaynak.contains(QLatin1String("E-Re&#231;ete Sorgu")))
         WebBrowserTools::FocusElementById(sonra, QStringLiteral("form1:textSmartDeger"));
     FIEAddress->setText(adres);
@@ -506,6 +608,94 @@ void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZin
         WebBrowserTools::ListeyeKolonEkle(aZincir, QStringLiteral("f:tbl1"), QStringLiteral("Barkod"), QStringLiteral("RK"),
                                           QStringLiteral(":tdimg2"), QStringLiteral("checkbox7"));
     aZincir.Run(MedulaSayfasi::StokKolonlariBetigi(satirlar, rk));
+}
+
+void TFSGKAktarim::ListeyiRenklendir(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
+{
+    namespace E = MedulaSayfaEkleri;
+    const E::TListeTuru tur = E::ListeTuru(aSayfa.Kaynak);
+    if (tur == E::ltYok)
+        return;
+    const QList<E::TListeSatiri> satirlar = E::ListeSatirlari(aSayfa, tur);
+    if (satirlar.isEmpty())
+        return;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const bool renklendir = p && p->Renklendir;
+    // The earlier program's data only where the user asked for it (the box is enabled on these lists).
+    const bool eski = renklendir && tur != E::ltGunluk && FchkFBBilgiGetir && FchkFBBilgiGetir->isChecked();
+    QHash<QString, E::TListeReceteBilgisi> bilgiler;
+    try {
+        bilgiler = E::ListeReceteleriniBul(satirlar, eski);
+    } catch (const std::exception &e) {
+        qWarning("Medula listesi renklendirilemedi: %s", e.what());
+        return;
+    }
+    const QString ad = E::ListeAdi(tur);
+    if (tur == E::ltKullanilanIlac)
+        WebBrowserTools::ListeyeKolonEkle(aZincir, ad, QStringLiteral("Reçete No"), QStringLiteral("Rap. Reçete Giriş Tarihi"),
+                                          QStringLiteral(":tdtext1"), QStringLiteral("rowAction2"));
+    else
+        WebBrowserTools::ListeyeKolonEkle(aZincir, ad, QStringLiteral("Reçete No"), QStringLiteral("Kont."),
+                                          QStringLiteral(":tdtext1"), QStringLiteral("rowActionReceteSec"));
+    aZincir.Run(E::ListeRenkBetigi(tur, satirlar, bilgiler, renklendir));
+    if (tur != E::ltKullanilanIlac)
+        WebBrowserTools::ListeyeSiraNoEkle(aZincir, ad, QStringLiteral("Reçete No"), QStringLiteral("S"),
+                                           QStringLiteral(":tdsirano1"), QStringLiteral("rowActionReceteSec"));
+}
+
+void TFSGKAktarim::RaporDozKontrolu(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
+{
+    try {
+        const QList<MedulaSayfaEkleri::TRaporSatiri> satirlar = MedulaSayfaEkleri::RaporSatirlari(aSayfa);
+        FReceteDto.EtkenMaddeItems.clear();
+        for (const auto &s : satirlar)
+            FReceteDto.EtkenMaddeItems << s.Etkenler;
+        TStokService stoklar;
+        QList<QPair<int, bool>> uyum;
+        for (const auto &s : satirlar) {
+            // The first drug row whose product carries the ingredient's code;
+            // the dose rule is the reported-drug check's, on that one pair.
+            for (const TReceteIlacItemDto &ilac : FReceteDto.IlacItems) {
+                if (!stoklar.GetStokSgkKodu(stoklar.GetByBarkodWithFirst(ilac.Barkod), s.Kodu))
+                    continue;
+                TReceteDto cift;
+                TReceteIlacItemDto satir = ilac;
+                satir.Durum = RaporluIlacKontrol::rikYok;
+                cift.IlacItems << satir;
+                cift.EtkenMaddeItems << s.Etkenler.value(0);
+                RaporluIlacKontrol::Kontrol(cift, [](const QString &, const QString &) { return true; });
+                uyum << qMakePair(s.Index, cift.IlacItems.first().Durum == RaporluIlacKontrol::rikYok);
+                break;
+            }
+        }
+        if (!uyum.isEmpty())
+            aZincir.Run(MedulaSayfaEkleri::RaporDozBetigi(uyum));
+    } catch (const std::exception &) {
+        // The check is an aid: an error ends it without a word.
+    }
+    if (QPushButton *b = YanDugme(QStringLiteral("btnRaporlar")); b && b->isEnabled())
+        b->click();
+}
+
+void TFSGKAktarim::KarekodSayfasi(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
+{
+    if (FReceteDto.IlacItems.isEmpty())
+        return;
+    const QList<TReceteSeriNoItemDto> kodlar =
+        MedulaSayfasi::KarekodListesiniAl(DegerById(aSayfa, QStringLiteral("form1:textarea1")), false);
+    TStokService stoklar;
+    MedulaSayfaEkleri::KarekodSayilariniHesapla(FReceteDto, kodlar, [&stoklar](const QString &aBarkod)
+                                                -> std::optional<MedulaSayfaEkleri::TKarekodUrunu> {
+        TStok *u = stoklar.GetByBarkodWithFirst(aBarkod);
+        if (!u)
+            return std::nullopt;
+        return MedulaSayfaEkleri::TKarekodUrunu{{u->Barkod1(), u->Barkod2(), u->Barkod3(), u->Barkod4(), u->Barkod5(), u->Barkod6(),
+                                                 u->Barkod7(), u->Barkod8(), u->Barkod9(), u->Barkod10()},
+                                                stoklar.GetBakiye(u)};
+    });
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    aZincir.Run(SGKTools::KarekodIslemleriTableEkleBetigi(FReceteDto, p && p->RafTakip));
+    aZincir.Run(SGKTools::KarekodIslemleriButonEkleBetigi());
 }
 
 void TFSGKAktarim::GirisiDoldur(const TSayfaGoruntusu &aSayfa, TPageChain &c)
@@ -594,6 +784,11 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
 
 void TFSGKAktarim::KayitSonrasiBilgiGoster(TRecete &aRecete)
 {
+    for (const char *ad : {"btnTarifYazdir", "btnBorcIlac"})
+        if (QPushButton *b = YanDugme(QLatin1String(ad)))
+            b->setEnabled(b->property("kayitli").toBool());
+    KontrolDurumunuGoster(true, false);
+    HastaNotlariniGoster(aRecete.Hasta());
     FredtBilgi1->clear();
     FredtBilgi2->clear();
     QStringList bilgi2{QStringLiteral(" %1 nolu Reçete Kaydedildi.").arg(aRecete.IslemNo())};
@@ -891,6 +1086,21 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         return;
     if (FActivePage == mstIlacBilgileri && aId.contains(QLatin1String("f:buttonDoktorArama")))
         DoktorAraTiklandi = true;
+    if (FActivePage == mstEReceteSorgu
+        && (aId.contains(QLatin1String("form1:NorvikDevamRecetesi")) || aId.contains(QLatin1String("form1:NorvikDogalAfetRecetesi")))) {
+        DevamRecetesiTiklandi(aId.contains(QLatin1String("form1:NorvikDogalAfetRecetesi")));
+        return;
+    }
+    {
+        const QString &k = FSonKaynak;
+        const bool kimlik = k.contains(QLatin1String("f:t18")) || k.contains(QLatin1String("f:text5"))
+            || Icerir(k, {u"Kullanım Süresi Dolmamış İlaç Sorgu", u"Kullan&#305;m S&#252;resi Dolmam&#305;&#351; &#304;la&#231; Sorgu"});
+        const bool esdeger = k.contains(QLatin1String("tableExRecetedeYazilanIlacList")) && k.contains(QLatin1String("buttonEsdegerSecimTamam"));
+        const bool karekod = FActivePage == mstKarekod
+            && (aId.contains(QLatin1String("form1:NorvikKarekodHafizasi")) || aId.contains(QLatin1String("ts2")));
+        if (kimlik || esdeger || karekod)
+            SayfaIle([this, aId](const TSayfaGoruntusu &aSayfa) { SayfaTiklandi(aId, aSayfa); });
+    }
     // A drug name cell of the prescription page: the product panel.
     static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
     if (ilacAdi.match(aId).hasMatch())
@@ -1007,3 +1217,454 @@ void TFSGKAktarim::EsdegeriSec(const QString &aSecimKutusu)
     c.Run(SGKTools::ButonClickByValueBetigi(QStringLiteral("Eşdeğer"), 1));
     FSurucu->Start(std::move(c));
 }
+
+// ---- the continuation prescription ---------------------------------------------------
+
+void TFSGKAktarim::DevamRecetesiTiklandi(bool aDogalAfet)
+{
+    if (FDevamSuruyor)
+        return;
+    SayfaIle([this, aDogalAfet](const TSayfaGoruntusu &aSayfa) {
+        const QString tc = DegerById(aSayfa, QStringLiteral("form1:textSmartDeger")).trimmed();
+        // The used-drug window is modal: it opens once this page step is over.
+        QTimer::singleShot(0, this, [this, tc, aDogalAfet] {
+            if (tc.isEmpty()) {
+                Tools::Interaction().Message(TMessageKind::Warning, QStringLiteral("Uyarı"), QStringLiteral("TC Kimlik boş olamaz"), 0);
+                return;
+            }
+            KullanilanIlaclarList.clear();
+            const auto sonuc = TFRepoInput::Execute(
+                QStringLiteral("TFSGKKullanilanIlaclar"), this, true,
+                {{QStringLiteral("TCKimlik"), tc},
+                 {QStringLiteral("UrunListPointer"), QVariant::fromValue(quintptr(&KullanilanIlaclarList))},
+                 {QStringLiteral("ProfilPointer"), QVariant::fromValue(quintptr(FProfil))},
+                 {QStringLiteral("MedulaAdresi"), MedulaAdresi()}});
+            if (sonuc && sonuc->Result() == 1)
+                DevamRecetesiOlustur(KullanilanIlaclarList, sonuc->GetValue(QStringLiteral("TCKimlik"), tc).toString(), aDogalAfet);
+        });
+    });
+}
+
+void TFSGKAktarim::DevamRecetesiOlustur(const QList<TSGKIlacDto> &aIlaclar, const QString &aTc, bool aDogalAfet)
+{
+    IlacBitimTc = aTc;
+    const auto bekle = [](TPageChain &c, const QString &aId) -> TPageChain & {
+        return c.WaitForElement(IdSecici(aId)).Named(aId);
+    };
+    const auto tikla = [&bekle](TPageChain &c, const QString &aId) {
+        bekle(c, aId);
+        c.Run(TiklaBetigi(aId));
+    };
+    const auto doldur = [](TPageChain &c, const QString &aId, const QString &aDeger) {
+        WebBrowserTools::SetElementValueById(c, aId, aDeger);
+    };
+    FDevamSuruyor = true;
+    TPageChain c;
+    c.Do([this](TPageChain &) {
+        FpnlDevam->setText(QStringLiteral("Reçete Oluşturuluyor. Lütfen Bekleyin"));
+        FpnlDevam->setGeometry(rect());
+        FpnlDevam->show();
+        FpnlDevam->raise();
+    });
+    // "Yenile": Medula's start page, then its prescription entry menu.
+    const QString adres = MedulaAdresi();
+    if (!adres.isEmpty())
+        c.Load(QUrl(adres)).Named(QStringLiteral("Medula ana sayfası"));
+    tikla(c, QStringLiteral("form1:menuHtmlCommandExButton21"));
+    bekle(c, QStringLiteral("f:t18"));
+    doldur(c, QStringLiteral("f:t18"), aTc);
+    doldur(c, QStringLiteral("f:text37"), aTc);
+    doldur(c, QStringLiteral("f:menu4"), QStringLiteral("K"));
+    int i = 0;
+    for (const TSGKIlacDto &ilac : aIlaclar) {
+        if (!ilac.Selected)
+            continue;
+        const QString on = QStringLiteral("f:tbl1:%1:").arg(i);
+        // Medula's page has five drug rows; from the sixth drug on a row is added.
+        if (i > 4)
+            tikla(c, QStringLiteral("f:buttonIlacEkle"));
+        bekle(c, on + QLatin1String("t1"));
+        tikla(c, QStringLiteral("f:buttonIlacArama"));
+        bekle(c, QStringLiteral("f:text56"));
+        doldur(c, QStringLiteral("f:text56"), ilac.UrunAdi);
+        tikla(c, QStringLiteral("f:buttonIlacAra"));
+        // The first result; once chosen its id goes, so the next drug waits for its own search.
+        const QString sonuc = QStringLiteral("f:tableExIlacList:0:rowActionIlacSec__hidden_action");
+        bekle(c, sonuc);
+        c.Run(QStringLiteral("(function(){var e=document.getElementById(%1);if(!e)return false;e.removeAttribute('disabled');"
+                             "e.click();e.id='';return true;})()")
+                  .arg(JsMetin(sonuc)));
+        bekle(c, on + QLatin1String("t2"));
+        doldur(c, on + QLatin1String("t2"), QString::number(ilac.Adet));
+        doldur(c, on + QLatin1String("t5"), QStringLiteral("1"));
+        const QString periyot = ilac.Periyot.trimmed();
+        const QString kod = periyot == QStringLiteral("Günde")     ? QStringLiteral("3")
+                            : periyot == QStringLiteral("Haftada") ? QStringLiteral("4")
+                            : periyot == QStringLiteral("Ayda")    ? QStringLiteral("5")
+                            : periyot == QStringLiteral("Yılda")   ? QStringLiteral("6")
+                                                                   : QString();
+        if (!kod.isEmpty())
+            doldur(c, on + QLatin1String("m1"), kod);
+        doldur(c, on + QLatin1String("t3"), ilac.KullanimAdet);
+        doldur(c, on + QLatin1String("t4"), ilac.Doz);
+        ++i;
+    }
+    c.Do([this](TPageChain &) { FpnlDevam->setText(QStringLiteral("Uyarı kodu seçiliyor...")); });
+    tikla(c, QStringLiteral("f:buttonReceteTeshis"));
+    tikla(c, QStringLiteral("f:link2"));
+    bekle(c, QStringLiteral("f:menu1"));
+    doldur(c, QStringLiteral("f:menu1"), aDogalAfet ? QStringLiteral("484") : QStringLiteral("418"));
+    tikla(c, QStringLiteral("f:buttonOzelDurumEkle"));
+    tikla(c, QStringLiteral("f:buttonReceteTeshisPanelKapat"));
+    c.OnDone([this] {
+        FpnlDevam->hide();
+        FDevamSuruyor = false;
+    });
+    c.OnFailed([this](const TPageFailure &aHata) {
+        FpnlDevam->hide();
+        FDevamSuruyor = false;
+        // Medula did not answer as expected: the prescription stays as far as it got.
+        if (!aHata.Aborted)
+            Bildir(QStringLiteral("Devam Reçetesi"), QStringLiteral("Reçete tamamlanamadı: ") + aHata.Message,
+                   TNotification::WarningRgb, 100);
+    });
+    FDevamSurucu->Start(std::move(c));
+}
+
+// ---- the side panel --------------------------------------------------------------------
+
+namespace {
+
+// Opens a window of another library by its class name: modal, or non-modal when aModal is false.
+void PencereAc(QWidget *aOwner, const QString &aSinif, const TFormParameters &aParametreler, bool aModal = true)
+{
+    std::unique_ptr<QWidget> pencere = TWindowRegistry::Instance().Create(aSinif, aOwner, aParametreler);
+    if (auto *form = qobject_cast<TFRepoForm *>(pencere.get())) {
+        pencere.release();
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), aModal ? fskModal : fskNormal);
+    }
+}
+
+} // namespace
+
+void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
+{
+    auto *yan = new QHBoxLayout;
+    // Each button with the window it opens (empty: this screen's own action).
+    const QList<QPair<const char *, QPair<QString, QString>>> dugmeler{
+        {"btnTahsilat", {QStringLiteral("Tahsilat"), QStringLiteral("TFReceteSatisTahsilat")}},
+        {"btnTarifYazdir", {QStringLiteral("İlaç Tarif Yazdır"), QStringLiteral("TFUrunTarif")}},
+        {"btnVademecumEtkilesim", {QStringLiteral("Vademecum Etkileşim"), QStringLiteral("TFVademecumEtkilesim")}},
+        {"btnKontrol", {QStringLiteral("Kontrol Edilmedi"), QString()}},
+        {"btnNotlar", {QStringLiteral("Notlar"), QString()}},
+        {"btnBorcIlac", {QStringLiteral("Borç İlaç"), QStringLiteral("TFSGKBorcIlac")}},
+        {"btnHastaTC", {QStringLiteral("Hasta TC."), QStringLiteral("TFHastaSec")}},
+        {"btnTeslimTc", {QStringLiteral("Teslim TC. - F9"), QStringLiteral("TFHastaSec")}},
+        {"btnRaporlar", {QStringLiteral("Raporlar"), QStringLiteral("TFSGKRaporluIlacKontrol")}},
+        {"cxButton3", {QStringLiteral("RR Hasta İlaçları"), QString()}},
+        {"btnRapIlac", {QStringLiteral("Rap. Reçete Giriş Tarihi Aç"), QString()}},
+    };
+    for (const auto &[ad, tanim] : dugmeler) {
+        auto *b = new QPushButton(tanim.first, this);
+        b->setObjectName(QLatin1String(ad));
+        // A window of another library waits for its registration.
+        b->setProperty("kayitli", tanim.second.isEmpty() || TWindowRegistry::Instance().IsRegistered(tanim.second));
+        b->setEnabled(b->property("kayitli").toBool());
+        yan->addWidget(b);
+    }
+    yan->addStretch();
+    aYer->addLayout(yan);
+    connect(YanDugme(QStringLiteral("btnTahsilat")), &QPushButton::clicked, this, [this] { Tahsilat(); });
+    connect(YanDugme(QStringLiteral("btnTarifYazdir")), &QPushButton::clicked, this, [this] { TarifYazdir(); });
+    connect(YanDugme(QStringLiteral("btnVademecumEtkilesim")), &QPushButton::clicked, this, [this] { VademecumEtkilesim(); });
+    connect(YanDugme(QStringLiteral("btnKontrol")), &QPushButton::clicked, this, [this] { KontrolTiklandi(); });
+    connect(YanDugme(QStringLiteral("btnBorcIlac")), &QPushButton::clicked, this, [this] { BorcIlac(); });
+    connect(YanDugme(QStringLiteral("btnHastaTC")), &QPushButton::clicked, this, [this] { HastaTc(false); });
+    connect(YanDugme(QStringLiteral("btnTeslimTc")), &QPushButton::clicked, this, [this] { HastaTc(true); });
+    connect(YanDugme(QStringLiteral("btnRaporlar")), &QPushButton::clicked, this, [this] { Raporlar(); });
+    connect(YanDugme(QStringLiteral("cxButton3")), &QPushButton::clicked, this, [this] { RRHastaIlaclari(); });
+    connect(YanDugme(QStringLiteral("btnRapIlac")), &QPushButton::clicked, this, [this] { RaporluGirisTarihi(); });
+
+    // The patient's notes, in a small window of their own; the button blinks while there are some.
+    FmemNotlar = new QTextEdit(this);
+    FmemNotlar->setObjectName(QStringLiteral("memNotlar"));
+    FmemNotlar->setReadOnly(true);
+    FmemNotlar->hide();
+    FtmrNotlar = new QTimer(this);
+    FtmrNotlar->setObjectName(QStringLiteral("tmrNotlar"));
+    FtmrNotlar->setInterval(1000);
+    connect(FtmrNotlar, &QTimer::timeout, this, [this] {
+        FNotYaniyor = !FNotYaniyor;
+        YanDugme(QStringLiteral("btnNotlar"))->setStyleSheet(FNotYaniyor ? QStringLiteral("color:#ff0000;font-weight:bold")
+                                                                          : QStringLiteral("color:#000000"));
+    });
+    connect(YanDugme(QStringLiteral("btnNotlar")), &QPushButton::clicked, this, [this] {
+        QDialog d(this);
+        d.setWindowTitle(QStringLiteral(" Notlar"));
+        auto *l = new QVBoxLayout(&d);
+        auto *m = new QTextEdit(&d);
+        m->setReadOnly(true);
+        m->setPlainText(FmemNotlar->toPlainText());
+        l->addWidget(m);
+        auto *kapat = new QPushButton(QStringLiteral("Kapat"), &d);
+        l->addWidget(kapat);
+        connect(kapat, &QPushButton::clicked, &d, &QDialog::accept);
+        d.resize(360, 240);
+        d.exec();
+    });
+    BilgiPaneliniAyarla();
+}
+
+void TFSGKAktarim::BilgiPaneliniAyarla()
+{
+    for (const char *ad : {"btnBilgiFisi", "btnBilgiEtiketi"})
+        if (QPushButton *b = YanDugme(QLatin1String(ad)))
+            b->setEnabled(false);
+    KontrolDurumunuGoster(false, false);
+    FtmrNotlar->stop();
+    FNotYaniyor = false;
+    if (QPushButton *b = YanDugme(QStringLiteral("btnNotlar"))) {
+        b->setEnabled(false);
+        b->setStyleSheet(QString());
+    }
+    FredtBilgi1->clear();
+    FredtBilgi2->clear();
+}
+
+void TFSGKAktarim::KontrolDurumunuGoster(bool aEnabled, bool aKontrol, const QDateTime &aZaman)
+{
+    for (const char *ad : {"btnKontrol", "btnTahsilat", "btnVademecumEtkilesim"})
+        if (QPushButton *b = YanDugme(QLatin1String(ad)))
+            b->setEnabled(aEnabled && b->property("kayitli").toBool());
+    YanDugme(QStringLiteral("btnKontrol"))
+        ->setText(!aKontrol ? QStringLiteral("Kontrol Edilmedi")
+                            : (aZaman.isValid() ? aZaman : QDateTime::currentDateTime()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+}
+
+void TFSGKAktarim::HastaNotlariniGoster(THasta *aHasta)
+{
+    FmemNotlar->clear();
+    const QString notlar = aHasta ? QString::fromUtf8(aHasta->Notlar()).trimmed() : QString();
+    QPushButton *b = YanDugme(QStringLiteral("btnNotlar"));
+    if (notlar.isEmpty()) {
+        FtmrNotlar->stop();
+        b->setEnabled(false);
+        b->setStyleSheet(QString());
+        return;
+    }
+    FmemNotlar->setPlainText(notlar);
+    b->setEnabled(true);
+    FtmrNotlar->start();
+}
+
+void TFSGKAktarim::KontrolTiklandi()
+{
+    const bool kontrol = TMedulaYanIslemleri::KontrolEdilecek(YanDugme(QStringLiteral("btnKontrol"))->text());
+    KontrolDurumunuGoster(true, kontrol);
+    if (FReceteDto.IslemNo.isEmpty())
+        return;
+    try {
+        receteService->UpdateReceteKontrolEdildi(FReceteDto.IslemNo, kontrol);
+    } catch (const std::exception &e) {
+        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), QString::fromUtf8(e.what()), 0);
+    }
+}
+
+void TFSGKAktarim::Tahsilat()
+{
+    if (FReceteDto.IslemNo.isEmpty())
+        return;
+    TRecete *r = receteService->GetReceteIDByIslemNo(FReceteDto.IslemNo, 0);
+    if (!r)
+        return;
+    const int id = r->Id();
+    receteService->Load(id);
+    r = receteService->Entity();
+    THasta *h = r ? r->Hasta() : nullptr;
+    if (h && h->AileReisi())
+        h = h->AileReisi();
+    const double borc = h ? std::max(0.0, receteService->GetHastaBakiye(h)) : 0.0;
+    const auto sonuc = TFRepoInput::Execute(QStringLiteral("TFReceteSatisTahsilat"), this, true,
+                                            {{QStringLiteral("ReceteServicePointer"), QVariant::fromValue(quintptr(receteService.get()))},
+                                             {QStringLiteral("HastaAdi"), FReceteDto.HastaIsmi},
+                                             {QStringLiteral("GuncelBorc"), borc}});
+    if (!sonuc || sonuc->Result() != 1)
+        return;
+    // The main copy shows the prescription again with its payment.
+    PipeMesajGonder(ApplicationConsts::midCloseRecete, 0);
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (p && p->AktarilaniAc)
+        PipeMesajGonder(ApplicationConsts::midLoadRecete, id);
+}
+
+void TFSGKAktarim::TarifYazdir()
+{
+    if (FReceteDto.IlacItems.isEmpty())
+        return;
+    TStokService stoklar;
+    TTarifEtiketiDto etiket = TMedulaYanIslemleri::TarifEtiketi(FReceteDto, stoklar);
+    QString telefon;
+    if (THasta *h = FReceteDto.TCKimlikNo.isEmpty() ? nullptr : receteService->GetHastaByTCNo(FReceteDto.TCKimlikNo))
+        telefon = Tools::GetValidatedPhoneNumber(h->Gsm(), h->Gsm2());
+    TFRepoHareket::Execute(QStringLiteral("TFUrunTarif"), nullptr, -1, false, false,
+                           {{QStringLiteral("TarifEtiketiPointer"), QVariant::fromValue(quintptr(&etiket))},
+                            {QStringLiteral("PhoneNumber"), telefon}},
+                           fskModal);
+}
+
+void TFSGKAktarim::VademecumEtkilesim()
+{
+    if (FReceteDto.IlacItems.isEmpty())
+        return;
+    QStringList barkodlar;
+    for (const TReceteIlacItemDto &i : FReceteDto.IlacItems)
+        barkodlar << i.Barkod;
+    TStokService stoklar;
+    const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
+    QList<int> idler;
+    for (const QString &b : barkodlar)
+        if (TStok *u = urunler.value(b))
+            idler << u->Id();
+    PencereAc(this, QStringLiteral("TFVademecumEtkilesim"),
+              {{QStringLiteral("SelectedStokIdListPointer"), QVariant::fromValue(quintptr(&idler))}});
+}
+
+void TFSGKAktarim::BorcIlac()
+{
+    if (FReceteDto.TCKimlikNo.isEmpty() && FReceteDto.HastaAdi.isEmpty())
+        return;
+    const THasta *h = FReceteDto.TCKimlikNo.isEmpty() ? nullptr : receteService->GetHastaByTCNo(FReceteDto.TCKimlikNo);
+    TFRepoHareket::Execute(QStringLiteral("TFSGKBorcIlac"), this, 0, false, false,
+                           {{QStringLiteral("HastaID"), h ? h->Id() : -1},
+                            {QStringLiteral("HastaAdiSAdi"), FReceteDto.HastaAdi + QLatin1Char(' ') + FReceteDto.HastaSoyadi}},
+                           fskModal);
+}
+
+void TFSGKAktarim::HastaTc(bool aTeslim)
+{
+    if (FSurucu->IsRunning() || !TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFHastaSec")))
+        return;
+    const auto secim = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFHastaSec"), this);
+    if (!secim || secim->Result() != FormResultCode::Ok || secim->SelectedItems().isEmpty())
+        return;
+    THasta *h = receteService->GetHastaByID(secim->SelectedItems().first());
+    if (!h)
+        return;
+    const QString tc = h->TcKimlikNo();
+    QString tel = h->Gsm();
+    if (tel.trimmed().isEmpty() || tel == QLatin1String("(_-___) ___-____"))
+        tel = h->Telefon1();
+    SayfaIle([this, aTeslim, tc, tel](const TSayfaGoruntusu &aSayfa) {
+        if (!MedulaSayfasi::Gosterir(aSayfa.Kaynak, TMedulaAnlam::KimlikSayfasi))
+            return;
+        const QString alan = aTeslim ? QStringLiteral("f:text37") : MedulaYanAlan(aSayfa);
+        if (alan.isEmpty())
+            return;
+        TPageChain c;
+        WebBrowserTools::SetElementValueById(c, alan, tc);
+        FSurucu->Start(std::move(c));
+        if (!aTeslim)
+            FedtHastaTel->setText(tel);
+    });
+}
+
+void TFSGKAktarim::Raporlar()
+{
+    if (FReceteDto.IlacItems.isEmpty())
+        return;
+    PencereAc(this, QStringLiteral("TFSGKRaporluIlacKontrol"),
+              {{QStringLiteral("ReceteBilgiDTO"), QVariant::fromValue(quintptr(&FReceteDto))}}, false);
+}
+
+void TFSGKAktarim::RRHastaIlaclari()
+{
+    SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
+        const QString tc = DegerById(aSayfa, QStringLiteral("f:t18")).trimmed();
+        if (tc.isEmpty() || tc == QLatin1String("0"))
+            return;
+        // The coloured-prescription site is asked in a window of its own, once this page step is over.
+        QTimer::singleShot(0, this, [this, tc] { TFRenkliReceteSorgu::Sorgula(this, tc); });
+    });
+}
+
+void TFSGKAktarim::RaporluGirisTarihi()
+{
+    SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
+        const bool ac = !FRaporluGirisAcik;
+        const QList<TMedulaYanIslemleri::THucreDegisikligi> d = TMedulaYanIslemleri::RaporluGirisSutunu(aSayfa, ac, IlacKullanimList);
+        if (d.isEmpty())
+            return;
+        FRaporluGirisAcik = ac;
+        YanDugme(QStringLiteral("btnRapIlac"))->setText(TMedulaYanIslemleri::RaporluGirisDugmesi(ac));
+        QJsonArray hucreler;
+        for (const auto &h : d)
+            hucreler.append(QJsonArray{h.Id, h.Metin, h.Renk});
+        const QString veri = QString::fromUtf8(QJsonDocument(hucreler).toJson(QJsonDocument::Compact));
+        TPageChain c;
+        c.Run(QStringLiteral("(function(){var b=document.getElementById('form1:tableExKisiIlacList:text8');if(b)b.innerText=%1;"
+                             "JSON.parse(%2).forEach(function(h){var e=document.getElementById(h[0]);if(e){e.innerText=h[1];"
+                             "e.style.color=h[2];}});return true;})()")
+                  .arg(JsMetin(TMedulaYanIslemleri::RaporluGirisBasligi(ac)), JsMetin(veri)));
+        FSurucu->Start(std::move(c));
+    });
+}
+
+// ---- clicks that read the page ---------------------------------------------------------
+
+void TFSGKAktarim::SayfaTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa)
+{
+    const QString &k = aSayfa.Kaynak;
+    if (k.contains(QLatin1String("f:t18")) || k.contains(QLatin1String("f:text5"))) {
+        const QString t18 = DegerById(aSayfa, QStringLiteral("f:t18")).trimmed();
+        const QString t5 = DegerById(aSayfa, QStringLiteral("f:text5")).trimmed();
+        if (!t18.isEmpty())
+            IlacBitimTc = t18;
+        else if (!t5.isEmpty())
+            IlacBitimTc = t5;
+    }
+    if (Icerir(k, {u"Kullanım Süresi Dolmamış İlaç Sorgu", u"Kullan&#305;m S&#252;resi Dolmam&#305;&#351; &#304;la&#231; Sorgu"}))
+        IlacBitimTc = DegerById(aSayfa, QStringLiteral("form1:text2")).trimmed();
+    if (k.contains(QLatin1String("tableExRecetedeYazilanIlacList")) && k.contains(QLatin1String("buttonEsdegerSecimTamam"))) {
+        const QStringList secimler = TMedulaYanIslemleri::EsdegerSecimleri(aSayfa);
+        if (!secimler.isEmpty())
+            EsdegerList = secimler;
+    }
+    if (FActivePage == mstKarekod && (aId.contains(QLatin1String("form1:NorvikKarekodHafizasi")) || aId.contains(QLatin1String("ts2")))) {
+        // The windows are modal: they open once this page step is over.
+        QTimer::singleShot(0, this, [this, aId, aSayfa] { KarekodTiklandi(aId, aSayfa); });
+    }
+}
+
+void TFSGKAktarim::KarekodTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa)
+{
+    const QString kutu = DegerById(aSayfa, QStringLiteral("form1:textarea1"));
+    TStokService stoklar;
+    const TKarekodHafizasi::TUrunBul urunBul = TKarekodHafizasi::UrunBulucu(stoklar);
+    QString yeni;
+    if (aId.contains(QLatin1String("form1:NorvikKarekodHafizasi"))) {
+        TRecete *r = FReceteDto.IslemNo.isEmpty() ? nullptr : receteService->GetReceteIDByIslemNo(FReceteDto.IslemNo, 0);
+        if (!r)
+            return;
+        const auto sonuc = TFRepoInput::Execute(QStringLiteral("TFSGKKarekodHafizasi"), this, true,
+                                                {{QStringLiteral("ReceteId"), r->Id()}});
+        if (!sonuc || sonuc->Result() != FormResultCode::Ok)
+            return;
+        yeni = TKarekodHafizasi::OncekileriEkle(kutu, sonuc->GetValue(QStringLiteral("SelectedKarekodStr")).toString());
+    } else {
+        // A drug of the added table: its barcode sits in the hidden cell beside it.
+        const QString barkod = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QString(aId).replace(QLatin1String(":ts2"), QLatin1String(":ts1"))));
+        const TKarekodHafizasi::TUrun u = urunBul(barkod);
+        if (barkod.isEmpty() || u.Id <= 0)
+            return;
+        const auto sonuc = TFRepoInput::Execute(QStringLiteral("TFSGKKarekodIslemleri"), this, true,
+                                                {{QStringLiteral("StokId"), u.Id}, {QStringLiteral("KarekodListStr"), kutu}});
+        if (!sonuc || sonuc->Result() != 1)
+            return;
+        yeni = TKarekodHafizasi::IslemSonucunuUygula(kutu, u.Id, urunBul, sonuc->GetValue(QStringLiteral("SelectedKarekodStr")).toString(),
+                                                     sonuc->GetValue(QStringLiteral("btnListeyeEkle")).toBool());
+    }
+    TPageChain c;
+    WebBrowserTools::SetElementValueById(c, QStringLiteral("form1:textarea1"), yeni);
+    FSurucu->Start(std::move(c));
+}
+

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "data/RaporDto.h"
 #include "common/Hook.h"
 #include "prescription/ReceteDto.h"
 #include "sgk/MedulaSayfasi.h"
@@ -8,6 +9,7 @@
 #include "ui/FRepoForm.h"
 
 #include <QStringList>
+#include <QDateTime>
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -15,7 +17,11 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QFrame;
+class QVBoxLayout;
+class QTimer;
+class THasta;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,6 +73,7 @@ public:
     QPushButton *btnKaydetItsIslemleri() const { return FbtnKaydetIts; }
     QPushButton *btnListYazSon() const { return FbtnListYazSon; }
     QFrame *pnlHasta() const { return FpnlHasta; }
+    QCheckBox *chkFBBilgiGetir() const { return FchkFBBilgiGetir; }
     QTableWidget *HastaListesi() const { return FHastaTablosu; }
     // The product panel and forward prices beside the pages.
     TStokBilgiPaneliWidget *UrunPaneli() const { return FUrunPaneli; }
@@ -83,6 +90,18 @@ public:
 
     // The shared handler of F3, F4 and F6.
     void btnKaydetClick(TMedulaTusZinciri::TTus aTus);
+    // The continuation prescription (aDogalAfet: the natural-disaster one) of
+    // these used drugs on Medula's drug entry page: Medula's buttons pressed
+    // and its fields filled in order, each step waiting for its element.
+    void DevamRecetesiOlustur(const QList<TSGKIlacDto> &aIlaclar, const QString &aTc, bool aDogalAfet);
+    bool DevamRecetesiSuruyor() const { return FDevamSuruyor; }
+    QLabel *pnlDevamRecetesiWaiting() const { return FpnlDevam; }
+    // Enables the control, collection and interaction buttons (each also
+    // waits for its window's registration); the control button reads
+    // "Kontrol Edilmedi", or the control time (now when none is given).
+    void KontrolDurumunuGoster(bool aEnabled, bool aKontrol, const QDateTime &aZaman = {});
+    // Resets the side panel: information buttons, control and notes off, both boxes empty.
+    void BilgiPaneliniAyarla();
     // Sends one message to the main copy; false when it could not be written.
     bool PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1);
 
@@ -104,6 +123,29 @@ private:
     void GirisiDoldur(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     // The drug table's "Mevcut", "VD" and "RK" columns.
     void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
+    // The prescription lists' marks and colours, one database look-up per page.
+    void ListeyiRenklendir(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
+    // A report's active ingredients coloured by the prescription's dosage.
+    void RaporDozKontrolu(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
+    // The data-matrix page: the counts, the drug table and "Karekod Hafızası".
+    void KarekodSayfasi(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
+    void DevamRecetesiTiklandi(bool aDogalAfet);
+    // The side panel's actions on the prescription captured last.
+    void YanPaneliKur(QVBoxLayout *aYer);
+    void Tahsilat();
+    void TarifYazdir();
+    void VademecumEtkilesim();
+    void KontrolTiklandi();
+    void BorcIlac();
+    void HastaTc(bool aTeslim);
+    void Raporlar();
+    void RRHastaIlaclari();
+    void RaporluGirisTarihi();
+    void HastaNotlariniGoster(THasta *aHasta);
+    // Clicks that need the page as it is now: the identity number for later
+    // windows, the equivalents chosen, the data-matrix windows.
+    void SayfaTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa);
+    void KarekodTiklandi(const QString &aId, const TSayfaGoruntusu &aSayfa);
     void KayitSirasi(TPageChain &aZincir);
     void MedulaOlaylari(const TSayfaGoruntusu &aSayfa);
     void KayitSonrasiBilgiGoster(TRecete &aRecete);
@@ -140,6 +182,18 @@ private:
     QFrame *FpnlHasta;
     QTableWidget *FHastaTablosu;
     TStokBilgiPaneliWidget *FUrunPaneli;
+    QLabel *FpnlDevam;
+    QTextEdit *FmemNotlar;
+    QTimer *FtmrNotlar;
+    bool FNotYaniyor = false;
+    bool FRaporluGirisAcik = false;
+    QStringList IlacKullanimList;
+    // The source of the page completed last: which clicks need a reading.
+    QString FSonKaynak;
+    QCheckBox *FchkFBBilgiGetir;
+    TPageDriver *FDevamSurucu;
+    bool FDevamSuruyor = false;
+    QList<TSGKIlacDto> KullanilanIlaclarList;
     std::unique_ptr<TReceteService> receteService;
     std::unique_ptr<TMedulaPipeClient> FPipe;
 

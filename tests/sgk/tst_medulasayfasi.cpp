@@ -4,6 +4,7 @@
 // summary and the F3/F4/F6 chains.
 
 #include "common/ToolsGS1.h"
+#include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/MedulaSayfasi.h"
 #include "sgk/SGKTools.h"
 
@@ -19,6 +20,16 @@ TSayfaOgesi Girdi(const QString &aId, const QString &aValue)
     e.Name = aId;
     e.Type = QStringLiteral("text");
     e.Value = aValue;
+    return e;
+}
+
+TSayfaOgesi Metin(const QString &aId, const QString &aHtml)
+{
+    TSayfaOgesi e;
+    e.Etiket = QStringLiteral("SPAN");
+    e.Id = aId;
+    e.InnerHtml = aHtml;
+    e.InnerText = aHtml;
     return e;
 }
 
@@ -218,6 +229,166 @@ private Q_SLOTS:
         QCOMPARE(k.at(1).SeriNo, QStringLiteral("S2"));
         QVERIFY(k.at(1).ITSBildirim);
         QVERIFY(!MedulaSayfasi::KarekodListesiniAl(metin, false).at(0).ITSBildirim);
+    }
+
+    // Which coloured list a page is, in the site's written forms.
+    void listeTuru_data()
+    {
+        QTest::addColumn<QString>("kaynak");
+        QTest::addColumn<int>("tur");
+        QTest::newRow("daily, encoded") << "Re&#231;ete Listesi (G&uuml;nl&uuml;k) Re&#231;ete No" << int(MedulaSayfaEkleri::ltGunluk);
+        QTest::newRow("daily query") << "Reçete Listesi Sorgulama (Günlük) Reçete No" << int(MedulaSayfaEkleri::ltGunluk);
+        QTest::newRow("list") << "Re&#231;ete Listesi Sorgulama Re&#231;ete No" << int(MedulaSayfaEkleri::ltRecete);
+        QTest::newRow("used drugs") << "Kullan&#305;lan &#304;la&#231; Listesi Hak Sahibi Bilgileri Reçete No"
+                                    << int(MedulaSayfaEkleri::ltKullanilanIlac);
+        QTest::newRow("used drugs without the holder") << "Kullanılan İlaç Listesi Reçete No" << int(MedulaSayfaEkleri::ltYok);
+        QTest::newRow("list without its column") << "Reçete Listesi Sorgulama" << int(MedulaSayfaEkleri::ltYok);
+    }
+    void listeTuru()
+    {
+        QFETCH(QString, kaynak);
+        QFETCH(int, tur);
+        QCOMPARE(int(MedulaSayfaEkleri::ListeTuru(kaynak)), tur);
+    }
+
+    // A list's rows by their ids across pages: page 2 (pager 1) reads ids 20 on; state, mark and search date per row.
+    void listeSatirlari_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("pager");
+        QTest::addColumn<int>("ilk");
+        QTest::newRow("list page 2") << int(MedulaSayfaEkleri::ltRecete) << "1" << 20;
+        QTest::newRow("daily page 1") << int(MedulaSayfaEkleri::ltGunluk) << "0" << 0;
+        QTest::newRow("garbled pager") << int(MedulaSayfaEkleri::ltRecete) << "x" << 0;
+    }
+    void listeSatirlari()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, pager);
+        QFETCH(int, ilk);
+        const bool gunluk = tur == MedulaSayfaEkleri::ltGunluk;
+        TSayfaGoruntusu s;
+        QList<QStringList> tablo{{QString(), QStringLiteral("Reçete No")}};
+        s.IdliOgeler << Girdi(QStringLiteral("form1:tableExReceteList:web1__pagerWeb"), pager);
+        for (int r = 0; r < 20; ++r) {
+            tablo << QStringList{QString(), QStringLiteral("R%1").arg(r)};
+            const QString on = QStringLiteral("form1:tableExReceteList:%1:").arg(ilk + r);
+            s.IdliOgeler << Metin(on + (gunluk ? "text97" : "text88"), QStringLiteral(" R%1 ").arg(r))
+                         << Metin(on + (gunluk ? "text18" : "text15"), r == 1 ? QStringLiteral("Sonlandırılmadı") : QStringLiteral("Sonlandırıldı"))
+                         << Metin(on + (gunluk ? "text98" : "text89"), QStringLiteral("15.03.2025 10:12"))
+                         << Metin(on + "text27", r == 2 ? QStringLiteral("K") : QString())
+                         << Metin(on + "text30", r == 3 ? QStringLiteral("Evet") : QStringLiteral("Hayır"));
+        }
+        s.Tablolar << tablo;
+        const auto satirlar = MedulaSayfaEkleri::ListeSatirlari(s, MedulaSayfaEkleri::TListeTuru(tur));
+        QCOMPARE(satirlar.size(), 20);
+        QCOMPARE(satirlar.first().Index, ilk);
+        QCOMPARE(satirlar.last().Index, ilk + 19);
+        QCOMPARE(satirlar.at(0).IslemNo, QStringLiteral("R0"));
+        QCOMPARE(satirlar.at(0).AramaTarihi, QDate(2025, 2, 1));
+        QVERIFY(!satirlar.at(0).Acik && !satirlar.at(0).Isaretli);
+        QVERIFY(satirlar.at(1).Acik);
+        QVERIFY(satirlar.at(2).Isaretli);
+        QVERIFY(satirlar.at(3).Isaretli);
+    }
+
+    // The used-drug list: a report row's entry date is the next-dispense date minus 15 days; a row without a report gets none.
+    void raporluGirisTarihi()
+    {
+        TSayfaGoruntusu s;
+        s.Tablolar << QList<QStringList>{{QString(), QStringLiteral("Reçete No")}, {}, {}};
+        for (int k = 0; k < 2; ++k) {
+            const QString on = QStringLiteral("form1:tableExKisiIlacList:%1:").arg(k);
+            s.IdliOgeler << Metin(on + "text14", QStringLiteral("N%1").arg(k)) << Metin(on + "text13", QStringLiteral("20.03.2025"))
+                         << Metin(on + "text10", QStringLiteral("01.01.2025")) << Metin(on + "text26", k == 0 ? QStringLiteral("04.01") : QString());
+        }
+        const auto satirlar = MedulaSayfaEkleri::ListeSatirlari(s, MedulaSayfaEkleri::ltKullanilanIlac);
+        QCOMPARE(satirlar.size(), 2);
+        QCOMPARE(satirlar.at(0).RaporGirisTarihi, QStringLiteral("05/03/2025"));
+        QVERIFY(satirlar.at(1).RaporGirisTarihi.isEmpty());
+        QCOMPARE(satirlar.at(1).AramaTarihi, QDate(2024, 12, 1));
+    }
+
+    // A report's dosage text: the period word, the count before "x" and the dose after it.
+    void dozMetni_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("periyot");
+        QTest::addColumn<int>("indeks");
+        QTest::addColumn<double>("adet");
+        QTest::addColumn<QString>("doz");
+        QTest::newRow("daily") << "Günde 2 x 1" << "Günde" << 0 << 2.0 << "1";
+        QTest::newRow("weekly, no-break spaces") << "Haftada&nbsp;1&nbsp;X&nbsp;0,5 mg" << "Haftada" << 1 << 1.0 << "0,5";
+        QTest::newRow("monthly") << "Ayda 3 x 2,5 mg" << "Ayda" << 2 << 3.0 << "2,5";
+        QTest::newRow("yearly, empty count") << "Yılda x 1" << "Yılda" << 3 << 0.0 << "1";
+        QTest::newRow("weekly") << "Haftada 1&nbsp;x&nbsp;4" << "Haftada" << 1 << 1.0 << "4";
+    }
+    void dozMetni()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, periyot);
+        QFETCH(int, indeks);
+        QFETCH(double, adet);
+        QFETCH(QString, doz);
+        const MedulaSayfaEkleri::TDozMetni d = MedulaSayfaEkleri::DozMetniniAyir(metin);
+        QCOMPARE(d.Periyot, periyot);
+        QCOMPARE(d.PeriyotIndex, indeks);
+        QCOMPARE(d.Adet, adet);
+        QCOMPARE(d.Doz, doz);
+    }
+
+    // The report table after "Rapor Etkin Madde Bilgileri": one item per ingredient of a "+" list, numbered across the report.
+    void raporSatirlari()
+    {
+        TSayfaGoruntusu s;
+        s.Tablolar << QList<QStringList>{{QStringLiteral("Rapor Etkin Madde Bilgileri")}}
+                   << QList<QStringList>{{QStringLiteral("Kod")}, {}, {}, {}};
+        const auto satir = [&s](int k, const QString &aKod, const QString &aAd, const QString &aDoz) {
+            const QString on = QStringLiteral("form1:tableEx1:%1:").arg(k);
+            s.IdliOgeler << Metin(on + "text62", aKod) << Metin(on + "text63", aAd) << Metin(on + "text76", aDoz);
+        };
+        satir(0, QStringLiteral("SGKF01"), QStringLiteral("+METFORMİN + SİTAGLİPTİN"), QStringLiteral("Günde 2 x 1"));
+        satir(1, QString(), QStringLiteral("KODSUZ"), QStringLiteral("Günde 1 x 1"));
+        satir(2, QStringLiteral("SGKF02"), QStringLiteral("İNSÜLİN"), QStringLiteral("Haftada 1 x 10"));
+        const auto r = MedulaSayfaEkleri::RaporSatirlari(s);
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0).Etkenler.size(), 2);
+        QCOMPARE(r.at(0).Etkenler.at(1).Adi, QStringLiteral("SİTAGLİPTİN"));
+        QCOMPARE(r.at(0).Etkenler.at(1).RowIndex, 1);
+        QCOMPARE(r.at(1).Index, 2);
+        QCOMPARE(r.at(1).Etkenler.first().RowIndex, 2);
+        QCOMPARE(r.at(1).Etkenler.first().PeriyotIndex, 1);
+        QCOMPARE(r.at(1).Etkenler.first().KullanimDozuIzah, QStringLiteral("10"));
+        QVERIFY(MedulaSayfaEkleri::RaporSatirlari(TSayfaGoruntusu{}).isEmpty());
+    }
+
+    // The data-matrix counts: a code counts for the row of its barcode or of any of its product's barcodes; the stock is that product's.
+    void karekodSayilari()
+    {
+        TReceteDto r;
+        TReceteIlacItemDto a, b, c;
+        a.Barkod = QStringLiteral("8699000000011");
+        b.Barkod = QStringLiteral("8699000000028");
+        c.Barkod = QStringLiteral("8699000000035");
+        c.KarekodSayisi = 7; // from an earlier count
+        r.IlacItems << a << b << c;
+        const QList<TReceteSeriNoItemDto> kodlar = MedulaSayfasi::KarekodListesiniAl(
+            Karekod(a.Barkod, QStringLiteral("S1")) + u'\n' + Karekod(a.Barkod, QStringLiteral("S2")) + u'\n'
+                + Karekod(QStringLiteral("8699000000097"), QStringLiteral("S3")) + u'\n' + Karekod(QStringLiteral("8680000000001"), QStringLiteral("S4")),
+            false);
+        MedulaSayfaEkleri::KarekodSayilariniHesapla(r, kodlar, [](const QString &aBarkod) -> std::optional<MedulaSayfaEkleri::TKarekodUrunu> {
+            if (aBarkod == QLatin1String("8699000000011"))
+                return MedulaSayfaEkleri::TKarekodUrunu{{aBarkod}, 4};
+            if (aBarkod == QLatin1String("8699000000097")) // an old barcode of the second drug
+                return MedulaSayfaEkleri::TKarekodUrunu{{aBarkod, QStringLiteral("8699000000028")}, 9};
+            return std::nullopt;
+        });
+        QCOMPARE(r.IlacItems.at(0).KarekodSayisi, 2);
+        QCOMPARE(r.IlacItems.at(0).Bakiye, 4.0);
+        QCOMPARE(r.IlacItems.at(1).KarekodSayisi, 1);
+        QCOMPARE(r.IlacItems.at(1).Bakiye, 9.0);
+        QCOMPARE(r.IlacItems.at(2).KarekodSayisi, 0);
+        QCOMPARE(r.IlacItems.at(2).Bakiye, 0.0);
     }
 
     void faturaBilgileri_data()

@@ -7,7 +7,9 @@
 
 #include "tests/harness/CannedServer.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace medulafx {
 
@@ -85,6 +87,106 @@ inline QString KayitMesaji(const QString &aIslemNo, bool aKodlu = false)
 inline QString SilindiSayfasi(const QString &aIslemNo)
 {
     return QStringLiteral("<form id='form1'><b>%1 nolu reçete silindi</b></form>").arg(aIslemNo);
+}
+
+// One row of a prescription list page: number, state, the "K" mark.
+struct TListeSatiriFx {
+    QString No;
+    QString Durum = QStringLiteral("Sonlandırıldı");
+    QString Isaret;
+};
+
+// Medula's prescription list ("Reçete Listesi Sorgulama") at page aPager
+// (from 0): the rows' ids run from aPager × 20 on, as the site numbers them.
+inline QString ReceteListesiSayfasi(int aPager, const QList<TListeSatiriFx> &aSatirlar)
+{
+    QString satirlar;
+    for (int r = 0; r < aSatirlar.size(); ++r) {
+        const QString on = QStringLiteral("form1:tableExReceteList:%1:").arg(aPager * 20 + r);
+        const TListeSatiriFx &s = aSatirlar.at(r);
+        satirlar += QStringLiteral("<tr><td><a id='%1rowActionReceteSec' href='#'>&gt;</a></td><td><span id='%1text88'>%2</span></td>"
+                                   "<td><span id='%1text89'>15.03.2025</span></td><td><span id='%1text15'>%3</span></td>"
+                                   "<td><span id='%1text27'>%4</span></td><td><span id='%1text30'>Hayır</span></td></tr>")
+                        .arg(on, s.No, s.Durum, s.Isaret);
+    }
+    return QStringLiteral("<h2>Reçete Listesi Sorgulama</h2><div>Sonlandırılmamış Reçeteler</div><form id='form1' name='form1'>"
+                          "<input type='hidden' id='form1:tableExReceteList:web1__pagerWeb' "
+                          "name='form1:tableExReceteList:web1__pagerWeb' value='%1'>"
+                          "<table id='form1:tableExReceteList'><tr><th></th><th>Reçete No</th><th>Tarih</th><th>Durum</th>"
+                          "<th>K</th><th>Kontrol</th></tr>%2</table></form>")
+        .arg(aPager)
+        .arg(satirlar);
+}
+
+// A report page: its active ingredients (code, names, dosage text) in the table after "Rapor Etkin Madde Bilgileri".
+inline QString RaporSayfasi(const QList<QStringList> &aEtkenler)
+{
+    QString satirlar;
+    for (int k = 0; k < aEtkenler.size(); ++k) {
+        const QString on = QStringLiteral("form1:tableEx1:%1:").arg(k);
+        satirlar += QStringLiteral("<tr><td><span id='%1text24'>%2</span></td><td><span id='%1text62'>%3</span></td>"
+                                   "<td><span id='%1text63'>%4</span></td><td><span id='%1text64'>-</span></td>"
+                                   "<td><span id='%1text65'>-</span></td><td><span id='%1text66'>-</span></td>"
+                                   "<td><span id='%1text76'>%5</span></td></tr>")
+                        .arg(on)
+                        .arg(k + 1)
+                        .arg(aEtkenler.at(k).value(0), aEtkenler.at(k).value(1), aEtkenler.at(k).value(2));
+    }
+    return QStringLiteral("<h2>Rapor Bilgileri</h2><div>Rapor Görme</div><form id='form1'>"
+                          "<table><tr><td>Rapor Etkin Madde Bilgileri</td></tr></table>"
+                          "<table id='form1:tableEx1'><tr><th>No</th><th>Kod</th><th>Etkin Madde</th><th>a</th><th>b</th><th>c</th>"
+                          "<th>Doz</th></tr>%1</table></form>")
+        .arg(satirlar);
+}
+
+// Medula's start page with its prescription entry menu (to aReceteAdres).
+inline QString AnaSayfa(const QString &aReceteAdres)
+{
+    return QStringLiteral("<form id='form1'><div>Duyurular</div><input type='button' id='form1:menuHtmlCommandExButton21' "
+                          "value='Reçete Giriş' onclick=\"location.href='%1'\"></form>")
+        .arg(aReceteAdres);
+}
+
+// The drug entry page a continuation prescription is built on: five drug
+// rows, "f:buttonIlacEkle" adds one (window.__ilacEkle counts), the drug
+// search fills the next row, the diagnosis panel takes the special case
+// (window.__ozelDurum). Scripts of the page itself, as Medula's.
+inline QString DevamReceteSayfasi()
+{
+    QString satirlar;
+    for (int k = 0; k < 5; ++k)
+        satirlar += QStringLiteral("<tr><td><input id='f:tbl1:%1:t1'></td><td><input id='f:tbl1:%1:t2'><input id='f:tbl1:%1:t3'>"
+                                   "<input id='f:tbl1:%1:t4'><input id='f:tbl1:%1:t5'><select id='f:tbl1:%1:m1'><option value='3'>Günde"
+                                   "</option><option value='4'>Haftada</option><option value='5'>Ayda</option></select></td></tr>")
+                        .arg(k);
+    return QStringLiteral(
+               "<form id='f'><h2>İlaç Bilgileri</h2>Reçete Sahibi T.C. <input id='f:t18' value='0'> Teslim Alan <input id='f:text37'>"
+               "<select id='f:menu4'><option value=''></option><option value='K'>Kendisi</option></select>"
+               "<table id='f:tbl1'><tr><td></td><td>Barkod</td><td>Adet / Periyot / Doz</td></tr>%1</table>"
+               "<input type='button' id='f:buttonIlacEkle' value='İlaç Ekle'><input type='button' id='f:buttonIlacArama' value='İlaç Ara'>"
+               "<div id='arama'></div><input type='button' id='f:buttonReceteTeshis' value='Teşhis'><div id='teshis'></div></form>"
+               "<script>"
+               "var satir=0,rows=5;window.__ilacEkle=0;window.__ozelDurum='';window.__aranan=[];"
+               "function byId(i){return document.getElementById(i);}"
+               "byId('f:buttonIlacEkle').onclick=function(){window.__ilacEkle++;var k=rows++;var tr=document.createElement('tr');"
+               "tr.innerHTML=\"<td><input id='f:tbl1:\"+k+\":t1'></td><td><input id='f:tbl1:\"+k+\":t2'><input id='f:tbl1:\"+k+\":t3'>"
+               "<input id='f:tbl1:\"+k+\":t4'><input id='f:tbl1:\"+k+\":t5'><select id='f:tbl1:\"+k+\":m1'><option value='3'>Günde"
+               "</option><option value='4'>Haftada</option></select></td>\";byId('f:tbl1').appendChild(tr);};"
+               "byId('f:buttonIlacArama').onclick=function(){byId('arama').innerHTML=\"<input id='f:text56'>"
+               "<input type='button' id='f:buttonIlacAra' value='Ara'>\";"
+               "byId('f:buttonIlacAra').onclick=function(){var ad=byId('f:text56').value;window.__aranan.push(ad);"
+               "byId('arama').innerHTML=\"<a id='f:tableExIlacList:0:rowActionIlacSec__hidden_action' disabled='disabled' href='#'>\"+"
+               "ad+\"</a>\";var a=byId('f:tableExIlacList:0:rowActionIlacSec__hidden_action');"
+               "a.onclick=function(){if(a.hasAttribute('disabled'))return false;byId('f:tbl1:'+satir+':t1').value='86990000'+(20000+satir);"
+               "satir++;byId('arama').innerHTML='';return false;};};};"
+               "byId('f:buttonReceteTeshis').onclick=function(){byId('teshis').innerHTML=\"<a id='f:link2' href='#'>Özel Durum</a>\";"
+               "byId('f:link2').onclick=function(){byId('teshis').innerHTML=\"<select id='f:menu1'><option value=''></option>"
+               "<option value='418'>418</option><option value='484'>484</option></select>"
+               "<input type='button' id='f:buttonOzelDurumEkle' value='Ekle'><input type='button' id='f:buttonReceteTeshisPanelKapat' "
+               "value='Kapat'>\";byId('f:buttonOzelDurumEkle').onclick=function(){window.__ozelDurum=byId('f:menu1').value;};"
+               "byId('f:buttonReceteTeshisPanelKapat').onclick=function(){window.__teshisKapandi=1;};return false;};};"
+               "</script>")
+        .arg(satirlar);
 }
 
 } // namespace medulafx

@@ -20,10 +20,17 @@
 #include "common/web/PageDriver.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "data/RaporDto.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/Connection.h"
+#include "prescription/ReceteService.h"
 #include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/SayfaKoprusu.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -74,6 +81,7 @@ class TestSgkAktarim : public QObject {
     std::unique_ptr<ServerThread> http;
     THookRegistrations kancalar;
     QList<QPair<int, int>> mesajlar; // pipe messages: kind, Param1
+    TEczaneParametreleri *ep = nullptr; // the run's parameters, as set up here
     // The pipe's socket of this run only: other runs of this user never reach it.
     QTemporaryDir calisma;
 
@@ -121,6 +129,7 @@ private Q_SLOTS:
         https = std::make_unique<ServerThread>(TestCertificate::processWide().serverTls);
         http = std::make_unique<ServerThread>();
         TEczaneParametreleri *e = TAppManager::GetInstance().EczaneParametreleriniYukle();
+        ep = e;
         e->DefGSSKurumKartID = d.kurumId;
         e->MedulaBirKurumaAktar = true;
         e->AktarUrunGrubuID = d.grup;
@@ -150,6 +159,15 @@ private Q_SLOTS:
             s->setAnswer(QStringLiteral("/medula/eczane/ManuelReceteIslem.jsp"),
                          Sayfa(QStringLiteral("Manuel Reçete <input id='form1:buttonManuelReceteYeni'>")
                                + KayitMesaji(QStringLiteral("5MANUEL"))));
+            s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=3KONTROL"),
+                         Sayfa(ReceteSayfasi(QStringLiteral("3KONTROL"), KayitMesaji(QStringLiteral("3KONTROL")), false, 1,
+                                             QStringLiteral("12345678906"), QStringLiteral("hülya"))));
+            s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"),
+                         Sayfa(ReceteSayfasi(QStringLiteral("3KONTROL"), QString(), false, 1, QStringLiteral("12345678906"),
+                                             QStringLiteral("hülya"))));
+            s->setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=6LISTE"),
+                         Sayfa(ReceteSayfasi(QStringLiteral("6LISTE"), KayitMesaji(QStringLiteral("6LISTE")), false, 1,
+                                             QStringLiteral("12345678905"), QStringLiteral("zeynep"))));
             for (const char *no : {"2A7K9Q", "XYZ999", "2A7-K9Q"})
                 s->setAnswer(QStringLiteral("/medula/eczane/ReceteSil.jsp?no=") + QString::fromLatin1(no),
                              Sayfa(SilindiSayfasi(QString::fromLatin1(no))));
@@ -182,6 +200,39 @@ private Q_SLOTS:
             s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?yazdir=4F6ZNC"),
                         Sayfa(QStringLiteral("<form id='f'><span id='f:t13'>4F6ZNC</span><input type='button' value='Yazdır' "
                                              "onclick=\"window.__yazdir=(window.__yazdir||0)+1\"></form>")));
+        }
+        {
+            // The list of page 2, the report page, and the continuation's start and drug pages.
+            CannedServer &s = https->server();
+            QList<TListeSatiriFx> liste;
+            for (int r = 0; r < 20; ++r)
+                liste << TListeSatiriFx{r == 0 || r == 3 || r == 4 ? QStringLiteral("6LISTE") : QStringLiteral("YOK%1").arg(r),
+                                        r == 3 ? QStringLiteral("Sonlandırılmadı") : QStringLiteral("Sonlandırıldı"),
+                                        r == 4 ? QStringLiteral("K") : QString()};
+            s.setAnswer(QStringLiteral("/medula/eczane/ReceteListe.jsp?sayfa=2"), Sayfa(ReceteListesiSayfasi(1, liste)));
+            s.setAnswer(QStringLiteral("/medula/eczane/RaporGoruntule.jsp"),
+                        Sayfa(RaporSayfasi({{QStringLiteral("SGKF01"), QStringLiteral("PORTAL ETKEN"), QStringLiteral("Günde 2 x 1")},
+                                            {QStringLiteral("SGKF01"), QStringLiteral("PORTAL ETKEN"), QStringLiteral("Günde 3 x 1")},
+                                            {QStringLiteral("SGKF99"), QStringLiteral("BAŞKA ETKEN"), QStringLiteral("Günde 1 x 1")}})));
+            s.setAnswer(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"),
+                        Sayfa(QStringLiteral("<h2>ÜTS İşlemleri</h2><div>ÜTS Bildirimi Zorunlu İlaçlar</div><table><tr><td></td>"
+                                             "<td>Barkod</td><td>İlaç Adı</td></tr><tr><td></td><td>8699000000011</td>"
+                                             "<td>PORTAL İLACI</td></tr><tr><td></td><td>8680000009999</td><td>yeni ürün ılık</td></tr>"
+                                             "<tr><td></td><td></td><td>BARKODSUZ</td></tr></table>")));
+            {
+                // The data-matrix page of a prescription, its box deep in the page as on Medula.
+                const QString kod = Tools::KarekodOlustur(QStringLiteral("8699000000011"), QStringLiteral("KS1"), QStringLiteral("P1"),
+                                                          QStringLiteral("270531"), QString(QChar(29)));
+                s.setAnswer(QStringLiteral("/medula/eczane/KarekodIslem.jsp?sayim=1"),
+                            Sayfa(QStringLiteral("<h3>Karekod İşlemleri</h3><form id='form1'><table><tr><td><div><div><div><div>"
+                                                 "<textarea id='form1:textarea1' name='form1:textarea1'>%1\nbozuk</textarea>"
+                                                 "</div></div></div></div></td></tr></table>"
+                                                 "<input type='button' id='form1:buttonSatisIptali' value='Satış İptali'>"
+                                                 "<input type='button' id='form1:buttonGeriDon' value='Geri Dön'></form>")
+                                      .arg(kod)));
+            }
+            s.setAnswer(QStringLiteral("/medula/anasayfa.jsp"), Sayfa(AnaSayfa(QStringLiteral("/medula/eczane/DevamIlac.jsp"))));
+            s.setAnswer(QStringLiteral("/medula/eczane/DevamIlac.jsp"), Sayfa(DevamReceteSayfasi()));
         }
         kancalar << TMedulaServer::SetHandler(ApplicationConsts::midCloseRecete, [this](const TMessagePacket &p) {
             mesajlar << qMakePair(int(ApplicationConsts::midCloseRecete), p.Param1);
@@ -374,6 +425,239 @@ private Q_SLOTS:
         // Eleven digits hide it again.
         QTest::keyClicks(hedef, QStringLiteral("45678901"));
         QTRY_VERIFY_WITH_TIMEOUT(!f->pnlHasta()->isVisible(), 10000);
+    }
+
+    // A list page of page 2: rows by ids 20–39, "+" for a controlled local prescription, "-" otherwise; unknown in
+    // #800000, open in #80007f, marked italic on #99FFCC, a coloured drug in #c061c6; all from one look-up.
+    void receteListesiRenkleri()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        TEczaneParametreleri *e = ep;
+        TFSGKAktarim *f = Ac();
+        e->Renklendir = true;
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=6LISTE"))));
+        QTRY_VERIFY2_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '6LISTE'")) == 1,
+                                  qPrintable(etkilesim.Record->Texts(QStringLiteral("notification")).join(u'\n')), 20000);
+        {
+            TReceteService r;
+            r.UpdateReceteKontrolEdildi(QStringLiteral("6LISTE"), true);
+        }
+        const QString liste = https->server().url(QStringLiteral("/medula/eczane/ReceteListe.jsp?sayfa=2"));
+        QVERIFY(Yukle(f, liste));
+        const auto hucre = [f](int n, const char *aSon, const char *aOzellik) {
+            return betik(f, QStringLiteral("var e=document.getElementById('form1:tableExReceteList:%1:%2');e?%3:'<yok>'")
+                                .arg(n)
+                                .arg(QLatin1String(aSon), QLatin1String(aOzellik)));
+        };
+        QCOMPARE(hucre(20, "tdtext1", "e.innerText"), QStringLiteral("+"));
+        QCOMPARE(hucre(21, "tdtext1", "e.innerText"), QStringLiteral("-"));
+        QCOMPARE(hucre(39, "tdtext1", "e.innerText"), QStringLiteral("-"));
+        QCOMPARE(hucre(20, "text88", "e.style.color"), QString());
+        QCOMPARE(hucre(21, "text88", "e.style.color"), QStringLiteral("rgb(128, 0, 0)"));
+        QCOMPARE(hucre(39, "text15", "e.style.color"), QStringLiteral("rgb(128, 0, 0)"));
+        QCOMPARE(hucre(23, "text88", "e.style.color"), QStringLiteral("rgb(128, 0, 127)"));
+        QCOMPARE(hucre(24, "text88", "e.style.fontStyle"), QStringLiteral("italic"));
+        QCOMPARE(hucre(24, "text88", "e.style.background"), QStringLiteral("rgb(153, 255, 204)"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('form1:tableExReceteList').rows[0].innerText.indexOf('Kont.')>=0")),
+                 QStringLiteral("true"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('form1:tableExReceteList').rows[0].cells[1].innerText")),
+                 QStringLiteral("S"));
+        QVERIFY(f->chkFBBilgiGetir()->isEnabled());
+
+        // A drug of the coloured-prescription list on the local prescription.
+        const int stok = d.Sayac(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = '8699000000011'"));
+        TDBConnection::GetInstance().Connection()->Execute(
+            QStringLiteral("UPDATE STOK SET RENKLI_RECETE_GIRIS_UYARISI = 'T', RRECETE_UYARI_TIP = $1 WHERE ID = $2"),
+            {int(rrstipKirmizi), stok});
+        QVERIFY(Yukle(f, liste));
+        QCOMPARE(hucre(20, "text88", "e.style.color"), QStringLiteral("rgb(192, 97, 198)"));
+        QCOMPARE(hucre(20, "tdtext1", "e.innerText"), QStringLiteral("+"));
+        TDBConnection::GetInstance().Connection()->Execute(
+            QStringLiteral("UPDATE STOK SET RENKLI_RECETE_GIRIS_UYARISI = 'F', RRECETE_UYARI_TIP = -1 WHERE ID = $1"), {stok});
+        // Without the parameter only the marks are written.
+        e->Renklendir = false;
+        QVERIFY(Yukle(f, liste));
+        QCOMPARE(hucre(21, "text88", "e.style.color"), QString());
+        QCOMPARE(hucre(21, "tdtext1", "e.innerText"), QStringLiteral("-"));
+        QVERIFY2(etkilesim.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(etkilesim.Record->Texts(QStringLiteral("message")).join(u'\n')));
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // A report's ingredient rows coloured by the prescription's dosage: the matching one green, another red, one no drug carries as it was.
+    void raporDozRenkleri()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        TEczaneParametreleri *e = ep;
+        e->IlacDozKontrol = true;
+        const int stok = d.Sayac(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = '8699000000011'"));
+        TDBConnection::GetInstance().Connection()->Execute(QStringLiteral("UPDATE STOK SET SGK_KODU = 'SGKF01' WHERE ID = $1"), {stok});
+        TFSGKAktarim *f = Ac();
+        // The prescription page (usage 2, dose 1, daily) is read; then its report.
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        QCOMPARE(f->ReceteDto().IlacItems.size(), 1);
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/RaporGoruntule.jsp"))));
+        const auto renk = [f](int k, const char *aSon, const char *aOzellik) {
+            return betik(f, QStringLiteral("document.getElementById('form1:tableEx1:%1:%2').style.%3").arg(k).arg(QLatin1String(aSon), QLatin1String(aOzellik)));
+        };
+        QCOMPARE(renk(0, "text62", "background"), QStringLiteral("rgb(0, 128, 0)"));
+        QCOMPARE(renk(0, "text76", "color"), QStringLiteral("rgb(255, 255, 255)"));
+        QCOMPARE(renk(1, "text24", "background"), QStringLiteral("rgb(255, 0, 0)"));
+        QCOMPARE(renk(2, "text62", "background"), QString());
+        QCOMPARE(f->ReceteDto().EtkenMaddeItems.size(), 3);
+        e->IlacDozKontrol = false;
+        TDBConnection::GetInstance().Connection()->Execute(QStringLiteral("UPDATE STOK SET SGK_KODU = '' WHERE ID = $1"), {stok});
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The continuation prescription on the drug page: each drug searched and chosen, "f:buttonIlacEkle" pressed
+    // for the sixth drug on only, the special case chosen, the waiting panel gone at the end.
+    void devamRecetesi_data()
+    {
+        QTest::addColumn<int>("ilacSayisi");
+        QTest::addColumn<bool>("dogalAfet");
+        QTest::addColumn<int>("ilacEkle");
+        QTest::addColumn<QString>("ozelDurum");
+        QTest::newRow("continuation, 7 drugs") << 7 << false << 2 << "418";
+        QTest::newRow("natural disaster, 5 drugs") << 5 << true << 0 << "484";
+    }
+    void devamRecetesi()
+    {
+      try {
+        QFETCH(int, ilacSayisi);
+        QFETCH(bool, dogalAfet);
+        QFETCH(int, ilacEkle);
+        QFETCH(QString, ozelDurum);
+        TRecordedInteraction etkilesim;
+        TEczaneParametreleri *e = ep;
+        const QString eski = e->MedulaWeb1;
+        e->MedulaWeb1 = https->server().url(QStringLiteral("/medula/anasayfa.jsp"));
+        TFSGKAktarim *f = Ac();
+        QList<TSGKIlacDto> ilaclar;
+        for (int i = 0; i < ilacSayisi + 1; ++i) {
+            TSGKIlacDto l;
+            l.Selected = i != 2; // one drug not chosen
+            l.UrunAdi = QStringLiteral("İLAÇ %1").arg(i);
+            l.Adet = i + 1;
+            l.Periyot = i == 1 ? QStringLiteral("Haftada") : QStringLiteral("Günde");
+            l.KullanimAdet = QStringLiteral("2");
+            l.Doz = QStringLiteral("1");
+            ilaclar << l;
+        }
+        f->DevamRecetesiOlustur(ilaclar, QStringLiteral("12345678901"), dogalAfet);
+        QVERIFY(f->DevamRecetesiSuruyor());
+        QTRY_VERIFY_WITH_TIMEOUT(!f->DevamRecetesiSuruyor(), 60000);
+        e->MedulaWeb1 = eski;
+        QVERIFY2(etkilesim.Record->Texts(QStringLiteral("notification")).isEmpty(),
+                 qPrintable(etkilesim.Record->Texts(QStringLiteral("notification")).join(u'\n')));
+        QVERIFY(!f->pnlDevamRecetesiWaiting()->isVisible());
+        QCOMPARE(betik(f, QStringLiteral("String(window.__ilacEkle)")), QString::number(ilacEkle));
+        QCOMPARE(betik(f, QStringLiteral("window.__aranan.length")), QString::number(ilacSayisi));
+        QCOMPARE(betik(f, QStringLiteral("window.__aranan[2]")), QStringLiteral("İLAÇ 3"));
+        QCOMPARE(betik(f, QStringLiteral("window.__ozelDurum")), ozelDurum);
+        QCOMPARE(betik(f, QStringLiteral("String(window.__teshisKapandi)")), QStringLiteral("1"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:t18').value")), QStringLiteral("12345678901"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:text37').value")), QStringLiteral("12345678901"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:menu4').value")), QStringLiteral("K"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:1:m1').value")), QStringLiteral("4"));
+        const int son = ilacSayisi - 1;
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t1').value").arg(son)),
+                 QStringLiteral("86990000%1").arg(20000 + son));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t2').value").arg(son)), QString::number(ilacSayisi + 1));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t5').value").arg(son)), QStringLiteral("1"));
+        QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t3').value").arg(son)), QStringLiteral("2"));
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The side panel after a save: the control mark toggles and is stored; the patient's notes make "Notlar" blink;
+    // windows of other libraries that are not registered leave their buttons disabled.
+    void yanPanel()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QPushButton *kontrol = f->YanDugme(QStringLiteral("btnKontrol"));
+        QVERIFY(kontrol && !kontrol->isEnabled());
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=3KONTROL"))));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '3KONTROL'")), 1, 20000);
+        QVERIFY(kontrol->isEnabled());
+        QCOMPARE(kontrol->text(), QStringLiteral("Kontrol Edilmedi"));
+        QTest::mouseClick(kontrol, Qt::LeftButton);
+        QVERIFY(kontrol->text() != QStringLiteral("Kontrol Edilmedi"));
+        QVERIFY(QDateTime::fromString(kontrol->text(), QStringLiteral("dd.MM.yyyy HH:mm:ss")).isValid());
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '3KONTROL' AND KONTROL_EDILDI = 'T'")), 1);
+        QTest::mouseClick(kontrol, Qt::LeftButton);
+        QCOMPARE(kontrol->text(), QStringLiteral("Kontrol Edilmedi"));
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '3KONTROL' AND KONTROL_EDILDI = 'T'")), 0);
+        for (const char *ad : {"btnTahsilat", "btnRaporlar", "btnVademecumEtkilesim", "btnTarifYazdir", "btnBorcIlac"})
+            QVERIFY2(!f->YanDugme(QLatin1String(ad))->isEnabled(), ad);
+
+        // The patient has notes now: the prescription shown again makes "Notlar" blink.
+        QPushButton *notlar = f->YanDugme(QStringLiteral("btnNotlar"));
+        QVERIFY(!notlar->isEnabled());
+        TDBConnection::GetInstance().Connection()->Execute(
+            QStringLiteral("UPDATE HASTA SET NOTLAR = convert_to('Şeker hastası', 'UTF8') WHERE TC_KIMLIK_NO = '12345678906'"));
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"))));
+        QVERIFY(notlar->isEnabled());
+        const QString once = notlar->styleSheet();
+        QTRY_VERIFY_WITH_TIMEOUT(notlar->styleSheet() != once, 5000);
+        // The local prescription's stored state shows on its page.
+        QCOMPARE(kontrol->text(), QStringLiteral("Kontrol Edilmedi"));
+        QVERIFY(kontrol->isEnabled());
+        // Back resets the side panel.
+        QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnBack")), Qt::LeftButton);
+        QVERIFY(!notlar->isEnabled());
+        QVERIFY(!kontrol->isEnabled());
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // Medula's UTS page: a known product is marked for UTS (token configured), an unknown barcode becomes a card in "İTRİYAT".
+    void utsZorunluIlaclar()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        const QString eski = ep->UTSToken;
+        ep->UTSToken = QStringLiteral("uts-anahtari");
+        TDBConnection::GetInstance().Connection()->Execute(QStringLiteral("UPDATE STOK SET UTS = 'F' WHERE BARKOD_1 = '8699000000011'"));
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"))));
+        ep->UTSToken = eski;
+        QCOMPARE(f->ActivePage(), mstUts);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8699000000011' AND UTS = 'T'")), 1);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK s JOIN STOK_URUN_GRUBU g ON g.ID = s.URUN_GRUBU_ID WHERE s.BARKOD_1 = "
+                                        "'8680000009999' AND s.URUN_ADI = 'YENİ ÜRÜN ILIK' AND s.UTS = 'T' AND g.ADI = 'İTRİYAT' "
+                                        "AND s.KDV_ORANI = 20 AND s.KAR_ORANI = 35")),
+                 1);
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE URUN_ADI = 'BARKODSUZ'")), 0);
+        // The page again adds nothing more.
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"))));
+        QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8680000009999'")), 1);
+        QVERIFY(Bildirimler(etkilesim, QStringLiteral("ÜTS İşlemleri")).isEmpty());
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The data-matrix page: the prescription's drugs with their quantity, stock and missing codes, and "Karekod Hafızası".
+    void karekodSayfasi()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"))));
+        QCOMPARE(f->ReceteDto().IlacItems.size(), 1);
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/KarekodIslem.jsp?sayim=1"))));
+        QCOMPARE(f->ActivePage(), mstKarekod);
+        QCOMPARE(f->ReceteDto().IlacItems.first().KarekodSayisi, 1);
+        const auto hucre = [f](int aSutun) {
+            return betik(f, QStringLiteral("var e=document.getElementById('f:tblIlacList:0:ts%1');e?e.innerText:'<yok>'").arg(aSutun));
+        };
+        QCOMPARE(hucre(1), QStringLiteral("8699000000011"));
+        QCOMPARE(hucre(2), QStringLiteral("PORTAL İLACI"));
+        QCOMPARE(hucre(3), QStringLiteral("1"));
+        QCOMPARE(hucre(6), QStringLiteral("0"));
+        QCOMPARE(betik(f, QStringLiteral("!!document.getElementById('form1:NorvikKarekodHafizasi')")), QStringLiteral("true"));
+      } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 };
 
