@@ -233,6 +233,16 @@ private Q_SLOTS:
         QCOMPARE(yazdir.at(1).UrunAdi, QStringLiteral("B İLAÇ"));
         QCOMPARE(yazdir.at(1).RecTarihi, QDate(2025, 3, 5));
         QVERIFY(yazdir.at(1).RaporTeshis.isEmpty());
+        // The end-date window reads the same rows, its dates as days.
+        const std::optional<QList<TIlacBitimListesiDto>> bitim = TIlacSorgu::IlacBitimSatirlari(ikinci.s);
+        QVERIFY(bitim);
+        QCOMPARE(bitim->size(), 3);
+        QCOMPARE(bitim->at(1).StokAdi, QStringLiteral("B İLAÇ"));
+        QCOMPARE(bitim->at(1).VerilecegiTarih, QDate(2025, 3, 20).startOfDay());
+        QCOMPARE(bitim->at(1).RecGirisTarihi, QDate(2025, 3, 5).startOfDay());
+        QCOMPARE(bitim->at(0).RaporTeshis, QStringLiteral("04.02"));
+        QCOMPARE(bitim->at(0).Miktar, 2.0);
+        QCOMPARE(bitim->at(2).StokAdi, QStringLiteral("C 'İLAÇ\";</script>"));
 
         const Sayfa ilk = kullanilanIlaclar(0, {{"D İLAÇ", "01.01.2025", "04.02"}}, true);
         QCOMPARE(TIlacSorgu::SayfaOfseti(ilk.s), 0);
@@ -245,9 +255,35 @@ private Q_SLOTS:
         QVERIFY(!TIlacSorgu::KullanilanIlacSayfasi(baska.s));
         QVERIFY(TIlacSorgu::KullanilanIlaclar(baska.s).isEmpty());
         QVERIFY(TIlacSorgu::SorgulaYazdirSatirlari(baska.s).isEmpty());
+        QVERIFY(!TIlacSorgu::IlacBitimSatirlari(baska.s));
         Sayfa kodlu;
         kodlu.s.Kaynak = QStringLiteral("Kullan&#305;lan &#304;la&#231; Listesi");
         QVERIFY(TIlacSorgu::KullanilanIlacSayfasi(kodlu.s));
+    }
+
+    // The header of both windows: the remembered number stays only while the
+    // page's number (before its "*") occurs in it; the name from two outputs.
+    void usedDrugHeader_data()
+    {
+        QTest::addColumn<QString>("sayfaTc");
+        QTest::addColumn<QString>("hatirlanan");
+        QTest::addColumn<QString>("kalan");
+        QTest::newRow("same") << "12345678901*AYŞE" << "12345678901" << "12345678901";
+        QTest::newRow("other patient") << "98765432109*VELİ" << "12345678901" << "";
+        QTest::newRow("masked part") << "123456*" << "12345678901" << "12345678901";
+        QTest::newRow("none remembered") << "12345678901" << "" << "";
+    }
+    void usedDrugHeader()
+    {
+        QFETCH(QString, sayfaTc);
+        QFETCH(QString, hatirlanan);
+        QFETCH(QString, kalan);
+        Sayfa s = kullanilanIlaclar(0, {}, false);
+        s.etiket(QStringLiteral("form1:text18"), sayfaTc)
+            .etiket(QStringLiteral("form1:text7"), QStringLiteral(" AYŞE "))
+            .etiket(QStringLiteral("form1:text6"), QStringLiteral("YILMAZ&nbsp;"));
+        QCOMPARE(TIlacSorgu::HatirlananTc(s.s, hatirlanan), kalan);
+        QCOMPARE(TIlacSorgu::HastaAdi(s.s), QStringLiteral("AYŞE YILMAZ"));
     }
 
     // The share is refused while the sharing program gives no heartbeat

@@ -613,6 +613,70 @@ private Q_SLOTS:
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
+    // "İlaç Sorgu Yazdır" hands the used-drug page's rows (page 2: ids from
+    // 20, the dose as shown, the entry date 15 days before) and the page's
+    // patient to the end-date window; a page without the drug table opens
+    // nothing.
+    void ilacBitimListesi()
+    {
+      try {
+        QList<QVariantMap> acilan;
+        QList<QList<TIlacBitimListesiDto>> listeler;
+        const THookRegistration kayit = TWindowRegistry::Instance().Install(
+            QStringLiteral("TFRecIlacBitimListesi"), [&](QWidget *, const TFormParameters &aParametreler) -> std::unique_ptr<QWidget> {
+                QVariantMap m;
+                for (const auto &[ad, deger] : aParametreler)
+                    m.insert(ad, deger);
+                acilan << m;
+                listeler << *reinterpret_cast<const QList<TIlacBitimListesiDto> *>(m.value(QStringLiteral("IlacAktarimListPointer")).value<quintptr>());
+                return nullptr;
+            });
+        const QString l = QStringLiteral("form1:tableExKisiIlacList:");
+        QString t = QStringLiteral("<form id='form1'><h1>Kullanılan İlaç Listesi</h1><span id='form1:text18'>12345678901*</span>"
+                                   "<span id='form1:text7'>AYŞE </span><span id='form1:text6'>YILMAZ</span>"
+                                   "<table><tr><td></td><td>Reçete No</td><td>İlaç Adı</td></tr>");
+        const QList<QStringList> satirlar{{"A İLAÇ", "20.03.2025", "04.02", "3"}, {"B İLAÇ", "01.04.2025", "", "x"}};
+        for (int r = 0; r < satirlar.size(); ++r) {
+            const QString k = l + QString::number(20 + r) + QLatin1Char(':');
+            const auto span = [&](const char *aSutun, const QString &aMetin) {
+                return QStringLiteral("<span id='%1%2'>%3</span>").arg(k, QLatin1String(aSutun), aMetin);
+            };
+            t += QStringLiteral("<tr><td></td><td>R%1</td><td>%2%3%4%5%6</td></tr>")
+                     .arg(QString::number(20 + r), span("text15", satirlar.at(r).at(0)), span("text13", satirlar.at(r).at(1)),
+                          span("text26", satirlar.at(r).at(2)), span("text18", satirlar.at(r).at(3)),
+                          span("text17", QStringLiteral("Günde 2 x 1")));
+        }
+        t += QStringLiteral("<tr><td>1 2</td></tr></table><input type='hidden' id='%1web1__pagerWeb' name='%1web1__pagerWeb' "
+                            "value='1'></form>")
+                 .arg(l);
+        https->server().setAnswer(QStringLiteral("/medula/eczane/KullanilanIlac.jsp"), Sayfa(t));
+
+        TFSGKAktarim *f = Ac();
+        QPushButton *b = f->YanDugme(QStringLiteral("dxBarLargeButton1"));
+        QVERIFY(b && b->isEnabled());
+        QCOMPARE(b->text(), QStringLiteral("İlaç Sorgu Yazdır"));
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(f->Surucu()->IsRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Surucu()->IsRunning(), 10000);
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/KullanilanIlac.jsp"))));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(acilan.size(), 1, 10000);
+        QCOMPARE(acilan.at(0).value(QStringLiteral("HastaAdi")).toString(), QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(acilan.at(0).value(QStringLiteral("TcNo")).toString(), QString());
+        const QList<TIlacBitimListesiDto> &r = listeler.at(0);
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0).StokAdi, QStringLiteral("A İLAÇ"));
+        QCOMPARE(r.at(0).VerilecegiTarih.date(), QDate(2025, 3, 20));
+        QCOMPARE(r.at(0).RecGirisTarihi.date(), QDate(2025, 3, 5));
+        QCOMPARE(r.at(0).Miktar, 3.0);
+        QCOMPARE(r.at(0).KullanimDozu, QStringLiteral("Günde 2 x 1"));
+        QCOMPARE(r.at(0).RaporTeshis, QStringLiteral("04.02"));
+        QCOMPARE(r.at(1).StokAdi, QStringLiteral("B İLAÇ"));
+        QCOMPARE(r.at(1).Miktar, 0.0);
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
     // Medula's UTS page: a known product is marked for UTS (token configured), an unknown barcode becomes a card in "İTRİYAT".
     void utsZorunluIlaclar()
     {
