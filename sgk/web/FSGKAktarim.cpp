@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/MedulaPipe.h"
+#include "common/ToolsDialogs.h"
 #include "common/ToolsMessages.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
@@ -1604,6 +1605,13 @@ void TFSGKAktarim::Raporlar()
 
 void TFSGKAktarim::RRHastaIlaclari()
 {
+    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+    const QString engel = ep ? TMedulaYanIslemleri::RenkliReceteGirisEngeli(ep->UserName, ep->Password)
+                             : TMedulaYanIslemleri::RenkliReceteGirisEngeli({}, {});
+    if (!engel.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), engel);
+        return;
+    }
     SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
         const QString tc = DegerById(aSayfa, QStringLiteral("f:t18")).trimmed();
         if (tc.isEmpty() || tc == QLatin1String("0"))

@@ -677,6 +677,31 @@ private Q_SLOTS:
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
+    // "RR Hasta İlaçları" without the pharmacy's ITS user name says what is missing and queries nothing.
+    void renkliReceteItsBilgisiYok()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        const QString kullanici = ep->UserName;
+        const QString sifre = ep->Password;
+        const auto geri = qScopeGuard([&] {
+            ep->UserName = kullanici;
+            ep->Password = sifre;
+        });
+        ep->UserName.clear();
+        ep->Password = QStringLiteral("Gizli-2");
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        QPushButton *b = f->YanDugme(QStringLiteral("cxButton3"));
+        QVERIFY(b && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(etkilesim.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Renkli Reçete Sorgulaması yapabilmek için Eczane Tanımlarında ITS kullanıcı "
+                                            "adı ve ITS kullanıcı şifresi girilmiş olmalı")});
+        QVERIFY(!f->Surucu()->IsRunning());
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
     // Medula's UTS page: a known product is marked for UTS (token configured), an unknown barcode becomes a card in "İTRİYAT".
     void utsZorunluIlaclar()
     {
