@@ -26,6 +26,7 @@
 #include "prescription/ReceteService.h"
 #include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/SayfaKoprusu.h"
+#include "ui/FRepoInput.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -71,6 +72,32 @@ QString betik(TFSGKAktarim *f, const QString &aBetik)
     delete surucu;
     return sonuc;
 }
+
+// Stands in for the prescription payment dialog: it keeps what it was
+// given and answers 1, as the real one does after a payment.
+class TTahsilatPenceresi : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(quintptr ReceteServicePointer MEMBER FServis)
+    Q_PROPERTY(QString HastaAdi MEMBER FHastaAdi)
+    Q_PROPERTY(double GuncelBorc MEMBER FBorc)
+public:
+    static inline QList<QVariantList> Acilislar; // the prescription's id, the name, the debt
+    explicit TTahsilatPenceresi(QWidget *aOwner = nullptr) : TFRepoInput(aOwner) { setWindowTitle(QStringLiteral("Tahsilat")); }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        const auto *servis = reinterpret_cast<TReceteService *>(FServis);
+        Acilislar << QVariantList{servis && servis->Entity() ? servis->Entity()->Id() : 0, FHastaAdi, FBorc};
+        FormResult()->SetResult(1);
+    }
+
+private:
+    quintptr FServis = 0;
+    QString FHastaAdi;
+    double FBorc = -1;
+};
 
 } // namespace
 
@@ -674,6 +701,46 @@ private Q_SLOTS:
         QCOMPARE(r.at(0).RaporTeshis, QStringLiteral("04.02"));
         QCOMPARE(r.at(1).StokAdi, QStringLiteral("B İLAÇ"));
         QCOMPARE(r.at(1).Miktar, 0.0);
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // "Tahsilat" opens the payment dialog on the saved prescription with the
+    // patient's name and no debt; its answer 1 has the main copy close and
+    // load that prescription again.
+    void tahsilat()
+    {
+      try {
+        https->server().setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=4TAHSIL"),
+                                  Sayfa(ReceteSayfasi(QStringLiteral("4TAHSIL"), KayitMesaji(QStringLiteral("4TAHSIL")), false, 1,
+                                                      QStringLiteral("12345678907"), QStringLiteral("nermin"))));
+        const THookRegistration kayit =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFReceteSatisTahsilat"), PencereFabrikasi<TTahsilatPenceresi>());
+        TTahsilatPenceresi::Acilislar.clear();
+        TMedulaServer pipe;
+        pipe.SetActive(true);
+        QVERIFY(pipe.Active());
+        mesajlar.clear();
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QPushButton *b = f->YanDugme(QStringLiteral("btnTahsilat"));
+        QVERIFY(b && !b->isEnabled());
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=4TAHSIL"))));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '4TAHSIL'")), 1, 20000);
+        const int id = d.Sayac(QStringLiteral("SELECT STOK_FIS_ID FROM RECETE WHERE ISLEM_NO = '4TAHSIL'"));
+        QTRY_COMPARE_WITH_TIMEOUT(mesajlar.size(), 2, 10000); // the save's own
+        mesajlar.clear();
+        QVERIFY(b->isEnabled());
+        TDialogAnswers cevap;
+        cevap.expectWindow<QDialog>(QStringLiteral("Tahsilat"), [](QWidget *w) { w->close(); });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(cevap.waitAllAnswered());
+        QCOMPARE(TTahsilatPenceresi::Acilislar.size(), 1);
+        QCOMPARE(TTahsilatPenceresi::Acilislar.at(0).at(0).toInt(), id);
+        QVERIFY(TTahsilatPenceresi::Acilislar.at(0).at(1).toString().startsWith(QStringLiteral("NERMİN")));
+        QCOMPARE(TTahsilatPenceresi::Acilislar.at(0).at(2).toDouble(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(mesajlar.size(), 2, 10000);
+        QCOMPARE(mesajlar.at(0), qMakePair(int(ApplicationConsts::midCloseRecete), 0));
+        QCOMPARE(mesajlar.at(1), qMakePair(int(ApplicationConsts::midLoadRecete), id));
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
