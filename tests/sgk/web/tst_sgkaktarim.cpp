@@ -26,6 +26,7 @@
 #include "prescription/ReceteService.h"
 #include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/SayfaKoprusu.h"
+#include "ui/FRepoHareket.h"
 #include "ui/FRepoInput.h"
 
 #include <QCheckBox>
@@ -97,6 +98,29 @@ private:
     quintptr FServis = 0;
     QString FHastaAdi;
     double FBorc = -1;
+};
+
+// Stands in for the owed-drug picker: it keeps the patient it was given.
+class TBorcIlacPenceresi : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(int HastaID MEMBER FHastaID)
+    Q_PROPERTY(QString HastaAdiSAdi MEMBER FHastaAdiSAdi)
+public:
+    static inline QList<QVariantList> Acilislar; // the patient's id and name
+    explicit TBorcIlacPenceresi(QWidget *aOwner = nullptr) : TFRepoHareket(aOwner) { setWindowTitle(QStringLiteral("Borç İlaç")); }
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        Acilislar << QVariantList{FHastaID, FHastaAdiSAdi};
+    }
+
+private:
+    int FHastaID = 0;
+    QString FHastaAdiSAdi;
 };
 
 } // namespace
@@ -706,8 +730,9 @@ private Q_SLOTS:
 
     // "Tahsilat" opens the payment dialog on the saved prescription with the
     // patient's name and no debt; its answer 1 has the main copy close and
-    // load that prescription again.
-    void tahsilat()
+    // load that prescription again. "Borç İlaç" and F7 open the owed-drug
+    // picker for the prescription's patient.
+    void tahsilatVeBorcIlac()
     {
       try {
         https->server().setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=4TAHSIL"),
@@ -715,7 +740,10 @@ private Q_SLOTS:
                                                       QStringLiteral("12345678907"), QStringLiteral("nermin"))));
         const THookRegistration kayit =
             TWindowRegistry::Instance().Install(QStringLiteral("TFReceteSatisTahsilat"), PencereFabrikasi<TTahsilatPenceresi>());
+        const THookRegistration borcKaydi =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFSGKBorcIlac"), PencereFabrikasi<TBorcIlacPenceresi>());
         TTahsilatPenceresi::Acilislar.clear();
+        TBorcIlacPenceresi::Acilislar.clear();
         TMedulaServer pipe;
         pipe.SetActive(true);
         QVERIFY(pipe.Active());
@@ -741,6 +769,28 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(mesajlar.size(), 2, 10000);
         QCOMPARE(mesajlar.at(0), qMakePair(int(ApplicationConsts::midCloseRecete), 0));
         QCOMPARE(mesajlar.at(1), qMakePair(int(ApplicationConsts::midLoadRecete), id));
+
+        const int hasta = d.Sayac(QStringLiteral("SELECT CARI_ID FROM HASTA WHERE TC_KIMLIK_NO = '12345678907'"));
+        QVERIFY(hasta > 0);
+        QPushButton *borc = f->YanDugme(QStringLiteral("btnBorcIlac"));
+        QVERIFY(borc && borc->isEnabled());
+        {
+            TDialogAnswers c;
+            c.expectWindow<QDialog>(QStringLiteral("Borç İlaç"), [](QWidget *w) { w->close(); });
+            QTest::mouseClick(borc, Qt::LeftButton);
+            QVERIFY(c.waitAllAnswered());
+        }
+        {
+            TDialogAnswers c;
+            c.expectWindow<QDialog>(QStringLiteral("Borç İlaç"), [](QWidget *w) { w->close(); });
+            QVERIFY(keyClickActive(borc, Qt::Key_F7));
+            QVERIFY(c.waitAllAnswered());
+        }
+        QCOMPARE(TBorcIlacPenceresi::Acilislar.size(), 2);
+        for (const QVariantList &a : TBorcIlacPenceresi::Acilislar) {
+            QCOMPARE(a.at(0).toInt(), hasta);
+            QVERIFY2(a.at(1).toString().startsWith(QStringLiteral("NERMİN ")), qPrintable(a.at(1).toString()));
+        }
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
