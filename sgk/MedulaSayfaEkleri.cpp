@@ -272,6 +272,32 @@ QList<TRaporSatiri> RaporSatirlari(const TSayfaGoruntusu &aDoc)
     return r;
 }
 
+QList<QPair<int, bool>> RaporDozUyumu(const TReceteDto &aRecete, const QList<TRaporSatiri> &aSatirlar,
+                                      const std::function<bool(const QString &aBarkod, const QString &aSgkKodu)> &aEslesir)
+{
+    QList<QPair<int, bool>> r;
+    const TRaporDozKurali &kural = *RaporDozKurali;
+    if (!kural)
+        return r;
+    for (const TRaporSatiri &s : aSatirlar) {
+        for (const TReceteIlacItemDto &ilac : aRecete.IlacItems) {
+            if (!aEslesir(ilac.Barkod, s.Kodu))
+                continue;
+            // The rule on this one pair: the drug and the row's first ingredient.
+            TReceteDto cift;
+            TReceteIlacItemDto satir = ilac;
+            satir.Durum = 0;
+            satir.SGKKodu.clear();
+            cift.IlacItems << satir;
+            cift.EtkenMaddeItems << s.Etkenler.value(0);
+            kural(cift, [](const QString &, const QString &) { return true; });
+            r << qMakePair(s.Index, cift.IlacItems.first().Durum == 0);
+            break;
+        }
+    }
+    return r;
+}
+
 QString RaporDozBetigi(const QList<QPair<int, bool>> &aSatirUyumu)
 {
     QJsonArray a;

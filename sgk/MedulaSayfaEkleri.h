@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "prescription/ReceteDto.h"
 #include "sgk/SayfaGoruntusu.h"
 
@@ -78,6 +79,16 @@ struct TRaporSatiri {
 // The report page's table (the one after "Rapor Etkin Madde Bilgileri");
 // items numbered across the report from 0. Empty without the table.
 QList<TRaporSatiri> RaporSatirlari(const TSayfaGoruntusu &aDoc);
+// The reported-drug dose rule (the report library's, installed by the
+// wiring): it marks each drug line of aRecete whose product carries one of
+// its ingredients' SGK codes (aEslesir: barcode, code) with a finding
+// when the dose or the period differs. Nothing is coloured until it is installed.
+using TRaporDozKurali = std::function<void(TReceteDto &aRecete, const std::function<bool(const QString &aBarkod, const QString &aSgkKodu)> &aEslesir)>;
+inline THook<TRaporDozKurali> RaporDozKurali;
+// Each report row that some drug of aRecete carries: whether its dose
+// matches that drug (the first one), by the installed rule. aEslesir: barcode, code.
+QList<QPair<int, bool>> RaporDozUyumu(const TReceteDto &aRecete, const QList<TRaporSatiri> &aSatirlar,
+                                      const std::function<bool(const QString &aBarkod, const QString &aSgkKodu)> &aEslesir);
 // The colours of the report rows: green for a row whose dose matches its
 // drug, red for one that does not; rows without a drug stay as they are.
 QString RaporDozBetigi(const QList<QPair<int, bool>> &aSatirUyumu);

@@ -48,6 +48,7 @@
 #include "prescription/forms/ReceteMesajlari.h"
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
+#include "report/data/RaporluIlacKontrol.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
@@ -57,6 +58,7 @@
 #include "select/FEFaturaStokSec.h"
 #include "select/SelectWindows.h"
 #include "sgk/CetasKurulumu.h"
+#include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/forms/SgkPencereleri.h"
 #include "stock/ZayiatService.h"
 #include "stock/forms/StokPencereleri.h"
@@ -202,6 +204,11 @@ THookRegistrations TWiring::InstallWindowStack()
     // suggestions and the record action; only with the service's address.
     r << TVademecumPencereleri::Register();
     r << TSgkPencereleri::Register();
+    // The Medula screen colours a report's ingredients by the reported-drug dose rule.
+    r << MedulaSayfaEkleri::RaporDozKurali.Install(
+        [](TReceteDto &aRecete, const std::function<bool(const QString &, const QString &)> &aEslesir) {
+            RaporluIlacKontrol::Kontrol(aRecete, aEslesir);
+        });
     // The Cetas client, its staff password and the removal of a prescription there.
     r << CetasKurulumu::Register();
     if (VademecumIsleri::Kullanilabilir()) {

@@ -26,7 +26,6 @@
 #include "sgk/KarekodHafizasi.h"
 #include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/MedulaYanIslemleri.h"
-#include "report/data/RaporluIlacKontrol.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
 #include "stock/forms/PencereAraclari.h"
@@ -200,6 +199,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FIEAddress->setReadOnly(true);
     ust->addWidget(FIEAddress, 1);
     QPushButton *yenile = dugme(ust, "btnRefresh", QStringLiteral("Yeniden Yükle"));
+    QPushButton *anaSayfa = dugme(ust, "btnYenile", QStringLiteral("Yenile"));
     auto *lblTel = new QLabel(QStringLiteral("Hasta Tel."), this);
     ust->addWidget(lblTel);
     FedtHastaTel = new QLineEdit(this);
@@ -335,6 +335,14 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
         BilgiPaneliniAyarla();
     });
     connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
+    connect(anaSayfa, &QPushButton::clicked, this, [this] {
+        const QUrl url(MedulaAnaSayfaAdresi());
+        if (url.isValid() && !url.host().isEmpty()) {
+            FIEAddress->setText(url.toString());
+            FWeb->load(url);
+        }
+        BilgiPaneliniAyarla();
+    });
     connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
     connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
     connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
@@ -376,6 +384,12 @@ QString TFSGKAktarim::MedulaAdresi()
     if (adres.isEmpty())
         adres = Tools::LoadLocalSettingAsString(QStringLiteral("MedulaAdresi"), QString()).trimmed();
     return adres;
+}
+
+QString TFSGKAktarim::MedulaAnaSayfaAdresi()
+{
+    const QString adres = Tools::LoadLocalSettingAsString(QStringLiteral("MedulaAnaSayfaAdresi"), QString()).trimmed();
+    return adres.isEmpty() ? MedulaAdresi() : adres;
 }
 
 void TFSGKAktarim::showEvent(QShowEvent *aEvent)
@@ -655,23 +669,10 @@ void TFSGKAktarim::RaporDozKontrolu(const TSayfaGoruntusu &aSayfa, TPageChain &a
         for (const auto &s : satirlar)
             FReceteDto.EtkenMaddeItems << s.Etkenler;
         TStokService stoklar;
-        QList<QPair<int, bool>> uyum;
-        for (const auto &s : satirlar) {
-            // The first drug row whose product carries the ingredient's code;
-            // the dose rule is the reported-drug check's, on that one pair.
-            for (const TReceteIlacItemDto &ilac : FReceteDto.IlacItems) {
-                if (!stoklar.GetStokSgkKodu(stoklar.GetByBarkodWithFirst(ilac.Barkod), s.Kodu))
-                    continue;
-                TReceteDto cift;
-                TReceteIlacItemDto satir = ilac;
-                satir.Durum = RaporluIlacKontrol::rikYok;
-                cift.IlacItems << satir;
-                cift.EtkenMaddeItems << s.Etkenler.value(0);
-                RaporluIlacKontrol::Kontrol(cift, [](const QString &, const QString &) { return true; });
-                uyum << qMakePair(s.Index, cift.IlacItems.first().Durum == RaporluIlacKontrol::rikYok);
-                break;
-            }
-        }
+        const QList<QPair<int, bool>> uyum = MedulaSayfaEkleri::RaporDozUyumu(
+            FReceteDto, satirlar, [&stoklar](const QString &aBarkod, const QString &aKod) {
+                return stoklar.GetStokSgkKodu(stoklar.GetByBarkodWithFirst(aBarkod), aKod);
+            });
         if (!uyum.isEmpty())
             aZincir.Run(MedulaSayfaEkleri::RaporDozBetigi(uyum));
     } catch (const std::exception &) {
@@ -1095,6 +1096,12 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         DevamRecetesiTiklandi(aId.contains(QLatin1String("form1:NorvikDogalAfetRecetesi")));
         return;
     }
+    // A drug name cell of the prescription page: the product panel.
+    static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
+    if (ilacAdi.match(aId).hasMatch()) {
+        UrunPaneliniGoster(aId);
+        return;
+    }
     {
         const QString &k = FSonKaynak;
         const bool kimlik = k.contains(QLatin1String("f:t18")) || k.contains(QLatin1String("f:text5"))
@@ -1105,10 +1112,6 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
         if (kimlik || esdeger || karekod)
             SayfaIle([this, aId](const TSayfaGoruntusu &aSayfa) { SayfaTiklandi(aId, aSayfa); });
     }
-    // A drug name cell of the prescription page: the product panel.
-    static const QRegularExpression ilacAdi(QStringLiteral("^f:tbl1:\\d+:t6$"));
-    if (ilacAdi.match(aId).hasMatch())
-        UrunPaneliniGoster(aId);
 }
 
 void TFSGKAktarim::UrunPaneliniGoster(const QString &aHucreId)
@@ -1294,7 +1297,7 @@ void TFSGKAktarim::DevamRecetesiOlustur(const QList<TSGKIlacDto> &aIlaclar, cons
         FpnlDevam->raise();
     });
     // "Yenile": Medula's start page, then its prescription entry menu.
-    const QString adres = MedulaAdresi();
+    const QString adres = MedulaAnaSayfaAdresi();
     if (!adres.isEmpty())
         c.Load(QUrl(adres)).Named(QStringLiteral("Medula ana sayfası"));
     tikla(c, QStringLiteral("form1:menuHtmlCommandExButton21"));

@@ -56,6 +56,9 @@ public:
     // The Medula start address: the pharmacy parameter MedulaWeb1, else the
     // local setting "MedulaAdresi"; empty when neither is set.
     static QString MedulaAdresi();
+    // The pharmacy application's start page ("Yenile", the continuation's
+    // first step): the local setting "MedulaAnaSayfaAdresi", else MedulaAdresi().
+    static QString MedulaAnaSayfaAdresi();
     // The chamber-approved distribution sheet of a prescription just sent to
     // distribution ("TTevzi.TevziOdaOnay"); nothing until its printer is installed.
     static inline THook<std::function<void(QWidget *aOwner, TRecete &aRecete)>> OdaOnayDokumuYazdir;

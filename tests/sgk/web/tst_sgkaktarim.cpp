@@ -24,7 +24,11 @@
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "prescription/ReceteService.h"
+#include "report/data/RaporluIlacKontrol.h"
+#include "sgk/MedulaSayfaEkleri.h"
+#include "sgk/MedulaYanIslemleri.h"
 #include "sgk/web/FSGKAktarim.h"
+#include "stock/StokService.h"
 #include "sgk/web/SayfaKoprusu.h"
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoInput.h"
@@ -285,6 +289,11 @@ private Q_SLOTS:
             s.setAnswer(QStringLiteral("/medula/anasayfa.jsp"), Sayfa(AnaSayfa(QStringLiteral("/medula/eczane/DevamIlac.jsp"))));
             s.setAnswer(QStringLiteral("/medula/eczane/DevamIlac.jsp"), Sayfa(DevamReceteSayfasi()));
         }
+        // The report library's dose rule, as the program's wiring installs it.
+        kancalar << MedulaSayfaEkleri::RaporDozKurali.Install(
+            [](TReceteDto &aRecete, const std::function<bool(const QString &, const QString &)> &aEslesir) {
+                RaporluIlacKontrol::Kontrol(aRecete, aEslesir);
+            });
         kancalar << TMedulaServer::SetHandler(ApplicationConsts::midCloseRecete, [this](const TMessagePacket &p) {
             mesajlar << qMakePair(int(ApplicationConsts::midCloseRecete), p.Param1);
         });
@@ -863,6 +872,44 @@ private Q_SLOTS:
         QCOMPARE(hucre(3), QStringLiteral("1"));
         QCOMPARE(hucre(6), QStringLiteral("0"));
         QCOMPARE(betik(f, QStringLiteral("!!document.getElementById('form1:NorvikKarekodHafizasi')")), QStringLiteral("true"));
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The usage labels: each drug with its product's usage text and ids, ticked; a drug without a barcode has no product.
+    void tarifEtiketi()
+    {
+      try {
+        const int stok = d.Sayac(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = '8699000000011'"));
+        TDBConnection::GetInstance().Connection()->Execute(
+            QStringLiteral("UPDATE STOK SET TARIF_ACIKLAMA = 'Tok karnına', VADEMECUM_ID = 4711 WHERE ID = $1"), {stok});
+        TReceteDto r;
+        r.HastaIsmi = QStringLiteral("GÜLŞEN ÖZTÜRK");
+        r.DrIsmi = QStringLiteral("MEHMET ŞAHİN");
+        r.AlisTarihi = QDateTime(QDate(2025, 3, 15), QTime(10, 0));
+        TReceteIlacItemDto a, b;
+        a.Barkod = QStringLiteral("8699000000011");
+        a.Adi = QStringLiteral("PORTAL İLACI");
+        a.KullanimMiktar = 2;
+        a.KullanimDozu = 1;
+        a.PeriyotGun = 1;
+        a.Periyot = QStringLiteral("Günde");
+        b.Adi = QStringLiteral("BARKODSUZ");
+        r.IlacItems << a << b;
+        TStokService stoklar;
+        const TTarifEtiketiDto e = TMedulaYanIslemleri::TarifEtiketi(r, stoklar);
+        QCOMPARE(e.HastaAdSoyad, QStringLiteral("GÜLŞEN ÖZTÜRK"));
+        QCOMPARE(e.DoktorAdSoyad, QStringLiteral("MEHMET ŞAHİN"));
+        QCOMPARE(int(e.IlacList.size()), 2);
+        QVERIFY(e.IlacList.at(0).Selected);
+        QCOMPARE(e.IlacList.at(0).StokId, stok);
+        QCOMPARE(e.IlacList.at(0).VademecumStokId, 4711);
+        QCOMPARE(e.IlacList.at(0).Aciklama, QStringLiteral("Tok karnına"));
+        QCOMPARE(e.IlacList.at(0).Tekrar, 2.0);
+        QCOMPARE(e.IlacList.at(0).AlisTarih, r.AlisTarihi);
+        QCOMPARE(e.IlacList.at(1).StokId, 0);
+        QVERIFY(e.IlacList.at(1).Aciklama.isEmpty());
+        TDBConnection::GetInstance().Connection()->Execute(
+            QStringLiteral("UPDATE STOK SET TARIF_ACIKLAMA = '', VADEMECUM_ID = 0 WHERE ID = $1"), {stok});
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 };
