@@ -123,21 +123,14 @@ struct TReceteDto {
     QList<TReceteSeriNoItemDto> SeriItems;
 };
 
-// One drug of a patient's used-drugs list, as the portal page shows it.
+// One drug of a patient's end-date list, as Medula's used-drug page shows it.
 struct TIlacBitimListesiDto {
-    TIlacBitimListesiDto() = default;
-    TIlacBitimListesiDto(QString aStokAdi, QString aRaporTeshis, QString aKullanimDozu, double aMiktar,
-                         QDateTime aRecGirisTarihi, QDateTime aVerilecegiTarih)
-        : StokAdi(std::move(aStokAdi)), RaporTeshis(std::move(aRaporTeshis)), KullanimDozu(std::move(aKullanimDozu)),
-          Miktar(aMiktar), RecGirisTarihi(std::move(aRecGirisTarihi)), VerilecegiTarih(std::move(aVerilecegiTarih))
-    {
-    }
     QString StokAdi;
-    QString RaporTeshis;
-    QString KullanimDozu;
-    double Miktar = 0;
-    QDateTime RecGirisTarihi;
     QDateTime VerilecegiTarih;
+    QDateTime RecGirisTarihi;
+    double Miktar = 0;
+    QString KullanimDozu;
+    QString RaporTeshis;
 };
 
 // A row of the patient picker of the channels' screens; Yasi is the age in

@@ -118,6 +118,29 @@ QList<TSGKIlacSorgulaYazdirDto> TIlacSorgu::SorgulaYazdirSatirlari(const TSayfaG
     return r;
 }
 
+std::optional<QList<TIlacBitimListesiDto>> TIlacSorgu::IlacBitimSatirlari(const TSayfaGoruntusu &aDoc)
+{
+    if (IlacTablosu(aDoc) < 0)
+        return std::nullopt;
+    QList<TIlacBitimListesiDto> r;
+    for (const TSGKIlacSorgulaYazdirDto &s : SorgulaYazdirSatirlari(aDoc))
+        r.append({s.UrunAdi, s.VerTarihi.startOfDay(), s.RecTarihi.startOfDay(), s.Miktar, s.KullanimDozu, s.RaporTeshis});
+    return r;
+}
+
+QString TIlacSorgu::HastaAdi(const TSayfaGoruntusu &aDoc)
+{
+    return (SGKTools::HtmlMetni(SGKTools::GetTextValue(aDoc, QStringLiteral("form1:text7"))).trimmed() + QLatin1Char(' ')
+            + SGKTools::HtmlMetni(SGKTools::GetTextValue(aDoc, QStringLiteral("form1:text6"))).trimmed())
+        .trimmed();
+}
+
+QString TIlacSorgu::HatirlananTc(const TSayfaGoruntusu &aDoc, const QString &aTc)
+{
+    const QString tc = SGKTools::HtmlMetni(SGKTools::GetTextValue(aDoc, QStringLiteral("form1:text18"))).section(u'*', 0, 0);
+    return aTc.contains(tc) ? aTc : QString();
+}
+
 TPaylasimMessageDto TIlacSorgu::PaylasimMesaji(const QList<TSGKIlacSorgulaYazdirDto> &aSatirlar)
 {
     TPaylasimMessageDto m;

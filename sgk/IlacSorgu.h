@@ -2,11 +2,14 @@
 
 #include "common/PaylasimMessageDto.h"
 #include "data/RaporDto.h"
+#include "prescription/ReceteDto.h"
 #include "sgk/SayfaGoruntusu.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class TSharingItemsService;
 
@@ -47,6 +50,15 @@ public:
     static QList<TSGKIlacDto> KullanilanIlaclar(const TSayfaGoruntusu &aDoc);
     // The rows of a page for the drug-query print window, every data row.
     static QList<TSGKIlacSorgulaYazdirDto> SorgulaYazdirSatirlari(const TSayfaGoruntusu &aDoc);
+
+    // The rows of a page for the drug end-date window, read as for the
+    // print window; none (not an empty list) when the page has no drug table.
+    static std::optional<QList<TIlacBitimListesiDto>> IlacBitimSatirlari(const TSayfaGoruntusu &aDoc);
+    // The page's patient for both windows' headers: the name, and the
+    // remembered identity number kept only while the page's number (before
+    // its first "*") occurs in it.
+    static QString HastaAdi(const TSayfaGoruntusu &aDoc);
+    static QString HatirlananTc(const TSayfaGoruntusu &aDoc, const QString &aTc);
 
     // The WhatsApp text of the chosen rows.
     static TPaylasimMessageDto PaylasimMesaji(const QList<TSGKIlacSorgulaYazdirDto> &aSatirlar);

@@ -189,6 +189,14 @@ bool TMedulaYanIslemleri::KontrolEdilecek(const QString &aDugmeBasligi)
     return aDugmeBasligi == QStringLiteral("Kontrol Edilmedi");
 }
 
+QString TMedulaYanIslemleri::RenkliReceteGirisEngeli(const QString &aKullaniciAdi, const QString &aSifre)
+{
+    if (!aKullaniciAdi.trimmed().isEmpty() && !aSifre.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("Renkli Reçete Sorgulaması yapabilmek için Eczane Tanımlarında ITS kullanıcı adı ve ITS kullanıcı "
+                          "şifresi girilmiş olmalı");
+}
+
 QString TMedulaYanIslemleri::PerakendeUrunListesi(const QString &aBarkod)
 {
     return aBarkod.trimmed() + QStringLiteral("=1");

@@ -60,6 +60,9 @@ public:
     static TTarifEtiketiDto TarifEtiketi(const TReceteDto &aRecete, TStokService &aStoklar);
     // The new control state the button's caption asks for.
     static bool KontrolEdilecek(const QString &aDugmeBasligi);
+    // Why the coloured-prescription query cannot log in: the pharmacy's ITS
+    // user name or password (trimmed) missing; empty when both are there.
+    static QString RenkliReceteGirisEngeli(const QString &aKullaniciAdi, const QString &aSifre);
     // The retail sale's product list of one suggested product: "<barcode>=1".
     static QString PerakendeUrunListesi(const QString &aBarkod);
 };

@@ -48,6 +48,7 @@
 #include "prescription/forms/ReceteMesajlari.h"
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
+#include "report/data/RaporluIlacKontrol.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "report/data/RaporluIlacKontrol.h"

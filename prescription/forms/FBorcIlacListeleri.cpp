@@ -350,6 +350,33 @@ TFRecIlacBitimListesi::~TFRecIlacBitimListesi()
     MasterGrid()->SetDataSource(nullptr);
 }
 
+void TFRecIlacBitimListesi::SetIlacAktarimListPointer(quintptr aListe)
+{
+    IlacAktarimList.clear();
+    if (const auto *l = reinterpret_cast<const QList<TIlacBitimListesiDto> *>(aListe))
+        IlacAktarimList.assign(l->cbegin(), l->cend());
+}
+
+QString TFRecIlacBitimListesi::TcNo() const
+{
+    return edtTCNo->text();
+}
+
+QString TFRecIlacBitimListesi::HastaAdi() const
+{
+    return edtHastaAdi->text();
+}
+
+void TFRecIlacBitimListesi::SetTcNo(const QString &aTc)
+{
+    edtTCNo->setText(aTc);
+}
+
+void TFRecIlacBitimListesi::SetHastaAdi(const QString &aAdi)
+{
+    edtHastaAdi->setText(aAdi);
+}
+
 void TFRecIlacBitimListesi::showEvent(QShowEvent *aEvent)
 {
     TFRepoHareket::showEvent(aEvent);

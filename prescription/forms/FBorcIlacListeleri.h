@@ -88,11 +88,15 @@ private:
     bool FAcildi = false;
 };
 
-// One drug of a patient's end-date list from the social-security pharmacy pages.
 // "İlaç Bitim Listesi": the drug end dates the Medula screen read for a
 // patient; the opener sets the two header fields and the rows, then shows it.
 class TFRecIlacBitimListesi : public TFRepoHareket {
     Q_OBJECT
+    // For openers by class name: the rows (a const QList<TIlacBitimListesiDto> *,
+    // copied) and the two header fields.
+    Q_PROPERTY(quintptr IlacAktarimListPointer READ IlacAktarimListPointer WRITE SetIlacAktarimListPointer)
+    Q_PROPERTY(QString TcNo READ TcNo WRITE SetTcNo)
+    Q_PROPERTY(QString HastaAdi READ HastaAdi WRITE SetHastaAdi)
 public:
     explicit TFRecIlacBitimListesi(QWidget *aOwner = nullptr);
     ~TFRecIlacBitimListesi() override;
@@ -103,6 +107,13 @@ public:
     QLineEdit *edtTCNo = nullptr;
     QLineEdit *edtHastaAdi = nullptr;
     std::vector<TIlacBitimListesiDto> IlacAktarimList;
+
+    quintptr IlacAktarimListPointer() const { return 0; }
+    void SetIlacAktarimListPointer(quintptr aListe);
+    QString TcNo() const;
+    void SetTcNo(const QString &aTc);
+    QString HastaAdi() const;
+    void SetHastaAdi(const QString &aAdi);
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/MedulaPipe.h"
+#include "common/ToolsDialogs.h"
 #include "common/ToolsMessages.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
@@ -267,6 +268,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
         dugme(yan, "btnEBelgeNo", QStringLiteral("e-Belge No"));
     }
     dugme(yan, "btnSorgulaYazdir", QStringLiteral("İlaç Sorgula Yazdır"));
+    dugme(yan, "dxBarLargeButton1", QStringLiteral("İlaç Sorgu Yazdır"));
     dugme(yan, "btnGkkFaturaNo", QStringLiteral("Gkk No"));
     dugme(yan, "btnFaturaYazdir", QStringLiteral("Fatura Yazdır"));
     layout->addLayout(yan);
@@ -277,6 +279,8 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     connect(YanDugme(QStringLiteral("btnBilgiFisi")), &QPushButton::clicked, this, [this] { BilgiFisi(false); });
     connect(YanDugme(QStringLiteral("btnSorgulaYazdir")), &QPushButton::clicked, this, [this] { SorgulaYazdir(); });
     YanDugme(QStringLiteral("btnSorgulaYazdir"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFIlacSorgulaYazdir")));
+    connect(YanDugme(QStringLiteral("dxBarLargeButton1")), &QPushButton::clicked, this, [this] { IlacBitimListesi(); });
+    YanDugme(QStringLiteral("dxBarLargeButton1"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFRecIlacBitimListesi")));
     connect(YanDugme(QStringLiteral("btnBilgiEtiketi")), &QPushButton::clicked, this, [this] { BilgiFisi(true); });
     // Windows of other libraries: their buttons wait for the registration.
     YanDugme(QStringLiteral("btnFaturaYazdir"))->setEnabled(MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFFaturaYazdir")));
@@ -1173,11 +1177,8 @@ void TFSGKAktarim::SorgulaYazdir()
         // Medula's used-drug page only.
         if (!aSayfa.Kaynak.contains(QStringLiteral("Kullanılan İlaç Listesi")))
             return;
-        const QString tc = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text18"))).section(u'*', 0, 0);
-        if (!IlacBitimTc.contains(tc))
-            IlacBitimTc.clear();
-        const QString adi = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text7"))) + QLatin1Char(' ')
-                            + SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("form1:text6")));
+        IlacBitimTc = TIlacSorgu::HatirlananTc(aSayfa, IlacBitimTc);
+        const QString adi = TIlacSorgu::HastaAdi(aSayfa);
         QString gsm;
         if (!IlacBitimTc.isEmpty())
             if (const THasta *h = receteService ? receteService->GetHastaByTCNo(IlacBitimTc) : nullptr)
@@ -1187,12 +1188,38 @@ void TFSGKAktarim::SorgulaYazdir()
             QStringLiteral("TFIlacSorgulaYazdir"), this,
             {{QStringLiteral("SatirlarPointer"), QVariant::fromValue(quintptr(&satirlar))},
              {QStringLiteral("TcNo"), IlacBitimTc},
-             {QStringLiteral("HastaAdi"), adi.trimmed()},
+             {QStringLiteral("HastaAdi"), adi},
              {QStringLiteral("Gsm"), gsm}});
         if (auto *f = qobject_cast<TFRepoForm *>(w.get())) {
             w.release();
             TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(f), fskNormal);
         }
+    });
+}
+
+void TFSGKAktarim::IlacBitimListesi()
+{
+    SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
+        const std::optional<QList<TIlacBitimListesiDto>> satirlar = TIlacSorgu::IlacBitimSatirlari(aSayfa);
+        if (!satirlar)
+            return;
+        QString adi;
+        if (TIlacSorgu::KullanilanIlacSayfasi(aSayfa)) {
+            IlacBitimTc = TIlacSorgu::HatirlananTc(aSayfa, IlacBitimTc);
+            adi = TIlacSorgu::HastaAdi(aSayfa);
+        }
+        // Modal: it opens once this page step is over.
+        QTimer::singleShot(0, this, [this, liste = *satirlar, adi] {
+            std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
+                QStringLiteral("TFRecIlacBitimListesi"), this,
+                {{QStringLiteral("IlacAktarimListPointer"), QVariant::fromValue(quintptr(&liste))},
+                 {QStringLiteral("TcNo"), IlacBitimTc},
+                 {QStringLiteral("HastaAdi"), adi}});
+            if (auto *f = qobject_cast<TFRepoForm *>(w.get())) {
+                w.release();
+                TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(f), fskModal);
+            }
+        });
     });
 }
 
@@ -1581,6 +1608,13 @@ void TFSGKAktarim::Raporlar()
 
 void TFSGKAktarim::RRHastaIlaclari()
 {
+    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+    const QString engel = ep ? TMedulaYanIslemleri::RenkliReceteGirisEngeli(ep->UserName, ep->Password)
+                             : TMedulaYanIslemleri::RenkliReceteGirisEngeli({}, {});
+    if (!engel.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), engel);
+        return;
+    }
     SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
         const QString tc = DegerById(aSayfa, QStringLiteral("f:t18")).trimmed();
         if (tc.isEmpty() || tc == QLatin1String("0"))

@@ -169,6 +169,8 @@ private:
     void FaturaDugmesi(const QString &aAd);
     void BilgiFisi(bool aEtiket);
     void SorgulaYazdir();
+    // The drug end-date window over the used-drug page's rows.
+    void IlacBitimListesi();
 
     bool FTibbiMalzeme = false;
     QWebEngineProfile *FProfil;

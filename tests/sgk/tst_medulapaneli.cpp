@@ -12,6 +12,7 @@
 #include "data/SharingItemsService.h"
 #include "sgk/IlacSorgu.h"
 #include "sgk/KarekodHafizasi.h"
+#include "sgk/MedulaYanIslemleri.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "stock/StokService.h"
 
@@ -233,6 +234,16 @@ private Q_SLOTS:
         QCOMPARE(yazdir.at(1).UrunAdi, QStringLiteral("B İLAÇ"));
         QCOMPARE(yazdir.at(1).RecTarihi, QDate(2025, 3, 5));
         QVERIFY(yazdir.at(1).RaporTeshis.isEmpty());
+        // The end-date window reads the same rows, its dates as days.
+        const std::optional<QList<TIlacBitimListesiDto>> bitim = TIlacSorgu::IlacBitimSatirlari(ikinci.s);
+        QVERIFY(bitim);
+        QCOMPARE(bitim->size(), 3);
+        QCOMPARE(bitim->at(1).StokAdi, QStringLiteral("B İLAÇ"));
+        QCOMPARE(bitim->at(1).VerilecegiTarih, QDate(2025, 3, 20).startOfDay());
+        QCOMPARE(bitim->at(1).RecGirisTarihi, QDate(2025, 3, 5).startOfDay());
+        QCOMPARE(bitim->at(0).RaporTeshis, QStringLiteral("04.02"));
+        QCOMPARE(bitim->at(0).Miktar, 2.0);
+        QCOMPARE(bitim->at(2).StokAdi, QStringLiteral("C 'İLAÇ\";</script>"));
 
         const Sayfa ilk = kullanilanIlaclar(0, {{"D İLAÇ", "01.01.2025", "04.02"}}, true);
         QCOMPARE(TIlacSorgu::SayfaOfseti(ilk.s), 0);
@@ -245,9 +256,92 @@ private Q_SLOTS:
         QVERIFY(!TIlacSorgu::KullanilanIlacSayfasi(baska.s));
         QVERIFY(TIlacSorgu::KullanilanIlaclar(baska.s).isEmpty());
         QVERIFY(TIlacSorgu::SorgulaYazdirSatirlari(baska.s).isEmpty());
+        QVERIFY(!TIlacSorgu::IlacBitimSatirlari(baska.s));
         Sayfa kodlu;
         kodlu.s.Kaynak = QStringLiteral("Kullan&#305;lan &#304;la&#231; Listesi");
         QVERIFY(TIlacSorgu::KullanilanIlacSayfasi(kodlu.s));
+    }
+
+    // The usage labels: each item ticked with its product found by any of
+    // its barcodes (its usage text and drug-information id), an item without
+    // a barcode or with an unknown one without product; the item's usage and
+    // the prescription's names and date carried.
+    void usageLabels()
+    {
+      try {
+        const int urun = d.Urun(QStringLiteral("8690000000701"), QStringLiteral("TARİFLİ"), grup,
+                                {{"BARKOD_2", "8690000000702"}, {"TARIF_ACIKLAMA", "Tok karnına"}, {"VADEMECUM_ID", 55}});
+        TReceteDto r;
+        r.HastaIsmi = QStringLiteral("AYŞE YILMAZ");
+        r.DrIsmi = QStringLiteral("DR. ALİ");
+        r.AlisTarihi = QDateTime(QDate(2025, 3, 14), QTime(10, 0));
+        TReceteIlacItemDto i;
+        i.Barkod = QStringLiteral(" 8690000000702 ");
+        i.Adi = QStringLiteral("TARİFLİ 20 TB");
+        i.KullanimMiktar = 2;
+        i.KullanimDozu = 1.5;
+        i.PeriyotGun = 1;
+        i.Periyot = QStringLiteral("Günde");
+        i.IlacBitimTarihi = QDateTime(QDate(2025, 4, 13), QTime());
+        r.IlacItems << i;
+        TReceteIlacItemDto barkodsuz;
+        barkodsuz.Adi = QStringLiteral("MAJİSTRAL");
+        r.IlacItems << barkodsuz;
+        TReceteIlacItemDto bilinmeyen;
+        bilinmeyen.Barkod = QStringLiteral("8690000000799");
+        bilinmeyen.Adi = QStringLiteral("YOK");
+        r.IlacItems << bilinmeyen;
+
+        TStokService stoklar(*d.manager);
+        const TTarifEtiketiDto e = TMedulaYanIslemleri::TarifEtiketi(r, stoklar);
+        QCOMPARE(e.HastaAdSoyad, QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(e.DoktorAdSoyad, QStringLiteral("DR. ALİ"));
+        QCOMPARE(int(e.IlacList.size()), 3);
+        const TTarifEtiketiIlacDto &l = e.IlacList.at(0);
+        QVERIFY(l.Selected);
+        QCOMPARE(l.StokId, urun);
+        QCOMPARE(l.VademecumStokId, 55);
+        QCOMPARE(l.Aciklama, QStringLiteral("Tok karnına"));
+        QCOMPARE(l.UrunAdi, QStringLiteral("TARİFLİ 20 TB"));
+        QCOMPARE(l.Tekrar, 2.0);
+        QCOMPARE(l.Doz, 1.5);
+        QCOMPARE(l.PeriyotTekrar, 1.0);
+        QCOMPARE(l.Periyot, QStringLiteral("Günde"));
+        QCOMPARE(l.BitisTarih, i.IlacBitimTarihi);
+        QCOMPARE(l.AlisTarih, r.AlisTarihi);
+        for (int k : {1, 2}) {
+            QVERIFY(e.IlacList.at(k).Selected);
+            QCOMPARE(e.IlacList.at(k).StokId, 0);
+            QCOMPARE(e.IlacList.at(k).VademecumStokId, 0);
+            QVERIFY(e.IlacList.at(k).Aciklama.isEmpty());
+        }
+        QCOMPARE(e.IlacList.at(1).UrunAdi, QStringLiteral("MAJİSTRAL"));
+      } catch (const std::exception &x) { QFAIL(x.what()); }
+    }
+
+    // The header of both windows: the remembered number stays only while the
+    // page's number (before its "*") occurs in it; the name from two outputs.
+    void usedDrugHeader_data()
+    {
+        QTest::addColumn<QString>("sayfaTc");
+        QTest::addColumn<QString>("hatirlanan");
+        QTest::addColumn<QString>("kalan");
+        QTest::newRow("same") << "12345678901*AYŞE" << "12345678901" << "12345678901";
+        QTest::newRow("other patient") << "98765432109*VELİ" << "12345678901" << "";
+        QTest::newRow("masked part") << "123456*" << "12345678901" << "12345678901";
+        QTest::newRow("none remembered") << "12345678901" << "" << "";
+    }
+    void usedDrugHeader()
+    {
+        QFETCH(QString, sayfaTc);
+        QFETCH(QString, hatirlanan);
+        QFETCH(QString, kalan);
+        Sayfa s = kullanilanIlaclar(0, {}, false);
+        s.etiket(QStringLiteral("form1:text18"), sayfaTc)
+            .etiket(QStringLiteral("form1:text7"), QStringLiteral(" AYŞE "))
+            .etiket(QStringLiteral("form1:text6"), QStringLiteral("YILMAZ&nbsp;"));
+        QCOMPARE(TIlacSorgu::HatirlananTc(s.s, hatirlanan), kalan);
+        QCOMPARE(TIlacSorgu::HastaAdi(s.s), QStringLiteral("AYŞE YILMAZ"));
     }
 
     // The share is refused while the sharing program gives no heartbeat

@@ -197,6 +197,29 @@ private Q_SLOTS:
         QVERIFY(!TMedulaYanIslemleri::KontrolEdilecek(QStringLiteral("19.12.2026 10:15")));
         QCOMPARE(TMedulaYanIslemleri::PerakendeUrunListesi(QStringLiteral(" 8690000000005 ")), QStringLiteral("8690000000005=1"));
     }
+
+    // The coloured-prescription query needs both ITS credentials; blanks count as none.
+    void colouredPrescriptionLogin_data()
+    {
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<bool>("engel");
+        QTest::newRow("both") << "its1" << "Gizli-1" << false;
+        QTest::newRow("no user") << "" << "Gizli-1" << true;
+        QTest::newRow("blank password") << "its1" << "   " << true;
+        QTest::newRow("neither") << "" << "" << true;
+    }
+    void colouredPrescriptionLogin()
+    {
+        QFETCH(QString, kullanici);
+        QFETCH(QString, sifre);
+        QFETCH(bool, engel);
+        const QString m = TMedulaYanIslemleri::RenkliReceteGirisEngeli(kullanici, sifre);
+        QCOMPARE(!m.isEmpty(), engel);
+        if (engel)
+            QCOMPARE(m, QStringLiteral("Renkli Reçete Sorgulaması yapabilmek için Eczane Tanımlarında ITS kullanıcı adı ve ITS "
+                                       "kullanıcı şifresi girilmiş olmalı"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMedulaYanIslemleri)

@@ -830,6 +830,26 @@ private Q_SLOTS:
         w->close();
     }
 
+    // An opener by class name gives the rows and the header through the window's parameters.
+    void drugEndDateListParameters()
+    {
+        const QList<TIlacBitimListesiDto> satirlar{
+            {QStringLiteral("İLAÇ A"), at(2026, 2, 1), at(2026, 1, 17), 2, QStringLiteral("2x1"), QStringLiteral("04.02")},
+            {QStringLiteral("İLAÇ B"), at(2026, 3, 1), at(2026, 2, 14), 1, QStringLiteral("1x1"), QString()}};
+        auto *w = new TFRecIlacBitimListesi;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        TFRepoForm::SetFormParameters(w, TFormParameters{{QStringLiteral("IlacAktarimListPointer"), QVariant::fromValue(quintptr(&satirlar))},
+                                                         {QStringLiteral("TcNo"), QStringLiteral("12345678901")},
+                                                         {QStringLiteral("HastaAdi"), QStringLiteral("AYŞE YILMAZ")}});
+        w->show();
+        QVERIFY(showActive(w));
+        QCOMPARE(w->edtTCNo->text(), QStringLiteral("12345678901"));
+        QCOMPARE(w->edtHastaAdi->text(), QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(w->Rows()->rowCount(), 2);
+        QCOMPARE(w->Rows()->data(w->Rows()->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("İLAÇ B"));
+        w->close();
+    }
+
     // The family buttons open their windows with the patient.
     void familyWindows()
     {

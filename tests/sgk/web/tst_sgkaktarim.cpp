@@ -30,6 +30,8 @@
 #include "sgk/web/FSGKAktarim.h"
 #include "stock/StokService.h"
 #include "sgk/web/SayfaKoprusu.h"
+#include "ui/FRepoHareket.h"
+#include "ui/FRepoInput.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -75,6 +77,55 @@ QString betik(TFSGKAktarim *f, const QString &aBetik)
     delete surucu;
     return sonuc;
 }
+
+// Stands in for the prescription payment dialog: it keeps what it was
+// given and answers 1, as the real one does after a payment.
+class TTahsilatPenceresi : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(quintptr ReceteServicePointer MEMBER FServis)
+    Q_PROPERTY(QString HastaAdi MEMBER FHastaAdi)
+    Q_PROPERTY(double GuncelBorc MEMBER FBorc)
+public:
+    static inline QList<QVariantList> Acilislar; // the prescription's id, the name, the debt
+    explicit TTahsilatPenceresi(QWidget *aOwner = nullptr) : TFRepoInput(aOwner) { setWindowTitle(QStringLiteral("Tahsilat")); }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        const auto *servis = reinterpret_cast<TReceteService *>(FServis);
+        Acilislar << QVariantList{servis && servis->Entity() ? servis->Entity()->Id() : 0, FHastaAdi, FBorc};
+        FormResult()->SetResult(1);
+    }
+
+private:
+    quintptr FServis = 0;
+    QString FHastaAdi;
+    double FBorc = -1;
+};
+
+// Stands in for the owed-drug picker: it keeps the patient it was given.
+class TBorcIlacPenceresi : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(int HastaID MEMBER FHastaID)
+    Q_PROPERTY(QString HastaAdiSAdi MEMBER FHastaAdiSAdi)
+public:
+    static inline QList<QVariantList> Acilislar; // the patient's id and name
+    explicit TBorcIlacPenceresi(QWidget *aOwner = nullptr) : TFRepoHareket(aOwner) { setWindowTitle(QStringLiteral("Borç İlaç")); }
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        Acilislar << QVariantList{FHastaID, FHastaAdiSAdi};
+    }
+
+private:
+    int FHastaID = 0;
+    QString FHastaAdiSAdi;
+};
 
 } // namespace
 
@@ -619,6 +670,161 @@ private Q_SLOTS:
         QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("btnBack")), Qt::LeftButton);
         QVERIFY(!notlar->isEnabled());
         QVERIFY(!kontrol->isEnabled());
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // "İlaç Sorgu Yazdır" hands the used-drug page's rows (page 2: ids from
+    // 20, the dose as shown, the entry date 15 days before) and the page's
+    // patient to the end-date window; a page without the drug table opens
+    // nothing.
+    void ilacBitimListesi()
+    {
+      try {
+        QList<QVariantMap> acilan;
+        QList<QList<TIlacBitimListesiDto>> listeler;
+        const THookRegistration kayit = TWindowRegistry::Instance().Install(
+            QStringLiteral("TFRecIlacBitimListesi"), [&](QWidget *, const TFormParameters &aParametreler) -> std::unique_ptr<QWidget> {
+                QVariantMap m;
+                for (const auto &[ad, deger] : aParametreler)
+                    m.insert(ad, deger);
+                acilan << m;
+                listeler << *reinterpret_cast<const QList<TIlacBitimListesiDto> *>(m.value(QStringLiteral("IlacAktarimListPointer")).value<quintptr>());
+                return nullptr;
+            });
+        const QString l = QStringLiteral("form1:tableExKisiIlacList:");
+        QString t = QStringLiteral("<form id='form1'><h1>Kullanılan İlaç Listesi</h1><span id='form1:text18'>12345678901*</span>"
+                                   "<span id='form1:text7'>AYŞE </span><span id='form1:text6'>YILMAZ</span>"
+                                   "<table><tr><td></td><td>Reçete No</td><td>İlaç Adı</td></tr>");
+        const QList<QStringList> satirlar{{"A İLAÇ", "20.03.2025", "04.02", "3"}, {"B İLAÇ", "01.04.2025", "", "x"}};
+        for (int r = 0; r < satirlar.size(); ++r) {
+            const QString k = l + QString::number(20 + r) + QLatin1Char(':');
+            const auto span = [&](const char *aSutun, const QString &aMetin) {
+                return QStringLiteral("<span id='%1%2'>%3</span>").arg(k, QLatin1String(aSutun), aMetin);
+            };
+            t += QStringLiteral("<tr><td></td><td>R%1</td><td>%2%3%4%5%6</td></tr>")
+                     .arg(QString::number(20 + r), span("text15", satirlar.at(r).at(0)), span("text13", satirlar.at(r).at(1)),
+                          span("text26", satirlar.at(r).at(2)), span("text18", satirlar.at(r).at(3)),
+                          span("text17", QStringLiteral("Günde 2 x 1")));
+        }
+        t += QStringLiteral("<tr><td>1 2</td></tr></table><input type='hidden' id='%1web1__pagerWeb' name='%1web1__pagerWeb' "
+                            "value='1'></form>")
+                 .arg(l);
+        https->server().setAnswer(QStringLiteral("/medula/eczane/KullanilanIlac.jsp"), Sayfa(t));
+
+        TFSGKAktarim *f = Ac();
+        QPushButton *b = f->YanDugme(QStringLiteral("dxBarLargeButton1"));
+        QVERIFY(b && b->isEnabled());
+        QCOMPARE(b->text(), QStringLiteral("İlaç Sorgu Yazdır"));
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(f->Surucu()->IsRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Surucu()->IsRunning(), 10000);
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/KullanilanIlac.jsp"))));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(acilan.size(), 1, 10000);
+        QCOMPARE(acilan.at(0).value(QStringLiteral("HastaAdi")).toString(), QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(acilan.at(0).value(QStringLiteral("TcNo")).toString(), QString());
+        const QList<TIlacBitimListesiDto> &r = listeler.at(0);
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0).StokAdi, QStringLiteral("A İLAÇ"));
+        QCOMPARE(r.at(0).VerilecegiTarih.date(), QDate(2025, 3, 20));
+        QCOMPARE(r.at(0).RecGirisTarihi.date(), QDate(2025, 3, 5));
+        QCOMPARE(r.at(0).Miktar, 3.0);
+        QCOMPARE(r.at(0).KullanimDozu, QStringLiteral("Günde 2 x 1"));
+        QCOMPARE(r.at(0).RaporTeshis, QStringLiteral("04.02"));
+        QCOMPARE(r.at(1).StokAdi, QStringLiteral("B İLAÇ"));
+        QCOMPARE(r.at(1).Miktar, 0.0);
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // "Tahsilat" opens the payment dialog on the saved prescription with the
+    // patient's name and no debt; its answer 1 has the main copy close and
+    // load that prescription again. "Borç İlaç" and F7 open the owed-drug
+    // picker for the prescription's patient.
+    void tahsilatVeBorcIlac()
+    {
+      try {
+        https->server().setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=4TAHSIL"),
+                                  Sayfa(ReceteSayfasi(QStringLiteral("4TAHSIL"), KayitMesaji(QStringLiteral("4TAHSIL")), false, 1,
+                                                      QStringLiteral("12345678907"), QStringLiteral("nermin"))));
+        const THookRegistration kayit =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFReceteSatisTahsilat"), PencereFabrikasi<TTahsilatPenceresi>());
+        const THookRegistration borcKaydi =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFSGKBorcIlac"), PencereFabrikasi<TBorcIlacPenceresi>());
+        TTahsilatPenceresi::Acilislar.clear();
+        TBorcIlacPenceresi::Acilislar.clear();
+        TMedulaServer pipe;
+        pipe.SetActive(true);
+        QVERIFY(pipe.Active());
+        mesajlar.clear();
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QPushButton *b = f->YanDugme(QStringLiteral("btnTahsilat"));
+        QVERIFY(b && !b->isEnabled());
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=4TAHSIL"))));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '4TAHSIL'")), 1, 20000);
+        const int id = d.Sayac(QStringLiteral("SELECT STOK_FIS_ID FROM RECETE WHERE ISLEM_NO = '4TAHSIL'"));
+        QTRY_COMPARE_WITH_TIMEOUT(mesajlar.size(), 2, 10000); // the save's own
+        mesajlar.clear();
+        QVERIFY(b->isEnabled());
+        TDialogAnswers cevap;
+        cevap.expectWindow<QDialog>(QStringLiteral("Tahsilat"), [](QWidget *w) { w->close(); });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(cevap.waitAllAnswered());
+        QCOMPARE(TTahsilatPenceresi::Acilislar.size(), 1);
+        QCOMPARE(TTahsilatPenceresi::Acilislar.at(0).at(0).toInt(), id);
+        QVERIFY(TTahsilatPenceresi::Acilislar.at(0).at(1).toString().startsWith(QStringLiteral("NERMİN")));
+        QCOMPARE(TTahsilatPenceresi::Acilislar.at(0).at(2).toDouble(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(mesajlar.size(), 2, 10000);
+        QCOMPARE(mesajlar.at(0), qMakePair(int(ApplicationConsts::midCloseRecete), 0));
+        QCOMPARE(mesajlar.at(1), qMakePair(int(ApplicationConsts::midLoadRecete), id));
+
+        const int hasta = d.Sayac(QStringLiteral("SELECT CARI_ID FROM HASTA WHERE TC_KIMLIK_NO = '12345678907'"));
+        QVERIFY(hasta > 0);
+        QPushButton *borc = f->YanDugme(QStringLiteral("btnBorcIlac"));
+        QVERIFY(borc && borc->isEnabled());
+        {
+            TDialogAnswers c;
+            c.expectWindow<QDialog>(QStringLiteral("Borç İlaç"), [](QWidget *w) { w->close(); });
+            QTest::mouseClick(borc, Qt::LeftButton);
+            QVERIFY(c.waitAllAnswered());
+        }
+        {
+            TDialogAnswers c;
+            c.expectWindow<QDialog>(QStringLiteral("Borç İlaç"), [](QWidget *w) { w->close(); });
+            QVERIFY(keyClickActive(borc, Qt::Key_F7));
+            QVERIFY(c.waitAllAnswered());
+        }
+        QCOMPARE(TBorcIlacPenceresi::Acilislar.size(), 2);
+        for (const QVariantList &a : TBorcIlacPenceresi::Acilislar) {
+            QCOMPARE(a.at(0).toInt(), hasta);
+            QVERIFY2(a.at(1).toString().startsWith(QStringLiteral("NERMİN ")), qPrintable(a.at(1).toString()));
+        }
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // "RR Hasta İlaçları" without the pharmacy's ITS user name says what is missing and queries nothing.
+    void renkliReceteItsBilgisiYok()
+    {
+      try {
+        TRecordedInteraction etkilesim;
+        const QString kullanici = ep->UserName;
+        const QString sifre = ep->Password;
+        const auto geri = qScopeGuard([&] {
+            ep->UserName = kullanici;
+            ep->Password = sifre;
+        });
+        ep->UserName.clear();
+        ep->Password = QStringLiteral("Gizli-2");
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        QPushButton *b = f->YanDugme(QStringLiteral("cxButton3"));
+        QVERIFY(b && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(etkilesim.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Renkli Reçete Sorgulaması yapabilmek için Eczane Tanımlarında ITS kullanıcı "
+                                            "adı ve ITS kullanıcı şifresi girilmiş olmalı")});
+        QVERIFY(!f->Surucu()->IsRunning());
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
