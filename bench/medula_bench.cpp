@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+int kRuns = 7; // --runs n
 
 void rapor(const QString &aAd, std::vector<double> aSureler, double aHedefMs)
 {
@@ -73,6 +73,8 @@ double olc(TFSGKAktarim &f, const QString &aUrl)
 
 int main(int argc, char **argv)
 {
+    if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
+        kRuns = n;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
