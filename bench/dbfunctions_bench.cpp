@@ -17,10 +17,13 @@
 //   fastest), the noise those calls show by themselves.
 // Figures are printed, never asserted. The old program's tables stay empty.
 //
-//   dbfunctions_bench [--scale F] [--calls N]
+//   dbfunctions_bench [--scale F] [--calls N] [--twice]
 //     --scale F  F times the data (products, parties, documents, movements)
 //     --calls N  calls of each scalar function (default 30); list functions
 //                are called 10 times each
+//     --twice    then the whole set again on a fresh pharmacy of 2F, and
+//                each function's growth (goal <= 2.2x for a list function)
+//                beside its ratio to the query at 2F (goal <= 2x)
 //
 // Runs on a private PostgreSQL cluster of the test harness.
 
@@ -779,20 +782,131 @@ Figures measure(const Case &c)
     return fig;
 }
 
+// The whole set at one scale on a fresh database: generation, then every
+// case's figures printed; the database dropped afterwards with dropAfter
+// (room for the next one). Throws when a statement fails.
+std::vector<Figures> measureAt(double scale, bool dropAfter)
+{
+    std::vector<Figures> figures;
+    g_cases.clear();
+    QElapsedTimer timer;
+    timer.start();
+    QString database;
+    g_db = kalmora::test::objectsDatabase(99, &database);
+    std::printf("schema and objects script: %.1f s\n", timer.nsecsElapsed() / 1e9);
+    timer.restart();
+    kalmora::bench::GeneratePharmacyData(g_db, kalmora::bench::PharmacyVolume().scaled(scale),
+                                         kalmora::bench::PrintedProgress());
+    std::printf("generation at scale %.2f: %.1f s\n", scale, timer.nsecsElapsed() / 1e9);
+    for (const char *t : {"STOK", "STOK_FIYAT", "STOK_FIS", "STOK_HAREKET", "RECETE", "HASTA", "SERI_MIAD",
+                          "SERI_MIAD_HAREKET", "CKBHAREKET"})
+        std::printf("  %-18s %9d rows\n", t, intValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))));
+    std::printf("  sale lines %d (packs %d), purchase lines %d (packs %d), busiest product %d movements\n",
+                intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI IN (2, 3)")),
+                intValue(QStringLiteral("SELECT sum(CIKAN)::int FROM STOK_HAREKET WHERE FIS_TIPI IN (2, 3)")),
+                intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 1")),
+                intValue(QStringLiteral("SELECT sum(GIREN + MAL_FAZLASI)::int FROM STOK_HAREKET WHERE FIS_TIPI = 1")),
+                intValue(QStringLiteral("SELECT max(n)::int FROM (SELECT count(*) AS n FROM STOK_HAREKET GROUP BY STOK_ID) x")));
+    std::printf("  temporary movements %d, owed-drug movements %d, serials on hand %d\n",
+                intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE GECICI = 'T'")),
+                intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 9")),
+                intValue(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SON_DURUMU = 1")));
+    // the same setting for both sides: no JIT compilation in any timing
+    kalmora::test::exec(g_db, QStringLiteral("SET jit = off"));
+    createDirectCopies();
+    {
+        // the product list's current sale prices: read in order from the
+        // partial covering index, or sorted
+        QString plan;
+        for (const QVariantList &line : rows(g_db, QStringLiteral(
+                 "EXPLAIN SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, sf.FIYAT FROM STOK_FIYAT sf "
+                 "WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp "
+                 "ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC")))
+            plan += line.value(0).toString() + QLatin1Char('\n');
+        std::printf("current sale prices: %s, %s\n",
+                    plan.contains(QLatin1String("idx_stok_fiyat_satis")) ? "read from IDX_STOK_FIYAT_SATIS" : "NOT from the index",
+                    plan.contains(QLatin1String("Sort")) ? "SORTED" : "no sort");
+    }
+    addCases();
+
+    std::printf("\nJIT off on both sides; calls interleaved; median of the calls; ratio = function / query\n");
+    std::printf("%-46s %5s %11s %11s %11s %7s %9s %9s  %-34s %s\n", "function", "calls", "function ms", "slowest ms",
+                "query ms", "ratio", "1st ms", "10th ms", "goal", "whole-result check");
+    for (const Case &c : g_cases) {
+        figures.push_back(measure(c));
+        const Figures &fig = figures.back();
+        const double fm = median(fig.function);
+        const double hm = median(fig.hand);
+        const double ratio = hm > 0 ? fm / hm : 0;
+        QString goal = QStringLiteral("ratio <= 2: %1").arg(ratio <= 2 ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        if (c.goalMs > 0)
+            goal = QStringLiteral("< %1 ms: %2; ").arg(c.goalMs).arg(fm < c.goalMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
+                + goal;
+        QString tenth = QStringLiteral("-");
+        if (fig.function.size() >= 10) {
+            tenth = QString::number(fig.function[9], 'f', 2);
+            // the first five calls' own spread is their noise, not a change of plan
+            const std::vector<double> ilkBes(fig.function.begin(), fig.function.begin() + 5);
+            const auto [enAz, enCok] = std::minmax_element(ilkBes.begin(), ilkBes.end());
+            const bool kept = fig.function[9] <= median(ilkBes) + (*enCok - *enAz);
+            goal += kept ? QStringLiteral("; 10th kept") : QStringLiteral("; 10th SLOWER");
+        }
+        const double slowest = fig.function.empty() ? 0 : *std::max_element(fig.function.begin(), fig.function.end());
+        std::printf("%-46s %5zu %11.3f %11.3f %11.3f %7.2f %9.2f %9s  %-34s %s\n", c.name.c_str(), fig.function.size(), fm,
+                    slowest, hm, ratio, fig.function.front(), qPrintable(tenth), qPrintable(goal), qPrintable(fig.check));
+        std::fflush(stdout);
+    }
+    if (dropAfter) {
+        const QString connection = g_db.connectionName();
+        g_db.close();
+        g_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+        kalmora::test::adminExec(QStringLiteral("DROP DATABASE \"%1\"").arg(database));
+    }
+    return figures;
+}
+
+// The function's and the query's medians at 1x and 2x the data side by
+// side: the growth of each list function (median at 2x / median at 1x) and
+// its ratio to the query at 2x. Scalar functions read a few rows whatever
+// the size; their growth is printed, judged only for list functions.
+void printGrowth(double scale, const std::vector<Figures> &once, const std::vector<Figures> &twice)
+{
+    std::printf("\nGrowth from scale %.2f to %.2f (median of the calls; slowest at 2x beside it)\n", scale, 2 * scale);
+    std::printf("%-46s %11s %11s %11s %7s %-16s %7s %s\n", "function", "1x ms", "2x ms", "2x slowest", "growth", "goal",
+                "ratio", "goal");
+    for (size_t i = 0; i < g_cases.size() && i < once.size() && i < twice.size(); ++i) {
+        const Case &c = g_cases[i];
+        const double m1 = median(once[i].function);
+        const double m2 = median(twice[i].function);
+        const double h2 = median(twice[i].hand);
+        const double growth = m1 > 0 ? m2 / m1 : 0;
+        const double ratio = h2 > 0 ? m2 / h2 : 0;
+        const double slowest = twice[i].function.empty() ? 0 : *std::max_element(twice[i].function.begin(), twice[i].function.end());
+        const QString growthGoal = c.list ? QStringLiteral("<= 2.2x: %1").arg(growth <= 2.2 ? QStringLiteral("met") : QStringLiteral("MISSED"))
+                                          : QStringLiteral("(scalar)");
+        std::printf("%-46s %11.3f %11.3f %11.3f %7.2f %-16s %7.2f <= 2x: %s\n", c.name.c_str(), m1, m2, slowest, growth,
+                    qPrintable(growthGoal), ratio, ratio <= 2 ? "met" : "MISSED");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     double scale = 1;
+    bool twice = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--scale") && i + 1 < args.size())
             scale = args[++i].toDouble();
         else if (args[i] == QLatin1String("--calls") && i + 1 < args.size())
             g_scalarCalls = std::max(2, args[++i].toInt());
+        else if (args[i] == QLatin1String("--twice"))
+            twice = true;
         else {
-            std::fprintf(stderr, "usage: dbfunctions_bench [--scale F] [--calls N]\n");
+            std::fprintf(stderr, "usage: dbfunctions_bench [--scale F] [--calls N] [--twice]\n");
             return 2;
         }
     }
@@ -803,77 +917,17 @@ int main(int argc, char **argv)
 
     QElapsedTimer total;
     total.start();
-    std::vector<Figures> figures;
     try {
-        QElapsedTimer timer;
-        timer.start();
-        g_db = kalmora::test::objectsDatabase();
-        std::printf("schema and objects script: %.1f s\n", timer.nsecsElapsed() / 1e9);
-        timer.restart();
-        kalmora::bench::GeneratePharmacyData(g_db, kalmora::bench::PharmacyVolume().scaled(scale),
-                                             kalmora::bench::PrintedProgress());
-        std::printf("generation at scale %.2f: %.1f s\n", scale, timer.nsecsElapsed() / 1e9);
-        for (const char *t : {"STOK", "STOK_FIYAT", "STOK_FIS", "STOK_HAREKET", "RECETE", "HASTA", "SERI_MIAD",
-                              "SERI_MIAD_HAREKET", "CKBHAREKET"})
-            std::printf("  %-18s %9d rows\n", t, intValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))));
-        std::printf("  sale lines %d (packs %d), purchase lines %d (packs %d), busiest product %d movements\n",
-                    intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI IN (2, 3)")),
-                    intValue(QStringLiteral("SELECT sum(CIKAN)::int FROM STOK_HAREKET WHERE FIS_TIPI IN (2, 3)")),
-                    intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 1")),
-                    intValue(QStringLiteral("SELECT sum(GIREN + MAL_FAZLASI)::int FROM STOK_HAREKET WHERE FIS_TIPI = 1")),
-                    intValue(QStringLiteral("SELECT max(n)::int FROM (SELECT count(*) AS n FROM STOK_HAREKET GROUP BY STOK_ID) x")));
-        std::printf("  temporary movements %d, owed-drug movements %d, serials on hand %d\n",
-                    intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE GECICI = 'T'")),
-                    intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 9")),
-                    intValue(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SON_DURUMU = 1")));
-        // the same setting for both sides: no JIT compilation in any timing
-        kalmora::test::exec(g_db, QStringLiteral("SET jit = off"));
-        createDirectCopies();
-        {
-            // the product list's current sale prices: read in order from the
-            // partial covering index, or sorted
-            QString plan;
-            for (const QVariantList &line : rows(g_db, QStringLiteral(
-                     "EXPLAIN SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, sf.FIYAT FROM STOK_FIYAT sf "
-                     "WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp "
-                     "ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC")))
-                plan += line.value(0).toString() + QLatin1Char('\n');
-            std::printf("current sale prices: %s, %s\n",
-                        plan.contains(QLatin1String("idx_stok_fiyat_satis")) ? "read from IDX_STOK_FIYAT_SATIS" : "NOT from the index",
-                        plan.contains(QLatin1String("Sort")) ? "SORTED" : "no sort");
-        }
-        addCases();
-
-        std::printf("\nJIT off on both sides; calls interleaved; median of the calls; ratio = function / query\n");
-        std::printf("%-46s %5s %11s %11s %11s %7s %9s %9s  %-34s %s\n", "function", "calls", "function ms", "slowest ms",
-                    "query ms", "ratio", "1st ms", "10th ms", "goal", "whole-result check");
-        for (const Case &c : g_cases) {
-            const Figures fig = measure(c);
-            const double fm = median(fig.function);
-            const double hm = median(fig.hand);
-            const double ratio = hm > 0 ? fm / hm : 0;
-            QString goal = QStringLiteral("ratio <= 2: %1").arg(ratio <= 2 ? QStringLiteral("met") : QStringLiteral("MISSED"));
-            if (c.goalMs > 0)
-                goal = QStringLiteral("< %1 ms: %2; ").arg(c.goalMs).arg(fm < c.goalMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
-                    + goal;
-            QString tenth = QStringLiteral("-");
-            if (fig.function.size() >= 10) {
-                tenth = QString::number(fig.function[9], 'f', 2);
-                // the first five calls' own spread is their noise, not a change of plan
-                const std::vector<double> ilkBes(fig.function.begin(), fig.function.begin() + 5);
-                const auto [enAz, enCok] = std::minmax_element(ilkBes.begin(), ilkBes.end());
-                const bool kept = fig.function[9] <= median(ilkBes) + (*enCok - *enAz);
-                goal += kept ? QStringLiteral("; 10th kept") : QStringLiteral("; 10th SLOWER");
-            }
-            const double slowest = fig.function.empty() ? 0 : *std::max_element(fig.function.begin(), fig.function.end());
-            std::printf("%-46s %5zu %11.3f %11.3f %11.3f %7.2f %9.2f %9s  %-34s %s\n", c.name.c_str(), fig.function.size(), fm,
-                        slowest, hm, ratio, fig.function.front(), qPrintable(tenth), qPrintable(goal), qPrintable(fig.check));
-            std::fflush(stdout);
+        const std::vector<Figures> once = measureAt(scale, twice);
+        if (twice) {
+            std::printf("\ntotal run time at scale %.2f: %.1f s\n\n", scale, total.nsecsElapsed() / 1e9);
+            const std::vector<Figures> doubled = measureAt(2 * scale, false);
+            printGrowth(scale, once, doubled);
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::printf("\ntotal run time at scale %.2f: %.1f s\n", scale, total.nsecsElapsed() / 1e9);
+    std::printf("\ntotal run time: %.1f s\n", total.nsecsElapsed() / 1e9);
     return 0;
 }

@@ -8,9 +8,9 @@
 //   "3. Fiyat…" applying 50,000 prices (goal < 120 s),
 //   "2. … Tüm Ürünleri" 50,000 cards (goal < 180 s),
 //   the window's thread never blocked over 100 ms in either.
-// druginfo_tools_bench [--runs n] [--tool fiyat|urun] (7 runs by default;
-// each run on the same database, so the later ones update what the first
-// wrote; --tool: that tool alone).
+// druginfo_tools_bench [--runs n] [--tool fiyat|urun] [--products n] (7 runs
+// by default, 50,000 cards; each run on the same database, so the later ones
+// update what the first wrote; --tool: that tool alone).
 
 #include "common/ToolsDates.h"
 #include "bench/ProgramDatabase.h"
@@ -93,11 +93,14 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     int runs = 7;
     QByteArray arac; // --tool fiyat|urun: that tool alone
+    int urunler = 50000; // --products n: the cards the answers cover
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(1, atoi(argv[i + 1]));
         if (QByteArray(argv[i]) == "--tool")
             arac = argv[i + 1];
+        if (QByteArray(argv[i]) == "--products")
+            urunler = std::max(1, atoi(argv[i + 1]));
     }
 
     auto *etkilesim = new TBenchInteraction;
@@ -111,7 +114,7 @@ int main(int argc, char **argv)
         // The generated cards leave the stock type open; a saved card needs one.
         q.exec(QStringLiteral("UPDATE STOK SET STOK_TIPI = 1 WHERE coalesce(STOK_TIPI, 0) = 0"));
         q.exec(QStringLiteral("VACUUM ANALYZE STOK"));
-        q.exec(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE coalesce(BARKOD_1, '') <> '' ORDER BY ID LIMIT 50000"));
+        q.exec(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE coalesce(BARKOD_1, '') <> '' ORDER BY ID LIMIT %1").arg(urunler));
         while (q.next())
             barkodlar.push_back(q.value(0).toString());
     }
@@ -178,6 +181,7 @@ int main(int argc, char **argv)
                       .arg(900000 + q.value(0).toInt()).arg(q.value(1).toString()).toUtf8());
         }
     }
+    bool sayfaAcilmadi = false;
     {
         const THookRegistrations pencereler = TVademecumPencereleri::Register();
         const THookRegistration kanca = IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
@@ -200,6 +204,7 @@ int main(int argc, char **argv)
             bak.stop();
             if (gecen < 0) {
                 std::printf("the product page never navigated: %s\n", qPrintable(etkilesim->Last));
+                sayfaAcilmadi = true;
                 break;
             }
             acilis.push_back(gecen);
@@ -217,6 +222,7 @@ int main(int argc, char **argv)
         enUzun = std::max(enUzun, simdi - onceki);
         onceki = simdi;
     });
+    bool basarisiz = sayfaAcilmadi; // a tool that failed or did not finish fails the run
     const auto olc = [&](const char *aAd, const char *aHedef, const QString &aBitti, void (*aArac)()) {
         std::vector<double> sure, duraklama;
         for (int r = 0; r < runs; ++r) {
@@ -229,12 +235,14 @@ int main(int argc, char **argv)
                 aArac();
             } catch (const std::exception &e) {
                 std::printf("%s failed: %s\n", aAd, e.what());
+                basarisiz = true;
                 return;
             }
             const double ms = saat.nsecsElapsed() / 1e6;
             tik.stop();
             if (!etkilesim->Last.endsWith(aBitti)) {
                 std::printf("%s did not finish: %s\n", aAd, qPrintable(etkilesim->Last));
+                basarisiz = true;
                 return;
             }
             sure.push_back(ms);
@@ -249,5 +257,5 @@ int main(int argc, char **argv)
     if (arac.isEmpty() || arac == "urun")
         olc("\"2. Tüm Ürünleri\" 50,000 cards", "< 180000 ms", QStringLiteral("Vademecum Ürün Güncelleme Tamamlandı!"),
             &TVademecumAraclari::TumUrunleriGuncelle);
-    return 0;
+    return basarisiz ? 1 : 0;
 }

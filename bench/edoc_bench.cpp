@@ -46,7 +46,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+int kRuns = 7; // --runs n
 
 double olc(const std::function<void()> &aIs)
 {
@@ -76,6 +76,8 @@ std::vector<double> calistir(const std::function<void(int)> &aIs)
 
 int main(int argc, char **argv)
 {
+    if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
+        kRuns = n;
     QCoreApplication app(argc, argv);
     try {
         QTemporaryDir dir;

@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+int kRuns = 7; // --runs n
 
 void GiveRights()
 {
@@ -113,6 +113,8 @@ void measureScan(QSqlDatabase &aDb, TFFiyatGor &aForm, const QStringList &aBarko
 
 int main(int argc, char **argv)
 {
+    if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
+        kRuns = n;
     // As the program's process: local times without a look at the zone file each time.
     Tools::SaatDiliminiSabitle();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -47,7 +47,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+int kRuns = 7; // --runs n
 constexpr int kGoalMs = 300;
 
 // Spins the event loop until aReady holds (at most ten seconds); the elapsed milliseconds.
@@ -127,6 +127,8 @@ void report(const char *aName, const std::vector<double> &aTimes)
 
 int main(int argc, char **argv)
 {
+    if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
+        kRuns = n;
     // Headless unless a display is given (QT_QPA_PLATFORM=xcb under xvfb-run: the windows really drawn).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

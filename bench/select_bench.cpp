@@ -49,7 +49,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+int kRuns = 7; // --runs n
 
 QList<int> functionIds(QSqlDatabase &aDb, const QString &aText, int aType)
 {
@@ -240,6 +240,8 @@ void measureKeystroke(const QString &aText)
 
 int main(int argc, char **argv)
 {
+    if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
+        kRuns = n;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fixture::SharedDatabase shared;

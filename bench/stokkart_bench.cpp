@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int kRuns = 15;
+int kRuns = 15; // --runs n
 
 void report(const char *aName, double aValue, int aGoal, const QString &aNote = {})
 {
@@ -93,6 +93,8 @@ void pressF2(TFStok &aCard)
 
 int main(int argc, char **argv)
 {
+    if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
+        kRuns = n;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);

@@ -45,7 +45,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+int kRuns = 7; // --runs n
 
 const char *const kStokSql =
     "SELECT ID, URUN_ADI FROM STOK WHERE upper(URUN_ADI) LIKE upper(?) ORDER BY URUN_ADI, ID";
@@ -277,6 +277,8 @@ void generateDiagnoses(QSqlDatabase &aDb, int aCount)
 
 int main(int argc, char **argv)
 {
+    if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
+        kRuns = n;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QSqlDatabase db = kalmora::test::objectsDatabase();

@@ -25,11 +25,12 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int kCalisma = 7;
+int kCalisma = 7; // --runs n
 constexpr int kFatura = 64000;
 
 struct TOlcum {
@@ -140,6 +141,9 @@ std::pair<double, double> bellekCalismasi(qsizetype aBoyut, const QByteArray &aO
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--runs") == 0 && std::atoi(argv[i + 1]) > 0)
+            kCalisma = std::atoi(argv[i + 1]);
     try {
         QTemporaryDir dir;
         std::printf("\n  %-56s %13s  %-20s  %s\n", "figure", "median", "(slowest)", "goal");

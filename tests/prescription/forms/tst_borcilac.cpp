@@ -819,8 +819,8 @@ private Q_SLOTS:
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->edtTCNo->setText(QStringLiteral("12345678901"));
         w->edtHastaAdi->setText(QStringLiteral("Ali Veli"));
-        w->IlacAktarimList.push_back({QStringLiteral("İLAÇ A"), QStringLiteral("Hipertansiyon"), QStringLiteral("2x1"), 2,
-                                      at(2026, 1, 1), at(2026, 2, 1)});
+        w->IlacAktarimList.push_back({QStringLiteral("İLAÇ A"), at(2026, 2, 1), at(2026, 1, 1), 2, QStringLiteral("2x1"),
+                                      QStringLiteral("Hipertansiyon")});
         w->show();
         QVERIFY(showActive(w));
         QCOMPARE(w->windowTitle(), QStringLiteral("İlaç Bitim Listesi"));
