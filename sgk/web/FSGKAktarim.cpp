@@ -53,6 +53,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -1379,7 +1380,8 @@ void PencereAc(QWidget *aOwner, const QString &aSinif, const TFormParameters &aP
 
 void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
 {
-    auto *yan = new QHBoxLayout;
+    // Two rows, so the screen fits a 1024-pixel screen.
+    auto *yan = new QGridLayout;
     // Each button with the window it opens (empty: this screen's own action).
     const QList<QPair<const char *, QPair<QString, QString>>> dugmeler{
         {"btnTahsilat", {QStringLiteral("Tahsilat"), QStringLiteral("TFReceteSatisTahsilat")}},
@@ -1394,15 +1396,18 @@ void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
         {"cxButton3", {QStringLiteral("RR Hasta İlaçları"), QString()}},
         {"btnRapIlac", {QStringLiteral("Rap. Reçete Giriş Tarihi Aç"), QString()}},
     };
+    const int satirda = int(dugmeler.size() + 1) / 2;
+    int sira = 0;
     for (const auto &[ad, tanim] : dugmeler) {
         auto *b = new QPushButton(tanim.first, this);
         b->setObjectName(QLatin1String(ad));
         // A window of another library waits for its registration.
         b->setProperty("kayitli", tanim.second.isEmpty() || TWindowRegistry::Instance().IsRegistered(tanim.second));
         b->setEnabled(b->property("kayitli").toBool());
-        yan->addWidget(b);
+        yan->addWidget(b, sira / satirda, sira % satirda);
+        ++sira;
     }
-    yan->addStretch();
+    yan->setColumnStretch(satirda, 1);
     aYer->addLayout(yan);
     connect(YanDugme(QStringLiteral("btnTahsilat")), &QPushButton::clicked, this, [this] { Tahsilat(); });
     connect(YanDugme(QStringLiteral("btnTarifYazdir")), &QPushButton::clicked, this, [this] { TarifYazdir(); });
