@@ -11,6 +11,7 @@
 #include "stock/StokSayimService.h"
 #include "stock/forms/FStokSayim.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/ui/GridTestSupport.h"
 #include "ui/WindowRegistry.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
@@ -197,6 +198,34 @@ private Q_SLOTS:
 
     // Esc on a row whose product is in and whose count is being typed asks:
     // Yes saves the count, No gives the row up.
+    // The count typed into its cell reaches the row however the cell is
+    // left (Return, Tab) or when F2 saves with the editor still open.
+    void typedCountIsStored_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("F2 with the editor open") << 0;
+    }
+    void typedCountIsStored()
+    {
+        QFETCH(int, tus);
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        barkodHucresine(w, P1);
+        QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
+        w->MasterGrid()->setCurrentIndex(w->Satirlar()->index(0, 4));
+        QVERIFY(w->MasterGrid()->OpenEditor());
+        QTRY_VERIFY(kalmora::test::lineEditor(w->MasterGrid()));
+        QLineEdit *editor = kalmora::test::lineEditor(w->MasterGrid());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        if (tus)
+            QTest::keyClick(editor, Qt::Key(tus));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM WHERE STOK_ID = ?"), {p1}).toDouble(), 7.0);
+    }
+
     void escAsksBeforeDroppingTheRow_data()
     {
         QTest::addColumn<int>("cevap");
