@@ -316,7 +316,14 @@ TDBConnectionResult TDBConnectionChecks::CheckDatabaseSchema(const TConnectionCo
     }
 }
 
-bool TDBConnectionChecks::UpdateDatabaseObjects(const TConnectionConfiguration &settings)
+namespace {
+
+enum class TObjectsUpdate { Failed, Unchanged, Changed };
+
+// The model's missing tables and indexes, then the objects script. When
+// nothing had to be added, aFound is the database's comparison with the
+// model as it stands (the script's objects all there).
+TObjectsUpdate updateObjects(const TConnectionConfiguration &settings, kalmora::orm::SchemaValidation *aFound)
 {
     try {
         RegisterEntityModel();
@@ -328,9 +335,10 @@ bool TDBConnectionChecks::UpdateDatabaseObjects(const TConnectionConfiguration &
         // The model's tables and indexes the database lacks (with the
         // foreign keys of those tables): what a later version added. A
         // missing column of an existing table is drift, left to the schema check.
+        kalmora::orm::SchemaValidation found = manager.ValidateDatabase();
         QStringList statements;
         QStringList created;
-        for (const QString &statement : manager.ValidateDatabase().UpdateSql) {
+        for (const QString &statement : std::as_const(found.UpdateSql)) {
             const QStringList words = statement.split(u' ', Qt::SkipEmptyParts);
             if (words.size() > 2 && words.at(0) == QLatin1String("CREATE") && words.at(1) == QLatin1String("TABLE"))
                 created << words.at(2);
@@ -351,12 +359,50 @@ bool TDBConnectionChecks::UpdateDatabaseObjects(const TConnectionConfiguration &
             }
             tx->Commit();
         }
-        ::UpdateDatabaseObjects(c->Database());
-        return true;
+        // False: the script's fingerprint is current and none of its objects is missing.
+        const bool scriptRan = ::UpdateDatabaseObjects(c->Database());
+        if (!statements.isEmpty() || scriptRan)
+            return TObjectsUpdate::Changed;
+        if (aFound)
+            *aFound = std::move(found);
+        return TObjectsUpdate::Unchanged;
     } catch (const std::exception &e) {
         showError(messageOf(e));
-        return false;
+        return TObjectsUpdate::Failed;
     }
+}
+
+TDBConnectionResult validationResult(const kalmora::orm::SchemaValidation &v, QStringList *warnings,
+                                     QStringList *errors, QStringList *actions, QStringList *updateSql)
+{
+    if (v.IsValid())
+        return dbcrDatabaseSchemaValid;
+    if (warnings)
+        *warnings << v.Warnings;
+    if (errors)
+        *errors << v.Errors;
+    if (actions)
+        *actions << v.Actions;
+    if (updateSql)
+        *updateSql << v.UpdateSql;
+    return dbcrDatabaseSchemaOutOfDate;
+}
+
+} // namespace
+
+bool TDBConnectionChecks::UpdateDatabaseObjects(const TConnectionConfiguration &settings)
+{
+    return updateObjects(settings, nullptr) != TObjectsUpdate::Failed;
+}
+
+TDBConnectionResult TDBConnectionChecks::UpdateAndValidateDatabase(const TConnectionConfiguration &settings,
+                                                                   QStringList *warnings, QStringList *errors,
+                                                                   QStringList *actions, QStringList *updateSql)
+{
+    kalmora::orm::SchemaValidation found;
+    if (updateObjects(settings, &found) == TObjectsUpdate::Unchanged)
+        return validationResult(found, warnings, errors, actions, updateSql);
+    return ValidateDatabaseSchema(settings, warnings, errors, actions, updateSql);
 }
 
 TDBConnectionResult TDBConnectionChecks::ValidateDatabaseSchema(const TConnectionConfiguration &settings,
@@ -372,17 +418,7 @@ TDBConnectionResult TDBConnectionChecks::ValidateDatabaseSchema(const TConnectio
         // The objects of the script are the program's too.
         for (const QString &name : MissingDatabaseObjects(c->Database()))
             v.Actions << QStringLiteral("Veritabanı nesnesi eksik: %1").arg(name);
-        if (v.IsValid())
-            return dbcrDatabaseSchemaValid;
-        if (warnings)
-            *warnings << v.Warnings;
-        if (errors)
-            *errors << v.Errors;
-        if (actions)
-            *actions << v.Actions;
-        if (updateSql)
-            *updateSql << v.UpdateSql;
-        return dbcrDatabaseSchemaOutOfDate;
+        return validationResult(v, warnings, errors, actions, updateSql);
     } catch (const std::exception &e) {
         showError(messageOf(e));
         return dbcrUnknown;

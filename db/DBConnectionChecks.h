@@ -82,6 +82,11 @@ public:
     // database made before the program's later objects gets them. False
     // after showing the error.
     static bool UpdateDatabaseObjects(const TConnectionConfiguration &settings);
+    // UpdateDatabaseObjects, then ValidateDatabaseSchema; when the update
+    // added nothing, its own look at the database is the answer (no second pass).
+    static TDBConnectionResult UpdateAndValidateDatabase(const TConnectionConfiguration &settings,
+                                                         QStringList *warnings = nullptr, QStringList *errors = nullptr,
+                                                         QStringList *actions = nullptr, QStringList *updateSql = nullptr);
     // dbcrOk when the database has its DBINFO table, else dbcrDatabaseSchemaCannotBeFound.
     static TDBConnectionResult CheckDatabaseSchema(const TConnectionConfiguration &settings);
     // Compares the database with the entity model and lists what differs;

@@ -43,15 +43,33 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
                                                                  TDurumTipi aDurum, TMevcutTipi aMevcut)
 {
     const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime bugun(simdi.date(), QTime(0, 0));
     QList<TFiyatListItem> liste;
-    for (const kalmora::orm::ResultRow &r : FStokService.GetFiyatBrowseList(simdi, aFirma, aUrunGrubu, aDurum, aMevcut)) {
-        const auto v = [&r](const char *ad) { return r.Value(QLatin1String(ad)); };
+    const QList<kalmora::orm::ResultRow> satirlar =
+        FStokService.GetFiyatBrowseList(simdi, aFirma, aUrunGrubu, aDurum, aMevcut);
+    if (satirlar.isEmpty())
+        return liste;
+    // Every row has the columns of the first: each name is looked up once.
+    const QStringList &adlar = satirlar.first().Aliases();
+    const auto sutun = [&adlar](const char *ad) {
+        const QLatin1String a(ad);
+        for (int i = 0; i < adlar.size(); ++i)
+            if (adlar.at(i).compare(a, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int cId = sutun("Id"), cDurum = sutun("Durum"), cBarkod = sutun("Barkod"), cUrunAdi = sutun("UrunAdi"),
+              cFiyatId = sutun("FiyatID"), cBakiye = sutun("Bakiye"), cFiyat = sutun("Fiyat"),
+              cYeniFiyat = sutun("YeniFiyat"), cIslemTarihi = sutun("IslemTarihi"), cUrunGrubu = sutun("UrunGrubu"),
+              cFirma = sutun("Firma");
+    liste.reserve(satirlar.size());
+    for (const kalmora::orm::ResultRow &r : satirlar) {
+        const auto v = [&r](int aSutun) { return r.Value(aSutun); };
         // DURUM is 'T' or 'F': a text "F" would read as true.
-        liste << TFiyatListItem(v("Id").toInt(), v("Durum").toString() == QLatin1String("T"),
-                                v("Barkod").toString(), v("UrunAdi").toString(), v("FiyatID").toInt(),
-                                v("Bakiye").toDouble(), v("Fiyat").toDouble(), v("YeniFiyat").toDouble(),
-                                v("IslemTarihi").toDateTime(), QDateTime(simdi.date(), QTime(0, 0)), 0, false,
-                                v("UrunGrubu").toString(), v("Firma").toString());
+        liste << TFiyatListItem(v(cId).toInt(), v(cDurum).toString() == QLatin1String("T"), v(cBarkod).toString(),
+                                v(cUrunAdi).toString(), v(cFiyatId).toInt(), v(cBakiye).toDouble(), v(cFiyat).toDouble(),
+                                v(cYeniFiyat).toDouble(), v(cIslemTarihi).toDateTime(), bugun, 0, false,
+                                v(cUrunGrubu).toString(), v(cFirma).toString());
     }
     return liste;
 }

@@ -314,10 +314,9 @@ bool TFBaglantiAyarlari::CheckVersionAndSchema(const TConnectionConfiguration &s
     if (c == dbcrDatabaseVersionCompatible) {
         // The objects the program added after the data version reach an
         // existing database here; what cannot be added the check below shows.
-        TDBConnectionChecks::UpdateDatabaseObjects(settings);
         QStringList warnings, errors, actions, updateSql;
-        const bool valid = TDBConnectionChecks::ValidateDatabaseSchema(settings, &warnings, &errors, &actions,
-                                                                       &updateSql)
+        const bool valid = TDBConnectionChecks::UpdateAndValidateDatabase(settings, &warnings, &errors, &actions,
+                                                                          &updateSql)
             == dbcrDatabaseSchemaValid;
         if (svc().SetDatabaseSchemeIsValid)
             svc().SetDatabaseSchemeIsValid(valid);

@@ -248,12 +248,26 @@ SchemaValidation DatabaseManager::ValidateDatabase()
     };
     QHash<QString, QHash<QString, DbColumn>> db; // table -> column -> type
     {
+        // The catalog itself, giving what information_schema.columns would
+        // (type name, length of a character type, nullability, through a
+        // domain too): that view's joins took most of a start on a big schema.
         QSqlQuery q = m_connection.Select(QStringLiteral(
-            "SELECT upper(c.table_name), upper(c.column_name), c.data_type, c.character_maximum_length, c.is_nullable "
-            "FROM information_schema.columns c JOIN information_schema.tables t "
-            "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
-            "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE' "
-            "ORDER BY c.table_name, c.ordinal_position"));
+            "SELECT upper(r.relname), upper(a.attname), "
+            "CASE WHEN t.typtype = 'd' THEN "
+            "  CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' "
+            "       WHEN bn.nspname = 'pg_catalog' THEN format_type(t.typbasetype, NULL) ELSE 'USER-DEFINED' END "
+            "ELSE CASE WHEN t.typelem <> 0 AND t.typlen = -1 THEN 'ARRAY' "
+            "       WHEN tn.nspname = 'pg_catalog' THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END END, "
+            "CASE WHEN coalesce(bt.oid, t.oid) IN ('bpchar'::regtype, 'varchar'::regtype) "
+            "      AND coalesce(nullif(t.typtypmod, -1), a.atttypmod) <> -1 "
+            "     THEN coalesce(nullif(t.typtypmod, -1), a.atttypmod) - 4 END, "
+            "CASE WHEN a.attnotnull OR (t.typtype = 'd' AND t.typnotnull) THEN 'NO' ELSE 'YES' END "
+            "FROM pg_attribute a JOIN pg_class r ON r.oid = a.attrelid JOIN pg_namespace rn ON rn.oid = r.relnamespace "
+            "JOIN pg_type t ON t.oid = a.atttypid JOIN pg_namespace tn ON tn.oid = t.typnamespace "
+            "LEFT JOIN pg_type bt ON t.typtype = 'd' AND bt.oid = t.typbasetype "
+            "LEFT JOIN pg_namespace bn ON bn.oid = bt.typnamespace "
+            "WHERE rn.nspname = current_schema() AND r.relkind IN ('r', 'p') "
+            "AND a.attnum > 0 AND NOT a.attisdropped"));
         while (q.next()) {
             const QString dataType = q.value(2).toString();
             const int len = q.value(3).isNull() ? 0 : q.value(3).toInt();
@@ -272,8 +286,8 @@ SchemaValidation DatabaseManager::ValidateDatabase()
     QSet<QString> constraints, indexes;
     {
         QSqlQuery q = m_connection.Select(QStringLiteral(
-            "SELECT upper(constraint_name) FROM information_schema.table_constraints "
-            "WHERE table_schema = current_schema() AND constraint_type = 'FOREIGN KEY'"));
+            "SELECT upper(k.conname) FROM pg_constraint k JOIN pg_namespace n ON n.oid = k.connamespace "
+            "WHERE k.contype = 'f' AND n.nspname = current_schema()"));
         while (q.next())
             constraints.insert(q.value(0).toString());
         QSqlQuery qi = m_connection.Select(QStringLiteral("SELECT upper(indexname) FROM pg_indexes WHERE schemaname = current_schema()"));

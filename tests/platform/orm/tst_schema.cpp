@@ -104,6 +104,22 @@ void TestSchema::validationReportsDifferencesWithoutExecuting()
     const SchemaValidation after = dm.ValidateDatabase();
     QVERIFY(after.Actions.isEmpty());
     QVERIFY(contains(after.Errors, QStringLiteral("KART.KOD")));
+
+    // Every type the model uses reads back as the model writes it (a length,
+    // a fixed-width text, nullability); a changed length or rule is seen.
+    registerTestModel();
+    QSqlDatabase fresh = kalmora::test::freshDatabase();
+    Connection c2(fresh);
+    DatabaseManager dm2(c2);
+    dm2.BuildDatabase();
+    const SchemaValidation built = dm2.ValidateDatabase();
+    QVERIFY2(built.IsValid() && built.Errors.isEmpty() && built.Warnings.isEmpty(),
+             qPrintable((built.Errors + built.Warnings + built.Actions).join(u'\n')));
+    c2.Execute(QStringLiteral("ALTER TABLE TUM_TIPLER ALTER COLUMN METIN TYPE VARCHAR(40)"));
+    c2.Execute(QStringLiteral("ALTER TABLE TUM_TIPLER ALTER COLUMN AKTIF DROP NOT NULL"));
+    const SchemaValidation changed = dm2.ValidateDatabase();
+    QVERIFY(contains(changed.Errors, QStringLiteral("TUM_TIPLER.METIN (model: VARCHAR(255), veritabanı: VARCHAR(40))")));
+    QVERIFY(contains(changed.Warnings, QStringLiteral("TUM_TIPLER.AKTIF")));
 }
 
 QTEST_GUILESS_MAIN(TestSchema)
