@@ -5,8 +5,10 @@
 // invoices; and the import of the 500-line invoice, from its stored row,
 // parsed again and booked with its posting through the invoice service (the
 // sale prices differ: the first price question is answered "Tümüne Evet").
-// Each figure is the median of its runs, printed next to its goal; nothing
-// is asserted.
+// Each figure is the median of its runs, printed next to its goal; the
+// import runs seven times and prints its slowest run and the statements it
+// sends (with the first run's statements by kind and its time per step);
+// nothing is asserted.
 //
 //   efatura_bench
 
