@@ -139,7 +139,7 @@ std::map<std::pair<int, QString>, TSeriMiad *> TStokFisServiceCore::SerileriOnYu
     const qsizetype n = std::min(aStokIdleri.size(), aSeriNolari.size());
     if (n == 0)
         return bulunan;
-    QVariantList idler;
+    QList<int> idler;
     {
         // The lowest id of a pair, as FindSeriByStokIdSeriNo takes.
         QSqlQuery q = Connection().Select(
@@ -154,7 +154,10 @@ std::map<std::pair<int, QString>, TSeriMiad *> TStokFisServiceCore::SerileriOnYu
     }
     // The rows themselves in one more statement, only when there are any.
     if (!idler.isEmpty())
-        FSeriMiadService->GetAll().Where(Prop(QStringLiteral("Id")).In(idler)).List();
+        FSeriMiadService->GetAll()
+            .Where(kalmora::orm::Condition::Sql(QStringLiteral("{Id} IN (SELECT unnest(?::int[]))"),
+                                                {StokSorgu::IdDizisi(idler)}))
+            .List();
     for (qsizetype i = 0; i < n; ++i) {
         if (aSeriNolari.at(i).isEmpty())
             continue;
