@@ -5,8 +5,10 @@
 // invoices; and the import of the 500-line invoice, from its stored row,
 // parsed again and booked with its posting through the invoice service (the
 // sale prices differ: the first price question is answered "Tümüne Evet").
-// Each figure is the median of its runs, printed next to its goal; nothing
-// is asserted.
+// Each figure is the median of its runs, printed next to its goal; the
+// import runs seven times and prints its slowest run and the statements it
+// sends (with the first run's statements by kind and its time per step);
+// nothing is asserted.
 //
 //   efatura_bench
 
@@ -31,8 +33,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QMutex>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -197,7 +202,9 @@ int main(int argc, char **argv)
         // --- the import of one 500-line / 5,000-pack invoice ---------------------------------
         {
             std::vector<double> t;
-            for (int i = 1; i <= 3; ++i) {
+            int komut = 0;
+            QMap<QString, int> turler;
+            for (int i = 1; i <= 7; ++i) {
                 const QString no = QStringLiteral("BUYUK-%1").arg(i);
                 const QString yol = dosya(dir, no + QStringLiteral(".xml"), belge(fatura(no, 2000 * i, 500, 5000)));
                 auto p = TEFaturaParserFactory::Get(cedSelcukEcza);
@@ -211,21 +218,55 @@ int main(int argc, char **argv)
                 TEFaturaAktarim a;
                 a.ItsBildir = false;
                 a.UtsBildir = false;
+                // The first run's time between the import's steps ("satir" summed).
+                QMap<QString, double> adimlar;
+                QElapsedTimer adimSaati;
+                adimSaati.start();
                 a.FaturaServisiHazir = [&](TFaturaService &fs) {
                     fs.SetProgramParametreleri(program);
                     fs.SetEczaneParametreleri(eczane);
+                    if (i == 1)
+                        fs.AdimKancasi = [&](const QString &aAdim) {
+                            adimlar[aAdim] += adimSaati.nsecsElapsed() / 1e6;
+                            adimSaati.restart();
+                        };
                 };
                 // The user answers the first price question with "Tümüne Evet".
                 kalmora::test::TRecordedInteraction kullanici;
                 kullanici.Record->Answers = {mrYesToAll};
                 TEFaturaAktarimSonucu sonuc;
-                t.push_back(olc([&] { sonuc = a.Aktar(cedSelcukEcza, satir); }));
+                // Every statement the import sends, on whichever connection.
+                std::atomic<int> sayac{0};
+                const bool ilk = i == 1;
+                QMutex kilit;
+                const int kanca = kalmora::orm::Connection::AddProgramStatementHook(
+                    [&](const QString &sql, const QVariantList &) {
+                        ++sayac;
+                        if (ilk) {
+                            const QString s = sql.simplified();
+                            const qsizetype from = s.indexOf(QStringLiteral(" FROM "));
+                            const QMutexLocker l(&kilit);
+                            ++turler[from > 0 && s.startsWith(QStringLiteral("SELECT")) ? s.mid(from, 100) : s.left(80)];
+                        }
+                    });
+                t.push_back(olc([&] {
+                    adimSaati.restart();
+                    sonuc = a.Aktar(cedSelcukEcza, satir);
+                }));
+                kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+                komut = sayac;
+                if (ilk)
+                    for (auto it = adimlar.cbegin(); it != adimlar.cend(); ++it)
+                        std::printf("      up to step %-10s %8.0f ms\n", qPrintable(it.key()), it.value());
+                if (ilk)
+                    for (auto it = turler.cbegin(); it != turler.cend(); ++it)
+                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
                 if (sonuc.Aktarilan != 1)
                     std::printf("import failed: %s\n", qPrintable(sonuc.Hatalar.join(QStringLiteral("; "))));
             }
-            const double ms = kalmora::bench::MedianOf(t);
-            kalmora::bench::ReportFigure(QStringLiteral("import one invoice, 500 lines / 5,000 packs, posted"), ms, QStringLiteral("< 5000 ms"),
-                   ms < 5000);
+            kalmora::bench::ReportRuns(QStringLiteral("import one invoice, 500 lines / 5,000 packs, posted"), t,
+                                       QStringLiteral("< 5000 ms"), 5000,
+                                       QStringLiteral("%1 statements (goal <= 20)").arg(komut));
         }
     } catch (const std::exception &e) {
         std::printf("bench failed: %s\n", e.what());

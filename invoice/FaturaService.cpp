@@ -1030,11 +1030,6 @@ void KdvHaricSatir(const TEFaturaIlacItemDto &aItem, const TStok &aStok, TStokHa
     h.Tutar = aItem.Tutar + aItem.KdvTutari;
 }
 
-// What the import knows of a serial already in the pharmacy's records.
-struct TKayitliSeri {
-    int SeriMiadId = 0;
-};
-
 } // namespace
 
 void TFaturaService::Adim(const QString &aAdim)
@@ -1194,29 +1189,26 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     }
     Adim(QStringLiteral("urunler"));
 
-    // The serials of the record that the pharmacy has already: one statement.
-    std::map<std::pair<int, QString>, TKayitliSeri> kayitli;
+    // The serials of the record that the pharmacy has already: one statement;
+    // the packs below look their rows up there, not one by one.
+    std::map<std::pair<int, QString>, TSeriMiad *> kayitli;
     {
         QList<int> stoklar;
         QStringList seriler;
+        QList<int> urunIdleri;
         for (int i = 0; i < d.IlacItems.size(); ++i)
-            if (urunler[i])
+            if (urunler[i]) {
+                urunIdleri << urunler[i]->Id();
                 for (const TEFaturaSeriNoItemDto &s : d.IlacItems.at(i).SeriItems)
                     if (!s.SeriNo.isEmpty()) {
                         stoklar << urunler[i]->Id();
                         seriler << s.SeriNo;
                     }
-        if (!seriler.isEmpty()) {
-            QSqlQuery q = Connection().Select(
-                QStringLiteral("SELECT sm.ID, sm.STOK_ID, sm.SERI_NO FROM SERI_MIAD sm "
-                               "JOIN unnest($1::int[], $2::text[]) AS k(STOK_ID, SERI_NO) "
-                               "ON sm.STOK_ID = k.STOK_ID AND sm.SERI_NO = k.SERI_NO"),
-                {StokSorgu::IdDizisi(stoklar), StokSorgu::MetinDizisi(seriler)});
-            while (q.next())
-                kayitli[{q.value(1).toInt(), q.value(2).toString()}] = TKayitliSeri{q.value(0).toInt()};
-        }
+            }
+        kayitli = SerileriOnYukle(stoklar, seriler);
+        // Read (or made) inside this transaction: the lines take them as they are.
+        TazeStoklar(urunIdleri);
     }
-
     const bool alis = mevcut ? mevcut->FisTipi() == sftAlisFaturasi : d.FaturaTipi != QLatin1String("IADE");
     const QString faturaNo = mevcut ? mevcut->No() : d.FaturaNo;
     const QDateTime faturaTarihi = mevcut ? mevcut->Tarih() : d.FaturaTarihi;
@@ -1231,7 +1223,7 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         const auto it = kayitli.find({aStok->Id(), aSeri.SeriNo});
         if (it == kayitli.end())
             return false;
-        TSeriMiadHareket *son = GetSonHareket(it->second.SeriMiadId);
+        TSeriMiadHareket *son = GetSonHareket(it->second->Id());
         if (!son || son->HareketTipi() != shrtGiris)
             return false;
         const TStokHareket *satir = son->StokHareketi();
@@ -1329,6 +1321,7 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
             }
         }
         Adim(QStringLiteral("seriler"));
+        OnYuklemeleriBirak();
         // Nothing new: the stored invoice stays as it was posted.
         if (eklenen > 0)
             Save(FEntity);
@@ -1458,6 +1451,7 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         }
         Adim(QStringLiteral("satir"));
     }
+    OnYuklemeleriBirak();
     FisiHesapla(false);
     fis->SetToplam(Tools::RoundDecimal(fis->Toplam(), 2));
     if (d.Toplam != fis->Toplam())

@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -219,6 +220,19 @@ public:
     virtual void DeleteSeriMiadHareketiById(int aStokHareketiId, int aSeriMiadHareketiId);
     TSeriMiad *FindSeriMiad(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi,
                             TStokHareketTipi aStokHareketTipi);
+    // The serial rows of a whole document's (product, serial) pairs, read in
+    // one statement: until the save, FindSeriMiad answers those pairs from
+    // here (a pair without a row: none). Returns the pairs that have a row.
+    std::map<std::pair<int, QString>, TSeriMiad *> SerileriOnYukle(const QList<int> &aStokIdleri,
+                                                                   const QStringList &aSeriNolari);
+    // Products just read inside the running transaction: a line of theirs
+    // takes them as they are, without reading them again.
+    void TazeStoklar(const QList<int> &aStokIdleri) { FTazeStoklar = QSet<int>(aStokIdleri.begin(), aStokIdleri.end()); }
+    void OnYuklemeleriBirak()
+    {
+        FOnYukluSeriler.clear();
+        FTazeStoklar.clear();
+    }
     // Adds the packs of scanned data-matrix texts (one per line) to the lines
     // of their products and saves the document after each. Returns the lines
     // that were not added, with the reason.
@@ -344,6 +358,9 @@ protected:
     // Quick-entry exits of other documents that a pack scanned here takes
     // over; deleted inside the save.
     QList<int> FSilinecekSeriHareketIdList;
+    // Pairs read by SerileriOnYukle: the row's id, 0 for none.
+    std::map<std::pair<int, QString>, int> FOnYukluSeriler;
+    QSet<int> FTazeStoklar;
     // New serial rows, the service's own until the manager takes them at save.
     std::vector<std::unique_ptr<TSeriMiad>> FYeniSeriler;
     // Products whose prices the running save wrote (on a manager of their own).

@@ -92,7 +92,7 @@ TStokHareket *TStokFisServiceCore::AddUpdateStokHareketi(TStokHareketiDto &aDto,
     if (fis.FisTipi() == sftAlisFaturasi && aDto.BrutFiyat <= 0)
         throw Exception(QStringLiteral("Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!"));
     TStok *stok = FStokService->GetFromCacheById(aDto.StokId);
-    if (stok)
+    if (stok && !FTazeStoklar.contains(aDto.StokId))
         FStokService->Refresh(stok);
     else
         stok = FStokService->GetById(aDto.StokId);

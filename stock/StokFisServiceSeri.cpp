@@ -23,6 +23,7 @@
 #include "stock/SeriMiadService.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 
 #include <QHash>
 #include <QSet>
@@ -112,8 +113,11 @@ QStringList TStokFisServiceCore::GetFistekiSeriMiadIdList()
 TSeriMiad *TStokFisServiceCore::FindSeriMiad(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi,
                                              TStokHareketTipi aStokHareketTipi)
 {
-    if (!aSeriNo.isEmpty())
+    if (!aSeriNo.isEmpty()) {
+        if (const auto it = FOnYukluSeriler.find({aStokId, aSeriNo}); it != FOnYukluSeriler.end())
+            return it->second > 0 ? FSeriMiadService->GetById(it->second) : nullptr;
         return FSeriMiadService->FindSeriByStokIdSeriNo(aStokId, aSeriNo);
+    }
     if (aStokHareketTipi == shrtHepsi)
         throw Exception(QStringLiteral("Stok Hareket Tipi shrtHepsi Olamaz!"));
     // An incoming pack takes an issued expiry row back, an outgoing one takes one in stock.
@@ -125,6 +129,45 @@ TSeriMiad *TStokFisServiceCore::FindSeriMiad(int aStokId, const QString &aSeriNo
         .OrderBy(QStringLiteral("Id"))
         .Take(1)
         .UniqueResult();
+}
+
+std::map<std::pair<int, QString>, TSeriMiad *> TStokFisServiceCore::SerileriOnYukle(const QList<int> &aStokIdleri,
+                                                                                 const QStringList &aSeriNolari)
+{
+    FOnYukluSeriler.clear();
+    std::map<std::pair<int, QString>, TSeriMiad *> bulunan;
+    const qsizetype n = std::min(aStokIdleri.size(), aSeriNolari.size());
+    if (n == 0)
+        return bulunan;
+    QList<int> idler;
+    {
+        // The lowest id of a pair, as FindSeriByStokIdSeriNo takes.
+        QSqlQuery q = Connection().Select(
+            QStringLiteral("SELECT min(sm.ID), sm.STOK_ID, sm.SERI_NO FROM SERI_MIAD sm "
+                           "JOIN unnest($1::int[], $2::text[]) AS k(STOK_ID, SERI_NO) "
+                           "ON sm.STOK_ID = k.STOK_ID AND sm.SERI_NO = k.SERI_NO GROUP BY sm.STOK_ID, sm.SERI_NO"),
+            {StokSorgu::IdDizisi(aStokIdleri.first(n)), StokSorgu::MetinDizisi(aSeriNolari.first(n))});
+        while (q.next()) {
+            FOnYukluSeriler[{q.value(1).toInt(), q.value(2).toString()}] = q.value(0).toInt();
+            idler << q.value(0).toInt();
+        }
+    }
+    // The rows themselves in one more statement, only when there are any.
+    if (!idler.isEmpty())
+        FSeriMiadService->GetAll()
+            .Where(kalmora::orm::Condition::Sql(QStringLiteral("{Id} IN (SELECT unnest(?::int[]))"),
+                                                {StokSorgu::IdDizisi(idler)}))
+            .List();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (aSeriNolari.at(i).isEmpty())
+            continue;
+        const auto it = FOnYukluSeriler.try_emplace({aStokIdleri.at(i), aSeriNolari.at(i)}, 0).first;
+        if (it->second <= 0)
+            continue;
+        if (TSeriMiad *seri = FSeriMiadService->GetById(it->second))
+            bulunan[it->first] = seri;
+    }
+    return bulunan;
 }
 
 void TStokFisServiceCore::SeriCikisHatasi(TSeriMiad *aSeri, TSeriMiadHareket *aSon, const QString &aMesaj)

@@ -553,7 +553,10 @@ struct ManagerImpl {
             QStringList cols{SqlName(c.keys[0])};
             for (int idx : c.tableColumns[0])
                 cols.append(SqlName(c.columns[idx].member->Column));
-            constexpr int kRowsPerStatement = 200;
+            // As many rows a statement as stay well below the 65,535 bound
+            // values a statement may carry: a few statements for thousands of rows.
+            constexpr int kValuesPerStatement = 30000;
+            const int kRowsPerStatement = std::max(1, kValuesPerStatement / int(cols.size()));
             for (int from = 0; from < group.size(); from += kRowsPerStatement) {
                 const int to = std::min<int>(group.size(), from + kRowsPerStatement);
                 QStringList tuples;

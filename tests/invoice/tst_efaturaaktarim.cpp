@@ -11,6 +11,7 @@
 #include "data/EFaturaDepo.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Stok.h"
+#include "platform/orm/Connection.h"
 
 #include <limits>
 
@@ -280,6 +281,40 @@ private Q_SLOTS:
         QVERIFY2(s.SonHata().contains(hata), qPrintable(s.SonHata()));
         QVERIFY(!basladi);
         QCOMPARE(durum(), once);
+    }
+
+    // The import talks to the server a fixed number of times whatever the
+    // number of packs: the packs' rows and the products are read for the
+    // whole record, not one by one.
+    void statementsIndependentOfPacks()
+    {
+        std::vector<Urun> urunler;
+        for (int i = 0; i < 10; ++i)
+            urunler.push_back(yeniUrun());
+        const auto komutlar = [&](const QString &no, int paket) {
+            TEFaturaDto r = kayit(no);
+            for (int i = 0; i < 10; ++i)
+                r.IlacItems << satir(urunler[size_t(i)].Barkod, paket, no + QLatin1Char('x') + QString::number(i));
+            r.Toplam = 75.0 * 10 * paket;
+            TFaturaService s(*d.manager);
+            TEFaturaDepo efDepo(depo);
+            QString uyari;
+            QStringList miad;
+            int sayac = 0;
+            const int kanca =
+                kalmora::orm::Connection::AddProgramStatementHook([&](const QString &, const QVariantList &) { ++sayac; });
+            TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            if (!f)
+                qWarning().noquote() << s.SonHata();
+            return f ? sayac : -1;
+        };
+        // The first import of the run also reads what is read once (the number series).
+        QVERIFY(komutlar(QStringLiteral("SAY-0"), 1) > 0);
+        const int tek = komutlar(QStringLiteral("SAY-1"), 1);
+        QVERIFY(tek > 0);
+        QCOMPARE(komutlar(QStringLiteral("SAY-12"), 12), tek);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO LIKE 'SAY-12x%'")), 120);
     }
 
     // A pack whose last movement is incoming is reported and not taken twice
