@@ -556,6 +556,13 @@ void addCases()
     const int swapAccount = intValue(QStringLiteral("SELECT CARI_ID FROM STOK_FIS WHERE FIS_TIPI = 7 LIMIT 1"));
     const QDate monthAgo = today.addMonths(-1);
     auto direct = [](const char *name, const QString &function, const QString &arguments, const QVariantList &params) {
+        // A function whose body is more than one statement has no copy to compare with.
+        if (intValue(QStringLiteral("SELECT count(*)::int FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                    "WHERE n.nspname = 'bench_direct' AND p.proname = lower(?)"),
+                     {function}) == 0) {
+            std::printf("  %s: no single-statement body to run directly\n", name);
+            return;
+        }
         g_cases.push_back({std::string(name) + " (direct)",
                            QStringLiteral("SELECT * FROM dbo.%1(%2)").arg(function, arguments),
                            QStringLiteral("SELECT * FROM bench_direct.%1(%2)").arg(function, arguments), params, {}, true, 0});

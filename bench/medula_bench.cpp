@@ -203,7 +203,13 @@ int main(int argc, char **argv)
 
         // The patient picker: key-up of the n-th digit of a generated patient's number to the picker shown.
         {
-            const QString tc = kalmora::test::scalar(db, QStringLiteral("SELECT TC_KIMLIK_NO FROM HASTA ORDER BY CARI_ID OFFSET 15000 LIMIT 1")).toString();
+            // A patient from the middle of the list (at any scale).
+            const QString tc = kalmora::test::scalar(db, QStringLiteral("SELECT TC_KIMLIK_NO FROM HASTA ORDER BY CARI_ID "
+                                                                        "OFFSET (SELECT count(*) / 2 FROM HASTA) LIMIT 1")).toString();
+            if (tc.size() < 7) {
+                std::fprintf(stderr, "no patient with an identity number to type\n");
+                return 1;
+            }
             olc(f, s.url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?r=0")));
             QWidget *hedef = f.Web()->focusProxy() ? f.Web()->focusProxy() : f.Web();
             for (int rakam : {3, 5, 7}) {

@@ -34,7 +34,7 @@ foreach(folder IN LISTS folders)
       # Only declarations at the start of a line: a function, variable or type.
       string(REGEX REPLACE "^\\(\\([a-z_]+\\)\\) *" "" line "${line}") # [[noreturn]]
       set(name "")
-      if(line MATCHES "^(struct|class|enum|enum class) +([A-Za-z_][A-Za-z0-9_]*)")
+      if(line MATCHES "^(struct|class|enum class|enum struct|enum) +([A-Za-z_][A-Za-z0-9_]*)")
         set(name ${CMAKE_MATCH_2})
       elseif(line MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *=")
         set(name ${CMAKE_MATCH_1})
