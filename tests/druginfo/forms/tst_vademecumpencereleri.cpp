@@ -2,6 +2,7 @@
 // pages of an HTTPS stand-in, the interaction check against the service's
 // stand-in on a real database.
 
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/common/web/WebEngineTestMain.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/druginfo/VademecumStandin.h"
@@ -56,19 +57,6 @@ CannedServer::Answer sayfa(const QByteArray &aGovde)
     a.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" + aGovde + "</body></html>";
     a.contentType = "text/html; charset=utf-8";
     return a;
-}
-
-// The stand-in's certificate, and only it, accepted by the page.
-void sertifikayiKabulEt(QWebEngineView *aView)
-{
-    const QSslCertificate bizim = TestCertificate::processWide().certificate;
-    QObject::connect(aView->page(), &QWebEnginePage::certificateError, aView, [bizim](const QWebEngineCertificateError &aHata) {
-        QWebEngineCertificateError hata = aHata;
-        if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-            hata.acceptCertificate();
-        else
-            hata.rejectCertificate();
-    });
 }
 
 // The cell editor open in the table, if any.

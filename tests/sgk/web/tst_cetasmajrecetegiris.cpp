@@ -7,6 +7,7 @@
 #include "common/ToolsSettings.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "common/web/PageDriver.h"
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/TestCertificate.h"
@@ -31,18 +32,6 @@ const QByteArray kSayfa =
     "['input-20','input-25','input-30','input-36'].forEach(function(id){var e=document.createElement('input');e.id=id;"
     "e.addEventListener('input',function(){window.__log.push(id);});f.appendChild(e);});},150);"
     "</script></body></html>";
-
-void sertifikayiKabulEt(QWebEngineView *aView)
-{
-    const QSslCertificate bizim = TestCertificate::processWide().certificate;
-    QObject::connect(aView->page(), &QWebEnginePage::certificateError, aView, [bizim](const QWebEngineCertificateError &aHata) {
-        QWebEngineCertificateError hata = aHata;
-        if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-            hata.acceptCertificate();
-        else
-            hata.rejectCertificate();
-    });
-}
 
 QString betik(QWebEngineView *aView, const QString &aBetik)
 {

@@ -5,6 +5,7 @@
 // scan of two days over three list pages (pager links by id, back to the
 // first page between the days) into the grid with the stored ones marked.
 
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/common/web/WebEngineTestMain.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/CannedServer.h"
@@ -103,18 +104,6 @@ QString receteSayfasi(const QString &aNo, const QString &aBarkod, const QString 
                          "<tr><td></td><td>%1</td><td></td><td>EKSİK İLAÇ</td><td>40</td><td>0</td><td></td><td></td></tr></table>")
               .arg(girdi(QStringLiteral("f:tbl1:0:t1"), aBarkod) + girdi(QStringLiteral("f:tbl1:0:t2"), QStringLiteral("1")))
         + QStringLiteral("<input type='button' value='Geri Dön' onclick=\"location.href='ReceteSorgu.jsp'\"></form>");
-}
-
-void sertifikayiKabulEt(QWebEngineView *aView)
-{
-    const QSslCertificate bizim = TestCertificate::processWide().certificate;
-    QObject::connect(aView->page(), &QWebEnginePage::certificateError, aView, [bizim](const QWebEngineCertificateError &aHata) {
-        QWebEngineCertificateError hata = aHata;
-        if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-            hata.acceptCertificate();
-        else
-            hata.rejectCertificate();
-    });
 }
 
 } // namespace

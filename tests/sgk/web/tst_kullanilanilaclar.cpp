@@ -8,6 +8,7 @@
 
 #include "common/web/PageDriver.h"
 #include "common/widgets/WidgetInteraction.h"
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/TestCertificate.h"
@@ -62,18 +63,6 @@ QString liste(int p, const QList<QStringList> &aSatirlar, bool aSonraki)
              .arg(l)
              .arg(p);
     return t;
-}
-
-void sertifikayiKabulEt(QWebEngineView *aView)
-{
-    const QSslCertificate bizim = TestCertificate::processWide().certificate;
-    QObject::connect(aView->page(), &QWebEnginePage::certificateError, aView, [bizim](const QWebEngineCertificateError &aHata) {
-        QWebEngineCertificateError hata = aHata;
-        if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-            hata.acceptCertificate();
-        else
-            hata.rejectCertificate();
-    });
 }
 
 void cevap(CannedServer &aSunucu, const QString &aYol, const QString &aGovde)

@@ -7,6 +7,7 @@
 // configured host, and a login page over plain http or of another host is
 // never shown.
 
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/common/web/WebEngineTestMain.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/harness/CannedServer.h"
@@ -104,18 +105,6 @@ void portaliKur(CannedServer &s, const QString &aBaskaAdres)
                       + QStringLiteral("</form>")));
     s.setAnswer(QStringLiteral("/IPS/Ilac.aspx"), sayfa(talepSayfasi(QStringLiteral("Provizyon Onaylandı"))));
     s.setAnswer(QStringLiteral("/IPS/IptalSonuc.aspx"), sayfa(talepSayfasi(QStringLiteral("Provizyon İptal Edildi"))));
-}
-
-void sertifikayiKabulEt(QWebEngineView *aView)
-{
-    const QSslCertificate bizim = TestCertificate::processWide().certificate;
-    QObject::connect(aView->page(), &QWebEnginePage::certificateError, aView, [bizim](const QWebEngineCertificateError &aHata) {
-        QWebEngineCertificateError hata = aHata;
-        if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-            hata.acceptCertificate();
-        else
-            hata.rejectCertificate();
-    });
 }
 
 QString betik(TFSencardAktarimlari *f, const QString &aBetik)

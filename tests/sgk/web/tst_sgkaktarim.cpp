@@ -6,6 +6,7 @@
 // works; the deleted message deletes only a well-formed number of the shown
 // prescription; key-up in the identity field reaches the patient picker.
 
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/common/web/WebEngineTestMain.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/harness/CannedServer.h"
@@ -50,18 +51,6 @@ using namespace kalmora::test;
 using namespace medulafx;
 
 namespace {
-
-void sertifikayiKabulEt(QWebEngineView *aView)
-{
-    const QSslCertificate bizim = TestCertificate::processWide().certificate;
-    QObject::connect(aView->page(), &QWebEnginePage::certificateError, aView, [bizim](const QWebEngineCertificateError &aHata) {
-        QWebEngineCertificateError hata = aHata;
-        if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-            hata.acceptCertificate();
-        else
-            hata.rejectCertificate();
-    });
-}
 
 QString betik(TFSGKAktarim *f, const QString &aBetik)
 {

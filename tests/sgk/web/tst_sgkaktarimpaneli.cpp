@@ -2,6 +2,7 @@
 // our own and a real database: a click on a drug name cell shows the row's
 // product with its equivalents and the price the page shows for it.
 
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/common/web/WebEngineTestMain.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/harness/CannedServer.h"
@@ -60,14 +61,7 @@ private Q_SLOTS:
     {
         auto *f = new TFSGKAktarim;
         f->setAttribute(Qt::WA_DeleteOnClose);
-        const QSslCertificate bizim = TestCertificate::processWide().certificate;
-        QObject::connect(f->Web()->page(), &QWebEnginePage::certificateError, f, [bizim](const QWebEngineCertificateError &aHata) {
-            QWebEngineCertificateError hata = aHata;
-            if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-                hata.acceptCertificate();
-            else
-                hata.rejectCertificate();
-        });
+        kalmora::test::sertifikayiKabulEt(f->Web());
         f->show();
         QVERIFY(showActive(f));
         QVERIFY(!f->UrunPaneli()->isVisible());

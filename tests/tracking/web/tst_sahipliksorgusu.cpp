@@ -6,6 +6,7 @@
 // and no credentials sent.
 
 #include "tests/common/web/WebEngineTestMain.h"
+#include "tests/common/web/SertifikaKabulu.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
 
@@ -70,15 +71,7 @@ class tst_SahiplikSorgusu : public QObject {
     {
         QWidget sahip;
         TSahiplikSorgusu sorgu(&sahip);
-        const QSslCertificate bizim = m_sertifika.certificate;
-        connect(sorgu.View()->page(), &QWebEnginePage::certificateError, &sahip,
-                [bizim](const QWebEngineCertificateError &aHata) {
-                    QWebEngineCertificateError hata = aHata;
-                    if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
-                        hata.acceptCertificate();
-                    else
-                        hata.rejectCertificate();
-                });
+        sertifikayiKabulEt(sorgu.View(), m_sertifika.certificate);
         sahip.show();
         TSonuc s;
         sorgu.Sorgula(aBaslangic, QStringLiteral("eczane'1"), QStringLiteral("gizli\"parola"), QStringLiteral("08690000700019"),
