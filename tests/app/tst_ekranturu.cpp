@@ -4,6 +4,7 @@
 // field names) and closes on Esc, leaving no empty frame behind.
 
 #include "app/KalmoraProgram.h"
+#include "tests/app/KucukEkran.h"
 #include "tests/app/ProgramFolder.h"
 #include "tests/app/EkranMetinleri.h"
 #include "tests/harness/DialogGuard.h"
@@ -57,7 +58,7 @@ using kalmora::test::wrongTexts;
 
 namespace {
 
-constexpr QSize kScreen(1024, 768);
+constexpr QSize kScreen = kalmora::test::kKucukEkran;
 
 bool isControl(const QWidget *w)
 {
@@ -480,43 +481,12 @@ private slots:
         QTRY_VERIFY(area->subWindowList().isEmpty());
     }
 
-    void cleanupTestCase()
-    {
-        if (m_main) {
-            m_main->MdiArea()->closeAllSubWindows();
-            kalmora::test::TDialogAnswers answer;
-            answer.expect(QStringLiteral("Onay"), QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?"),
-                          [](QWidget *modal) {
-                if (auto *box = qobject_cast<QMessageBox *>(modal))
-                    QTimer::singleShot(0, box, &QMessageBox::accept);
-            });
-            m_main->close();
-        }
-        m_program.reset();
-        TAppManager::FreeInstance();
-    }
+    void cleanupTestCase() { kalmora::test::ProgramiKapat(m_main, m_program); }
 };
 
 int main(int argc, char *argv[])
 {
-    // A 1024×768 screen for the whole run.
-    QTemporaryDir screenDir;
-    const QString config = screenDir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(QStringLiteral(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": %1, "height": %2, )"
-                              R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kScreen.width())
-                   .arg(kScreen.height())
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    TKalmoraProgram::PrepareProcess();
-    QApplication app(argc, argv);
-    tst_EkranTuru test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return kalmora::test::KucukEkrandaCalistir<tst_EkranTuru>(argc, argv);
 }
 
 #include "tst_ekranturu.moc"

@@ -32,6 +32,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "platform/orm/Statement.h"
 #include "tests/app/EkranMetinleri.h"
+#include "tests/app/KucukEkran.h"
 #include "tests/app/ProgramFolder.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/DialogGuard.h"
@@ -76,7 +77,7 @@ using kalmora::ui::TNorvik_cxGrid;
 
 namespace {
 
-constexpr QSize kScreen(1024, 768);
+constexpr QSize kScreen = kalmora::test::kKucukEkran;
 
 void typeInto(QWidget *aTarget, const QString &aText)
 {
@@ -613,43 +614,12 @@ private slots:
         QCOMPARE(after - before, 1);
     }
 
-    void cleanupTestCase()
-    {
-        if (m_main) {
-            m_main->MdiArea()->closeAllSubWindows();
-            TDialogAnswers answer;
-            answer.expect(QStringLiteral("Onay"), QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?"),
-                          [](QWidget *modal) {
-                if (auto *box = qobject_cast<QMessageBox *>(modal))
-                    QTimer::singleShot(0, box, &QMessageBox::accept);
-            });
-            m_main->close();
-        }
-        m_program.reset();
-        TAppManager::FreeInstance();
-    }
+    void cleanupTestCase() { kalmora::test::ProgramiKapat(m_main, m_program); }
 };
 
 int main(int argc, char *argv[])
 {
-    // A 1024×768 screen for the whole run.
-    QTemporaryDir screenDir;
-    const QString config = screenDir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(QStringLiteral(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": %1, "height": %2, )"
-                              R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kScreen.width())
-                   .arg(kScreen.height())
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    TKalmoraProgram::PrepareProcess();
-    QApplication app(argc, argv);
-    tst_Gunluk test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return kalmora::test::KucukEkrandaCalistir<tst_Gunluk>(argc, argv);
 }
 
 #include "tst_gunluk.moc"
