@@ -156,6 +156,23 @@ public:
     void LoadEntity(int) override {}
 };
 
+// The stand-in statement under "TFStokEkstresi": notes the parameters it is
+// opened with and closes at once (it has no title).
+void sahteEkstreKaydet(TFormParameters &aAcilan, int &aAcilis, TDialogAnswers &aDialogs)
+{
+    TWindowRegistry::Instance().Register(
+        QStringLiteral("TFStokEkstresi"), [&aAcilan, &aAcilis, &aDialogs](QWidget *aOwner, const TFormParameters &aParameters) {
+            aAcilan = aParameters;
+            ++aAcilis;
+            auto form = TFRepoForm::CreateAndSetupForm<TFSahteEkstre>(aOwner);
+            aDialogs.expectWindow<TFSahteEkstre>({}, [](QWidget *aDialog) {
+                if (auto *dialog = qobject_cast<QDialog *>(aDialog))
+                    dialog->reject();
+            });
+            return std::unique_ptr<QWidget>(std::move(form));
+        });
+}
+
 } // namespace
 
 class TestStokKarti : public QObject {
@@ -524,18 +541,7 @@ private Q_SLOTS:
         TFormParameters acilan;
         int acilis = 0;
         TDialogAnswers dialogs;
-        TWindowRegistry::Instance().Register(
-            QStringLiteral("TFStokEkstresi"), [&](QWidget *aOwner, const TFormParameters &aParameters) {
-                acilan = aParameters;
-                ++acilis;
-                auto form = TFRepoForm::CreateAndSetupForm<TFSahteEkstre>(aOwner);
-                // The stand-in window has no title.
-                dialogs.expectWindow<TFSahteEkstre>({}, [](QWidget *aDialog) {
-                    if (auto *dialog = qobject_cast<QDialog *>(aDialog))
-                        dialog->reject();
-                });
-                return std::unique_ptr<QWidget>(std::move(form));
-            });
+        sahteEkstreKaydet(acilan, acilis, dialogs);
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokMuadil"));
         auto eylem = [](TFStok *aCard, const char *aName) {
             return aCard->popOzel()->findChild<QAction *>(QString::fromLatin1(aName));
@@ -591,17 +597,7 @@ private Q_SLOTS:
         TFormParameters acilan;
         int acilis = 0;
         TDialogAnswers dialogs;
-        TWindowRegistry::Instance().Register(
-            QStringLiteral("TFStokEkstresi"), [&](QWidget *aOwner, const TFormParameters &aParameters) {
-                acilan = aParameters;
-                ++acilis;
-                auto form = TFRepoForm::CreateAndSetupForm<TFSahteEkstre>(aOwner);
-                dialogs.expectWindow<TFSahteEkstre>({}, [](QWidget *aDialog) {
-                    if (auto *dialog = qobject_cast<QDialog *>(aDialog))
-                        dialog->reject();
-                });
-                return std::unique_ptr<QWidget>(std::move(form));
-            });
+        sahteEkstreKaydet(acilan, acilis, dialogs);
         const auto geri = qScopeGuard([] { TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokEkstresi")); });
 
         TFStok *yeni = ac();
