@@ -227,6 +227,10 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
 
 TFMain::~TFMain()
 {
+    // The work area outlives this part of the window: closing its windows in
+    // the base's destructor must not reach the members already gone.
+    if (FMdiArea)
+        FMdiArea->disconnect(this);
     if (TDatabaseEventHooks::IsSubscribed())
         TDatabaseEventHooks::UnsubscribeAureliusEventhandlers();
 }
