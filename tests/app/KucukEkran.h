@@ -5,13 +5,17 @@
 
 #include "app/KalmoraProgram.h"
 #include "data/AppManager.h"
+#include "main/forms/FGiris.h"
 #include "main/forms/FMain.h"
 #include "tests/harness/DialogGuard.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +26,32 @@
 namespace kalmora::test {
 
 constexpr QSize kKucukEkran(1024, 768);
+
+// Starts the program in set-up mode on a fresh machine: the set-up's
+// notice, the new database's schema and start data and the settings file
+// are acknowledged, the initial user logs in (aGirildi: whether the login
+// window came). The main window, or null.
+inline TFMain *IlkKurulumlaBaslat(std::unique_ptr<TKalmoraProgram> &aProgram, bool &aGirildi)
+{
+    TAppManager::GetInstance().SetIsInSetupMode(true);
+    aGirildi = false;
+    TDialogAnswers starter;
+    starter.expectEveryWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [&aGirildi](QWidget *modal) {
+        if (auto *login = qobject_cast<TFGiris *>(modal); login && !aGirildi) {
+            aGirildi = true;
+            login->lcbKullanici->setEditText(QStringLiteral("norvik"));
+            login->edtKullaniciSifresi->clear();
+            QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
+        }
+    });
+    for (const auto &[title, text] :
+         {std::pair{"Kurulum", "Kalmora bu bilgisayarda ilk kez çalışıyor"},
+          std::pair{"Uyarı", "Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!"},
+          std::pair{"Mesaj", "Veritabanı Şeması ve Nesneleri Oluşturuldu!"}, std::pair{"Uyarı", "Ayarlar Saklandı!"}})
+        starter.expect(QString::fromUtf8(title), QString::fromUtf8(text), QStringLiteral("OK"));
+    aProgram = std::make_unique<TKalmoraProgram>();
+    return aProgram->Start();
+}
 
 // Closes the program's windows and the program, answering its closing question.
 inline void ProgramiKapat(TFMain *aMain, std::unique_ptr<TKalmoraProgram> &aProgram)

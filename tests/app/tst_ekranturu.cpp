@@ -346,27 +346,9 @@ private slots:
             QSKIP("PostgreSQL server programs are not installed");
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kScreen);
         QVERIFY(kalmora::test::UseFreshMachine(m_dir, m_kancalar));
-        TAppManager::GetInstance().SetIsInSetupMode(true);
         // The start-up: the set-up's notice is read, the initial user logs in.
         bool loggedIn = false;
-        kalmora::test::TDialogAnswers starter;
-        starter.expectEveryWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [&loggedIn](QWidget *modal) {
-            if (auto *login = qobject_cast<TFGiris *>(modal); login && !loggedIn) {
-                loggedIn = true;
-                login->lcbKullanici->setEditText(QStringLiteral("norvik"));
-                login->edtKullaniciSifresi->clear();
-                QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
-            }
-        });
-        // A fresh machine: the set-up's notice, the new database's schema and
-        // start data, the settings file written.
-        for (const auto &[title, text] :
-             {std::pair{"Kurulum", "Kalmora bu bilgisayarda ilk kez çalışıyor"},
-              std::pair{"Uyarı", "Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!"},
-              std::pair{"Mesaj", "Veritabanı Şeması ve Nesneleri Oluşturuldu!"}, std::pair{"Uyarı", "Ayarlar Saklandı!"}})
-            starter.expect(QString::fromUtf8(title), QString::fromUtf8(text), QStringLiteral("OK"));
-        m_program = std::make_unique<TKalmoraProgram>();
-        m_main = m_program->Start();
+        m_main = kalmora::test::IlkKurulumlaBaslat(m_program, loggedIn);
         QVERIFY(m_main);
         QTRY_VERIFY(m_main->isVisible());
     }

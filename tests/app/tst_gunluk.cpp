@@ -187,24 +187,8 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kScreen);
         // The shipped print designs reach the new database at login, as on a pharmacy's first day.
         QVERIFY(UseFreshMachine(m_dir, m_kancalar, {QStringLiteral("RaporTasarimlari")}));
-        TAppManager::GetInstance().SetIsInSetupMode(true);
-        TDialogAnswers starter;
         bool loggedIn = false;
-        starter.expectEveryWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [&loggedIn](QWidget *modal) {
-            if (auto *login = qobject_cast<TFGiris *>(modal); login && !loggedIn) {
-                loggedIn = true;
-                login->lcbKullanici->setEditText(QStringLiteral("norvik"));
-                login->edtKullaniciSifresi->clear();
-                QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
-            }
-        });
-        for (const auto &[title, text] :
-             {std::pair{"Kurulum", "Kalmora bu bilgisayarda ilk kez çalışıyor"},
-              std::pair{"Uyarı", "Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!"},
-              std::pair{"Mesaj", "Veritabanı Şeması ve Nesneleri Oluşturuldu!"}, std::pair{"Uyarı", "Ayarlar Saklandı!"}})
-            starter.expect(QString::fromUtf8(title), QString::fromUtf8(text), QStringLiteral("OK"));
-        m_program = std::make_unique<TKalmoraProgram>();
-        m_main = m_program->Start();
+        m_main = kalmora::test::IlkKurulumlaBaslat(m_program, loggedIn);
         QVERIFY(m_main);
         QTRY_VERIFY(m_main->isVisible());
         QVERIFY(loggedIn);
