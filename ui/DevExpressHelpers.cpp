@@ -86,7 +86,7 @@ TDevExpressGridProperties *TDevExpressGridProperties::Prepare(TNorvik_cxGrid *AG
     // The captions' row; the filter row, when shown, lies below it.
     AGridView->horizontalHeader()->setFixedHeight(AGridView->FilterRowVisible() ? 46 : 23);
     AGridView->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    AGridView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    AGridView->SetFitColumns(true);
     AGridView->verticalHeader()->setDefaultSectionSize(21);
     AGridView->SetDataOptions(false, AEdit, ADelete, ADelete);
     AGridView->SetCellSelect(true);

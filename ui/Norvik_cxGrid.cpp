@@ -15,9 +15,12 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <numeric>
 #include <utility>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -129,6 +132,9 @@ constexpr int kCaptionHeight = TBantliBaslik::SatirYuksekligi;
 // The column captions with the grid's bands above them (named by field)
 // and, below them when shown, the filter row: one text edit per column,
 // kept under its column as columns move and resize.
+// Rows read to size the fitted columns: what a window shows at first.
+constexpr int kFitSampleRows = 40;
+
 class TGridHeader : public TBantliBaslik {
 public:
     explicit TGridHeader(TNorvik_cxGrid *aGrid) : TBantliBaslik(aGrid), FGrid(aGrid)
@@ -241,6 +247,16 @@ TNorvik_cxGrid::TNorvik_cxGrid(QWidget *aParent) : QTableView(aParent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, FButtons, qOverload<>(&QWidget::update));
     connect(horizontalHeader(), &QHeaderView::sectionResized, FFooter, qOverload<>(&QWidget::update));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFooter, qOverload<>(&QWidget::update));
+    // A width set by hand or by the window's own code ends the fitting (hiding
+    // and showing a column resize it from or to nothing, which is not sizing).
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int aOld, int aNew) {
+        if (!FFitColumns || FFitting)
+            return;
+        if (aOld > 0 && aNew > 0)
+            FFitColumns = false;
+        else
+            scheduleFit(); // a column hidden or shown: the others share its room
+    });
 }
 
 TNorvik_cxGrid::~TNorvik_cxGrid()
@@ -273,8 +289,19 @@ void TNorvik_cxGrid::SetDataSource(TGridModel *aModel)
                              ApplyColumnProperties();
                              updateFooter();
                              applyFilters();
+                             scheduleFit();
                          })
-                      << connect(aModel, &QAbstractItemModel::rowsInserted, this, [this] { applyFilters(); })
+                      << connect(aModel, &QAbstractItemModel::rowsInserted, this,
+                                 [this](const QModelIndex &, int aFirst) {
+                                     applyFilters();
+                                     if (aFirst < kFitSampleRows)
+                                         scheduleFit();
+                                 })
+                      << connect(aModel, &QAbstractItemModel::dataChanged, this,
+                                 [this](const QModelIndex &aTopLeft) {
+                                     if (aTopLeft.row() < kFitSampleRows)
+                                         scheduleFit(); // a first row's values came (a product chosen)
+                                 })
                       << connect(aModel, &QAbstractItemModel::rowsRemoved, this, [this] { applyFilters(); })
                       << connect(aModel, &QAbstractItemModel::layoutChanged, this, [this] { applyFilters(); })
                       << connect(aModel, &TGridModel::StateChanged, this, [this](TDataSetState aState) {
@@ -284,6 +311,7 @@ void TNorvik_cxGrid::SetDataSource(TGridModel *aModel)
                          });
     ApplyColumnProperties();
     updateFooter();
+    scheduleFit();
 }
 
 void TNorvik_cxGrid::ApplyColumnProperties()
@@ -305,6 +333,7 @@ void TNorvik_cxGrid::ApplyColumnProperties()
     static_cast<TGridHeader *>(horizontalHeader())->rebuildEdits();
     if (!FPendingLayout.isEmpty() && FModel->columnCount() > 0)
         applyLayout(std::exchange(FPendingLayout, QString()));
+    scheduleFit();
 }
 
 // --- filter row -----------------------------------------------------------------
@@ -613,13 +642,14 @@ QString TNorvik_cxGrid::StoreLayout() const
     if (!FModel || FModel->columnCount() == 0)
         return FPendingLayout;
     // "FIELD:width:1;FIELD:width:0;…|FIELD:A" — visual order, 1 shown, sort column and order.
+    // Fitted widths are the grid's, not the user's: kept as 0, they fit again.
     const QHeaderView *h = horizontalHeader();
     QStringList columns;
     for (int visual = 0; visual < h->count(); ++visual) {
         const int c = h->logicalIndex(visual);
         columns << QStringLiteral("%1:%2:%3")
                        .arg(FModel->Column(c).FieldName)
-                       .arg(h->sectionSize(c))
+                       .arg(FFitColumns ? 0 : h->sectionSize(c))
                        .arg(isColumnHidden(c) ? 0 : 1);
     }
     QString sort;
@@ -670,6 +700,124 @@ void TNorvik_cxGrid::applyLayout(const QString &aLayout)
 
 
 
+// --- fitted columns ----------------------------------------------------------------
+
+void TNorvik_cxGrid::SetFitColumns(bool aValue)
+{
+    FFitColumns = aValue;
+    if (aValue) {
+        horizontalHeader()->setStretchLastSection(false);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        scheduleFit();
+    }
+}
+
+void TNorvik_cxGrid::scheduleFit()
+{
+    if (!FFitColumns || FFitPending)
+        return;
+    FFitPending = true;
+    // Once, after the rows, columns and size of this turn are all known.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FFitPending = false;
+            fitColumns();
+        },
+        Qt::QueuedConnection);
+}
+
+void TNorvik_cxGrid::fitColumns()
+{
+    QHeaderView *h = horizontalHeader();
+    const QAbstractItemModel *m = model();
+    const int room = viewport()->width();
+    if (!FFitColumns || !m || room <= 0 || h->stretchLastSection())
+        return;
+    FFitRoom = room;
+    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    // Captions of a selected row's sections are drawn bold.
+    QFont bold = h->font();
+    bold.setBold(true);
+    const QFontMetrics captions(bold);
+    struct TSutun {
+        int Column;
+        int Natural;
+        bool Text;
+    };
+    QList<TSutun> columns;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (h->isSectionHidden(c))
+            continue;
+        if (h->sectionResizeMode(c) != QHeaderView::Interactive)
+            return; // the window set its own sizing
+        // The caption's text and margins; no room kept for a sort arrow.
+        const QString caption = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        columns.append({c, captions.horizontalAdvance(caption) + 2 * margin + 4, false});
+    }
+    if (columns.isEmpty())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rows = std::min(m->rowCount(), kFitSampleRows);
+    for (TSutun &s : columns) {
+        QAbstractItemDelegate *delegate = itemDelegateForColumn(s.Column);
+        if (!delegate)
+            delegate = itemDelegate();
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex index = m->index(r, s.Column);
+            // The value itself: what is shown of a number is a text too.
+            s.Text = s.Text || index.data(Qt::EditRole).typeId() == QMetaType::QString;
+            if (delegate)
+                s.Natural = std::max(s.Natural, delegate->sizeHint(option, index).width() + 4);
+        }
+        s.Natural = std::clamp(s.Natural, 24, 480);
+    }
+    int total = 0;
+    int text = 0;
+    for (TSutun &s : columns) {
+        s.Natural = std::max(s.Natural, h->minimumSectionSize());
+        total += s.Natural;
+        text += s.Text ? s.Natural : 0;
+    }
+    const int narrowest = std::max(40, h->minimumSectionSize());
+    QList<int> widths;
+    // Who takes what is left over or missing: the texts, when there are some.
+    bool onlyTexts = text > 0;
+    if (total <= room) {
+        const int extra = room - total;
+        const int base = onlyTexts ? text : total;
+        for (const TSutun &s : std::as_const(columns))
+            widths << s.Natural + (!onlyTexts || s.Text ? int(qint64(extra) * s.Natural / base) : 0);
+    } else {
+        // Too little room: the texts keep what the numbers leave them, but at
+        // least a third of the room (never more than they need); the numbers
+        // share the rest.
+        const int fixed = total - text;
+        const int textRoom = std::min(text, std::max(room - fixed, room * 35 / 100));
+        const int numberRoom = room - textRoom;
+        for (const TSutun &s : std::as_const(columns))
+            widths << (s.Text ? std::max(narrowest, int(qint64(textRoom) * s.Natural / std::max(1, text)))
+                              : std::max(h->minimumSectionSize(),
+                                         fixed <= numberRoom ? s.Natural : int(qint64(numberRoom) * s.Natural / fixed)));
+        onlyTexts = onlyTexts && textRoom < text;
+    }
+    // Rounding leaves neither a sliver nor a scroll bar: the widest column that
+    // may take it does (when it can without going under the narrowest width).
+    int widest = -1;
+    for (int i = 0; i < columns.size(); ++i)
+        if ((!onlyTexts || columns.at(i).Text) && (widest < 0 || widths.at(i) > widths.at(widest)))
+            widest = i;
+    const int rest = room - std::accumulate(widths.begin(), widths.end(), 0);
+    if (widest >= 0 && widths.at(widest) + rest >= narrowest)
+        widths[widest] += rest;
+    FFitting = true;
+    const auto done = qScopeGuard([this] { FFitting = false; });
+    for (int i = 0; i < columns.size(); ++i)
+        if (h->sectionSize(columns.at(i).Column) != widths.at(i))
+            h->resizeSection(columns.at(i).Column, widths.at(i));
+}
+
 void TNorvik_cxGrid::updateFooter()
 {
     updateMargins();
@@ -696,6 +844,8 @@ void TNorvik_cxGrid::updateGeometries()
     // The table view keeps room for its headers on the left and at the top;
     // the button strip and the footer take theirs on the right and at the bottom.
     QTableView::updateGeometries();
+    if (FFitColumns && viewport()->width() != FFitRoom)
+        scheduleFit(); // the window or a scroll bar changed the room
     bool any = false;
     if (FModel)
         for (const TGridColumn &c : FModel->Columns())

@@ -165,6 +165,12 @@ public:
     QString StoreLayout() const;
     void RestoreLayout(const QString &aLayout);
 
+    // Columns sized to their captions and first rows within the grid's width:
+    // names get the room that short numbers do not need. Fitting ends once a
+    // column is sized by hand or by the window, or a column is set to stretch.
+    void SetFitColumns(bool aValue);
+    bool FitColumns() const { return FFitColumns; }
+
 protected:
     void keyPressEvent(QKeyEvent *aEvent) override;
     void focusInEvent(QFocusEvent *aEvent) override;
@@ -211,6 +217,12 @@ private:
     void headerMenu(const QPoint &aPos);
     void applyLayout(const QString &aLayout);
     void placeFilterEdits();
+    void scheduleFit();
+    void fitColumns();
+    bool FFitColumns = false;
+    bool FFitPending = false;
+    bool FFitting = false;
+    int FFitRoom = -1;
 };
 
 } // namespace kalmora::ui

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -148,6 +149,73 @@ private slots:
         const QPoint firstCell = t.Grid->visualRect(t.Model->index(0, cAdi)).center();
         QCOMPARE(t.Grid->indexAt(firstCell).row(), 0);
         QVERIFY(t.Grid->viewport()->mapTo(t.Grid.get(), firstCell).y() > header.bottom());
+    }
+
+    // Columns are sized by what they hold: a product's name is not cut while
+    // discount rates and amounts take the room (equal columns did that), short
+    // numbers keep their width when room is tight, the grid never scrolls
+    // sideways while the columns can fit, and a width set by hand stays.
+    void namesGetTheRoom_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("nameWhole");
+        QTest::addColumn<bool>("numbersWhole");
+        QTest::newRow("1024 screen") << 1000 << true << true;
+        QTest::newRow("a narrower window") << 600 << false << true;
+        QTest::newRow("a narrow window") << 400 << false << false;
+    }
+    void namesGetTheRoom()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, nameWhole);
+        QFETCH(bool, numbersWhole);
+        enum { sSira, sBarkod, sAdi, sMiktar, sFiyat, sIsk1, sIsk2, sIsk3, sIsk4, sKdv, sTutar, sSayi };
+        QList<TGridField> fields;
+        for (const char *f : {"SIRA", "BARKOD", "ADI", "MIKTAR", "FIYAT", "ISK1", "ISK2", "ISK3", "ISK4", "KDV", "TUTAR"})
+            fields.append({QString::fromLatin1(f)});
+        QList<QVariantList> rows;
+        for (int i = 1; i <= 3; ++i)
+            rows.append({i, QStringLiteral("869012345678%1").arg(i), QStringLiteral("PAROL 500 MG 20 FİLM KAPLI TABLET %1").arg(i),
+                         2.0, 12.75, 0.0, 5.0, 0.0, 0.0, 10.0, 25.5});
+        TGridUnderTest t;
+        t.Model->Open(std::make_unique<TListRowSource>(fields, rows));
+        t.show();
+        t.Grid->resize(width, 300);
+        QHeaderView *h = t.Grid->horizontalHeader();
+        const QAbstractItemView *view = t.Grid.get(); // the sizes of the contents are public there
+        const int room = t.Grid->viewport()->width();
+        const auto sum = [&] {
+            int total = 0;
+            for (int c = 0; c < sSayi; ++c)
+                total += t.Grid->isColumnHidden(c) ? 0 : t.Grid->columnWidth(c);
+            return total;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sum(), room, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!t.Grid->horizontalScrollBar()->isVisible(), 5000);
+        // Numbers stay whole before names are cut short; at last every column gives some up.
+        int wholeNumbers = 0;
+        const QList<int> numbers{sSira, sMiktar, sFiyat, sIsk1, sKdv, sTutar};
+        for (int c : numbers)
+            wholeNumbers += t.Grid->columnWidth(c) >= view->sizeHintForColumn(c) ? 1 : 0;
+        QCOMPARE(wholeNumbers == numbers.size(), numbersWhole);
+        QCOMPARE(t.Grid->columnWidth(sAdi) >= view->sizeHintForColumn(sAdi), nameWhole);
+        QVERIFY(t.Grid->columnWidth(sAdi) > t.Grid->columnWidth(sIsk1));
+
+        // A hidden column gives its room to the others.
+        t.Grid->setColumnHidden(sIsk4, true);
+        QTRY_COMPARE_WITH_TIMEOUT(sum(), room, 5000);
+
+        // Dragged by hand, a column keeps its width when the window changes.
+        const int x = h->sectionViewportPosition(sBarkod) + h->sectionSize(sBarkod) - 1;
+        const int y = h->height() / 2;
+        QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseMove(h->viewport(), QPoint(x + 30, y));
+        QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(x + 30, y));
+        const int dragged = t.Grid->columnWidth(sBarkod);
+        QVERIFY(!t.Grid->FitColumns());
+        t.Grid->resize(width + 100, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(t.Grid->columnWidth(sBarkod), dragged);
     }
 
     // --- filter row --------------------------------------------------------------
