@@ -11,6 +11,7 @@ class TestAssociations : public QObject {
 private slots:
     void initTestCase();
     void joinedLoadsRightSubclass();
+    void joinedInsertIsOneStatement();
     void joinedReferenceColumnsAndKeys();
     void singleTableLoadsRightSubclassAndFilters();
     void removeAllDeletesOnlyTheSubclass();
@@ -81,6 +82,42 @@ void TestAssociations::joinedLoadsRightSubclass()
     om.Remove(m);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART WHERE ID = $1"), {musteriId}), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM MUSTERI WHERE KART_ID = $1"), {musteriId}), 0);
+}
+
+// A new object of a joined class writes all its tables in one statement
+// (the base table's id taken by the others); a row the second table refuses
+// leaves none in the first.
+void TestAssociations::joinedInsertIsOneStatement()
+{
+    Connection &c = *fx->conn;
+    ObjectManager om(c);
+    auto mNew = std::make_unique<TMusteri>();
+    TMusteri *m = mNew.get();
+    m->FKod = QStringLiteral("TEK'1");
+    m->FUnvan = QStringLiteral("Tek Komut Ünvanı");
+    int yazan = 0;
+    const int hook = c.AddStatementHook([&](const QString &sql, const QVariantList &) {
+        if (sql.contains(QLatin1String("INSERT")))
+            ++yazan;
+    });
+    om.Save(std::move(mNew));
+    c.RemoveStatementHook(hook);
+    QCOMPARE(yazan, 1);
+    QVERIFY(m->FId > 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART k JOIN MUSTERI u ON u.KART_ID = k.ID WHERE k.ID = $1 "
+                                  "AND k.KOD = $2 AND u.UNVAN = $3 AND k.ROW_VERSION = 1"),
+                   {m->FId, m->FKod, m->FUnvan}),
+             1);
+
+    const int kartlar = count(QStringLiteral("SELECT COUNT(*) FROM KART"));
+    c.Execute(QStringLiteral("ALTER TABLE MUSTERI ADD CONSTRAINT CK_MUSTERI_TEST CHECK (UNVAN <> 'RET')"));
+    auto ret = std::make_unique<TMusteri>();
+    ret->FKod = QStringLiteral("RET1");
+    ret->FUnvan = QStringLiteral("RET");
+    ObjectManager other(c);
+    QVERIFY_THROWS_EXCEPTION(SqlError, other.Save(std::move(ret)));
+    c.Execute(QStringLiteral("ALTER TABLE MUSTERI DROP CONSTRAINT CK_MUSTERI_TEST"));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART")), kartlar);
 }
 
 void TestAssociations::joinedReferenceColumnsAndKeys()
