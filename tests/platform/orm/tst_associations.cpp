@@ -21,6 +21,7 @@ private slots:
     void listCascadeAndOrphanRemoval();
     void removingOwnerDeletesChildren();
     void manyChildrenWrittenAndRemovedTogether();
+    void batchedChildrenKeepExactValues();
     void selfReferencingListOfSingleTable();
     void listsReferencesAndRefreshesOfManyAtOnce();
 
@@ -415,6 +416,33 @@ void TestAssociations::removingOwnerDeletesChildren()
     other.Remove(u2); // loads the list and deletes the children first
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {id}), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM URUN WHERE ID = $1"), {id}), 0);
+}
+
+// New children written together keep each value exactly, the extremes of
+// a double included, and each its own id and owner; one statement for them.
+void TestAssociations::batchedChildrenKeepExactValues()
+{
+    Connection &c = *fx->conn;
+    const QList<double> degerler{0.1 + 0.2, -1e-300, 1e300, 5e-324, 123456789.123456789, -0.0, 2.0 / 3.0};
+    ObjectManager om(c);
+    auto uNew = std::make_unique<TUrun>();
+    TUrun *u = uNew.get();
+    u->FAdi = QStringLiteral("Kesin");
+    for (double v : degerler) {
+        auto h = std::make_unique<THareket>();
+        h->FMiktar = v;
+        u->FHareketler.Add(std::move(h));
+    }
+    StatementLog log(c);
+    om.Save(std::move(uNew));
+    QCOMPARE(log.matching(QStringLiteral("INSERT INTO HAREKET")).size(), 1);
+    for (int i = 0; i < degerler.size(); ++i) {
+        const THareket *h = u->FHareketler.At(i);
+        QSqlQuery q = c.Select(QStringLiteral("SELECT MIKTAR, URUN_ID FROM HAREKET WHERE ID = $1"), {h->FId});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toDouble(), degerler[i]);
+        QCOMPARE(q.value(1).toInt(), u->FId);
+    }
 }
 
 void TestAssociations::selfReferencingListOfSingleTable()
