@@ -7,7 +7,7 @@
 // sale prices differ: the first price question is answered "Tümüne Evet").
 // Each figure is the median of its runs, printed next to its goal; the
 // import runs seven times and prints its slowest run and the statements it
-// sends (with the first run's statements by kind and its time per step);
+// sends (with the last run's statements by kind and the first run's time per step);
 // nothing is asserted.
 //
 //   efatura_bench
@@ -238,11 +238,14 @@ int main(int argc, char **argv)
                 // Every statement the import sends, on whichever connection.
                 std::atomic<int> sayac{0};
                 const bool ilk = i == 1;
+                // The statements by kind of the last run: the depot's card and
+                // branch were made by the first.
+                const bool son = i == 7;
                 QMutex kilit;
                 const int kanca = kalmora::orm::Connection::AddProgramStatementHook(
                     [&](const QString &sql, const QVariantList &) {
                         ++sayac;
-                        if (ilk) {
+                        if (son) {
                             const QString s = sql.simplified();
                             const qsizetype from = s.indexOf(QStringLiteral(" FROM "));
                             const QMutexLocker l(&kilit);
@@ -258,7 +261,7 @@ int main(int argc, char **argv)
                 if (ilk)
                     for (auto it = adimlar.cbegin(); it != adimlar.cend(); ++it)
                         std::printf("      up to step %-10s %8.0f ms\n", qPrintable(it.key()), it.value());
-                if (ilk)
+                if (son)
                     for (auto it = turler.cbegin(); it != turler.cend(); ++it)
                         std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
                 if (sonuc.Aktarilan != 1)

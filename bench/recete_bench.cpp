@@ -50,11 +50,21 @@ bool g_turleriSay = false;
 std::vector<std::pair<QString, QVariantList>> g_kayit;
 bool g_kaydet = false;
 
+// The updates of pack rows and of lines in the last measured run.
+int g_seriGuncelleme = 0;
+int g_satirGuncelleme = 0;
+
 TOlcum Olc(kalmora::orm::Connection &c, const std::function<void()> &aWork)
 {
     int komut = 0;
+    g_seriGuncelleme = 0;
+    g_satirGuncelleme = 0;
     const int hook = c.AddStatementHook([&](const QString &sql, const QVariantList &params) {
         ++komut;
+        if (sql.startsWith(QLatin1String("UPDATE SERI_MIAD ")))
+            ++g_seriGuncelleme;
+        else if (sql.startsWith(QLatin1String("UPDATE STOK_HAREKET ")))
+            ++g_satirGuncelleme;
         if (g_kaydet)
             g_kayit.emplace_back(sql, params);
         if (g_turleriSay)
@@ -177,6 +187,13 @@ int main(int argc, char **argv)
         const int tekrar = std::min<int>(7, int(g_urunPaketleri.size() / 10));
         std::vector<double> yeni, tekrarKayit;
         int yeniKomut = 0, tekrarKomut = 0;
+        // Per-pack and per-line updates: the goal is one statement each, whatever the lines.
+        QString yeniGuncelleme, tekrarGuncelleme;
+        const auto guncellemeler = [] {
+            return QStringLiteral("UPDATE SERI_MIAD %1, UPDATE STOK_HAREKET %2 (goal <= 1 each)")
+                .arg(g_seriGuncelleme)
+                .arg(g_satirGuncelleme);
+        };
         for (int i = 0; i < tekrar; ++i) {
             kalmora::orm::ObjectManager m(connection);
             TReceteService s(m);
@@ -188,6 +205,7 @@ int main(int argc, char **argv)
             });
             yeni.push_back(o.Ms);
             yeniKomut = o.Komut;
+            yeniGuncelleme = guncellemeler();
             // One more line posted, then the whole prescription stored again.
             TStokHareketiDto dto;
             dto.FisTipi = sftReceteliSatis;
@@ -201,13 +219,14 @@ int main(int argc, char **argv)
             o = Olc(connection, [&] { s.Save(); });
             tekrarKayit.push_back(o.Ms);
             tekrarKomut = o.Komut;
+            tekrarGuncelleme = guncellemeler();
         }
-        double ms = kalmora::bench::MedianOf(yeni);
-        kalmora::bench::ReportFigure(QStringLiteral("new prescription 10 lines / 15 packs, priced and saved"), ms, QStringLiteral("< 100 ms"),
-               ms < 100, QString::number(yeniKomut));
-        ms = kalmora::bench::MedianOf(tekrarKayit);
-        kalmora::bench::ReportFigure(QStringLiteral("re-save after a posted line"), ms, QStringLiteral("< 50 ms"), ms < 50,
-               QString::number(tekrarKomut));
+        kalmora::bench::ReportRuns(QStringLiteral("new prescription 10 lines / 15 packs, priced and saved"), yeni,
+                                   QStringLiteral("< 100 ms"), 100,
+                                   QStringLiteral("%1 statements; %2").arg(yeniKomut).arg(yeniGuncelleme));
+        kalmora::bench::ReportRuns(QStringLiteral("re-save after a posted line"), tekrarKayit, QStringLiteral("< 50 ms"), 50,
+                                   QStringLiteral("%1 statements; %2").arg(tekrarKomut).arg(tekrarGuncelleme));
+        double ms = 0;
 
         {
             std::vector<double> t;

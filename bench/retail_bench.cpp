@@ -154,6 +154,9 @@ int main(int argc, char **argv)
 
         std::printf("\n  %-48s %12s  %-9s\n", "figure", "median", "goal");
         std::vector<double> taramaMs, kayitMs, istekMs, cevapMs;
+        // The line updates of F2 up to the sale made final (30 lines): one
+        // statement for all lines is the goal.
+        int satirGuncelleme = 0;
         size_t sonraki = 0;
         for (int tur = 0; tur < 6; ++tur) {
             TFPerakendeSatis form;
@@ -190,7 +193,14 @@ int main(int argc, char **argv)
                     yazildi = t.nsecsElapsed() / 1e6;
             });
             bak.start();
+            int guncelleme = 0;
+            const int kanca = kalmora::orm::Connection::AddProgramStatementHook([&](const QString &sql, const QVariantList &) {
+                if (sql.startsWith(QLatin1String("UPDATE STOK_HAREKET ")))
+                    ++guncelleme;
+            });
             QTest::keyClick(form.findChild<QLineEdit *>(QStringLiteral("edtBarkod")), Qt::Key_F2);
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            satirGuncelleme = guncelleme;
             bak.stop();
             const qint64 bitti = QDateTime::currentMSecsSinceEpoch();
             QFile done(QFileInfo(istek).path() + QLatin1Char('/') + QFileInfo(istek).completeBaseName()
@@ -206,6 +216,8 @@ int main(int argc, char **argv)
         report("F2 to request written", kalmora::bench::MedianOf(istekMs), 100);
         report("answer noticed after .done", kalmora::bench::MedianOf(cevapMs), 300,
                QStringLiteral("the print and the next sale included"));
+        std::printf("  made final after the print, 30 lines: %d UPDATE STOK_HAREKET (goal 1, whatever the lines)\n",
+                    satirGuncelleme);
 
         // "Ürün Öneri": the client and the window as the wiring installs them
         // once the service's address is set; the suggestion window is not

@@ -105,20 +105,22 @@ int main(int argc, char **argv)
         std::printf("\n  %-48s %13s  %-10s %-6s %s\n", "figure", "median", "goal", "", "statements");
 
         // --- save: 20 lines, 40 packs ------------------------------------------------
+        // Two runs to warm the connection's prepared statements, then seven
+        // measured; every statement is a round trip to the server.
         {
             std::vector<double> t;
             int komut = 0;
-            for (int i = 0; i < 15; ++i) {
+            for (int i = 0; i < 9; ++i) {
                 kalmora::orm::ObjectManager m(connection);
                 TFaturaService s(m);
                 AlisHazirla(s, 20, 40, rnd);
                 const TOlcum o = Olc(connection, [&] { s.Save(); });
-                t.push_back(o.Ms);
+                if (i >= 2)
+                    t.push_back(o.Ms);
                 komut = o.Komut;
             }
-            const double ms = kalmora::bench::MedianOf(t);
-            kalmora::bench::ReportFigure(QStringLiteral("save new purchase, 20 lines / 40 packs"), ms, QStringLiteral("< 100 ms"), ms < 100,
-                   QStringLiteral("%1 (%2 per line)").arg(komut).arg(komut / 20.0, 0, 'f', 1));
+            kalmora::bench::ReportRuns(QStringLiteral("save new purchase, 20 lines / 40 packs"), t, QStringLiteral("< 100 ms"), 100,
+                                       QStringLiteral("%1 round trips (goal <= 15, %2 per line)").arg(komut).arg(komut / 20.0, 0, 'f', 2));
         }
         // --- save and delete: 150 lines, 1,000 packs --------------------------------
         {

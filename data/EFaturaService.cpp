@@ -3,6 +3,7 @@
 #include "data/EFaturaRepository.h"
 #include "common/ToolsNumbers.h"
 #include "data/Fatura.h"
+#include "platform/orm/Connection.h"
 
 #include <cmath>
 
@@ -206,6 +207,13 @@ TEFatura *TEFaturaService::GetByFatura(const TFatura *aFatura)
         .OrderBy(QStringLiteral("Id"))
         .Take(1)
         .UniqueResult();
+}
+
+void TEFaturaService::FaturayaBagla(int aEFaturaId, int aFaturaId)
+{
+    ObjectManager().GetConnection().Execute(
+        QStringLiteral("UPDATE EFATURA SET FATURA_STOK_FIS_ID = $1, ROW_VERSION = ROW_VERSION + 1 WHERE ID = $2"),
+        {aFaturaId, aEFaturaId});
 }
 
 void TEFaturaService::MarkAsDelete(TEFatura *aEntity)

@@ -28,6 +28,9 @@ public:
     QList<TEFaturaDto> GetFaturaListAsCursor(TCalisilacakEczaDepo aEczaDeposu);
     TEFatura *GetByFatura(const TFatura *aFatura);
     void MarkAsDelete(TEFatura *aEntity);
+    // Links the stored row to the purchase invoice imported from it, in one
+    // statement on the service's connection (inside the caller's transaction).
+    void FaturayaBagla(int aEFaturaId, int aFaturaId);
 
     // Why a wholesaler's record may not be stored or imported, in Turkish
     // naming the field and the invoice; empty when it may. Every amount and

@@ -3,6 +3,8 @@
 #include "common/ApplicationExceptions.h"
 #include "platform/orm/Connection.h"
 
+#include <QSqlQuery>
+
 using kalmora::orm::Prop;
 
 namespace {
@@ -35,6 +37,21 @@ QString Generate(TKayitNumarasiService &aService, const QString &aAnahtar)
         connection.Select(QStringLiteral("SELECT ID FROM KAYIT_NUMARASI WHERE ID = $1 FOR UPDATE"), {seri->Id()});
     aService.Refresh(seri);
     return KayitNumarasiMetni(seri->OnEk(), seri->ToplamUzunluk(), seri->SifirlaDoldur(), seri->SonNumara() + 1);
+}
+
+TKilitliKayitNumarasi GenerateAndIncSeed(TKayitNumarasiService &aService, const QString &aAnahtar)
+{
+    QSqlQuery q = aService.ObjectManager().GetConnection().Execute(
+        QStringLiteral("UPDATE KAYIT_NUMARASI SET SON_NUMARA = SON_NUMARA + 1, ROW_VERSION = ROW_VERSION + 1 "
+                       "WHERE ANAHTAR = $1 RETURNING ID, ON_EK, TOPLAM_UZUNLUK, SIFIRLA_DOLDUR, SON_NUMARA"),
+        {aAnahtar});
+    TKilitliKayitNumarasi r;
+    if (!q.next())
+        return r;
+    r.Id = q.value(0).toInt();
+    r.Numara = KayitNumarasiMetni(q.value(1).toString(), q.value(2).toInt(),
+                                  q.value(3).toString() == QLatin1String("T"), q.value(4).toInt());
+    return r;
 }
 
 void IncSeed(TKayitNumarasiService &aService, const QString &aAnahtar)

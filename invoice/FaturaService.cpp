@@ -1056,15 +1056,25 @@ TFatura *TFaturaService::SearchEFatura(const TEFaturaDto &aEFaturaDTO, const TEF
 TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo, bool aKontrollu,
                                     QString &aSeriUyariMsg, QStringList &aMiadDolanLst)
 {
+    const int faturaId = FaturaAktar(aEFaturaDTO, efaturaDepo, aKontrollu, aSeriUyariMsg, aMiadDolanLst);
+    if (faturaId <= 0)
+        return nullptr;
+    Load(faturaId);
+    return FEntity;
+}
+
+int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo, bool aKontrollu,
+                                QString &aSeriUyariMsg, QStringList &aMiadDolanLst, int aEFaturaId)
+{
     FSonHata.clear();
     if (!efaturaDepo.Cari()) {
         FSonHata = QStringLiteral("Deponun Cari Kartı Tanımlanmamış!");
-        return nullptr;
+        return 0;
     }
     // Nothing of a record whose amounts or lot counts cannot be stored is written.
     FSonHata = TEFaturaService::DegerHatasi(aEFaturaDTO);
     if (!FSonHata.isEmpty())
-        return nullptr;
+        return 0;
     // A line without a barcode names no product: the invoice is not booked
     // (a nameless product would be made or asked for), the others go on.
     {
@@ -1075,17 +1085,26 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         if (!barkodsuz.isEmpty()) {
             FSonHata = QStringLiteral("%1 numaralı faturada barkodu olmayan satır var: %2. Fatura aktarılmadı.")
                            .arg(aEFaturaDTO.FaturaNo, barkodsuz.join(QStringLiteral(", ")));
-            return nullptr;
+            return 0;
         }
     }
     // The products of unknown barcodes are picked by the user first: no
-    // question waits inside the import's transaction.
+    // question waits inside the import's transaction. What is read for that
+    // (the invoice imported before, the barcodes' products) is not read again.
     QHash<QString, int> eslesenler;
-    if (aKontrollu && !SearchEFatura(aEFaturaDTO, efaturaDepo)) {
+    int mevcutId = -1;
+    QHash<QString, int> bilinen;
+    bool barkodlarOkundu = false;
+    if (aKontrollu) {
+        const TFatura *onceki = SearchEFatura(aEFaturaDTO, efaturaDepo);
+        mevcutId = onceki ? onceki->Id() : 0;
+    }
+    if (mevcutId == 0) {
         QStringList barkodlar;
         for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems)
             barkodlar << item.Barkod;
-        const QHash<QString, TStok *> bilinen = StokService().GetByBarkodlarWithFirst(barkodlar);
+        bilinen = StokService().GetIdsByBarkodlarWithFirst(barkodlar);
+        barkodlarOkundu = true;
         for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems) {
             if (eslesenler.contains(item.Barkod) || (!item.Barkod.isEmpty() && bilinen.contains(item.Barkod)))
                 continue;
@@ -1101,7 +1120,7 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
             }
             if (!stok) {
                 FSonHata = QStringLiteral("%1 barkodlu ürün eşleştirilemedi.").arg(item.Barkod);
-                return nullptr;
+                return 0;
             }
             eslesenler.insert(item.Barkod, stok->Id());
         }
@@ -1128,8 +1147,10 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         aktarim.FuncOfFarkliFiyatOnay = FuncOfFarkliFiyatOnay;
         TFatura *fatura = aktarim.Aktar(aEFaturaDTO, efaturaDepo.Cari()->Id(),
                                         efaturaDepo.Sube() ? efaturaDepo.Sube()->Id() : 0, aKontrollu, eslesenler,
-                                        uyarilar, miadlar);
+                                        uyarilar, miadlar, mevcutId, barkodlarOkundu ? &bilinen : nullptr);
         faturaId = fatura->Id();
+        if (aEFaturaId > 0)
+            TEFaturaService(yonetici).FaturayaBagla(aEFaturaId, faturaId);
         Adim(QStringLiteral("commit"));
         tx->Commit();
     } catch (const std::exception &e) {
@@ -1137,17 +1158,16 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         const auto *ex = dynamic_cast<const Exception *>(&e);
         FSonHata = ex ? ex->Message() : QString::fromUtf8(e.what());
         qWarning().noquote() << "E-fatura aktarılamadı:" << aEFaturaDTO.FaturaNo << FSonHata;
-        return nullptr;
+        return 0;
     }
     aSeriUyariMsg += uyarilar;
     aMiadDolanLst = miadlar;
-    Load(faturaId);
-    return FEntity;
+    return faturaId;
 }
 
 TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, bool aKontrollu,
                                const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg,
-                               QStringList &aMiadDolanLst)
+                               QStringList &aMiadDolanLst, int aMevcutId, const QHash<QString, int> *aBarkodIdleri)
 {
     kalmora::orm::ObjectManager &m = Manager();
     TCariBase *cari = m.Find<TCariBase>(aCariId);
@@ -1157,7 +1177,7 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     TEFaturaDepo depo(cari);
     depo.SetSube(sube);
     Adim(QStringLiteral("ara"));
-    TFatura *mevcut = SearchEFatura(d, depo);
+    TFatura *mevcut = aMevcutId < 0 ? SearchEFatura(d, depo) : aMevcutId > 0 ? m.Find<TFatura>(aMevcutId) : nullptr;
 
     // Products by barcode, made or matched when missing (only a new invoice
     // makes them; a repeated import skips lines it cannot name).
@@ -1166,8 +1186,9 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     QStringList barkodlar;
     for (const TEFaturaIlacItemDto &item : d.IlacItems)
         barkodlar << item.Barkod;
-    // Every barcode of the document in one statement.
-    QHash<QString, TStok *> bilinen = StokService().GetByBarkodlarWithFirst(barkodlar);
+    // Every barcode of the document in one statement (or read before the transaction).
+    QHash<QString, TStok *> bilinen =
+        aBarkodIdleri ? StokService().GetByIdler(*aBarkodIdleri) : StokService().GetByBarkodlarWithFirst(barkodlar);
     for (const TEFaturaIlacItemDto &item : d.IlacItems) {
         TStok *stok = item.Barkod.isEmpty() ? nullptr : bilinen.value(item.Barkod);
         if (!stok && !mevcut) {

@@ -249,6 +249,11 @@ public:
     // document.
     TFatura *SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo, bool aKontrollu,
                         QString &aSeriUyariMsg, QStringList &aMiadDolanLst);
+    // The same import without reading the invoice back afterwards: its id,
+    // 0 on failure (SonHata() names the error). aEFaturaId > 0 links that
+    // stored e-invoice row to the invoice inside the import's transaction.
+    int FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo, bool aKontrollu,
+                    QString &aSeriUyariMsg, QStringList &aMiadDolanLst, int aEFaturaId = 0);
     TFatura *SearchEFatura(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo);
     const QString &SonHata() const { return FSonHata; }
     // For tests: called at each named step of an import; raising there
@@ -266,8 +271,11 @@ private:
     void Kapamalar(int aFaturaId, const QList<TCKBHareket *> &aOdemeList, bool aEskileriSil);
     void EBelgeNumarasiCek(TFatura &aFatura);
     void Adim(const QString &aAdim);
+    // aMevcutId: the invoice found before the transaction (0 none, -1 not
+    // looked up); aBarkodIdleri: the products of the barcodes read then.
     TFatura *Aktar(const TEFaturaDto &aDto, int aCariId, int aSubeId, bool aKontrollu,
-                   const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg, QStringList &aMiadDolanLst);
+                   const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg, QStringList &aMiadDolanLst,
+                   int aMevcutId, const QHash<QString, int> *aBarkodIdleri);
 
     QString FEBelgeSeriNo;
     QString FCekilenNumara;

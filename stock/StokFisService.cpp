@@ -501,23 +501,25 @@ double TStokFisServiceCore::KurumFiyatHesapla(double aFiyat, double aIskontoOran
 
 void TStokFisServiceCore::NumarayiAl(TStokFis &aFis)
 {
-    // Only the number the series proposed is drawn again: a number the user
-    // typed is his, and its uniqueness is the validation's concern.
-    if (FKayitNumarasiAnahtari.isEmpty() || FOnerilenNo.isEmpty() || aFis.No() != FOnerilenNo)
+    // Every new document advances its series, in one statement that also
+    // gives the number. Inside the transaction the series row stays locked
+    // until the commit, so no other workstation takes that number meanwhile,
+    // and a failed save gives it back with the rollback.
+    FAlinanNo.clear();
+    if (FKayitNumarasiAnahtari.isEmpty())
         return;
-    // Inside the transaction the series row stays locked until the commit,
-    // so the number drawn here is the one stored and no other workstation
-    // draws it meanwhile.
-    const QString siradaki = GetKayitNumarasi();
-    if (siradaki == aFis.No())
+    FAlinanNo = GenerateAndIncSeed(*FKayitNumarasiService, FKayitNumarasiAnahtari).Numara;
+    // Only the number the series proposed is replaced: a number the user
+    // typed is his, and its uniqueness is the validation's concern.
+    if (FAlinanNo.isEmpty() || FOnerilenNo.isEmpty() || aFis.No() != FOnerilenNo || FAlinanNo == aFis.No())
         return;
     Tools::Interaction().Message(
         TMessageKind::Info, QStringLiteral("Bilgi"),
         QStringLiteral("%1 Numaralı Fiş Başka Bir Kullanıcı Tarafından Kaydedildi!\r\nFişiniz %2 Numarası İle Kaydedilecek.")
-            .arg(aFis.No(), siradaki),
+            .arg(aFis.No(), FAlinanNo),
         0);
-    aFis.SetNo(siradaki);
-    FOnerilenNo = siradaki;
+    aFis.SetNo(FAlinanNo);
+    FOnerilenNo = FAlinanNo;
 }
 
 void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, const QList<TStokHareket *> &aSatirlar)
@@ -756,7 +758,14 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
             SaveBase(aEntity);
         } catch (const EEntityAlreadyExist &e) {
             if (isNew && IncrementFisNoIfExist) {
-                aEntity->SetNo(GetKayitNumarasi());
+                // The number this save took, unless the document already has
+                // it: then the series' next one (an unknown series: its error).
+                QString no = FAlinanNo;
+                if (no.isEmpty())
+                    no = GetKayitNumarasi();
+                else if (no == aEntity->No())
+                    no = GenerateAndIncSeed(*FKayitNumarasiService, FKayitNumarasiAnahtari).Numara;
+                aEntity->SetNo(no);
                 SaveBase(aEntity); // a second failure ends the save below
             } else {
                 failed = true;
@@ -778,8 +787,6 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
         if (!failed) {
             try {
                 DeleteUpdateSeriMiad();
-                if (isNew)
-                    IncSeed(*FKayitNumarasiService, FKayitNumarasiAnahtari);
             } catch (const EEntityChangedByOthers &) {
                 failed = true;
                 conflict = true;

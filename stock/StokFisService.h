@@ -353,6 +353,9 @@ protected:
     QString FKayitNumarasiAnahtari;
     // The number New proposed: a save that finds it taken takes the next one.
     QString FOnerilenNo;
+    // The number a new document's save took from its series (the series
+    // advanced in the save's transaction), empty when the series is unknown.
+    QString FAlinanNo;
     std::vector<TStokHareketCacheRow> FStokHareketCacheList;
     QList<int> FDeletedSeriMiadIdList;
     // Quick-entry exits of other documents that a pack scanned here takes

@@ -160,9 +160,8 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
                     continue;
                 bulundu = true;
                 try {
-                    TEFatura *efatura = efaturaService.GetById(satir.ID);
                     const auto iptalEt = [&] {
-                        if (efatura) {
+                        if (TEFatura *efatura = efaturaService.GetById(satir.ID)) {
                             efatura->SetFaturaIptal(true);
                             efaturaService.Save(efatura);
                         }
@@ -198,12 +197,16 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
                         continue;
                     }
 
+                    // The stored row is linked to the invoice inside the import's
+                    // transaction; the invoice is read back only for the notices.
                     QString notlar;
-                    TFatura *fatura = faturaService.SaveFatura(kayit, *depo, KontrolluAktar, notlar, miadlar);
-                    if (!fatura) {
+                    const int faturaId = faturaService.FaturaAktar(kayit, *depo, KontrolluAktar, notlar, miadlar, satir.ID);
+                    if (faturaId <= 0) {
                         hata(faturaService.SonHata());
                         continue;
                     }
+                    if (ItsBildir || UtsBildir)
+                        faturaService.Load(faturaId);
                     if (ItsBildir) {
                         try {
                             std::unique_ptr<TITSIslemleriDto> its = faturaService.FaturaITSBildir(false);
@@ -239,10 +242,6 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
                         } catch (const std::exception &e) {
                             bildir(QStringLiteral("UTS "), hataMetni(e), TNotification::ErrorRgb);
                         }
-                    }
-                    if (efatura) {
-                        efatura->SetFatura(faturaService.ObjectManager().Find<TFatura>(fatura->Id()));
-                        efaturaService.Save(efatura);
                     }
                     ++sonuc.Aktarilan;
                     if (!notlar.isEmpty() && NotGoster) {

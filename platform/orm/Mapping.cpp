@@ -423,6 +423,37 @@ static void buildCache(const ClassMapping &cls, ClassMapping::Cache &c)
             sql += QStringLiteral(" RETURNING ") + c.keys[0];
         c.insertSql.append(sql);
     }
+    if (c.chain.size() > 1) {
+        // WITH k0 AS (INSERT INTO root … RETURNING key), k1 AS (INSERT INTO
+        // sub (key, …) VALUES ((SELECT key FROM k0), …)) SELECT key FROM k0:
+        // the values stay in VALUES lists, so each parameter takes its
+        // column's type as in the single statements.
+        QStringList parts;
+        int n = 1;
+        for (int t = 0; t < c.chain.size(); ++t) {
+            QStringList cols, vals;
+            if (t > 0) {
+                cols.append(c.keys[t]);
+                vals.append(QStringLiteral("(SELECT %1 FROM k0)").arg(c.keys[0]));
+            }
+            if (t == 0 && !root->DiscriminatorColumn().isEmpty()) {
+                cols.append(root->DiscriminatorColumn());
+                vals.append(QStringLiteral("$%1").arg(n++));
+            }
+            for (int idx : c.tableColumns[t]) {
+                cols.append(SqlName(c.columns[idx].member->Column));
+                vals.append(QStringLiteral("$%1").arg(n++));
+            }
+            QString part = QStringLiteral("k%1 AS (INSERT INTO %2 (%3) VALUES (%4)")
+                               .arg(t)
+                               .arg(c.tables[t], cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
+            if (t == 0)
+                part += QStringLiteral(" RETURNING ") + c.keys[0];
+            parts.append(part + QLatin1Char(')'));
+        }
+        c.insertChainSql = QStringLiteral("WITH ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" SELECT ")
+                           + c.keys[0] + QStringLiteral(" FROM k0");
+    }
 
     // Load plan: this class's chain joined, subclasses' tables left-joined.
     if (cls.IsAbstract())

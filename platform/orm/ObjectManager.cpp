@@ -396,22 +396,31 @@ struct ManagerImpl {
 
         int id = 0;
         try {
-        for (int t = 0; t < c.chain.size(); ++t) {
+        if (c.chain.size() > 1) {
+            // All the tables of the class in one statement.
             QVariantList params;
-            params.reserve(c.tableColumns[t].size() + 2);
-            if (t > 0)
-                params.append(id);
-            if (t == 0 && !cls.Root()->DiscriminatorColumn().isEmpty())
+            if (!cls.Root()->DiscriminatorColumn().isEmpty())
                 params.append(cls.DiscriminatorValue());
-            for (int idx : c.tableColumns[t])
+            for (int t = 0; t < c.chain.size(); ++t)
+                for (int idx : c.tableColumns[t])
+                    params.append(values[idx]);
+            QSqlQuery qr = conn.Run(c.insertChainSql, params, true);
+            if (!qr.next())
+                throw SqlError(QStringLiteral("Eklenen kaydın kimliği alınamadı"), {}, c.insertChainSql);
+            id = qr.value(0).toInt();
+            *c.columns[c.idIndex].member->IntOf(*obj) = id;
+        } else {
+            QVariantList params;
+            params.reserve(c.tableColumns[0].size() + 1);
+            if (!cls.Root()->DiscriminatorColumn().isEmpty())
+                params.append(cls.DiscriminatorValue());
+            for (int idx : c.tableColumns[0])
                 params.append(values[idx]);
-            QSqlQuery qr = conn.Run(c.insertSql[t], params, true);
-            if (t == 0) {
-                if (!qr.next())
-                    throw SqlError(QStringLiteral("Eklenen kaydın kimliği alınamadı"), {}, c.insertSql[t]);
-                id = qr.value(0).toInt();
-                *c.columns[c.idIndex].member->IntOf(*obj) = id;
-            }
+            QSqlQuery qr = conn.Run(c.insertSql[0], params, true);
+            if (!qr.next())
+                throw SqlError(QStringLiteral("Eklenen kaydın kimliği alınamadı"), {}, c.insertSql[0]);
+            id = qr.value(0).toInt();
+            *c.columns[c.idIndex].member->IntOf(*obj) = id;
         }
         } catch (...) {
             // Not attached: put the object back as it was.
@@ -543,38 +552,50 @@ struct ManagerImpl {
         }
 
         try {
-            QSqlQuery ids = conn.Run(QStringLiteral("SELECT nextval(pg_get_serial_sequence($1, $2)) FROM generate_series(1, $3)"),
-                                     {c.tables[0].toLower(), c.keys[0].toLower(), int(group.size())}, true);
-            for (int i = 0; i < group.size(); ++i) {
-                if (!ids.next())
-                    throw SqlError(QStringLiteral("Eklenen kayıtların kimlikleri alınamadı"), {}, c.tables[0]);
-                rows[i][c.idIndex] = ids.value(0).toInt();
+            // The rows go as one JSON array read into the table's own row
+            // type (each value takes its column's type), a single statement
+            // for thousands of rows. The ids are drawn from the table's
+            // sequence by the INSERT itself, row after row in the order of the
+            // array: they rise with the rows, so the returned ids, sorted,
+            // belong to the rows in order.
+            const QString key = SqlName(c.keys[0]);
+            QStringList cols{key};
+            QStringList vals{QStringLiteral("nextval(pg_get_serial_sequence($2, $3))")};
+            QStringList jsonKeys;
+            for (int idx : c.tableColumns[0]) {
+                const QString col = SqlName(c.columns[idx].member->Column);
+                cols.append(col);
+                vals.append(QStringLiteral("kv.") + col);
+                jsonKeys.append(JsonKey(col));
             }
-            QStringList cols{SqlName(c.keys[0])};
-            for (int idx : c.tableColumns[0])
-                cols.append(SqlName(c.columns[idx].member->Column));
-            // As many rows a statement as stay well below the 65,535 bound
-            // values a statement may carry: a few statements for thousands of rows.
-            constexpr int kValuesPerStatement = 30000;
-            const int kRowsPerStatement = std::max(1, kValuesPerStatement / int(cols.size()));
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM jsonb_populate_recordset(NULL::%1, $1::jsonb) AS kv "
+                                               "RETURNING %4")
+                                    .arg(c.tables[0], cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")), key);
+            constexpr int kRowsPerStatement = 10000;
             for (int from = 0; from < group.size(); from += kRowsPerStatement) {
                 const int to = std::min<int>(group.size(), from + kRowsPerStatement);
-                QStringList tuples;
-                QVariantList params;
-                int p = 1;
+                QString json = QStringLiteral("[");
                 for (int i = from; i < to; ++i) {
-                    QStringList marks;
-                    params.append(rows[i][c.idIndex]);
-                    marks.append(QStringLiteral("$%1").arg(p++));
-                    for (int idx : c.tableColumns[0]) {
-                        params.append(rows[i][idx]);
-                        marks.append(QStringLiteral("$%1").arg(p++));
+                    json += i > from ? QStringLiteral(",{") : QStringLiteral("{");
+                    for (int k = 0; k < jsonKeys.size(); ++k) {
+                        if (k)
+                            json += QLatin1Char(',');
+                        json += jsonKeys[k];
+                        appendJsonValue(json, rows[i][c.tableColumns[0][k]]);
                     }
-                    tuples.append(QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                    json += QLatin1Char('}');
                 }
-                conn.Run(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                             .arg(c.tables[0], cols.join(QStringLiteral(", ")), tuples.join(QStringLiteral(", "))),
-                         params, true);
+                json += QLatin1Char(']');
+                QSqlQuery ids = conn.Run(sql, {json, c.tables[0].toLower(), c.keys[0].toLower()}, true);
+                std::vector<int> drawn;
+                drawn.reserve(size_t(to - from));
+                while (ids.next())
+                    drawn.push_back(ids.value(0).toInt());
+                if (int(drawn.size()) != to - from)
+                    throw SqlError(QStringLiteral("Eklenen kayıtların kimlikleri alınamadı"), {}, c.tables[0]);
+                std::sort(drawn.begin(), drawn.end());
+                for (int i = from; i < to; ++i)
+                    rows[i][c.idIndex] = drawn[size_t(i - from)];
             }
         } catch (...) {
             // Not attached: put the objects back as they were.
@@ -743,6 +764,16 @@ struct ManagerImpl {
         settleUpdate(u, op);
     }
 
+    // The key of a column in a row of jsonb_populate_recordset: its name as
+    // the catalog keeps it (unquoted names folded to lower case), with the colon.
+    static QString JsonKey(const QString &column)
+    {
+        QString k = column;
+        if (k.startsWith(QLatin1Char('"')))
+            k = k.mid(1, k.size() - 2);
+        return QLatin1Char('"') + k.toLower() + QStringLiteral("\":");
+    }
+
     // A column value as a JSON string the column's own type reads back: the
     // same text a bound parameter would carry.
     static void appendJsonValue(QString &out, const QVariant &v)
@@ -825,12 +856,7 @@ struct ManagerImpl {
         if (versioned)
             sql += QStringLiteral(" AND kt.%1 = kv.%1").arg(version);
         sql += QStringLiteral(" RETURNING kt.%1").arg(key);
-        const auto jsonKey = [](const QString &column) {
-            QString k = column;
-            if (k.startsWith(QLatin1Char('"')))
-                k = k.mid(1, k.size() - 2);
-            return QLatin1Char('"') + k.toLower() + QStringLiteral("\":");
-        };
+        const auto jsonKey = [](const QString &column) { return JsonKey(column); };
         const QString idKey = jsonKey(key);
         const QString versionKey = versioned ? jsonKey(version) : QString();
         QStringList columnKeys;

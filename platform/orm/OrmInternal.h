@@ -38,6 +38,10 @@ struct ClassMapping::Cache {
     QVector<const Member *> blobs; // lazily loaded blobs
     QVector<QVector<int>> tableColumns; // per chain table: column indices (no id)
     QStringList insertSql;              // per chain table
+    // Joined classes: every table's INSERT in one statement (the first's id
+    // taken by the others); parameters as the insertSql ones in chain order,
+    // each later table's key left out.
+    QString insertChainSql;
 
     // Load plan for queries on this class (subclasses included).
     QString from;       // "CARIBASE t0 JOIN CARI t1 ON …"

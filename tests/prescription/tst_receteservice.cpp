@@ -31,6 +31,7 @@
 #include "prescription/ReceteOranHesaplama.h"
 #include "prescription/CetasIstemcisi.h"
 #include "prescription/ReceteService.h"
+#include "platform/orm/Connection.h"
 #include "tests/harness/RecordingInteraction.h"
 
 #include <QMutex>
@@ -421,6 +422,55 @@ private slots:
         QCOMPARE(satirlar[0]->KendisiMuadilStr, QStringLiteral("K"));
         QCOMPARE(satirlar[0]->Periyot, pryGunde);
         QVERIFY(yakin(satirlar[0]->KarTutar, 25.0 - 2.75 - satirlar[0]->Maliyet * 2));
+    }
+
+    // The save of a prescription writes the rows of its packs and of its
+    // lines a statement per kind, however many lines it has: 2 lines send
+    // as many updates as 8, and every pack has left the stock.
+    void updatesIndependentOfLines()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("TOPLU KAYIT"));
+        THasta *hasta = d.Hasta(QStringLiteral("TOPLU HASTA"));
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const auto guncellemeler = [&](int satirSayisi) {
+            TReceteService s;
+            Yeni(s, hasta, kurum);
+            QList<int> seriler;
+            for (int i = 0; i < satirSayisi; ++i) {
+                const int stokId = d.Ilac();
+                const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {stokId}).toString();
+                const int giris = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 2, at(2026, 3, 1));
+                TStokHareketiDto dto = ReceteDb::Satir(stokId, 2, 10);
+                TStokHareket *h = s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+                for (int k = 0; k < 2; ++k) {
+                    const QString seriNo = QStringLiteral("TOPLU%1-%2").arg(stokId).arg(k);
+                    const int seri = d.Seri(stokId, seriNo, smdtStokta, sftAlisFaturasi, at(2028, 1, 1), QStringLiteral("P1"),
+                                            {{"BARKOD", barkod}});
+                    d.SeriHareket(seri, giris, sftAlisFaturasi, shrtGiris);
+                    s.AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtCikis, barkod, seriNo, QStringLiteral("P1"),
+                                                at(2028, 1, 1), false, {}, 0, seri, true, {}, false);
+                    seriler << seri;
+                }
+            }
+            QMap<QString, int> sayac;
+            const int kanca = kalmora::orm::Connection::AddProgramStatementHook([&](const QString &sql, const QVariantList &) {
+                const QString t = sql.simplified();
+                for (const char *tablo : {"SERI_MIAD", "STOK_HAREKET"})
+                    if (t.startsWith(QStringLiteral("UPDATE %1 ").arg(QLatin1String(tablo))))
+                        ++sayac[QLatin1String(tablo)];
+            });
+            s.Save();
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            for (int seri : std::as_const(seriler))
+                if (d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = $1"), {seri}).toInt() != smdtCikmis)
+                    return QStringLiteral("paket %1 stokta kaldı").arg(seri);
+            return QStringLiteral("SERI_MIAD %1, STOK_HAREKET %2")
+                .arg(sayac.value(QStringLiteral("SERI_MIAD")))
+                .arg(sayac.value(QStringLiteral("STOK_HAREKET")));
+        };
+        const QString iki = guncellemeler(2);
+        QVERIFY2(iki.startsWith(QLatin1String("SERI_MIAD 1,")), qPrintable(iki));
+        QCOMPARE(guncellemeler(8), iki);
     }
 
     // Nothing to pay: no debit note at all.

@@ -13,6 +13,7 @@
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "data/StokHareket.h"
+#include "platform/orm/Connection.h"
 #include "retail/OkcTools.h"
 #include "retail/PerakendeSatisService.h"
 #include "common/ToolsNumbers.h"
@@ -417,6 +418,46 @@ private slots:
         QVERIFY(!gecici(s->Entity()->Id()));
         program->OkcMaxFisTutari = 4400;
         QCOMPARE(standin.Okunanlar().size(), 2);
+        QVERIFY(standin.Kapat());
+    }
+
+    // A sale the register printed becomes final: its temporary lines are
+    // written in one statement, as many for 9 lines as for 2.
+    void madeFinalInOneStatement()
+    {
+        kalmora::test::TRecordedInteraction kayit;
+        kalmora::test::TOkcStandin standin(QStringLiteral("okc-standin-kesin"), OkcTools::GetOkcPath(),
+                                           OkcTools::DegisimKlasoru());
+        const auto satirGuncellemeleri = [&](int satirSayisi) {
+            auto s = servis();
+            for (int i = 0; i < satirSayisi; ++i)
+                s->UrunEkle(s->FindStokById(urun(QStringLiteral("869%1").arg(++d.n, 10, 10, QLatin1Char('0')), 10)), {}, 1, 0);
+            TPerakendeOdeme o;
+            s->OdemeHesapla(o, TOdemeAlani::Yok);
+            if (!s->SatisiKaydet(o, 0))
+                return -1;
+            const int fis = s->Entity()->Id();
+            const auto geciciSatir = [&] {
+                return d.Value(QStringLiteral("SELECT count(*) FILTER (WHERE GECICI = 'T') FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"),
+                               {fis})
+                    .toInt();
+            };
+            if (geciciSatir() != satirSayisi)
+                return -2;
+            int sayac = 0;
+            const int kanca = kalmora::orm::Connection::AddProgramStatementHook([&](const QString &sql, const QVariantList &) {
+                if (sql.simplified().startsWith(QLatin1String("UPDATE STOK_HAREKET ")))
+                    ++sayac;
+            });
+            TOkcFisYazdirResponseDto cevap;
+            const TOkcGonderim sonuc = s->OkcyeGonder(true, cevap);
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            if (sonuc != TOkcGonderim::Yazdirildi || geciciSatir() != 0)
+                return -3;
+            return sayac;
+        };
+        QCOMPARE(satirGuncellemeleri(2), 1);
+        QCOMPARE(satirGuncellemeleri(9), 1);
         QVERIFY(standin.Kapat());
     }
 

@@ -16,6 +16,7 @@
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
+#include "platform/orm/Connection.h"
 #include "stock/StokFisService.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -157,6 +158,48 @@ private Q_SLOTS:
     {
         d.Close();
         shared.Close();
+    }
+
+    // A new purchase's save sends as many statements for 12 lines and 36
+    // packs as for 2 lines and 6: its number drawn once, its rows written a
+    // statement per table; the series advances by one each time.
+    void saveStatementsIndependentOfLines()
+    {
+        const QString anahtar = QStringLiteral("TFatura.sftAlisFaturasi");
+        const auto komutlar = [&](int satirSayisi) {
+            TFaturaService s(*d.manager);
+            s.New(sftAlisFaturasi, true);
+            s.Entity()->SetTarih(at(2026, 3, 11));
+            s.Entity()->SetCari(d.manager->Find<TCari>(cariId));
+            for (int i = 0; i < satirSayisi; ++i) {
+                const int stokId = urun();
+                TStokHareketiDto dto = satir(stokId, sftAlisFaturasi, shrtGiris, 3, 10);
+                TStokHareket *h = s.AddUpdateStokHareketi(dto, QString(),
+                                                          QString(), QString(), QDateTime(), false, 0, false);
+                for (int k = 0; k < 3; ++k)
+                    if (!s.AddUpdateSeriMiadHareketi(h->TransientId(), QString(), shrtGiris, barkod(stokId),
+                                                     QStringLiteral("SAY%1-%2").arg(stokId).arg(k), QStringLiteral("LOT1"),
+                                                     kMiad, false, QString(), 0, 0, true, QString(), false))
+                        return -1;
+            }
+            const int numara = sonNumara(anahtar);
+            int sayac = 0;
+            const int kanca = kalmora::orm::Connection::AddProgramStatementHook([&](const QString &, const QVariantList &) { ++sayac; });
+            s.Save();
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            const int id = s.Entity()->Id();
+            if (sonNumara(anahtar) != numara + 1 || s.Entity()->No() != QStringLiteral("AF-%1").arg(numara + 1, 5, 10, QLatin1Char('0')))
+                return -2;
+            if (sayi(QStringLiteral("SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = smh.STOK_HAREKET_ID"),
+                     QStringLiteral("sh.STOK_FIS_ID = $1"), {id})
+                != 3 * satirSayisi)
+                return -3;
+            return sayac;
+        };
+        QVERIFY(komutlar(1) > 0); // what a manager reads once
+        const int az = komutlar(2);
+        QVERIFY(az > 0);
+        QCOMPARE(komutlar(12), az);
     }
 
     // Twenty lines of four kinds, five of each, with 40 packs; the values

@@ -3,7 +3,7 @@
 // their zeros; a re-fetch keeps the link of an imported invoice; a deleted
 // invoice makes its row importable again; the wholesaler accounts by name
 // and GLN; the import run with cancellations, a stop after the third row, an
-// injected failure and the price question.
+// injected failure and the price question; a run's statements whatever its lines.
 
 #include "tests/invoice/InvoiceFixture.h"
 
@@ -16,6 +16,7 @@
 #include "data/EFaturaService.h"
 #include "data/AppManager.h"
 #include "data/KullaniciService.h"
+#include "platform/orm/Connection.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "wholesaler/EFaturaAktarim.h"
 #include "wholesaler/EFaturaParser.h"
@@ -47,21 +48,28 @@ class TestEFaturaDeposu : public QObject {
         return r;
     }
 
-    // A legacy document of aSayi invoices, each with one line of an existing product.
-    QByteArray belge(const QString &on, int aSayi, const QString &tip = QStringLiteral("IF"))
+    // A legacy document of aSayi invoices, each with aSatir lines of existing products.
+    QByteArray belge(const QString &on, int aSayi, const QString &tip = QStringLiteral("IF"), int aSatir = 1)
     {
         QString ic;
         for (int i = 1; i <= aSayi; ++i) {
-            const int id = d.UrunEkle();
-            const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {id}).toString();
+            QString ilaclar;
+            for (int k = 0; k < aSatir; ++k) {
+                const int id = d.UrunEkle();
+                const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {id}).toString();
+                ilaclar += QStringLiteral("<ilac><isim>ÜRÜN</isim><barkodu>%1</barkodu><etiketfiyati>100</etiketfiyati>"
+                                          "<eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv>"
+                                          "<eczkarorani>25</eczkarorani></ilac>")
+                               .arg(barkod);
+            }
             ic += QStringLiteral("<fatura><sayfano>%1-%2</sayfano><tarih>0%2.02.2026</tarih><faturatipi>%3</faturatipi>"
-                                 "<vadeseldagilim><odemetarih>01.03.2026</odemetarih><vadeseltoplam>110</vadeseltoplam>"
-                                 "<ilac><isim>ÜRÜN</isim><barkodu>%4</barkodu><etiketfiyati>100</etiketfiyati>"
-                                 "<eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv><eczkarorani>25</eczkarorani>"
-                                 "</ilac></vadeseldagilim></fatura>")
+                                 "<vadeseldagilim><odemetarih>01.03.2026</odemetarih><vadeseltoplam>%4</vadeseltoplam>"
+                                 "%5</vadeseldagilim></fatura>")
                       .arg(on)
                       .arg(i)
-                      .arg(tip, barkod);
+                      .arg(tip)
+                      .arg(110 * aSatir)
+                      .arg(ilaclar);
         }
         return QStringLiteral("<e-fatura><sirket>DEPO A</sirket><glnno>8680000000001</glnno>%1</e-fatura>")
             .arg(ic)
@@ -231,6 +239,31 @@ private Q_SLOTS:
         fs.Delete(fs.Entity());
         QCOMPARE(satirlar(QStringLiteral("AK")).at(0).FaturaId, -1);
         QCOMPARE(a.Aktar(cedSelcukEcza, satirlar(QStringLiteral("AK"))).Aktarilan, 1);
+    }
+
+    // A run sends as many statements for an invoice of 6 lines as for one of
+    // a single line, and the stored row ends linked to the invoice.
+    void komutSayisiSatirlardanBagimsiz()
+    {
+        kalmora::test::TRecordedInteraction ia;
+        TEFaturaAktarim a = aktarim();
+        const auto komutlar = [&](const QString &on, int satir) {
+            sakla(belge(on, 1, QStringLiteral("IF"), satir));
+            const QList<TEFaturaDto> aktarilacak = satirlar(on);
+            int sayac = 0;
+            const int kanca = kalmora::orm::Connection::AddProgramStatementHook([&](const QString &, const QVariantList &) { ++sayac; });
+            const TEFaturaAktarimSonucu r = a.Aktar(cedSelcukEcza, aktarilacak);
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            const auto l = satirlar(on);
+            if (r.Aktarilan != 1 || l.size() != 1 || l.at(0).FaturaId <= 0
+                || sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {l.at(0).FaturaId}) != satir)
+                return -1;
+            return sayac;
+        };
+        QVERIFY(komutlar(QStringLiteral("KS0"), 1) > 0); // what the first run reads once
+        const int tek = komutlar(QStringLiteral("KS1"), 1);
+        QVERIFY(tek > 0);
+        QCOMPARE(komutlar(QStringLiteral("KS6"), 6), tek);
     }
 
     void iptalBilinmeyenFatura()

@@ -11,6 +11,7 @@ class TestAssociations : public QObject {
 private slots:
     void initTestCase();
     void joinedLoadsRightSubclass();
+    void joinedInsertIsOneStatement();
     void joinedReferenceColumnsAndKeys();
     void singleTableLoadsRightSubclassAndFilters();
     void removeAllDeletesOnlyTheSubclass();
@@ -20,6 +21,7 @@ private slots:
     void listCascadeAndOrphanRemoval();
     void removingOwnerDeletesChildren();
     void manyChildrenWrittenAndRemovedTogether();
+    void batchedChildrenKeepExactValues();
     void selfReferencingListOfSingleTable();
     void listsReferencesAndRefreshesOfManyAtOnce();
 
@@ -81,6 +83,42 @@ void TestAssociations::joinedLoadsRightSubclass()
     om.Remove(m);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART WHERE ID = $1"), {musteriId}), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM MUSTERI WHERE KART_ID = $1"), {musteriId}), 0);
+}
+
+// A new object of a joined class writes all its tables in one statement
+// (the base table's id taken by the others); a row the second table refuses
+// leaves none in the first.
+void TestAssociations::joinedInsertIsOneStatement()
+{
+    Connection &c = *fx->conn;
+    ObjectManager om(c);
+    auto mNew = std::make_unique<TMusteri>();
+    TMusteri *m = mNew.get();
+    m->FKod = QStringLiteral("TEK'1");
+    m->FUnvan = QStringLiteral("Tek Komut Ünvanı");
+    int yazan = 0;
+    const int hook = c.AddStatementHook([&](const QString &sql, const QVariantList &) {
+        if (sql.contains(QLatin1String("INSERT")))
+            ++yazan;
+    });
+    om.Save(std::move(mNew));
+    c.RemoveStatementHook(hook);
+    QCOMPARE(yazan, 1);
+    QVERIFY(m->FId > 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART k JOIN MUSTERI u ON u.KART_ID = k.ID WHERE k.ID = $1 "
+                                  "AND k.KOD = $2 AND u.UNVAN = $3 AND k.ROW_VERSION = 1"),
+                   {m->FId, m->FKod, m->FUnvan}),
+             1);
+
+    const int kartlar = count(QStringLiteral("SELECT COUNT(*) FROM KART"));
+    c.Execute(QStringLiteral("ALTER TABLE MUSTERI ADD CONSTRAINT CK_MUSTERI_TEST CHECK (UNVAN <> 'RET')"));
+    auto ret = std::make_unique<TMusteri>();
+    ret->FKod = QStringLiteral("RET1");
+    ret->FUnvan = QStringLiteral("RET");
+    ObjectManager other(c);
+    QVERIFY_THROWS_EXCEPTION(SqlError, other.Save(std::move(ret)));
+    c.Execute(QStringLiteral("ALTER TABLE MUSTERI DROP CONSTRAINT CK_MUSTERI_TEST"));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART")), kartlar);
 }
 
 void TestAssociations::joinedReferenceColumnsAndKeys()
@@ -378,6 +416,33 @@ void TestAssociations::removingOwnerDeletesChildren()
     other.Remove(u2); // loads the list and deletes the children first
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {id}), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM URUN WHERE ID = $1"), {id}), 0);
+}
+
+// New children written together keep each value exactly, the extremes of
+// a double included, and each its own id and owner; one statement for them.
+void TestAssociations::batchedChildrenKeepExactValues()
+{
+    Connection &c = *fx->conn;
+    const QList<double> degerler{0.1 + 0.2, -1e-300, 1e300, 5e-324, 123456789.123456789, -0.0, 2.0 / 3.0};
+    ObjectManager om(c);
+    auto uNew = std::make_unique<TUrun>();
+    TUrun *u = uNew.get();
+    u->FAdi = QStringLiteral("Kesin");
+    for (double v : degerler) {
+        auto h = std::make_unique<THareket>();
+        h->FMiktar = v;
+        u->FHareketler.Add(std::move(h));
+    }
+    StatementLog log(c);
+    om.Save(std::move(uNew));
+    QCOMPARE(log.matching(QStringLiteral("INSERT INTO HAREKET")).size(), 1);
+    for (int i = 0; i < degerler.size(); ++i) {
+        const THareket *h = u->FHareketler.At(i);
+        QSqlQuery q = c.Select(QStringLiteral("SELECT MIKTAR, URUN_ID FROM HAREKET WHERE ID = $1"), {h->FId});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toDouble(), degerler[i]);
+        QCOMPARE(q.value(1).toInt(), u->FId);
+    }
 }
 
 void TestAssociations::selfReferencingListOfSingleTable()
