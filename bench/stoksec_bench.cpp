@@ -17,7 +17,8 @@
 //
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
 // harness: build-*/bench/stoksec_bench [--runs n] [--scale f] (about a
-// minute at full scale).
+// minute at full scale); with STOKSEC_BENCH_EXPLAIN=1 it also prints the plan
+// of the list's first page and times the panel's read on its own.
 
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
@@ -29,6 +30,9 @@
 #include "main/forms/FMain.h"
 #include "platform/orm/Connection.h"
 #include "select/FStokSec.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/StokPaneli.h"
+#include "stock/StokSecimListesiService.h"
 #include "tests/harness/TestCluster.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_Edits.h"
@@ -122,7 +126,8 @@ void addPanelData(QSqlDatabase &aDb)
                  "'P' || (s.ID % 1000), 1, 'T' FROM STOK s CROSS JOIN generate_series(1, 2) k"));
     run(aDb, QStringLiteral("RESET session_replication_role"));
     run(aDb, QStringLiteral("SELECT dbo.StokBakiyeOzetiniYenile()"));
-    run(aDb, QStringLiteral("ANALYZE"));
+    // As the generator leaves its tables: vacuumed (the visibility map set) and analysed.
+    run(aDb, QStringLiteral("VACUUM ANALYZE"));
 }
 
 // Spins the event loop until aReady holds (at most ten seconds).
@@ -327,6 +332,50 @@ int main(int argc, char **argv)
         for (int r = 0; r <= kRuns && list->BrowseGridModel()->rowCount() > r + 1; ++r)
             measure.Focus(f, r > 0);
         const QString text = QLatin1Char('"') + c.Before + c.Keys + QLatin1Char('"');
+        if (qEnvironmentVariableIsSet("STOKSEC_BENCH_EXPLAIN")) {
+            // The plan of the list's first page, the bench's own values written in.
+            TStokSecimListesiFiltresi filtre;
+            filtre.SearchText = c.Before + c.Keys;
+            filtre.SearchType = list->cbxSearchType()->currentIndex() + 1;
+            filtre.Durum = QStringLiteral("T");
+            const TStokSecimListesiSorgusu sorgu = TGetStokSecimListesiService::GetStokSecimListesiSorgusu(filtre);
+            QString sql = sorgu.Sql;
+            for (const QVariant &p : sorgu.Params)
+                sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + p.toString() + QLatin1Char('\''));
+            QSqlQuery e(db);
+            if (!e.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) SELECT * FROM (%1) kalmora_q LIMIT %2")
+                            .arg(sql)
+                            .arg(list->BrowseGridModel()->GridModeBufferCount() + 1)))
+                std::printf("%s\n", qPrintable(e.lastError().text()));
+            while (e.next())
+                std::printf("    %s\n", qPrintable(e.value(0).toString()));
+            // The panel's read of the focused product, alone, on a manager of its own.
+            kalmora::orm::Connection connection(db);
+            kalmora::orm::ObjectManager manager(connection);
+            const int id = list->BrowseGridModel()->FieldValue(0, QStringLiteral("ID")).toInt();
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer t;
+                t.start();
+                const TStokPaneli p = TStokPaneli::Oku(manager, id, QDateTime::currentDateTime());
+                std::printf("    panel read of product %d: %.1f ms, %zu equivalents\n", id, t.nsecsElapsed() / 1e6,
+                            p.Muadiller.size());
+                if (i == 2 && !p.Muadiller.empty()) {
+                    QStringList ids;
+                    for (const auto &m : p.Muadiller)
+                        ids << QString::number(m->StokId);
+                    for (const QString &sorgu : {MuadilEnKarliStokSorgusu(), MuadilEnFazlaBakiyeliStokSorgusu()}) {
+                        QString sql = sorgu;
+                        sql.replace(QStringLiteral("$1::integer[]"), QStringLiteral("'{%1}'::integer[]").arg(ids.join(QLatin1Char(','))));
+                        sql.replace(QStringLiteral("$2::timestamp"), QStringLiteral("localtimestamp"));
+                        QSqlQuery x(db);
+                        if (!x.exec(QStringLiteral("EXPLAIN ANALYZE ") + sql))
+                            std::printf("%s\n", qPrintable(x.lastError().text()));
+                        while (x.next())
+                            std::printf("      %s\n", qPrintable(x.value(0).toString()));
+                    }
+                }
+            }
+        }
         std::printf("\n  %s: %s, %d rows shown\n", c.Name, qPrintable(text), f.Shown);
         kalmora::bench::ReportRuns(QStringLiteral("key to rows painted: the pause +"), f.Rows,
                                    QStringLiteral("pause + < %1 ms").arg(kGoalMs), kGoalMs,
