@@ -16,6 +16,10 @@ CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI ON STOK (upper(URUN_ADI) varchar_pa
 GO
 CREATE INDEX IF NOT EXISTS IDX_STOK_MUADIL_KODU ON STOK (MUADIL_KODU)
 GO
+-- The next equivalence group number (the highest plus one) is an index probe,
+-- not a pass over every product.
+CREATE INDEX IF NOT EXISTS IDX_STOK_MUADIL_GRUP_NO ON STOK (MUADIL_GRUP_NO)
+GO
 -- A product's active substances and indications, as its card and the
 -- product list's panel read them.
 CREATE INDEX IF NOT EXISTS IDX_STOK_ETKEN_STOK ON STOK_ETKEN (STOK_ID)
