@@ -20,7 +20,9 @@ namespace kalmora::bench {
 // An up-to-date database the way set-up makes it, on the harness's cluster,
 // with the generated pharmacy's products and prices (50,000); its settings
 // saved as the program's connection settings in aDir. Prints the products.
-inline void CreateProgramDatabase(const QTemporaryDir &aDir, const QString &aPrefix)
+// A volume other than the products alone (movements, serials, parties) by aVolume.
+inline void CreateProgramDatabase(const QTemporaryDir &aDir, const QString &aPrefix,
+                                  const PharmacyVolume *aVolume = nullptr)
 {
     const auto &c = kalmora::test::cluster();
     const QString name = QStringLiteral("%1_%2").arg(aPrefix).arg(QCoreApplication::applicationPid());
@@ -33,7 +35,10 @@ inline void CreateProgramDatabase(const QTemporaryDir &aDir, const QString &aPre
     QSqlDatabase db = kalmora::test::connect(name.toLower(), QStringLiteral("generator"));
     PharmacyVolume volume;
     volume.productsOnly = true;
-    std::printf("Generating %d products …\n", volume.products);
+    if (aVolume)
+        volume = *aVolume;
+    std::printf("Generating %d products%s …\n", volume.products,
+                volume.productsOnly ? "" : " with their movements, serials and parties");
     GeneratePharmacyData(db, volume, PrintedProgress());
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT count(*) FROM STOK"));

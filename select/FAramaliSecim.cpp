@@ -10,6 +10,8 @@ TFAramaliSecim::TFAramaliSecim(QWidget *aOwner, int aLoadInterval)
     FLoadTimer->setObjectName(QStringLiteral("LoadTimer"));
     FLoadTimer->setSingleShot(true);
     FLoadTimer->setInterval(aLoadInterval);
+    // The typing pause is the pause: a coarse timer may end it up to 5 % late.
+    FLoadTimer->setTimerType(Qt::PreciseTimer);
 }
 
 void TFAramaliSecim::LoadBrowseList(bool aforceLoadBrowseList)

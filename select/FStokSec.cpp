@@ -21,6 +21,7 @@
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "data/YetkiManager.h"
+#include "stock/StokPaneli.h"
 #include "stock/StokService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoKart.h"
@@ -591,56 +592,50 @@ void TFStokSec::FillPanel(TStok *aStok)
         FtmrileriFiyat->stop();
         return;
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    TStokFiyat *alis = FstokService->FiyatGetir(aStok, sfytAlis, now);
-    TStokFiyat *satis = FstokService->FiyatGetir(aStok, sfytSatis, now);
-    const double sale = satis ? satis->Fiyat() : 0;
+    // Everything but the product card itself in a few statements, whatever
+    // the number of equivalents.
+    TStokPaneli panel = TStokPaneli::Oku(FstokService->ObjectManager(), aStok->Id(), QDateTime::currentDateTime());
+    const auto tarih = [](const TStokPaneli::TFiyat &aFiyat) {
+        return aFiyat.Var ? aFiyat.IslemTarihi.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    };
+    const TStokPaneli::TFiyat &satis = panel.SatisFiyati;
+    const double sale = satis.Var ? satis.Fiyat : 0;
     PanelRow(QStringLiteral("PnlUrunAdi"))->setText(aStok->UrunAdi());
-    PanelRow(QStringLiteral("StokMevcudu"))->setText(QString::number(FstokService->GetBakiye(aStok)));
-    PanelRow(QStringLiteral("BorcIlacMevcudu"))->setText(QString::number(FstokService->GetBorcIlacBakiye(aStok)));
+    PanelRow(QStringLiteral("StokMevcudu"))->setText(QString::number(panel.Bakiye));
+    PanelRow(QStringLiteral("BorcIlacMevcudu"))->setText(QString::number(panel.BorcIlacBakiye));
     PanelRow(QStringLiteral("Fiyat"))->setText(Tools::CurrToStrF(sale));
-    PanelRow(QStringLiteral("FiyatDegisimTarihi"))
-        ->setText(satis ? satis->IslemTarihi().date().toString(QStringLiteral("dd.MM.yyyy")) : QString());
-    PanelRow(QStringLiteral("SonAlisFiyati"))->setText(Tools::CurrToStrF(alis ? alis->Fiyat() : 0));
+    PanelRow(QStringLiteral("FiyatDegisimTarihi"))->setText(tarih(satis));
+    PanelRow(QStringLiteral("SonAlisFiyati"))->setText(Tools::CurrToStrF(panel.AlisFiyati.Var ? panel.AlisFiyati.Fiyat : 0));
     PanelRow(QStringLiteral("DepoFiyati"))
-        ->setText(Tools::CurrToStrF(satis ? Tools::DecreasePercent(sale, aStok->KarOrani()) : 0));
+        ->setText(Tools::CurrToStrF(satis.Var ? Tools::DecreasePercent(sale, aStok->KarOrani()) : 0));
     const TKurumFiyatiMetni kurum = KurumFiyatiMetni(sale, aStok->KamuIndirimi(), aStok->IEGM(), EczIndOran);
-    PanelRow(QStringLiteral("KurumFiyati"))->setText(satis ? kurum.KurumFiyati : Tools::CurrToStrF(0));
+    PanelRow(QStringLiteral("KurumFiyati"))->setText(satis.Var ? kurum.KurumFiyati : Tools::CurrToStrF(0));
     PanelRow(QStringLiteral("KDV"))->setText(QString::number(aStok->KdvOrani()));
     PanelRow(QStringLiteral("ECTutar"))->setText(kurum.ECTutar);
     PanelRow(QStringLiteral("ReceteTipi"))->setText(EnumCaption(aStok->ReceteTipi()));
     PanelRow(QStringLiteral("HesapTipi"))->setText(EnumCaption(aStok->ReceteHesapTipi()));
     PanelRow(QStringLiteral("EsdegerGrup"))->setText(aStok->MuadilKodu());
-    PanelRow(QStringLiteral("Firmasi"))->setText(aStok->Firma() ? aStok->Firma()->Aciklama() : QString());
-    PanelRow(QStringLiteral("Yeri"))->setText(aStok->Rafi() ? aStok->Rafi()->Aciklama() : QString());
+    PanelRow(QStringLiteral("Firmasi"))->setText(panel.Firmasi);
+    PanelRow(QStringLiteral("Yeri"))->setText(panel.Yeri);
 
     // Equivalents and the three that stand out among them.
-    TStokService::TMuadilOzeti ozet;
-    muadilDtoList = FstokService->GetStokMuadilList(aStok->Id(), nullptr, mevtHepsi, 0, ozet);
-    if (!muadilDtoList.empty()) {
-        QList<int> ids;
-        for (const auto &m : muadilDtoList)
-            ids << m->StokId;
-        if (const TSeriMiad *miad = FstokService->GetMuadilEnYakinMiad(ids); miad && miad->Stok())
-            PanelRow(QStringLiteral("YakinMiadliStok"))->setText(miad->Stok()->UrunAdi());
-        if (const TStok *s = FstokService->GetMuadilEnKarliStok(ids))
-            PanelRow(QStringLiteral("EnKarliEsdeger"))->setText(s->UrunAdi());
-        if (const TStok *s = FstokService->GetMuadilEnFazlaBakiyeliStok(ids))
-            PanelRow(QStringLiteral("EnFazlaStokluEsdeger"))->setText(s->UrunAdi());
-    }
+    muadilDtoList = std::move(panel.Muadiller);
+    PanelRow(QStringLiteral("YakinMiadliStok"))->setText(panel.YakinMiadliStok);
+    PanelRow(QStringLiteral("EnKarliEsdeger"))->setText(panel.EnKarliEsdeger);
+    PanelRow(QStringLiteral("EnFazlaStokluEsdeger"))->setText(panel.EnFazlaStokluEsdeger);
     QString etken, endikasyon;
-    for (const auto &e : FstokService->GetStokEtkenList(aStok))
-        etken += e->Aciklama + QLatin1Char(',');
-    for (const auto &e : FstokService->GetStokEndikasyonList(aStok))
-        endikasyon += e->Aciklama + QLatin1Char(',');
+    for (const QString &e : std::as_const(panel.EtkenMaddeler))
+        etken += e + QLatin1Char(',');
+    for (const QString &e : std::as_const(panel.Endikasyonlar))
+        endikasyon += e + QLatin1Char(',');
     PanelRow(QStringLiteral("EtkenMadde"))->setText(etken);
     PanelRow(QStringLiteral("Endikasyon"))->setText(endikasyon);
 
-    TStokFiyat *ileriFiyat = FstokService->StokFiyatService().IleriFiyatGetir(aStok, sfytSatis, now);
-    FileriFiyatPanel->setVisible(ileriFiyat);
-    if (ileriFiyat) {
-        PanelRow(QStringLiteral("ileriFiyat"))->setText(Tools::CurrToStrF(ileriFiyat->Fiyat()));
-        PanelRow(QStringLiteral("ileriFiyatTarih"))->setText(ileriFiyat->IslemTarihi().date().toString(QStringLiteral("dd.MM.yyyy")));
+    const TStokPaneli::TFiyat &ileriFiyat = panel.IleriFiyat;
+    FileriFiyatPanel->setVisible(ileriFiyat.Var);
+    if (ileriFiyat.Var) {
+        PanelRow(QStringLiteral("ileriFiyat"))->setText(Tools::CurrToStrF(ileriFiyat.Fiyat));
+        PanelRow(QStringLiteral("ileriFiyatTarih"))->setText(tarih(ileriFiyat));
         FtmrileriFiyat->start();
     } else {
         FtmrileriFiyat->stop();

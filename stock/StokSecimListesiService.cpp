@@ -68,6 +68,18 @@ TStokSecimListesiSorgusu TGetStokSecimListesiService::GetStokSecimListesiSorgusu
         const QString desen = StokSorgu::LikeDeseni(metin, tip);
         // upper() of the database: Turkish letters through its ICU collation.
         q.Sql = select + QStringLiteral("upper(s.URUN_ADI) LIKE upper(?)") + filtreler;
+        // A name's beginning is a range of the name index: its rows are read
+        // from there (the index holds the columns listed) and sorted, and only
+        // the rows read are joined to their stock. Left to itself the planner
+        // walks the list's order instead and passes over every name before
+        // that range to fill the first page (37,500 of 50,000 rows for a "P").
+        if (tip == 1)
+            q.Sql = QStringLiteral(
+                        "SELECT s.ID AS \"ID\", s.BARKOD_1 AS \"BARKOD\", s.URUN_ADI AS \"URUNADI\", "
+                        "coalesce(b.GIREN - b.CIKAN, 0)::double precision AS \"BAKIYE\" "
+                        "FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI FROM STOK s WHERE upper(s.URUN_ADI) LIKE upper(?)")
+                + filtreler
+                + QStringLiteral(" ORDER BY s.URUN_ADI, s.ID OFFSET 0) s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID");
         q.Params << desen << filtreParams;
         // Only a text with a digit can be a barcode: without one the barcode
         // branch (which no index serves under three characters) is left out.

@@ -6,6 +6,7 @@
 #include "common/ToolsNumbers.h"
 #include "data/SeriMiad.h"
 #include "data/Stok.h"
+#include "stock/StokPaneli.h"
 #include "stock/StokSorgu.h"
 
 using kalmora::orm::Condition;
@@ -107,62 +108,27 @@ TOwningList<TStokMuadilDto> TStokService::GetStokMuadilList(int aStokId, TStokFa
         aOzet.MuadilKodu = QString::number(aOzet.MuadilGrupNo);
 
     // All equivalents with stock, price in force today and nearest expiry in one query.
-    QString sql = QStringLiteral(
-        "SELECT s.ID, s.MUADIL_GRUP_NO, s.MUADIL_KODU, s.URUN_ADI, s.ICADEDI, s.KAMU_INDIRIMI, "
-        "coalesce(b.GIREN - b.CIKAN, 0)::double precision, "
-        "coalesce((SELECT f.FIYAT FROM STOK_FIYAT f WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 "
-        "AND f.ISLEM_TARIHI < $2::timestamp ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0), "
-        "(SELECT min(m.MIAD_TARIHI) FROM SERI_MIAD m WHERE m.STOK_ID = s.ID AND m.SON_DURUMU = 1) "
-        "FROM STOK s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID WHERE s.MUADIL_KODU = $1");
-    QVariantList params{aOzet.MuadilKodu, StokSorgu::SonrakiGun(QDateTime::currentDateTime())};
-    if (aFarmasotikForm) {
-        params << aFarmasotikForm->Id();
-        sql += QStringLiteral(" AND s.FARMASOTIK_FORM_ID = $3");
-    }
-    if (aMevcut == mevtOlan)
-        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
-    else if (aMevcut == mevtOlmayan)
-        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
-    sql += QStringLiteral(" ORDER BY s.ID");
-
-    TOwningList<TStokMuadilDto> list;
+    TOwningList<TStokMuadilDto> list =
+        StokMuadilSatirlari(*FManager, aOzet.MuadilKodu, aFarmasotikForm ? aFarmasotikForm->Id() : 0, aMevcut,
+                            aKurumIndirimOrani, QDateTime::currentDateTime());
     int ucuz = 0, pahali = 0, ucuzEsdeger = 0;
-    QSqlQuery q = StokSorgu::Sec(*FManager, sql, params);
-    while (q.next()) {
-        TStok hesap; // only the fields the equivalent price reads
-        hesap.SetIcadedi(q.value(4).toDouble());
-        hesap.SetKamuIndirimi(q.value(5).toDouble());
-        const int id = q.value(0).toInt();
-        const double fiyat = q.value(7).toDouble();
-        const double esdeger = StokEsdegerHesapla(&hesap, fiyat, aKurumIndirimOrani);
+    for (const auto &d : list) {
+        const double fiyat = d->SatisFiyat;
         if (fiyat > 0 && fiyat < aOzet.EnUcuzUrunFiyat) {
-            ucuz = id;
+            ucuz = d->StokId;
             aOzet.EnUcuzUrunFiyat = fiyat;
         }
         if (fiyat > aOzet.EnPahaliUrunFiyat) {
-            pahali = id;
+            pahali = d->StokId;
             aOzet.EnPahaliUrunFiyat = fiyat;
         }
         // An equivalent without a price or pack count has no equivalent price:
         // taking its 0 as the cheapest would leave the institution paying nothing.
-        if (esdeger > 0 && esdeger < aOzet.EnUcuzEsdegerFiyat) {
-            ucuzEsdeger = id;
-            aOzet.EnUcuzEsdegerFiyat = Tools::RoundDecimal(esdeger, 4);
+        if (d->StokEsdeger > 0 && d->StokEsdeger < aOzet.EnUcuzEsdegerFiyat) {
+            ucuzEsdeger = d->StokId;
+            aOzet.EnUcuzEsdegerFiyat = Tools::RoundDecimal(d->StokEsdeger, 4);
         }
         aOzet.ToplamSatisFiyat += fiyat;
-        auto d = std::make_unique<TStokMuadilDto>();
-        d->StokId = id;
-        d->MuadilGrupNo = q.value(1).toInt();
-        d->MuadilKodu = q.value(2).toString();
-        d->UrunAdi = q.value(3).toString();
-        d->IcAdedi = hesap.Icadedi();
-        d->YakinMiad = q.value(8).isNull() ? QString() : q.value(8).toDate().toString(Tools::ShortDateFormat());
-        d->SatisFiyat = fiyat;
-        d->KamuIndOran = hesap.KamuIndirimi();
-        d->Bakiye = q.value(6).toDouble();
-        d->StokEsdeger = esdeger;
-        d->KurumunKarsiladigi = Tools::DecreasePercent(fiyat, d->KamuIndOran);
-        list.push_back(std::move(d));
     }
     aOzet.EnUcuzUrun = ucuz ? GetById(ucuz) : nullptr;
     aOzet.EnPahaliUrun = pahali ? GetById(pahali) : nullptr;
@@ -219,9 +185,7 @@ TStok *TStokService::GetMuadilEnKarliStok(const QList<int> &aMuadilStokIdList)
         return nullptr;
     const QVariant id = StokSorgu::Deger(
         *FManager,
-        QStringLiteral("SELECT h.STOK_ID FROM STOK_HAREKET h WHERE h.STOK_ID = ANY($1::integer[]) AND h.FIS_TIPI = 1 "
-                       "AND h.HAREKET_TIPI = 1 AND h.ISLEM_TARIHI < $2::timestamp "
-                       "ORDER BY dbo.GetStandartOrtalamaKar(h.STOK_ID, h.ISLEM_TARIHI) DESC, h.ID LIMIT 1"),
+        MuadilEnKarliStokSorgusu(),
         {StokSorgu::IdDizisi(aMuadilStokIdList), StokSorgu::SonrakiGun(QDateTime::currentDateTime())});
     return id.isValid() && !id.isNull() ? GetById(id.toInt()) : nullptr;
 }
@@ -232,8 +196,7 @@ TStok *TStokService::GetMuadilEnFazlaBakiyeliStok(const QList<int> &aMuadilStokI
         return nullptr;
     const QVariant id = StokSorgu::Deger(
         *FManager,
-        QStringLiteral("SELECT s.ID FROM STOK s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID "
-                       "WHERE s.ID = ANY($1::integer[]) ORDER BY coalesce(b.GIREN - b.CIKAN, 0) DESC, s.ID LIMIT 1"),
+        MuadilEnFazlaBakiyeliStokSorgusu(),
         {StokSorgu::IdDizisi(aMuadilStokIdList)});
     return id.isValid() && !id.isNull() ? GetById(id.toInt()) : nullptr;
 }

@@ -35,3 +35,9 @@ GO
 -- page without reading and sorting all of them.
 CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_SIRA ON STOK (URUN_ADI, ID)
 GO
+
+-- A name's beginning typed into the product list: the range of names read
+-- from the index alone, with what the list shows of each, then sorted.
+CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_BASI ON STOK (upper(URUN_ADI) varchar_pattern_ops)
+  INCLUDE (URUN_ADI, ID, BARKOD_1, DURUM)
+GO

@@ -9,8 +9,12 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsNumbers.h"
 #include "data/AppManager.h"
+#include "data/Stok.h"
+#include "data/StokFiyat.h"
+#include "data/SeriMiad.h"
 #include "data/YetkiBase.h"
 #include "data/YetkiManager.h"
+#include "platform/orm/Connection.h"
 #include "select/FStokSec.h"
 #include "stock/IlacBilgisi.h"
 #include "stock/StokService.h"
@@ -622,6 +626,169 @@ private slots:
         QCOMPARE(list.PanelRow("ECTutar")->text(), Tools::CurrToStrF(8.1) + " - " + Tools::CurrToStrF(16.2));
         m_stock.Exec(QStringLiteral("DELETE FROM KURUM WHERE CARI_ID = ?"), {kurum});
         m_stock.Exec(QStringLiteral("DELETE FROM CARIBASE WHERE ID = ?"), {kurum});
+    }
+
+    // Every row of the panel for a product with two prices of each kind, two
+    // future prices, owed drugs (a temporary line does not count), stock,
+    // substances, an indication and two equivalents: the values written out,
+    // and the same as the product service's own answers.
+    void panelRowsOfTheFocusedProduct()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto grup = [&](const char *aTip, const QString &aAciklama) {
+            return m_stock.Value(QStringLiteral("INSERT INTO GRUP (GRUP_TYPE, KOD, ACIKLAMA, ROW_VERSION) "
+                                                "VALUES (?, ?, ?, 1) RETURNING ID"),
+                                 {QString::fromLatin1(aTip), aAciklama.left(10), aAciklama})
+                .toInt();
+        };
+        const int firma = grup("S_FRM", QStringLiteral("ATABAY İLAÇ"));
+        const int raf = grup("S_RAF", QStringLiteral("RAF A1"));
+        const int a = m_stock.Urun(QStringLiteral("8690000000110"), QStringLiteral("KLORAN A"), 0,
+                                   {{"KAR_ORANI", 25.0}, {"KAMU_INDIRIMI", 10.0}, {"IEGM", "T"}, {"RECETE_TIPI", 2},
+                                    {"RECETE_HESAP_TIPI", 1}, {"MUADIL_KODU", "K100"}, {"FIRMA_ID", firma},
+                                    {"RAFI_ID", raf}});
+        const int b = m_stock.Urun(QStringLiteral("8690000000127"), QStringLiteral("KLORAN B"), 0,
+                                   {{"MUADIL_KODU", "K100"}});
+        const int c = m_stock.Urun(QStringLiteral("8690000000134"), QStringLiteral("KLORAN C"), 0,
+                                   {{"MUADIL_KODU", "K100"}});
+        const int d = m_stock.Urun(QStringLiteral("8690000000141"), QStringLiteral("KLORAN D"));
+        const auto baglanti = [&](const char *aTablo, const char *aSutun, int aStok, int aMadde) {
+            m_stock.Exec(QStringLiteral("INSERT INTO %1 (ROW_VERSION, STOK_ID, %2) VALUES (1, ?, ?)")
+                             .arg(QLatin1String(aTablo), QLatin1String(aSutun)),
+                         {aStok, aMadde});
+        };
+        baglanti("STOK_ETKEN", "STOK_ETKEN_MADDE_ID", a, grup("S_ETKENM", QStringLiteral("PARASETAMOL")));
+        baglanti("STOK_ETKEN", "STOK_ETKEN_MADDE_ID", a, grup("S_ETKENM", QStringLiteral("KAFEİN")));
+        baglanti("STOK_ENDIKASYON", "STOK_ENDIKASYON_MADDE_ID", a, grup("S_ENDIKASYON", QStringLiteral("AĞRI")));
+        m_stock.Fiyat(a, sfytAlis, now.addDays(-10), 40.0);
+        m_stock.Fiyat(a, sfytAlis, now.addDays(-2), 45.0);
+        m_stock.Fiyat(a, sfytSatis, now.addDays(-30), 80.0);
+        m_stock.Fiyat(a, sfytSatis, now.addDays(-3), 100.0);
+        m_stock.Fiyat(a, sfytSatis, now.addDays(5), 110.0);
+        m_stock.Fiyat(a, sfytSatis, now.addDays(20), 120.0);
+        m_stock.Fiyat(b, sfytAlis, now.addDays(-10), 30.0);
+        const int alis = m_stock.Fis(1, now.addDays(-5));
+        m_stock.Hareket(alis, a, 1, 1, 5, now.addDays(-2));
+        m_stock.Hareket(alis, b, 1, 1, 8, now.addDays(-5));
+        const int borc = m_stock.Fis(9, now.addDays(-1));
+        m_stock.Hareket(borc, a, 9, 2, 2, now.addDays(-1));
+        m_stock.Hareket(borc, a, 9, 2, 7, now.addDays(-1), true); // waiting: not counted
+        m_stock.Seri(b, QStringLiteral("KB-1"), smdtStokta, 1, QDateTime(QDate(2027, 3, 31), QTime(0, 0)));
+        m_stock.Seri(c, QStringLiteral("KC-1"), smdtStokta, 1, QDateTime(QDate(2026, 6, 30), QTime(0, 0)));
+        m_stock.Seri(c, QStringLiteral("KC-0"), smdtCikmis, 2, QDateTime(QDate(2025, 1, 31), QTime(0, 0)));
+
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("KLORAN"));
+        QCOMPARE(Names(list), (QStringList{"KLORAN A", "KLORAN B", "KLORAN C", "KLORAN D"}));
+        const auto satir = [&](const char *aName) { return list.PanelRow(QString::fromLatin1(aName))->text(); };
+        const auto gun = [](const QDateTime &aTarih) { return aTarih.date().toString(QStringLiteral("dd.MM.yyyy")); };
+        const QList<QPair<const char *, QString>> beklenen = {
+            {"PnlUrunAdi", QStringLiteral("KLORAN A")},
+            {"StokMevcudu", QStringLiteral("3")},
+            {"BorcIlacMevcudu", QStringLiteral("2")},
+            {"Fiyat", Tools::CurrToStrF(100)},
+            {"FiyatDegisimTarihi", gun(now.addDays(-3))},
+            {"SonAlisFiyati", Tools::CurrToStrF(45)},
+            {"DepoFiyati", Tools::CurrToStrF(75)},
+            {"KurumFiyati", Tools::CurrToStrF(90)},
+            {"KDV", QStringLiteral("10")},
+            {"ECTutar", Tools::CurrToStrF(9) + " - " + Tools::CurrToStrF(18)},
+            {"ReceteTipi", QStringLiteral("Reçete İle Satışı Zorunlu")},
+            {"HesapTipi", QStringLiteral("İlaç")},
+            {"EsdegerGrup", QStringLiteral("K100")},
+            {"Firmasi", QStringLiteral("ATABAY İLAÇ")},
+            {"Yeri", QStringLiteral("RAF A1")},
+            {"YakinMiadliStok", QStringLiteral("KLORAN C")},
+            {"EnKarliEsdeger", QStringLiteral("KLORAN A")},
+            {"EnFazlaStokluEsdeger", QStringLiteral("KLORAN B")},
+            {"EtkenMadde", QStringLiteral("KAFEİN,PARASETAMOL,")},
+            {"Endikasyon", QStringLiteral("AĞRI,")},
+            {"ileriFiyat", Tools::CurrToStrF(120)},
+            {"ileriFiyatTarih", gun(now.addDays(20))},
+        };
+        for (const auto &[name, value] : beklenen)
+            QVERIFY2(satir(name) == value, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), satir(name))));
+        QVERIFY(list.ileriFiyatPanel()->isVisibleTo(&list));
+
+        // The product service's own answers, one by one.
+        TStokService s;
+        TStok *stok = s.GetByIdRefreshed(a);
+        QCOMPARE(satir("StokMevcudu"), QString::number(s.GetBakiye(stok)));
+        QCOMPARE(satir("BorcIlacMevcudu"), QString::number(s.GetBorcIlacBakiye(stok)));
+        QCOMPARE(satir("Fiyat"), Tools::CurrToStrF(s.FiyatGetir(stok, sfytSatis, now)->Fiyat()));
+        QCOMPARE(satir("SonAlisFiyati"), Tools::CurrToStrF(s.FiyatGetir(stok, sfytAlis, now)->Fiyat()));
+        QCOMPARE(satir("ileriFiyat"),
+                 Tools::CurrToStrF(s.StokFiyatService().IleriFiyatGetir(stok, sfytSatis, now)->Fiyat()));
+        const QList<int> ids{a, b, c};
+        QCOMPARE(satir("YakinMiadliStok"), s.GetMuadilEnYakinMiad(ids)->Stok()->UrunAdi());
+        QCOMPARE(satir("EnKarliEsdeger"), s.GetMuadilEnKarliStok(ids)->UrunAdi());
+        QCOMPARE(satir("EnFazlaStokluEsdeger"), s.GetMuadilEnFazlaBakiyeliStok(ids)->UrunAdi());
+        QString etken;
+        for (const auto &e : s.GetStokEtkenList(stok))
+            etken += e->Aciklama + QLatin1Char(',');
+        QCOMPARE(satir("EtkenMadde"), etken);
+        TStokService::TMuadilOzeti ozet;
+        QStringList muadiller, gosterilen;
+        for (const auto &m : s.GetStokMuadilList(a, nullptr, mevtHepsi, 0, ozet))
+            muadiller << m->UrunAdi + QLatin1Char('|') + QString::number(m->SatisFiyat) + QLatin1Char('|')
+                             + QString::number(m->Bakiye) + QLatin1Char('|') + m->YakinMiad;
+        list.btnDetailsMonitor()->trigger();
+        QTabWidget *pages = list.pcAdditionalInfoBottom();
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i) == QStringLiteral("Eşdeğerleri"))
+                pages->setCurrentIndex(i);
+        kalmora::ui::TGridModel *esdeger = list.AltSayfa(QStringLiteral("Eşdeğerleri"));
+        QTRY_COMPARE_WITH_TIMEOUT(esdeger->rowCount(), 3, 2000);
+        for (int r = 0; r < esdeger->rowCount(); ++r)
+            gosterilen << esdeger->FieldValue(r, QStringLiteral("UrunAdi")).toString() + QLatin1Char('|')
+                              + QString::number(esdeger->FieldValue(r, QStringLiteral("SatisFiyat")).toDouble())
+                              + QLatin1Char('|')
+                              + QString::number(esdeger->FieldValue(r, QStringLiteral("Bakiye")).toDouble())
+                              + QLatin1Char('|') + QString();
+        QCOMPARE(gosterilen.size(), muadiller.size());
+        for (int i = 0; i < muadiller.size(); ++i)
+            QVERIFY2(muadiller.at(i).startsWith(gosterilen.at(i)), qPrintable(muadiller.at(i) + " / " + gosterilen.at(i)));
+        list.btnDetailsMonitor()->trigger();
+
+        // A product without an equivalence code: nothing stands out, no future price.
+        list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(3, 1));
+        QCOMPARE(satir("PnlUrunAdi"), QStringLiteral("KLORAN D"));
+        QCOMPARE(satir("YakinMiadliStok"), QString());
+        QCOMPARE(satir("EnFazlaStokluEsdeger"), QString());
+        QCOMPARE(satir("Fiyat"), Tools::CurrToStrF(0));
+        QCOMPARE(satir("FiyatDegisimTarihi"), QString());
+        QVERIFY(!list.ileriFiyatPanel()->isVisibleTo(&list));
+        QVERIFY(!list.tmrileriFiyat()->isActive());
+
+        // The panel's statements do not grow with the group, its substances
+        // or its prices, and none looks for the highest group number.
+        QStringList deyimler;
+        const int kanca = kalmora::orm::Connection::AddProgramStatementHook(
+            [&](const QString &aSql, const QVariantList &) { deyimler << aSql; });
+        const auto odakla = [&](int aRow) {
+            list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(3, 1));
+            deyimler.clear();
+            list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(aRow, 1));
+            return int(deyimler.size());
+        };
+        const int once = odakla(0);
+        for (int i = 0; i < 4; ++i) {
+            const int e = m_stock.Urun(QStringLiteral("86900000002%1").arg(i), QStringLiteral("KLORAN E%1").arg(i), 0,
+                                       {{"MUADIL_KODU", "K100"}});
+            m_stock.Seri(e, QStringLiteral("KE-%1").arg(i), smdtStokta, 1, QDateTime(QDate(2028, 1, 1), QTime(0, 0)));
+            m_stock.Fiyat(e, sfytSatis, now.addDays(-i), 10.0 + i);
+            baglanti("STOK_ETKEN", "STOK_ETKEN_MADDE_ID", a, grup("S_ETKENM", QStringLiteral("MADDE %1").arg(i)));
+            m_stock.Fiyat(a, sfytSatis, now.addDays(-40 - i), 70.0);
+        }
+        QCOMPARE(odakla(0), once);
+        QCOMPARE(satir("EtkenMadde"), QStringLiteral("KAFEİN,MADDE 0,MADDE 1,MADDE 2,MADDE 3,PARASETAMOL,"));
+        kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+        QVERIFY2(once <= 4, qPrintable(deyimler.join(QLatin1Char('\n'))));
+        for (const QString &sql : std::as_const(deyimler))
+            QVERIFY2(!sql.contains(QStringLiteral("max(MUADIL_GRUP_NO)"), Qt::CaseInsensitive), qPrintable(sql));
+        m_stock.Exec(QStringLiteral("UPDATE STOK SET DURUM = 'F' WHERE URUN_ADI LIKE 'KLORAN%'"));
+        Q_UNUSED(d);
     }
 
     // The drug-information buttons wait for their window; its service's answer or error is shown.

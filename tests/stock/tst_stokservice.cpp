@@ -132,6 +132,9 @@ private Q_SLOTS:
         QTest::newRow("filtered") << "12" << 2 << "F" << true;
         QTest::newRow("a name") << "parol" << 2 << "" << false;
         QTest::newRow("letters of a barcode") << "AB" << 2 << "" << false;
+        QTest::newRow("a name's beginning") << "ab" << 1 << "" << false;
+        QTest::newRow("a name's beginning, filtered") << "DEF" << 1 << "F" << false;
+        QTest::newRow("a name's beginning with a digit") << "ABC 1" << 1 << "" << true;
     }
     void selectionListSearch()
     {
