@@ -148,14 +148,18 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
 // rows in the migrated movements, or a day before its first purchase.
 QString OrtalamaMaliyetler(const QString &aKaynak)
 {
+    // Per product (all of them: a hash join costs less than finding the
+    // period's few thousand fewer) the purchases before the period and
+    // whether the migrated movements hold any of its purchases.
     return QStringLiteral(
                "WITH d AS MATERIALIZED (%1), "
                "sinir AS MATERIALIZED (SELECT min(GUN) + interval '1 day' AS BAS, max(GUN) + interval '1 day' AS SON FROM d), "
-               "p AS MATERIALIZED (SELECT s.ID, coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
-               "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI FROM STOK s WHERE s.ID IN (SELECT STOK_ID FROM d)), "
-               "once AS MATERIALIZED (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR "
+               "once AS (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR "
                "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND a.ISLEM_TARIHI < (SELECT BAS FROM sinir) "
                "GROUP BY a.STOK_ID), "
+               "p AS MATERIALIZED (SELECT s.ID, coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
+               "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR "
+               "FROM STOK s LEFT JOIN once b ON b.STOK_ID = s.ID), "
                "o AS (SELECT e.STOK_ID, e.GUN, e.K, count(e.A) OVER w AS N, sum(e.AM) OVER w AS M, sum(e.AT) OVER w AS TUTAR "
                "FROM (SELECT d.STOK_ID, d.GUN, d.GUN + interval '1 day' AS T, 0 AS K, NULL::integer AS A, "
                "NULL::double precision AS AM, NULL::double precision AS AT FROM d "
@@ -163,14 +167,13 @@ QString OrtalamaMaliyetler(const QString &aKaynak)
                "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
                "AND a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
                "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
-               "t AS (SELECT o.STOK_ID, o.GUN, coalesce(b.N, 0) + o.N AS N, "
-               "CASE WHEN b.M IS NULL AND o.M IS NULL THEN NULL ELSE coalesce(b.M, 0) + coalesce(o.M, 0) END AS M, "
-               "coalesce(b.TUTAR, 0) + coalesce(o.TUTAR, 0) AS TUTAR FROM o LEFT JOIN once b ON b.STOK_ID = o.STOK_ID WHERE o.K = 0) "
-               "SELECT t.STOK_ID, t.GUN, CASE WHEN t.N > 0 AND NOT p.ESKI THEN "
+               "t AS (SELECT o.STOK_ID, o.GUN, p.KDV, p.ESKI, coalesce(p.N, 0) + o.N AS N, "
+               "CASE WHEN p.M IS NULL AND o.M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.M, 0) END AS M, "
+               "coalesce(p.TUTAR, 0) + coalesce(o.TUTAR, 0) AS TUTAR FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0) "
+               "SELECT t.STOK_ID, t.GUN, CASE WHEN t.N > 0 AND NOT t.ESKI THEN "
                "CASE WHEN coalesce(t.M, 0) = 0 THEN 0 "
-               "ELSE round(((t.TUTAR / (1 + p.KDV / 100)) / t.M)::numeric, 2)::double precision END "
-               "ELSE dbo.GetStokOrtalamaMaliyet(t.STOK_ID, t.GUN) END AS MALIYET "
-               "FROM t JOIN p ON p.ID = t.STOK_ID")
+               "ELSE round(((t.TUTAR / (1 + t.KDV / 100)) / t.M)::numeric, 2)::double precision END "
+               "ELSE dbo.GetStokOrtalamaMaliyet(t.STOK_ID, t.GUN) END AS MALIYET FROM t")
         .arg(aKaynak);
 }
 
