@@ -327,7 +327,7 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
                              "FROM STOK_HAREKET x JOIN u ON u.STOK_ID = x.STOK_ID WHERE x.GECICI = 'F' "
                              "AND x.ISLEM_TARIHI >= ? AND x.ISLEM_TARIHI <= ? "
                              "AND (? = '' OR position(',' || x.FIS_TIPI || ',' in ?) > 0) GROUP BY x.STOK_ID), "
-                             "m AS (SELECT u.STOK_ID, ")
+                             "m AS MATERIALIZED (SELECT u.STOK_ID, ")
             + Bakiye(QStringLiteral("u.STOK_ID"))
             + QStringLiteral(" AS MEVCUT FROM u), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT STOK_ID FROM u"))
             + QStringLiteral(") SELECT s.URUN_ADI AS \"UrunAdi\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", m.MEVCUT AS \"Mevcut\", "
