@@ -113,8 +113,9 @@ class TestStokRaporMaliyet : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void ortalamaMaliyetFonksiyonlaAyni_data();
-    void ortalamaMaliyetFonksiyonlaAyni();
+    void maliyetFonksiyonlaAyni_data();
+    void maliyetFonksiyonlaAyni();
+    void hareketListesiSonAlisFonksiyonlaAyni();
 
 private:
     QSqlDatabase m_db;
@@ -139,31 +140,47 @@ void TestStokRaporMaliyet::cleanupTestCase()
     m_connection.reset();
 }
 
-void TestStokRaporMaliyet::ortalamaMaliyetFonksiyonlaAyni_data()
+void TestStokRaporMaliyet::maliyetFonksiyonlaAyni_data()
 {
+    QTest::addColumn<int>("maliyetTuru");
     QTest::addColumn<QDate>("bas");
     QTest::addColumn<QDate>("son");
     QTest::addColumn<int>("satirlar");
-    QTest::newRow("three months") << QDate(2024, 1, 1) << QDate(2024, 3, 31) << 13;
-    QTest::newRow("open start") << QDate() << QDate(2024, 2, 10) << 8;
-    QTest::newRow("from February") << QDate(2024, 2, 1) << QDate(2024, 3, 31) << 8;
-    QTest::newRow("one day") << QDate(2024, 1, 5) << QDate(2024, 1, 5) << 2;
-    QTest::newRow("no sales") << QDate(2023, 1, 1) << QDate(2023, 12, 31) << 0;
+    const struct {
+        const char *Ad;
+        int Tur;
+    } turler[] = {{"average", skmtOrtalama}, {"last purchase", skmtSonAlisFiyat}};
+    for (const auto &t : turler) {
+        const auto satir = [&](const char *aDonem, const QDate &aBas, const QDate &aSon, int aSatir) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(t.Ad), QLatin1String(aDonem))))
+                << t.Tur << aBas << aSon << aSatir;
+        };
+        satir("three months", QDate(2024, 1, 1), QDate(2024, 3, 31), 13);
+        satir("open start", QDate(), QDate(2024, 2, 10), 8);
+        satir("from February", QDate(2024, 2, 1), QDate(2024, 3, 31), 8);
+        satir("one day", QDate(2024, 1, 5), QDate(2024, 1, 5), 2);
+        satir("no sales", QDate(2023, 1, 1), QDate(2023, 12, 31), 0);
+    }
 }
 
-void TestStokRaporMaliyet::ortalamaMaliyetFonksiyonlaAyni()
+void TestStokRaporMaliyet::maliyetFonksiyonlaAyni()
 {
+    QFETCH(int, maliyetTuru);
     QFETCH(QDate, bas);
     QFETCH(QDate, son);
     QFETCH(int, satirlar);
-    const TRaporVeriSeti v = m_servis->GetSatisKarlilikListesi(bas, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama);
+    const TRaporVeriSeti v = m_servis->GetSatisKarlilikListesi(bas, son, dtipHepsi, skiyHepsi, skstIslemTarihi,
+                                                               TStokRaporSatisKarlilikMaliyetTuru(maliyetTuru));
     QCOMPARE(int(v.Satirlar.size()), satirlar);
+    const QString fonksiyon = maliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
+                                                          : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
     const int id = kolon(v, "Id"), maliyet = kolon(v, "MaliyetKdvli");
     int sifirdanFarkli = 0;
     for (const QVariantList &r : v.Satirlar) {
         const double beklenen = scalar(m_db,
-                                       QStringLiteral("SELECT coalesce(dbo.GetStokOrtalamaMaliyet(h.STOK_ID, h.ISLEM_TARIHI), 0) "
-                                                      "* (1 + coalesce(h.KDV_ORANI, 0) / 100) FROM STOK_HAREKET h WHERE h.ID = ?"),
+                                       QStringLiteral("SELECT coalesce(%1(h.STOK_ID, h.ISLEM_TARIHI), 0) "
+                                                      "* (1 + coalesce(h.KDV_ORANI, 0) / 100) FROM STOK_HAREKET h WHERE h.ID = ?")
+                                           .arg(fonksiyon),
                                        {r.at(id)})
                                     .toDouble();
         QVERIFY2(qFuzzyCompare(1 + r.at(maliyet).toDouble(), 1 + beklenen),
@@ -172,6 +189,21 @@ void TestStokRaporMaliyet::ortalamaMaliyetFonksiyonlaAyni()
     }
     // The fixture's costs are not all zero (the comparison would be empty).
     QVERIFY(satirlar == 0 || sifirdanFarkli > satirlar / 2);
+}
+
+void TestStokRaporMaliyet::hareketListesiSonAlisFonksiyonlaAyni()
+{
+    // Every movement of the fixture with its product's cost by the last purchase now.
+    TStokHareketListesiFiltresi f;
+    const TRaporVeriSeti v = m_servis->GetStokHareketListesi(f);
+    QCOMPARE(int(v.Satirlar.size()), scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_HAREKET")).toInt());
+    const int stok = kolon(v, "StokId"), sonAlis = kolon(v, "SonAlisFiyati");
+    for (const QVariantList &r : v.Satirlar) {
+        const double beklenen =
+            scalar(m_db, QStringLiteral("SELECT dbo.GetStokSonAlisFiyatinaGoreMaliyet(?, localtimestamp)"), {r.at(stok)}).toDouble();
+        QVERIFY2(qFuzzyCompare(1 + r.at(sonAlis).toDouble(), 1 + beklenen),
+                 qPrintable(QStringLiteral("product %1: %2, the function gives %3").arg(r.at(stok).toInt()).arg(r.at(sonAlis).toDouble()).arg(beklenen)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStokRaporMaliyet)
