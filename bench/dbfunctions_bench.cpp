@@ -23,7 +23,9 @@
 //                are called 10 times each
 //     --twice    then the whole set again on a fresh pharmacy of 2F, and
 //                each function's growth (goal <= 2.2x for a list function)
-//                beside its ratio to the query at 2F (goal <= 2x)
+//                beside its ratio to the query at 2F (goal <= 2x) and the
+//                query's own growth
+//     --only T   only the cases whose name holds T (one or more, comma-separated)
 //
 // Runs on a private PostgreSQL cluster of the test harness.
 
@@ -49,6 +51,7 @@ namespace {
 
 QSqlDatabase g_db;
 int g_scalarCalls = 30;
+QStringList g_only; // --only: the cases whose name holds one of these
 constexpr int kListCalls = 10;
 
 struct Case {
@@ -835,6 +838,14 @@ std::vector<Figures> measureAt(double scale, bool dropAfter)
                     plan.contains(QLatin1String("Sort")) ? "SORTED" : "no sort");
     }
     addCases();
+    if (!g_only.isEmpty())
+        g_cases.erase(std::remove_if(g_cases.begin(), g_cases.end(),
+                                     [](const Case &c) {
+                                         return std::none_of(g_only.begin(), g_only.end(), [&](const QString &t) {
+                                             return QString::fromStdString(c.name).contains(t);
+                                         });
+                                     }),
+                      g_cases.end());
 
     std::printf("\nJIT off on both sides; calls interleaved; median of the calls; ratio = function / query\n");
     std::printf("%-46s %5s %11s %11s %11s %7s %9s %9s  %-34s %s\n", "function", "calls", "function ms", "slowest ms",
@@ -880,20 +891,22 @@ std::vector<Figures> measureAt(double scale, bool dropAfter)
 void printGrowth(double scale, const std::vector<Figures> &once, const std::vector<Figures> &twice)
 {
     std::printf("\nGrowth from scale %.2f to %.2f (median of the calls; slowest at 2x beside it)\n", scale, 2 * scale);
-    std::printf("%-46s %11s %11s %11s %7s %-16s %7s %s\n", "function", "1x ms", "2x ms", "2x slowest", "growth", "goal",
-                "ratio", "goal");
+    std::printf("%-46s %11s %11s %11s %7s %-16s %7s %-12s %s\n", "function", "1x ms", "2x ms", "2x slowest", "growth", "goal",
+                "ratio", "goal", "query growth");
     for (size_t i = 0; i < g_cases.size() && i < once.size() && i < twice.size(); ++i) {
         const Case &c = g_cases[i];
         const double m1 = median(once[i].function);
         const double m2 = median(twice[i].function);
+        const double h1 = median(once[i].hand);
         const double h2 = median(twice[i].hand);
         const double growth = m1 > 0 ? m2 / m1 : 0;
+        const double handGrowth = h1 > 0 ? h2 / h1 : 0;
         const double ratio = h2 > 0 ? m2 / h2 : 0;
         const double slowest = twice[i].function.empty() ? 0 : *std::max_element(twice[i].function.begin(), twice[i].function.end());
         const QString growthGoal = c.list ? QStringLiteral("<= 2.2x: %1").arg(growth <= 2.2 ? QStringLiteral("met") : QStringLiteral("MISSED"))
                                           : QStringLiteral("(scalar)");
-        std::printf("%-46s %11.3f %11.3f %11.3f %7.2f %-16s %7.2f <= 2x: %s\n", c.name.c_str(), m1, m2, slowest, growth,
-                    qPrintable(growthGoal), ratio, ratio <= 2 ? "met" : "MISSED");
+        std::printf("%-46s %11.3f %11.3f %11.3f %7.2f %-16s %7.2f <= 2x: %-6s %.2f\n", c.name.c_str(), m1, m2, slowest,
+                    growth, qPrintable(growthGoal), ratio, ratio <= 2 ? "met" : "MISSED", handGrowth);
     }
 }
 
@@ -912,8 +925,10 @@ int main(int argc, char **argv)
             g_scalarCalls = std::max(2, args[++i].toInt());
         else if (args[i] == QLatin1String("--twice"))
             twice = true;
+        else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+            g_only = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else {
-            std::fprintf(stderr, "usage: dbfunctions_bench [--scale F] [--calls N] [--twice]\n");
+            std::fprintf(stderr, "usage: dbfunctions_bench [--scale F] [--calls N] [--twice] [--only T]\n");
             return 2;
         }
     }

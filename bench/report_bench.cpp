@@ -7,8 +7,9 @@
 // beside it).
 //
 // Then the stock reports' queries on the generated pharmacy (50,000
-// products, 2,000,000 movements), each the median of three runs next to
-// its goal, and the cash-desk, account and prescription reports' (median
+// products, 2,000,000 movements), each the median of seven runs next to
+// its goal with the slowest beside it, the plans (EXPLAIN ANALYZE with
+// buffers) of the three slowest that run one statement, and the cash-desk, account and prescription reports' (median
 // of seven, the slowest beside it). Printed, never asserted: run build-*/bench/report_bench
 // [--scale f] [--no-engine] [--only text] [--database name].
 // --only runs the figures whose name holds the text; --database takes a
@@ -33,6 +34,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -260,14 +262,21 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
             QStringLiteral("F"), false, false, false, false, true, -1, -1, -9999999, 999999, QStringLiteral("D"),
             QStringLiteral("-1"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("1"), QStringLiteral("0"), false)));
     });
-    const auto hareket = [&](const QDate &aBas, TStokHareketRaporListeTipi aTip) {
+    const auto filtre = [&](const QDate &aBas, TStokHareketRaporListeTipi aTip) {
         TStokHareketListesiFiltresi f;
         f.BaslangicTarih = aBas;
         f.BitisTarih = son;
         f.ListeTipi = aTip;
-        return satir(s.GetStokHareketListesi(f));
+        return f;
     };
-    Rakam(aOrtam, QStringLiteral("movement list, one month"), 1500, [&] { return hareket(ay, shltDetay); });
+    const auto hareket = [&](const QDate &aBas, TStokHareketRaporListeTipi aTip) {
+        return satir(s.GetStokHareketListesi(filtre(aBas, aTip)));
+    };
+    const auto hareketSorgusu = [&](const QDate &aBas, TStokHareketRaporListeTipi aTip) {
+        return TStokRaporService::GetStokHareketListesiSorgusu(filtre(aBas, aTip));
+    };
+    Rakam(aOrtam, QStringLiteral("movement list, one month"), 1500, [&] { return hareket(ay, shltDetay); }, {},
+          hareketSorgusu(ay, shltDetay));
     // Where the month's time goes (--plan).
     if (aOrtam.Plan) {
         TStokHareketListesiFiltresi f;
@@ -279,18 +288,25 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
         while (p.next())
             std::printf("    %s\n", qPrintable(p.value(0).toString()));
     }
-    Rakam(aOrtam, QStringLiteral("movement list, one year"), 8000, [&] { return hareket(yil, shltDetay); },
-          QStringLiteral("the screen runs it in its stoppable worker"));
-    Rakam(aOrtam, QStringLiteral("movement list per product, one year"), 3000, [&] { return hareket(yil, shltTekKalem); });
+    Rakam(aOrtam, QStringLiteral("movement list, one year"), 3000, [&] { return hareket(yil, shltDetay); },
+          QStringLiteral("the screen runs it in its stoppable worker"), hareketSorgusu(yil, shltDetay));
+    Rakam(aOrtam, QStringLiteral("movement list per product, one year"), 3000, [&] { return hareket(yil, shltTekKalem); },
+          {}, hareketSorgusu(yil, shltTekKalem));
     Rakam(aOrtam, QStringLiteral("sales analysis, one month"), 1500, [&] {
         return satir(s.GetSatisAnalizListesi(ay, son, {}, {}, {}, {}, -1, dtipHepsi, QStringLiteral("0")));
     });
+    const auto karlilik = [&](const QDate &aBas, TStokRaporSatisKarlilikMaliyetTuru aMaliyet) {
+        return TStokRaporService::GetSatisKarlilikListesiSorgusu(aBas, son, dtipHepsi, skiyHepsi, skstIslemTarihi, aMaliyet);
+    };
     Rakam(aOrtam, QStringLiteral("profitability (average cost), one month"), 3000, [&] {
         return satir(s.GetSatisKarlilikListesi(ay, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama));
-    });
-    Rakam(aOrtam, QStringLiteral("profitability (average cost), one year"), 15000, [&] {
+    }, {}, karlilik(ay, skmtOrtalama));
+    Rakam(aOrtam, QStringLiteral("profitability (average cost), one year"), 3000, [&] {
         return satir(s.GetSatisKarlilikListesi(yil, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama));
-    });
+    }, {}, karlilik(yil, skmtOrtalama));
+    Rakam(aOrtam, QStringLiteral("profitability (last purchase cost), one year"), 3000, [&] {
+        return satir(s.GetSatisKarlilikListesi(yil, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtSonAlisFiyat));
+    }, {}, karlilik(yil, skmtSonAlisFiyat));
     Rakam(aOrtam, QStringLiteral("group profit subtotals, one month, both pages"), 1000, [&] {
         return int(s.GetSatisKarToplamlari(ay, son, sftPerakendeSatis).size() + s.GetSatisKarToplamlari(ay, son, sftReceteliSatis).size());
     });
@@ -354,7 +370,7 @@ int StokRaporlari(int argc, char **argv)
         kalmora::orm::Connection connection(db);
         kalmora::orm::ObjectManager manager(connection);
         TStokRaporService servis(manager);
-        kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate(), 3, false, {}};
+        kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate(), 7, false, {}, {}};
         for (int i = 1; i < argc; ++i)
             ortam.Plan = ortam.Plan || qstrcmp(argv[i], "--plan") == 0;
         ortam.Sadece = metinSecenek(argc, argv, "--only");
@@ -362,6 +378,8 @@ int StokRaporlari(int argc, char **argv)
                     qPrintable(ortam.Bugun.toString(QStringLiteral("dd.MM.yyyy"))));
         StokRaporFigurleri(ortam);
         kalmora::bench::SeriRaporFigurleri(ortam);
+        // Where the time of the slowest stock reports goes.
+        kalmora::bench::EnYavasPlanlari(ortam, 3);
         kalmora::bench::KasaCariReceteFigurleri(ortam);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "stock reports: %s\n", e.what());
@@ -386,8 +404,8 @@ std::vector<double> Olc(int aKez, const std::function<void()> &aIs)
     return ms;
 }
 
-void Rakam(const TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs, const std::function<int()> &aIs,
-           const QString &aNot)
+void Rakam(TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs, const std::function<int()> &aIs,
+           const QString &aNot, const TRaporSorgu &aSorgu)
 {
     if (!aOrtam.Sadece.isEmpty() && !aAd.contains(aOrtam.Sadece))
         return;
@@ -395,7 +413,35 @@ void Rakam(const TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs,
     const std::vector<double> ms = Olc(aOrtam.Tekrar, [&] { satir = aIs(); });
     const double median = MedianOf(ms);
     ReportFigure(aAd, median, QStringLiteral("< %1 ms").arg(aHedefMs), median < aHedefMs,
-                 QStringLiteral("%1 rows%2").arg(satir).arg(aNot.isEmpty() ? QString() : QStringLiteral("; ") + aNot));
+                 QStringLiteral("median of %1, slowest %2 ms; %3 rows%4")
+                     .arg(ms.size())
+                     .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 1)
+                     .arg(satir)
+                     .arg(aNot.isEmpty() ? QString() : QStringLiteral("; ") + aNot));
+    aOrtam.Olcumler.push_back({aAd, median, aSorgu});
+}
+
+void EnYavasPlanlari(TRaporBenchOrtami &aOrtam, int aKac)
+{
+    std::vector<TRaporOlcumu> tek;
+    for (const TRaporOlcumu &o : aOrtam.Olcumler)
+        if (!o.Sorgu.Sql.isEmpty())
+            tek.push_back(o);
+    std::sort(tek.begin(), tek.end(), [](const TRaporOlcumu &a, const TRaporOlcumu &b) { return a.MedyanMs > b.MedyanMs; });
+    kalmora::orm::Connection &c = aOrtam.Servis.GetConnection();
+    for (int i = 0; i < aKac && i < int(tek.size()); ++i) {
+        std::printf("\nEXPLAIN (ANALYZE, BUFFERS) of \"%s\" (median %.1f ms), JIT off as the screens run it:\n",
+                    qPrintable(tek[i].Ad), tek[i].MedyanMs);
+        QSqlQuery p(aOrtam.Db);
+        p.exec(QStringLiteral("BEGIN"));
+        p.exec(QStringLiteral("SET LOCAL jit = off"));
+        if (!p.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + c.Inline(tek[i].Sorgu.Sql, tek[i].Sorgu.Params)))
+            std::printf("    %s\n", qPrintable(p.lastError().text()));
+        while (p.next())
+            std::printf("    %s\n", qPrintable(p.value(0).toString()));
+        QSqlQuery(aOrtam.Db).exec(QStringLiteral("COMMIT"));
+    }
+    std::fflush(stdout);
 }
 
 } // namespace kalmora::bench

@@ -40,19 +40,24 @@ void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam)
                                                  QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, false, 0)
                        .Satirlar.size());
     });
+    const auto miadi = [&](bool aSeriOlsun) {
+        return TStokRaporService::GetMiadiDolanUrunlerListesiSorgusu(bugun, bugun.addYears(2), dtipHepsi, {},
+                                                                     QStringLiteral("999999"), QStringLiteral("-999999"),
+                                                                     srmstUrunAdiVeMiadaGore, false, aSeriOlsun, 0);
+    };
     Rakam(aOrtam, QStringLiteral("expiring packs in stock, two years ahead, per serial"), 500, [&] {
         return int(s.GetMiadiDolanUrunlerListesi(bugun, bugun.addYears(2), dtipHepsi, {}, QStringLiteral("999999"),
                                                  QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, true, 0)
                        .Satirlar.size());
-    });
+    }, {}, miadi(true));
     Rakam(aOrtam, QStringLiteral("expiring packs in stock, two years ahead, per product and expiry"), 500, [&] {
         return int(s.GetMiadiDolanUrunlerListesi(bugun, bugun.addYears(2), dtipHepsi, {}, QStringLiteral("999999"),
                                                  QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, false, 0)
                        .Satirlar.size());
-    });
+    }, {}, miadi(false));
     Rakam(aOrtam, QStringLiteral("serial last state, every serial, with account columns"), 3000, [&] {
         return int(s.GetSeriSonDurum({}, {}, ssdtHepsi, false, {}, {}).Satirlar.size());
-    });
+    }, {}, TStokRaporService::GetSeriSonDurumSorgusu({}, {}, ssdtHepsi, false, {}, {}));
     // The same statement counted on the server: what reading the rows adds.
     Rakam(aOrtam, QStringLiteral("serial last state, the statement alone (rows counted on the server)"), 3000, [&] {
         const TRaporSorgu q = TStokRaporService::GetSeriSonDurumSorgusu({}, {}, ssdtHepsi, false, {}, {});

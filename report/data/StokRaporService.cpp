@@ -119,7 +119,9 @@ QString ZamTarihi(const QString &aStokId)
 // The products of aKaynak (a statement with one column STOK_ID) with their
 // cost by the last purchase now, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
 // (id, now): the last purchase-invoice line read from its index; the
-// function only for the products whose last purchase gives no cost.
+// function only for the products whose last purchase gives no cost. The
+// last purchase is read once per product (a lateral probe: written as a
+// column it was read again for each use of it).
 // With aGun (a column of aKaynak) the cost at that day, as the function
 // gives it for (id, day).
 QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
@@ -128,11 +130,51 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
     return QStringLiteral(
                "SELECT x.*, CASE WHEN coalesce(x.M, 0) <> 0 THEN round(x.M::numeric, 2)::double precision "
                "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(x.STOK_ID, %2) END AS SON_ALIS "
-               "FROM (SELECT u.*, (SELECT a.FIYAT / (1 + a.KDV_ORANI / 100) FROM STOK_HAREKET a "
-               "WHERE a.STOK_ID = u.STOK_ID AND a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
+               "FROM (SELECT u.*, sa.M FROM (%1) u LEFT JOIN LATERAL (SELECT a.FIYAT / (1 + a.KDV_ORANI / 100) AS M "
+               "FROM STOK_HAREKET a WHERE a.STOK_ID = u.STOK_ID AND a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
                "AND a.ISLEM_TARIHI < date_trunc('day', %3) + interval '1 day' "
-               "ORDER BY a.ISLEM_TARIHI DESC, a.ID DESC LIMIT 1) AS M FROM (%1) u) x")
+               "ORDER BY a.ISLEM_TARIHI DESC, a.ID DESC LIMIT 1) sa ON true) x")
         .arg(aKaynak, aGun.isEmpty() ? gun : QStringLiteral("x.") + aGun, gun);
+}
+
+// The (product, day) pairs of aKaynak (columns STOK_ID and GUN, each pair
+// once, GUN a day's start) with their weighted average cost on that day, as
+// dbo.GetStokOrtalamaMaliyet (id, day) gives it, from the purchase invoices
+// up to each day: those before the first day summed per product straight
+// from the purchases' covering index, those of the period added in one
+// ordered pass (a running sum in which each pair comes before the purchases
+// of the next day's first moment). The function only where the earlier
+// program's purchases or the other kinds of entry decide: a product with
+// rows in the migrated movements, or a day before its first purchase.
+QString OrtalamaMaliyetler(const QString &aKaynak)
+{
+    // Per product (all of them: a hash join costs less than finding the
+    // period's few thousand fewer) the purchases before the period and
+    // whether the migrated movements hold any of its purchases.
+    return QStringLiteral(
+               "WITH d AS MATERIALIZED (%1), "
+               "sinir AS MATERIALIZED (SELECT min(GUN) + interval '1 day' AS BAS, max(GUN) + interval '1 day' AS SON FROM d), "
+               "once AS (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR "
+               "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND a.ISLEM_TARIHI < (SELECT BAS FROM sinir) "
+               "GROUP BY a.STOK_ID), "
+               "p AS MATERIALIZED (SELECT s.ID, coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
+               "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR "
+               "FROM STOK s LEFT JOIN once b ON b.STOK_ID = s.ID), "
+               "o AS (SELECT e.STOK_ID, e.GUN, e.K, count(e.A) OVER w AS N, sum(e.AM) OVER w AS M, sum(e.AT) OVER w AS TUTAR "
+               "FROM (SELECT d.STOK_ID, d.GUN, d.GUN + interval '1 day' AS T, 0 AS K, NULL::integer AS A, "
+               "NULL::double precision AS AM, NULL::double precision AS AT FROM d "
+               "UNION ALL SELECT a.STOK_ID, NULL, a.ISLEM_TARIHI, 1, 1, a.MIKTAR + a.MAL_FAZLASI, a.MIKTAR * a.FIYAT "
+               "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
+               "AND a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
+               "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
+               "t AS (SELECT o.STOK_ID, o.GUN, p.KDV, p.ESKI, coalesce(p.N, 0) + o.N AS N, "
+               "CASE WHEN p.M IS NULL AND o.M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.M, 0) END AS M, "
+               "coalesce(p.TUTAR, 0) + coalesce(o.TUTAR, 0) AS TUTAR FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0) "
+               "SELECT t.STOK_ID, t.GUN, CASE WHEN t.N > 0 AND NOT t.ESKI THEN "
+               "CASE WHEN coalesce(t.M, 0) = 0 THEN 0 "
+               "ELSE round(((t.TUTAR / (1 + t.KDV / 100)) / t.M)::numeric, 2)::double precision END "
+               "ELSE dbo.GetStokOrtalamaMaliyet(t.STOK_ID, t.GUN) END AS MALIYET FROM t")
+        .arg(aKaynak);
 }
 
 } // namespace
@@ -285,7 +327,7 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
                              "FROM STOK_HAREKET x JOIN u ON u.STOK_ID = x.STOK_ID WHERE x.GECICI = 'F' "
                              "AND x.ISLEM_TARIHI >= ? AND x.ISLEM_TARIHI <= ? "
                              "AND (? = '' OR position(',' || x.FIS_TIPI || ',' in ?) > 0) GROUP BY x.STOK_ID), "
-                             "m AS (SELECT u.STOK_ID, ")
+                             "m AS MATERIALIZED (SELECT u.STOK_ID, ")
             + Bakiye(QStringLiteral("u.STOK_ID"))
             + QStringLiteral(" AS MEVCUT FROM u), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT STOK_ID FROM u"))
             + QStringLiteral(") SELECT s.URUN_ADI AS \"UrunAdi\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", m.MEVCUT AS \"Mevcut\", "
@@ -484,10 +526,9 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve()
-        + QStringLiteral("), mk AS (")
+        + QStringLiteral("), mk AS MATERIALIZED (")
         + (aMaliyetTuru == skmtOrtalama
-               ? QStringLiteral("SELECT d.STOK_ID, d.GUN, dbo.GetStokOrtalamaMaliyet(d.STOK_ID, d.GUN) AS MALIYET "
-                                "FROM (SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h) d")
+               ? OrtalamaMaliyetler(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"))
                : QStringLiteral("SELECT STOK_ID, GUN, SON_ALIS AS MALIYET FROM (")
                      + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"),
                                           QStringLiteral("GUN"))

@@ -212,6 +212,11 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     if (aSeriDurum != 0)
         seri.Ekle(QStringLiteral("sm.SON_DURUMU = ?"), {aSeriDurum});
     QString paketler;
+    // The products of the packs for their once-per-product columns: read
+    // from the serial table itself for the packs in stock, so that the
+    // planner knows how many there are (it joins them by hash).
+    QString urunleri = QStringLiteral("SELECT STOK_ID FROM sr");
+    QVariantList urunDegerleri;
     if (aBorcIlac) {
         paketler = QStringLiteral(
                        "SELECT DISTINCT ON (sm.ID) sm.ID, sm.STOK_ID, sm.SERI_NO, sm.PARTI_NO, sm.MIAD_TARIHI, f.CARI_ID"
@@ -225,6 +230,8 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
         paketler = QStringLiteral("SELECT sm.ID, sm.STOK_ID, sm.SERI_NO, sm.PARTI_NO, sm.MIAD_TARIHI, NULL::integer AS CARI_ID"
                                   " FROM SERI_MIAD sm WHERE sm.SON_DURUMU = 1%1")
                        .arg(ve(seri));
+        urunleri = QStringLiteral("SELECT sm.STOK_ID FROM SERI_MIAD sm WHERE sm.SON_DURUMU = 1%1").arg(ve(seri));
+        urunDegerleri = seri.Degerler();
     }
     TSorguKosullari urun;
     urun.Icinde(QStringLiteral("s.URUN_GRUBU_ID"), aUrunGrubu);
@@ -240,13 +247,13 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     QString sql = QStringLiteral(
                       "WITH sr AS (%1),"
                       " p AS MATERIALIZED (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, dense_rank() OVER (ORDER BY s.URUN_ADI) AS SIRA,"
-                      " %4 AS FIYAT%2 FROM STOK s%5 WHERE s.ID IN (SELECT STOK_ID FROM sr)%3),"
+                      " %4 AS FIYAT%2 FROM STOK s%5 WHERE s.ID IN (%6)%3),"
                       " c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
                       " FROM (SELECT DISTINCT CARI_ID FROM sr WHERE CARI_ID IS NOT NULL) x) ")
                       .arg(paketler,
                            bakiyeli ? QStringLiteral(", ") + BakiyeDegeri() + QStringLiteral(" AS MEVCUT") : QString(),
                            ve(urun), SatisFiyati(QStringLiteral("s.ID")),
-                           bakiyeli ? BakiyeKatilimi(QStringLiteral("s.ID")) : QString());
+                           bakiyeli ? BakiyeKatilimi(QStringLiteral("s.ID")) : QString(), urunleri);
     const QString kaynak = QStringLiteral(" FROM sr JOIN p ON p.ID = sr.STOK_ID LEFT JOIN c ON c.CARI_ID = sr.CARI_ID")
                            + bakiye.Where();
     if (aBorcIlac) {
@@ -272,7 +279,7 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     }
     sql += QStringLiteral(" ORDER BY ") + sirala;
     QVariantList params = seri.Degerler();
-    params << urun.Degerler() << bakiye.Degerler();
+    params << urunDegerleri << urun.Degerler() << bakiye.Degerler();
     return {sql, params};
 }
 
