@@ -35,3 +35,10 @@ GO
 -- page without reading and sorting all of them.
 CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_SIRA ON STOK (URUN_ADI, ID)
 GO
+
+-- The Medula screen's patient picker finds the patients whose identity
+-- number begins with the digits typed so far, at every key: a byte-order
+-- index serves that beginning as a range (IDX_HASTA_03 follows the database's
+-- collation, which no beginning can use).
+CREATE INDEX IF NOT EXISTS IDX_HASTA_TC_KIMLIK_NO_ONEK ON HASTA (TC_KIMLIK_NO text_pattern_ops)
+GO
