@@ -1,6 +1,5 @@
 #include "prescription/ReceteService.h"
 
-#include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/ToolsDates.h"
@@ -25,6 +24,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/CetasIstemcisi.h"
 #include "prescription/DoktorService.h"
+#include "prescription/HastaSecimSorgusu.h"
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"
 #include "prescription/ReceteOranHesaplama.h"
@@ -33,7 +33,6 @@
 #include "stock/StokFisHesaplama.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
-#include "stock/StokSorgu.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -1198,48 +1197,9 @@ QList<TSGKHastaSecDto> hastaSecimSatirlari(const QList<THasta *> &aHastalar)
 
 QList<TSGKHastaSecDto> TReceteService::SearchByTCNoGetAll(const QString &aTCNo)
 {
-    // Typed digit by digit on 30k patients: the picker's columns only.
-    const int buYil = QDate::currentDate().year();
-    // The patients of THastaService::SearchByTCNoGetAll in the same order,
-    // without loading a whole record each.
-    QString sql = QStringLiteral("SELECT h.CARI_ID, h.TC_KIMLIK_NO, h.ADI, h.SOYADI, h.DOGUM_TARIHI FROM HASTA h");
-    QVariantList params;
-    if (!aTCNo.isEmpty()) {
-        sql += QStringLiteral(" WHERE h.TC_KIMLIK_NO LIKE ?");
-        params << StokSorgu::LikeDeseni(aTCNo, estStartsWith);
-        // A bound LIKE pattern is no index range for the planner; the same
-        // beginning as a byte-order range is (IDX_HASTA_TC_KIMLIK_NO_ONEK).
-        // Plain ASCII only, where the first text after all that begin so
-        // is the beginning with its last character raised by one.
-        bool ascii = true;
-        for (const QChar ch : aTCNo)
-            ascii = ascii && ch.unicode() > 0x20 && ch.unicode() < 0x7e;
-        if (ascii) {
-            QString ust = aTCNo;
-            ust[ust.size() - 1] = QChar(ust.back().unicode() + 1);
-            sql += QStringLiteral(" AND h.TC_KIMLIK_NO ~>=~ ? AND h.TC_KIMLIK_NO ~<~ ?");
-            params << aTCNo << ust;
-        }
-    }
-    sql += QStringLiteral(" ORDER BY h.ADI, h.SOYADI, h.CARI_ID");
-    const QList<kalmora::orm::ResultRow> satirlar = StokSorgu::Satirlar(*FManager, sql, params);
-    QList<TSGKHastaSecDto> result;
-    result.reserve(satirlar.size());
-    for (const kalmora::orm::ResultRow &s : satirlar) {
-        TSGKHastaSecDto r;
-        r.Id = s.Value(0).toInt();
-        r.TcKimlikNo = s.Value(1).toString();
-        r.Adi = s.Value(2).toString();
-        r.Soyadi = s.Value(3).toString();
-        const QDateTime dogum = s.Value(4).toDateTime();
-        if (tarihVar(dogum)) {
-            const int yas = buYil - dogum.date().year();
-            if (yas != 0)
-                r.Yasi = QString::number(yas);
-        }
-        result << r;
-    }
-    return result;
+    // Typed digit by digit on 30k patients: the picker's columns only, in
+    // THastaService::SearchByTCNoGetAll's order.
+    return HastaSecimSorgusu::Satirlar(*FManager, aTCNo);
 }
 
 QList<TSGKHastaSecDto> TReceteService::SearchByTeslimTCNoGetAll(const QString &aTCNo)

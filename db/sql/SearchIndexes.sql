@@ -42,3 +42,9 @@ GO
 -- collation, which no beginning can use).
 CREATE INDEX IF NOT EXISTS IDX_HASTA_TC_KIMLIK_NO_ONEK ON HASTA (TC_KIMLIK_NO text_pattern_ops)
 GO
+
+-- The picker lists those patients in name order a page at a time: with
+-- thousands matching three digits, its first page is read in this index's
+-- order instead of sorting them all.
+CREATE INDEX IF NOT EXISTS IDX_HASTA_AD_SIRA ON HASTA (ADI, SOYADI, CARI_ID)
+GO

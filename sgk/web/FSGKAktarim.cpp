@@ -1,6 +1,7 @@
 #include "sgk/web/FSGKAktarim.h"
 
 #include "common/ApplicationExceptions.h"
+#include "prescription/HastaSecimSorgusu.h"
 #include "common/Interaction.h"
 #include "common/MedulaPipe.h"
 #include "common/ToolsDialogs.h"
@@ -74,22 +75,46 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-// The patient picker's rows as a model: the view draws the rows in sight,
-// so three digits matching thousands of patients show at once.
+// The patient picker's rows as a model, a page at a time: the first page
+// shows at once however many patients match, the view asks for the next
+// as it is scrolled to the end.
 class THastaSecimModeli : public QAbstractTableModel {
 public:
+    using TSayfaOku = std::function<QList<TSGKHastaSecDto>(int aBaslangic, int aAdet)>;
+    static constexpr int kSayfa = 100;
+
     using QAbstractTableModel::QAbstractTableModel;
 
-    void Doldur(QList<TSGKHastaSecDto> aSatirlar)
+    void Doldur(QList<TSGKHastaSecDto> aIlkSayfa, TSayfaOku aSonraki)
     {
         beginResetModel();
-        FSatirlar = std::move(aSatirlar);
+        FSonaGelindi = aIlkSayfa.size() < kSayfa;
+        FSatirlar = std::move(aIlkSayfa);
+        FSonraki = std::move(aSonraki);
         endResetModel();
     }
     const TSGKHastaSecDto &Satir(int aSatir) const { return FSatirlar.at(aSatir); }
 
     int rowCount(const QModelIndex &aUst = {}) const override { return aUst.isValid() ? 0 : int(FSatirlar.size()); }
     int columnCount(const QModelIndex &aUst = {}) const override { return aUst.isValid() ? 0 : 4; }
+    bool canFetchMore(const QModelIndex &aUst) const override { return !aUst.isValid() && !FSonaGelindi && FSonraki; }
+    void fetchMore(const QModelIndex &aUst) override
+    {
+        if (!canFetchMore(aUst))
+            return;
+        QList<TSGKHastaSecDto> sayfa;
+        try {
+            sayfa = FSonraki(int(FSatirlar.size()), kSayfa);
+        } catch (const std::exception &) {
+            // The rows shown stay; the next search reads again.
+        }
+        FSonaGelindi = sayfa.size() < kSayfa;
+        if (sayfa.isEmpty())
+            return;
+        beginInsertRows({}, int(FSatirlar.size()), int(FSatirlar.size() + sayfa.size() - 1));
+        FSatirlar += sayfa;
+        endInsertRows();
+    }
     QVariant data(const QModelIndex &aHucre, int aRol) const override
     {
         if (aRol != Qt::DisplayRole || !aHucre.isValid() || aHucre.row() >= FSatirlar.size())
@@ -114,6 +139,8 @@ public:
 
 private:
     QList<TSGKHastaSecDto> FSatirlar;
+    TSayfaOku FSonraki;
+    bool FSonaGelindi = true;
 };
 
 namespace {
@@ -396,6 +423,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FYuklemeBekcisi->setInterval(60000);
     connect(FWeb, &QWebEngineView::loadStarted, FYuklemeBekcisi, qOverload<>(&QTimer::start));
     connect(FWeb, &QWebEngineView::loadFinished, FYuklemeBekcisi, &QTimer::stop);
+    connect(FWeb, &QWebEngineView::loadProgress, FYuklemeBekcisi, [this](int aYuzde) {
+        if (aYuzde >= 100)
+            FYuklemeBekcisi->stop();
+    });
     connect(FYuklemeBekcisi, &QTimer::timeout, this, [this] {
         // Nothing of a page that never completed is read or saved.
         FWeb->stop();
@@ -1092,14 +1123,18 @@ void TFSGKAktarim::HastaAra(const QString &aId, const QString &aDeger)
         return;
     }
     QList<TSGKHastaSecDto> bulunan;
+    // The patients of SearchByTCNoGetAll, the first page now and the others as the picker is scrolled.
+    const auto sayfa = [this, rakamlar](int aBaslangic, int aAdet) {
+        return HastaSecimSorgusu::Satirlar(receteService->ObjectManager(), rakamlar, aBaslangic, aAdet);
+    };
     try {
-        bulunan = receteService->SearchByTCNoGetAll(rakamlar);
+        bulunan = sayfa(0, THastaSecimModeli::kSayfa);
     } catch (const std::exception &e) {
         Bildir(QStringLiteral("Hasta Arama"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
         return;
     }
     FHastaAlani = id;
-    FHastaModeli->Doldur(std::move(bulunan));
+    FHastaModeli->Doldur(std::move(bulunan), sayfa);
     if (FHastaModeli->rowCount() > 0)
         FHastaTablosu->selectRow(0);
     FpnlHasta->move(FWeb->geometry().topLeft() + QPoint(id == QLatin1String("f:t18") ? 75 : 350, 230));

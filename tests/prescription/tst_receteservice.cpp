@@ -27,6 +27,7 @@
 #include "data/GrupBase.h"
 #include "prescription/BorcIlacService.h"
 #include "stock/ZayiatService.h"
+#include "prescription/HastaSecimSorgusu.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteDokum.h"
 #include "prescription/ReceteOranHesaplama.h"
@@ -866,6 +867,19 @@ private slots:
             secici << QStringLiteral("%1|%2|%3|%4|%5").arg(r.Id).arg(r.TcKimlikNo, r.Adi, r.Soyadi, r.Yasi);
         QCOMPARE(secici, kayitlar);
         QVERIFY2(secici.size() >= enAz, qPrintable(secici.join(u';')));
+        // Read a page at a time, as the picker scrolls: the same rows, none twice.
+        for (const int adet : {1, 3, 100}) {
+            QStringList sayfalar;
+            for (int bas = 0;; bas += adet) {
+                const QList<TSGKHastaSecDto> sayfa = HastaSecimSorgusu::Satirlar(*d.manager, aranan, bas, adet);
+                QVERIFY(sayfa.size() <= adet);
+                for (const TSGKHastaSecDto &r : sayfa)
+                    sayfalar << QStringLiteral("%1|%2|%3|%4|%5").arg(r.Id).arg(r.TcKimlikNo, r.Adi, r.Soyadi, r.Yasi);
+                if (sayfa.size() < adet)
+                    break;
+            }
+            QCOMPARE(sayfalar, kayitlar);
+        }
         for (const QString &r : std::as_const(secici))
             QVERIFY2(r.section(u'|', 1, 1).startsWith(aranan), qPrintable(r));
     }

@@ -57,6 +57,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QScopeGuard>
+#include <QSet>
 #include <QtTest>
 
 using namespace kalmora::test;
@@ -645,11 +646,12 @@ private Q_SLOTS:
     void kimlikAlanindaHastaSecici()
     {
         TRecordedInteraction etkilesim;
-        // Two patients of this test whose numbers begin with the digits typed, whatever ran before.
-        for (const char *tc : {"12399900001", "12399900002"})
+        // More patients than the picker's first page whose numbers begin with the digits typed, whatever ran before.
+        for (int i = 0; i < 105; ++i)
             TDBConnection::GetInstance().Connection()->Execute(
                 QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = ? WHERE CARI_ID = ?"),
-                {QString::fromLatin1(tc), d.Hasta(QStringLiteral("SEÇİCİ %1").arg(QString::fromLatin1(tc).right(1)))});
+                {QStringLiteral("123999%1").arg(i, 5, 10, QChar(u'0')), d.Hasta(QStringLiteral("SEÇİCİ %1").arg(i, 3, 10, QChar(u'0')))});
+        const int eslesen = d.Sayac(QStringLiteral("SELECT count(*) FROM HASTA WHERE TC_KIMLIK_NO LIKE '123%'"));
         TFSGKAktarim *f = Ac();
         QSignalSpy hazir(f->Kopru(), &TSayfaKoprusu::Hazir);
         QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
@@ -665,12 +667,21 @@ private Q_SLOTS:
         QVERIFY(!f->pnlHasta()->isVisible());
         QTest::keyClicks(hedef, QStringLiteral("3"));
         QTRY_VERIFY_WITH_TIMEOUT(f->pnlHasta()->isVisible(), 10000);
-        const QAbstractItemModel *liste = f->HastaListesi()->model();
-        QVERIFY(liste->rowCount() >= 1);
-        // Every patient whose number begins so, in the patient list's order (first name, surname).
-        for (int r = 0; r < liste->rowCount(); ++r)
+        QAbstractItemModel *liste = f->HastaListesi()->model();
+        // The first page at once; scrolled to the end, every patient whose number begins so.
+        QCOMPARE(liste->rowCount(), 100);
+        QVERIFY(liste->canFetchMore({}));
+        f->HastaListesi()->scrollToBottom();
+        QTRY_COMPARE_WITH_TIMEOUT(liste->rowCount(), std::min(eslesen, 200), 10000);
+        while (liste->canFetchMore({}))
+            liste->fetchMore({});
+        QCOMPARE(liste->rowCount(), eslesen);
+        QSet<QString> numaralar;
+        for (int r = 0; r < liste->rowCount(); ++r) {
             QCOMPARE(liste->index(r, 0).data().toString().left(3), QStringLiteral("123"));
-        QCOMPARE(liste->rowCount(), d.Sayac(QStringLiteral("SELECT count(*) FROM HASTA WHERE TC_KIMLIK_NO LIKE '123%'")));
+            numaralar << liste->index(r, 0).data().toString();
+        }
+        QCOMPARE(int(numaralar.size()), eslesen);
         QCOMPARE(liste->headerData(0, Qt::Horizontal).toString(), QStringLiteral("TC. Kimlik No"));
         // Enter on the second row writes that patient's number into the field and hides the picker.
         const QString ikinci = liste->index(1, 0).data().toString();
