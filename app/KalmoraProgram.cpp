@@ -15,6 +15,7 @@
 #include "main/forms/FGiris.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FSplash.h"
+#include "sgk/web/FSGKAktarim.h"
 #include "main/forms/FSozlesme.h"
 #include "transfer/DataAktarimDM.h"
 #include "ui/WindowRegistry.h"
@@ -136,14 +137,7 @@ TFMain *TKalmoraProgram::Start()
     TFSplash::CloseSplash();
     if (app.IsInMedulaMode()) {
         // The Medula screen in place of the hidden main window; closing it ends the copy.
-        std::unique_ptr<QWidget> screen = TWindowRegistry::Instance().Create(
-            QStringLiteral("TFSGKAktarim"), nullptr, {{QStringLiteral("TibbiMalzeme"), false}});
-        if (!screen)
-            return nullptr;
-        QWidget *shown = screen.release();
-        shown->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(shown, &QObject::destroyed, FMain.get(), &QWidget::close);
-        shown->showMaximized();
+        TFSGKAktarim::MedulaKopyasindaAc(FMain.get());
     } else {
         FMain->show();
     }

@@ -24,6 +24,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/CetasIstemcisi.h"
 #include "prescription/DoktorService.h"
+#include "prescription/HastaSecimSorgusu.h"
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"
 #include "prescription/ReceteOranHesaplama.h"
@@ -1196,7 +1197,9 @@ QList<TSGKHastaSecDto> hastaSecimSatirlari(const QList<THasta *> &aHastalar)
 
 QList<TSGKHastaSecDto> TReceteService::SearchByTCNoGetAll(const QString &aTCNo)
 {
-    return hastaSecimSatirlari(FHastaService->SearchByTCNoGetAll(aTCNo));
+    // Typed digit by digit on 30k patients: the picker's columns only, in
+    // THastaService::SearchByTCNoGetAll's order.
+    return HastaSecimSorgusu::Satirlar(*FManager, aTCNo);
 }
 
 QList<TSGKHastaSecDto> TReceteService::SearchByTeslimTCNoGetAll(const QString &aTCNo)

@@ -95,17 +95,23 @@ TRaporVeriSeti TMedulaYanIslemleri::BilgiFisiVeriSeti(const TReceteDto &aRecete,
     return v;
 }
 
-QStringList TMedulaYanIslemleri::EsdegerSecimleri(const TSayfaGoruntusu &aDoc)
+bool TMedulaYanIslemleri::EsdegerListesiCokUzun(const TSayfaGoruntusu &aDoc)
 {
     const QList<int> t = BarkodTablolari(aDoc);
     if (t.size() < 3)
+        return false;
+    // The list rows sit in the table after each header table.
+    const auto fazla = [&](int aTablo) { return SGKTools::myGetRowCount2(aDoc, aTablo) > 99; };
+    return fazla(t.at(2)) || fazla(t.at(1) + 1) || fazla(t.at(0) + 1);
+}
+
+QStringList TMedulaYanIslemleri::EsdegerSecimleri(const TSayfaGoruntusu &aDoc)
+{
+    const QList<int> t = BarkodTablolari(aDoc);
+    if (t.size() < 3 || EsdegerListesiCokUzun(aDoc))
         return {};
     const int yazilan = t.at(0), verilen = t.at(1), satirlar = t.at(2);
-    // The list rows sit in the table after each header table.
     const int yazilanListe = yazilan + 1, verilenListe = verilen + 1;
-    const auto fazla = [&](int aTablo) { return SGKTools::myGetRowCount2(aDoc, aTablo) > 99; };
-    if (fazla(satirlar) || fazla(verilenListe) || fazla(yazilanListe))
-        return {};
     QStringList r;
     for (int n = 0; n < SGKTools::myGetRowCount2(aDoc, satirlar); ++n)
         r << QString();

@@ -29,6 +29,9 @@ public:
     // ticked on it. Nothing when the page lacks its three tables or a table
     // holds more than 99 rows.
     static QStringList EsdegerSecimleri(const TSayfaGoruntusu &aDoc);
+    // The equivalent page's tables are there and one of them has more than
+    // 99 rows: no choice is read from it.
+    static bool EsdegerListesiCokUzun(const TSayfaGoruntusu &aDoc);
     // The row of the equivalent list whose barcode is one of aBarkodlar:
     // its box "f:tableExHastayaVerilenIlacList:<c>:checkbox3" and the
     // barcode; empty when none (or not that page).

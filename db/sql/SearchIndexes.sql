@@ -41,3 +41,16 @@ GO
 CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_BASI ON STOK (upper(URUN_ADI) varchar_pattern_ops)
   INCLUDE (URUN_ADI, ID, BARKOD_1, DURUM)
 GO
+
+-- The Medula screen's patient picker finds the patients whose identity
+-- number begins with the digits typed so far, at every key: a byte-order
+-- index serves that beginning as a range (IDX_HASTA_03 follows the database's
+-- collation, which no beginning can use).
+CREATE INDEX IF NOT EXISTS IDX_HASTA_TC_KIMLIK_NO_ONEK ON HASTA (TC_KIMLIK_NO text_pattern_ops)
+GO
+
+-- The picker lists those patients in name order a page at a time: with
+-- thousands matching three digits, its first page is read in this index's
+-- order instead of sorting them all.
+CREATE INDEX IF NOT EXISTS IDX_HASTA_AD_SIRA ON HASTA (ADI, SOYADI, CARI_ID)
+GO

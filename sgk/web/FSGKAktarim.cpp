@@ -1,6 +1,7 @@
 #include "sgk/web/FSGKAktarim.h"
 
 #include "common/ApplicationExceptions.h"
+#include "prescription/HastaSecimSorgusu.h"
 #include "common/Interaction.h"
 #include "common/MedulaPipe.h"
 #include "common/ToolsDialogs.h"
@@ -66,12 +67,81 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+
+// The patient picker's rows as a model, a page at a time: the first page
+// shows at once however many patients match, the view asks for the next
+// as it is scrolled to the end.
+class THastaSecimModeli : public QAbstractTableModel {
+public:
+    using TSayfaOku = std::function<QList<TSGKHastaSecDto>(int aBaslangic, int aAdet)>;
+    static constexpr int kSayfa = 100;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void Doldur(QList<TSGKHastaSecDto> aIlkSayfa, TSayfaOku aSonraki)
+    {
+        beginResetModel();
+        FSonaGelindi = aIlkSayfa.size() < kSayfa;
+        FSatirlar = std::move(aIlkSayfa);
+        FSonraki = std::move(aSonraki);
+        endResetModel();
+    }
+    const TSGKHastaSecDto &Satir(int aSatir) const { return FSatirlar.at(aSatir); }
+
+    int rowCount(const QModelIndex &aUst = {}) const override { return aUst.isValid() ? 0 : int(FSatirlar.size()); }
+    int columnCount(const QModelIndex &aUst = {}) const override { return aUst.isValid() ? 0 : 4; }
+    bool canFetchMore(const QModelIndex &aUst) const override { return !aUst.isValid() && !FSonaGelindi && FSonraki; }
+    void fetchMore(const QModelIndex &aUst) override
+    {
+        if (!canFetchMore(aUst))
+            return;
+        QList<TSGKHastaSecDto> sayfa;
+        try {
+            sayfa = FSonraki(int(FSatirlar.size()), kSayfa);
+        } catch (const std::exception &) {
+            // The rows shown stay; the next search reads again.
+        }
+        FSonaGelindi = sayfa.size() < kSayfa;
+        if (sayfa.isEmpty())
+            return;
+        beginInsertRows({}, int(FSatirlar.size()), int(FSatirlar.size() + sayfa.size() - 1));
+        FSatirlar += sayfa;
+        endInsertRows();
+    }
+    QVariant data(const QModelIndex &aHucre, int aRol) const override
+    {
+        if (aRol != Qt::DisplayRole || !aHucre.isValid() || aHucre.row() >= FSatirlar.size())
+            return {};
+        const TSGKHastaSecDto &h = FSatirlar.at(aHucre.row());
+        switch (aHucre.column()) {
+        case 0: return h.TcKimlikNo;
+        case 1: return h.Adi;
+        case 2: return h.Soyadi;
+        case 3: return h.Yasi;
+        default: return {};
+        }
+    }
+    QVariant headerData(int aBolum, Qt::Orientation aYon, int aRol) const override
+    {
+        static const QStringList basliklar{QStringLiteral("TC. Kimlik No"), QStringLiteral("Adı"),
+                                           QStringLiteral("Soyadı"), QStringLiteral("Yaş")};
+        if (aYon == Qt::Horizontal && aRol == Qt::DisplayRole)
+            return basliklar.value(aBolum);
+        return QAbstractTableModel::headerData(aBolum, aYon, aRol);
+    }
+
+private:
+    QList<TSGKHastaSecDto> FSatirlar;
+    TSayfaOku FSonraki;
+    bool FSonaGelindi = true;
+};
 
 namespace {
 
@@ -297,13 +367,15 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FpnlHasta->setAutoFillBackground(true);
     auto *hl = new QVBoxLayout(FpnlHasta);
     hl->addWidget(new QLabel(QStringLiteral("Hasta ve Yakını Seçme"), FpnlHasta));
-    FHastaTablosu = new QTableWidget(0, 4, FpnlHasta);
+    FHastaTablosu = new QTableView(FpnlHasta);
+    FHastaModeli = new THastaSecimModeli(FHastaTablosu);
+    FHastaTablosu->setModel(FHastaModeli);
     FHastaTablosu->setObjectName(QStringLiteral("BrowseGridView"));
-    FHastaTablosu->setHorizontalHeaderLabels(
-        {QStringLiteral("TC. Kimlik No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Yaş")});
     FHastaTablosu->setSelectionBehavior(QAbstractItemView::SelectRows);
     FHastaTablosu->setSelectionMode(QAbstractItemView::SingleSelection);
     FHastaTablosu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Thousands of rows for three digits: rows of one height, nothing measured.
+    FHastaTablosu->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FHastaTablosu->verticalHeader()->hide();
     hl->addWidget(FHastaTablosu);
     auto *kapat = new QPushButton(QStringLiteral("Kapat"), FpnlHasta);
@@ -318,10 +390,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FpnlDevam->setAutoFillBackground(true);
     FpnlDevam->setStyleSheet(QStringLiteral("background:rgba(255,255,255,220);font-size:18px;font-weight:bold"));
     FpnlDevam->hide();
-    connect(FHastaTablosu, &QTableWidget::cellDoubleClicked, this, [this](int aSatir, int) { HastaSecildi(aSatir); });
+    connect(FHastaTablosu, &QTableView::doubleClicked, this, [this](const QModelIndex &aHucre) { HastaSecildi(aHucre.row()); });
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), FHastaTablosu);
     enter->setContext(Qt::WidgetShortcut);
-    connect(enter, &QShortcut::activated, this, [this] { HastaSecildi(FHastaTablosu->currentRow()); });
+    connect(enter, &QShortcut::activated, this, [this] { HastaSecildi(FHastaTablosu->currentIndex().row()); });
 
     connect(geri, &QPushButton::clicked, this, [this] {
         FWeb->back();
@@ -346,6 +418,24 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     });
     connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
     connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
+    FYuklemeBekcisi = new QTimer(this);
+    FYuklemeBekcisi->setSingleShot(true);
+    FYuklemeBekcisi->setInterval(60000);
+    connect(FWeb, &QWebEngineView::loadStarted, FYuklemeBekcisi, qOverload<>(&QTimer::start));
+    connect(FWeb, &QWebEngineView::loadFinished, FYuklemeBekcisi, &QTimer::stop);
+    connect(FWeb, &QWebEngineView::loadProgress, FYuklemeBekcisi, [this](int aYuzde) {
+        if (aYuzde >= 100)
+            FYuklemeBekcisi->stop();
+    });
+    connect(FYuklemeBekcisi, &QTimer::timeout, this, [this] {
+        // Nothing of a page that never completed is read or saved.
+        FWeb->stop();
+        Bildir(QStringLiteral("Medula"),
+               QStringLiteral("Medula sayfası %1 saniyede yüklenemedi, yükleme durduruldu. Bu sayfadaki işlem Kalmora'ya "
+                              "aktarılmadı; sayfayı yenileyip tekrar deneyiniz.")
+                   .arg(QString::number(FYuklemeBekcisi->interval() / 1000.0, 'g', 3).replace(u'.', u',')),
+               TNotification::ErrorRgb, 150);
+    });
     connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
     connect(FbtnKaydetIts, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
     connect(FbtnListYazSon, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
@@ -376,6 +466,21 @@ TFSGKAktarim::~TFSGKAktarim()
 {
     // The page goes before the bridge and the services it calls.
     delete FWeb;
+}
+
+TFSGKAktarim *TFSGKAktarim::MedulaKopyasindaAc(QWidget *aGizliAnaPencere)
+{
+    auto *f = new TFSGKAktarim;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    if (aGizliAnaPencere)
+        connect(f, &QObject::destroyed, aGizliAnaPencere, &QWidget::close);
+    f->showMaximized();
+    return f;
+}
+
+void TFSGKAktarim::SetYuklemeSiniri(int aMs)
+{
+    FYuklemeBekcisi->setInterval(aMs);
 }
 
 QString TFSGKAktarim::MedulaAdresi()
@@ -428,7 +533,8 @@ QWidget *TFSGKAktarim::YeniPencere()
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->FShown = true; // the opener's page loads into it
     f->resize(size());
-    f->move(geometry().left() + 50, geometry().top());
+    // The window's left edge (its frame), 50 px to the right of this one's.
+    f->move(frameGeometry().left() + 50, frameGeometry().top());
     f->show();
     return f;
 }
@@ -509,6 +615,7 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
     }
     FActivePage = MedulaSayfasi::AktifSayfaBul(kaynak);
     FSonKaynak = kaynak;
+    FEsdegerUyarildi = false;
     FpnlHasta->hide();
     if (adres.contains(QLatin1String("login.jsp")))
         GirisiDoldur(aSayfa, sonra);
@@ -1016,23 +1123,19 @@ void TFSGKAktarim::HastaAra(const QString &aId, const QString &aDeger)
         return;
     }
     QList<TSGKHastaSecDto> bulunan;
+    // The patients of SearchByTCNoGetAll, the first page now and the others as the picker is scrolled.
+    const auto sayfa = [this, rakamlar](int aBaslangic, int aAdet) {
+        return HastaSecimSorgusu::Satirlar(receteService->ObjectManager(), rakamlar, aBaslangic, aAdet);
+    };
     try {
-        bulunan = receteService->SearchByTCNoGetAll(rakamlar);
+        bulunan = sayfa(0, THastaSecimModeli::kSayfa);
     } catch (const std::exception &e) {
         Bildir(QStringLiteral("Hasta Arama"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
         return;
     }
     FHastaAlani = id;
-    FHastaIdleri.clear();
-    FHastaTablosu->setRowCount(int(bulunan.size()));
-    for (int i = 0; i < bulunan.size(); ++i) {
-        const TSGKHastaSecDto &h = bulunan.at(i);
-        FHastaIdleri << h.Id;
-        const QStringList hucreler{h.TcKimlikNo, h.Adi, h.Soyadi, h.Yasi};
-        for (int c = 0; c < hucreler.size(); ++c)
-            FHastaTablosu->setItem(i, c, new QTableWidgetItem(hucreler.at(c)));
-    }
-    if (!bulunan.isEmpty())
+    FHastaModeli->Doldur(std::move(bulunan), sayfa);
+    if (FHastaModeli->rowCount() > 0)
         FHastaTablosu->selectRow(0);
     FpnlHasta->move(FWeb->geometry().topLeft() + QPoint(id == QLatin1String("f:t18") ? 75 : 350, 230));
     FpnlHasta->show();
@@ -1041,9 +1144,9 @@ void TFSGKAktarim::HastaAra(const QString &aId, const QString &aDeger)
 
 void TFSGKAktarim::HastaSecildi(int aSatir)
 {
-    if (aSatir < 0 || aSatir >= FHastaIdleri.size())
+    if (aSatir < 0 || aSatir >= FHastaModeli->rowCount())
         return;
-    const QString tc = FHastaTablosu->item(aSatir, 0) ? FHastaTablosu->item(aSatir, 0)->text() : QString();
+    const QString tc = FHastaModeli->Satir(aSatir).TcKimlikNo;
     FpnlHasta->hide();
     if (tc.isEmpty())
         return;
@@ -1670,6 +1773,13 @@ void TFSGKAktarim::SayfaTiklandi(const QString &aId, const TSayfaGoruntusu &aSay
         const QStringList secimler = TMedulaYanIslemleri::EsdegerSecimleri(aSayfa);
         if (!secimler.isEmpty())
             EsdegerList = secimler;
+        else if (!FEsdegerUyarildi && TMedulaYanIslemleri::EsdegerListesiCokUzun(aSayfa)) {
+            FEsdegerUyarildi = true;
+            Bildir(QStringLiteral("Eşdeğer Seçimi"),
+                   QStringLiteral("Eşdeğer listesinde 99'dan fazla satır var; bu sayfadaki eşdeğer seçimi Kalmora'ya "
+                                  "aktarılmadı. Listeyi daraltıp seçimi tekrar yapınız."),
+                   TNotification::WarningRgb, 120);
+        }
     }
     if (FActivePage == mstKarekod && (aId.contains(QLatin1String("form1:NorvikKarekodHafizasi")) || aId.contains(QLatin1String("ts2")))) {
         // The windows are modal: they open once this page step is over.

@@ -25,7 +25,8 @@ class THasta;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class THastaSecimModeli;
 class QTextEdit;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -56,6 +57,10 @@ public:
     // The Medula start address: the pharmacy parameter MedulaWeb1, else the
     // local setting "MedulaAdresi"; empty when neither is set.
     static QString MedulaAdresi();
+    // The Medula-mode copy's only window: at the top level, maximised, freed
+    // when closed; its closing closes aGizliAnaPencere (the copy's hidden main
+    // window), which ends the copy.
+    static TFSGKAktarim *MedulaKopyasindaAc(QWidget *aGizliAnaPencere);
     // The pharmacy application's start page ("Yenile", the continuation's
     // first step): the local setting "MedulaAnaSayfaAdresi", else MedulaAdresi().
     static QString MedulaAnaSayfaAdresi();
@@ -77,7 +82,7 @@ public:
     QPushButton *btnListYazSon() const { return FbtnListYazSon; }
     QFrame *pnlHasta() const { return FpnlHasta; }
     QCheckBox *chkFBBilgiGetir() const { return FchkFBBilgiGetir; }
-    QTableWidget *HastaListesi() const { return FHastaTablosu; }
+    QTableView *HastaListesi() const { return FHastaTablosu; }
     // The product panel and forward prices beside the pages.
     TStokBilgiPaneliWidget *UrunPaneli() const { return FUrunPaneli; }
     // The side buttons of the information sheet and the invoice actions, by object name.
@@ -90,6 +95,10 @@ public:
     // Pages completed and handled (their snapshot read); for waiting on a page.
     int IslenenSayfa() const { return FIslenenSayfa; }
     const TMedulaTusZinciri &TusZinciri() const { return FZincir; }
+    // The equivalents chosen on Medula's equivalent page, one per drug row.
+    const QStringList &EsdegerSecimleri() const { return EsdegerList; }
+    // How long a Medula page may load before the screen stops it and says so.
+    void SetYuklemeSiniri(int aMs);
 
     // The shared handler of F3, F4 and F6.
     void btnKaydetClick(TMedulaTusZinciri::TTus aTus);
@@ -185,7 +194,8 @@ private:
     QPushButton *FbtnKaydetIts;
     QPushButton *FbtnListYazSon;
     QFrame *FpnlHasta;
-    QTableWidget *FHastaTablosu;
+    QTableView *FHastaTablosu;
+    THastaSecimModeli *FHastaModeli;
     TStokBilgiPaneliWidget *FUrunPaneli;
     QLabel *FpnlDevam;
     QTextEdit *FmemNotlar;
@@ -206,7 +216,6 @@ private:
     QStringList EsdegerList;
     TMedulaSayfaTuru FActivePage = mstDiger;
     TMedulaTusZinciri FZincir;
-    QList<int> FHastaIdleri;
     QString FHastaAlani;
     bool FShown = false;
     bool EvaulateHTML = false;
@@ -221,4 +230,8 @@ private:
     QStringList FKaydedilenler;
     int FKaydedilenId = 0;
     int FIslenenSayfa = 0;
+    // Stops a page that never finishes loading (a hung Medula server).
+    QTimer *FYuklemeBekcisi;
+    // The equivalent page's over-long list was told of once for this page.
+    bool FEsdegerUyarildi = false;
 };

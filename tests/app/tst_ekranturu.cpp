@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -429,6 +430,45 @@ private slots:
             qWarning().noquote() << p;
         QVERIFY2(tour.Problems.isEmpty(), qPrintable(tour.Problems.join(u'\n')));
         QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("bir şey yapmayan: ") + silent.join(QStringLiteral(", "))));
+    }
+
+    // "Medula Reçete Girişi" and its quick item "Medula Reç. G." in the
+    // setting that opens the Medula screen in this copy: each opens the
+    // screen here; closing it leaves the
+    // program running. The other setting starts the Medula-mode copy, whose
+    // only window the Medula screen's own tests open.
+    void medulaItemsOpenTheScreenHere_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("menu item") << "miMedulaReceteGirisi" << false;
+        QTest::newRow("quick item") << "miMedulaReceteGirisi2" << true;
+    }
+    void medulaItemsOpenTheScreenHere()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, quick);
+        TEczaneParametreleri *eczane = TAppManager::GetInstance().EczaneParametreleri();
+        QVERIFY(eczane);
+        eczane->MedulaIceridenAcilsin = true;
+        const auto screens = [] {
+            QList<QWidget *> r;
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->inherits("TFSGKAktarim") && w->isVisible())
+                    r << w;
+            return r;
+        };
+        QVERIFY(screens().isEmpty());
+        QAction *action = quick ? m_main->QuickItem(name) : m_main->MenuItem(name);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        QTRY_COMPARE(screens().size(), 1);
+        QCOMPARE(screens().first()->windowTitle(), QStringLiteral("SGK Tarayıcı"));
+        QPointer<QWidget> first = screens().first();
+        first->close();
+        QTRY_VERIFY(screens().isEmpty());
+        QVERIFY(m_main->isVisible());
+        QVERIFY(!QCoreApplication::closingDown());
     }
 
     // Where the work area was scrolled for one window is no place in the

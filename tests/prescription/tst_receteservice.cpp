@@ -9,6 +9,7 @@
 #include "tests/stock/StockFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDates.h"
 #include "data/AppManager.h"
 #include "db/connection/DBConnection.h"
 #include "data/CKBHareket.h"
@@ -26,6 +27,7 @@
 #include "data/GrupBase.h"
 #include "prescription/BorcIlacService.h"
 #include "stock/ZayiatService.h"
+#include "prescription/HastaSecimSorgusu.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteDokum.h"
 #include "prescription/ReceteOranHesaplama.h"
@@ -855,6 +857,81 @@ private slots:
             bulunan << QStringLiteral("%1 %2 %3 %4").arg(r.TcKimlikNo, r.Adi, r.Soyadi, r.Yasi);
         }
         QCOMPARE(bulunan, beklenen);
+    }
+
+    // The picker reads only its columns; its rows are those of the whole
+    // records, in the same order: equal names, missing names, Turkish letters,
+    // the beginning's last digit 9, LIKE's own characters taken as written.
+    void patientPickerRowsAreTheRecords_data()
+    {
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<int>("enAz");
+        QTest::newRow("three digits, many") << "881" << 8;
+        QTest::newRow("last digit 9") << "8819" << 2;
+        QTest::newRow("underscore taken as written") << "88_" << 1;
+        QTest::newRow("percent taken as written") << "88%" << 1;
+        QTest::newRow("non-ASCII beginning") << "88İ" << 1;
+        QTest::newRow("none") << "8818" << 0;
+        QTest::newRow("empty: every patient") << "" << 10;
+    }
+    void patientPickerRowsAreTheRecords()
+    {
+        QFETCH(QString, aranan);
+        QFETCH(int, enAz);
+        static bool hazir = false;
+        if (!hazir) {
+            hazir = true;
+            const struct {
+                const char *tc, *adi, *soyadi;
+                int yil;
+            } hastalar[] = {{"88100000005", "ŞÜKRÜ", "ÇELİK", 1970}, {"88100000001", "ALİ", "VELİ", 0},
+                            {"88100000003", "ALİ", "VELİ", 1990},     {"88100000002", "ALI", "VELİ", 2001},
+                            {"88100000004", "", "", 0},                {"88100000006", "İSMAİL", "İNCE", 1960},
+                            {"88190000001", "ZEKİ", "SON", 1985},      {"8819", "KISA", "NO", 0},
+                            {"88200000000", "DIŞARDA", "KALAN", 1980}, {"88_12", "ALT", "ÇİZGİ", 0},
+                            {"88312", "ALT", "DEĞİL", 0},              {"88%9", "YÜZDE", "İŞARETİ", 0},
+                            {"88İ1", "TÜRKÇE", "HARF", 0},             {"88I1", "LATİN", "HARF", 0},
+                            {"88000000000", "önce", "küçük", 1999}};
+            for (const auto &h : hastalar) {
+                auto p = std::make_unique<THasta>(QStringLiteral("HS%1").arg(++d.n), QString::fromUtf8(h.adi),
+                                                  QString::fromUtf8(h.soyadi));
+                p->SetTcKimlikNo(QString::fromUtf8(h.tc));
+                if (h.yil)
+                    p->SetDogumTarihi(QDate(h.yil, 3, 4).startOfDay());
+                d.manager->Save(std::move(p));
+            }
+        }
+        TReceteService s(*d.manager);
+        THastaService hs(*d.manager);
+        const int buYil = QDate::currentDate().year();
+        QStringList kayitlar;
+        for (const THasta *h : hs.SearchByTCNoGetAll(aranan)) {
+            const bool dogumVar = h->DogumTarihi().isValid() && !Tools::IsNullDate(h->DogumTarihi());
+            const int yas = dogumVar ? buYil - h->DogumTarihi().date().year() : 0;
+            kayitlar << QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(h->Id())
+                            .arg(h->TcKimlikNo(), h->Adi(), h->Soyadi(), yas ? QString::number(yas) : QString());
+        }
+        QStringList secici;
+        for (const TSGKHastaSecDto &r : s.SearchByTCNoGetAll(aranan))
+            secici << QStringLiteral("%1|%2|%3|%4|%5").arg(r.Id).arg(r.TcKimlikNo, r.Adi, r.Soyadi, r.Yasi);
+        QCOMPARE(secici, kayitlar);
+        QVERIFY2(secici.size() >= enAz, qPrintable(secici.join(u';')));
+        // Read a page at a time, as the picker scrolls: the same rows, none twice.
+        for (const int adet : {1, 3, 100}) {
+            QStringList sayfalar;
+            for (int bas = 0;; bas += adet) {
+                const QList<TSGKHastaSecDto> sayfa = HastaSecimSorgusu::Satirlar(*d.manager, aranan, bas, adet);
+                QVERIFY(sayfa.size() <= adet);
+                for (const TSGKHastaSecDto &r : sayfa)
+                    sayfalar << QStringLiteral("%1|%2|%3|%4|%5").arg(r.Id).arg(r.TcKimlikNo, r.Adi, r.Soyadi, r.Yasi);
+                if (sayfa.size() < adet)
+                    break;
+            }
+            QCOMPARE(sayfalar, kayitlar);
+        }
+        for (const QString &r : std::as_const(secici))
+            QVERIFY2(r.section(u'|', 1, 1).startsWith(aranan), qPrintable(r));
     }
 
     // Prescriptions from a date on, by prescription date whatever the order

@@ -132,10 +132,16 @@ private Q_SLOTS:
         yuz.kutu(QStringLiteral("f:tableExHastayaVerilenIlacList:0:checkbox3"), true);
         QVERIFY(TMedulaYanIslemleri::EsdegerSecimleri(yuz.s).isEmpty());
         QVERIFY(!TMedulaYanIslemleri::EsdegerSecimleri(esdegerSayfasi(99).s).isEmpty());
+        // What the screen tells the user of: the list too long, not merely nothing ticked.
+        QVERIFY(TMedulaYanIslemleri::EsdegerListesiCokUzun(yuz.s));
+        QVERIFY(TMedulaYanIslemleri::EsdegerListesiCokUzun(esdegerSayfasi(3, 100).s));
+        QVERIFY(!TMedulaYanIslemleri::EsdegerListesiCokUzun(esdegerSayfasi(99).s));
+        QVERIFY(!TMedulaYanIslemleri::EsdegerListesiCokUzun(q.s));
         // Without its third table: nothing.
         Sayfa eksik;
         eksik.tablo({{"", "Barkod"}}).tablo({{"", "Barkod"}});
         QVERIFY(TMedulaYanIslemleri::EsdegerSecimleri(eksik.s).isEmpty());
+        QVERIFY(!TMedulaYanIslemleri::EsdegerListesiCokUzun(eksik.s));
     }
 
     void equivalentRowOfTheChosenProduct()
