@@ -33,6 +33,7 @@
 #include "select/FDepartmanSec.h"
 #include "stock/OkcTools.h"
 #include "data/StokFiyat.h"
+#include "stock/forms/FStok.h"
 #include "stock/forms/FStokSayim.h"
 #include "stock/forms/FZayiat.h"
 #include "db/forms/YedekIslemleri.h"
@@ -43,6 +44,7 @@
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "platform/dbserver/LocalCluster.h"
+#include "platform/orm/Criteria.h"
 #include "platform/orm/ObjectManager.h"
 #include "platform/orm/Statement.h"
 #include "tests/app/EkranMetinleri.h"
@@ -65,6 +67,7 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -356,9 +359,10 @@ private slots:
 
     }
 
-    // The day's goods: a product of the data-matrix packs, the three
-    // counted ones, the shelf prices of the two sold over the counter, the
-    // prescription's drug and patient; the wholesaler typed into his card.
+    // The day's goods: a product of the data-matrix packs, the shelf prices
+    // of the two sold over the counter, the prescription's drug and
+    // patient; the three counted products and the wholesaler typed into
+    // their cards.
     void pharmacistEntersTheDaysGoods()
     {
         kalmora::orm::ObjectManager manager(*TDBConnection::GetInstance().Connection());
@@ -371,17 +375,57 @@ private slots:
         TStok &ilac = manager.Save(std::move(stok));
         const QDateTime dun(QDate::currentDate().addDays(-1), QTime(9, 0));
         manager.Save(std::make_unique<TStokFiyat>(&ilac, sfytSatis, dun, 150));
+        // The three counted products typed into new product cards: the
+        // group picked from its list (F4, Down, Enter), barcode, name and VAT rate typed, F2, no
+        // opening stock.
         for (int i = 1; i <= 3; ++i) {
-            auto sayilan = std::make_unique<TStok>();
-            sayilan->SetBarkod1(QStringLiteral("869555000000%1").arg(i));
-            sayilan->SetUrunAdi(QStringLiteral("SAYILAN ÜRÜN %1").arg(i));
-            sayilan->SetStokTipi(stIlacDisi);
-            sayilan->SetKdvOrani(20);
-            sayilan->SetDurum(true);
-            TStok &kayitli = manager.Save(std::move(sayilan));
-            if (i == 1)
-                manager.Save(std::make_unique<TStokFiyat>(&kayitli, sfytSatis, dun, 40));
+            const QString barkod = QStringLiteral("869555000000%1").arg(i);
+            TFRepoKart::Execute(QStringLiteral("TFStok"), m_main, 0, false, false, {}, fskNormal);
+            auto *kart = mdiWindow<TFStok>(m_main);
+            QVERIFY(kart);
+            QVERIFY2(screenTexts(kart).isEmpty(), qPrintable(screenTexts(kart)));
+            m_main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_main));
+            kart->lcbUrunGrubu->setFocus();
+            QTRY_VERIFY(kart->lcbUrunGrubu->hasFocus() || kart->lcbUrunGrubu->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+            QAbstractItemView *gruplar = kart->lcbUrunGrubu->view();
+            QTRY_VERIFY(gruplar->isVisible());
+            for (int j = 0; j < 6 && gruplar->currentIndex().data().toString() != QStringLiteral("İtriyat"); ++j)
+                QTest::keyClick(gruplar, Qt::Key_Down);
+            QTest::keyClick(gruplar, Qt::Key_Return);
+            QTRY_COMPARE(kart->lcbUrunGrubu->currentText(), QStringLiteral("İtriyat"));
+            for (const auto &[name, text] : {std::pair{"edtBarkod1", barkod}, std::pair{"edtUrunAdi", QStringLiteral("SAYILAN ÜRÜN %1").arg(i)}}) {
+                auto *edit = kart->findChild<QLineEdit *>(QString::fromLatin1(name));
+                QVERIFY2(edit && edit->isVisible(), name);
+                edit->setFocus();
+                QTRY_VERIFY(edit->hasFocus());
+                edit->selectAll();
+                typeInto(edit, text);
+            }
+            QLineEdit *kdv = kart->cbKdvOrani->lineEdit();
+            QVERIFY(kdv);
+            kdv->setFocus();
+            QTRY_VERIFY(kdv->hasFocus());
+            kdv->selectAll();
+            typeInto(kdv, QStringLiteral("20"));
+            TDialogAnswers acilis;
+            acilis.expect(QStringLiteral("Onay"), QStringLiteral("Girdiğiniz ürüne ait adet ve fiyat girişi yapmak istiyor musunuz?"),
+                          QStringLiteral("No"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QVERIFY(acilis.waitAllAnswered());
+            QTRY_COMPARE(dbValue(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = $1"), {barkod}).toInt(), 1);
+            QCOMPARE(dbValue(QStringLiteral("SELECT KDV_ORANI FROM STOK WHERE BARKOD_1 = $1"), {barkod}).toDouble(), 20.0);
+            QCOMPARE(dbValue(QStringLiteral("SELECT STOK_TIPI FROM STOK WHERE BARKOD_1 = $1"), {barkod}).toInt(), int(stIlacDisi));
+            QTRY_VERIFY(!kart->InputControlManager()->Modified());
+            m_main->MdiArea()->closeAllSubWindows();
+            QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
         }
+        TStok *sayilan = manager.Find<TStok>()
+                             .Where(kalmora::orm::Prop(QStringLiteral("Barkod1")) == QStringLiteral("8695550000001"))
+                             .UniqueResult();
+        QVERIFY(sayilan);
+        manager.Save(std::make_unique<TStokFiyat>(sayilan, sfytSatis, dun, 40));
 
         // The wholesaler typed into a new account card, saved with F2.
         TFRepoKart::Execute(QStringLiteral("TFCari"), m_main, 0, false, false, {}, fskNormal);
