@@ -204,6 +204,53 @@ class tst_Gunluk : public QObject {
         return ok && answers.allAnswered();
     }
 
+    // A product typed into a new product card: the group picked from its
+    // list (F4, Down, Enter), barcode, name and VAT rate typed, F2, no
+    // opening stock.
+    void urunKartiGir(const QString &aBarkod, const QString &aAdi, const QString &aGrup, int aKdv, TStokTipi aTip)
+    {
+        TFRepoKart::Execute(QStringLiteral("TFStok"), m_main, 0, false, false, {}, fskNormal);
+        auto *kart = mdiWindow<TFStok>(m_main);
+        QVERIFY(kart);
+        QVERIFY2(screenTexts(kart).isEmpty(), qPrintable(screenTexts(kart)));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        kart->lcbUrunGrubu->setFocus();
+        QTRY_VERIFY(kart->lcbUrunGrubu->hasFocus() || kart->lcbUrunGrubu->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QAbstractItemView *gruplar = kart->lcbUrunGrubu->view();
+        QTRY_VERIFY(gruplar->isVisible());
+        for (int j = 0; j < 6 && gruplar->currentIndex().data().toString() != aGrup; ++j)
+            QTest::keyClick(gruplar, Qt::Key_Down);
+        QTest::keyClick(gruplar, Qt::Key_Return);
+        QTRY_COMPARE(kart->lcbUrunGrubu->currentText(), aGrup);
+        for (const auto &[name, text] : {std::pair{"edtBarkod1", aBarkod}, std::pair{"edtUrunAdi", aAdi}}) {
+            auto *edit = kart->findChild<QLineEdit *>(QString::fromLatin1(name));
+            QVERIFY2(edit && edit->isVisible(), name);
+            edit->setFocus();
+            QTRY_VERIFY(edit->hasFocus());
+            edit->selectAll();
+            typeInto(edit, text);
+        }
+        QLineEdit *kdv = kart->cbKdvOrani->lineEdit();
+        QVERIFY(kdv);
+        kdv->setFocus();
+        QTRY_VERIFY(kdv->hasFocus());
+        kdv->selectAll();
+        typeInto(kdv, QString::number(aKdv));
+        TDialogAnswers acilis;
+        acilis.expect(QStringLiteral("Onay"), QStringLiteral("Girdiğiniz ürüne ait adet ve fiyat girişi yapmak istiyor musunuz?"),
+                      QStringLiteral("No"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(acilis.waitAllAnswered());
+        QTRY_COMPARE(dbValue(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = $1"), {aBarkod}).toInt(), 1);
+        QCOMPARE(dbValue(QStringLiteral("SELECT KDV_ORANI FROM STOK WHERE BARKOD_1 = $1"), {aBarkod}).toDouble(), double(aKdv));
+        QCOMPARE(dbValue(QStringLiteral("SELECT STOK_TIPI FROM STOK WHERE BARKOD_1 = $1"), {aBarkod}).toInt(), int(aTip));
+        QTRY_VERIFY(!kart->InputControlManager()->Modified());
+        m_main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+    }
+
 private slots:
     // A step that failed leaves no window for the next.
     void cleanup()
@@ -359,71 +406,34 @@ private slots:
 
     }
 
-    // The day's goods: a product of the data-matrix packs, the shelf prices
-    // of the two sold over the counter, the prescription's drug and
-    // patient; the three counted products and the wholesaler typed into
-    // their cards.
+    // The day's goods: the product of the data-matrix packs, the three
+    // counted ones and the wholesaler typed into their cards; the shelf
+    // prices of the two sold over the counter, the prescription's drug and
+    // patient.
     void pharmacistEntersTheDaysGoods()
     {
         kalmora::orm::ObjectManager manager(*TDBConnection::GetInstance().Connection());
-        auto stok = std::make_unique<TStok>();
-        stok->SetBarkod1(QStringLiteral("8691234500017"));
-        stok->SetUrunAdi(QStringLiteral("KAREKOD İLACI"));
-        stok->SetStokTipi(stIlac);
-        stok->SetKdvOrani(10);
-        stok->SetDurum(true);
-        TStok &ilac = manager.Save(std::move(stok));
         const QDateTime dun(QDate::currentDate().addDays(-1), QTime(9, 0));
-        manager.Save(std::make_unique<TStokFiyat>(&ilac, sfytSatis, dun, 150));
-        // The three counted products typed into new product cards: the
-        // group picked from its list (F4, Down, Enter), barcode, name and VAT rate typed, F2, no
-        // opening stock.
-        for (int i = 1; i <= 3; ++i) {
-            const QString barkod = QStringLiteral("869555000000%1").arg(i);
-            TFRepoKart::Execute(QStringLiteral("TFStok"), m_main, 0, false, false, {}, fskNormal);
-            auto *kart = mdiWindow<TFStok>(m_main);
-            QVERIFY(kart);
-            QVERIFY2(screenTexts(kart).isEmpty(), qPrintable(screenTexts(kart)));
-            m_main->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(m_main));
-            kart->lcbUrunGrubu->setFocus();
-            QTRY_VERIFY(kart->lcbUrunGrubu->hasFocus() || kart->lcbUrunGrubu->isAncestorOf(QApplication::focusWidget()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-            QAbstractItemView *gruplar = kart->lcbUrunGrubu->view();
-            QTRY_VERIFY(gruplar->isVisible());
-            for (int j = 0; j < 6 && gruplar->currentIndex().data().toString() != QStringLiteral("İtriyat"); ++j)
-                QTest::keyClick(gruplar, Qt::Key_Down);
-            QTest::keyClick(gruplar, Qt::Key_Return);
-            QTRY_COMPARE(kart->lcbUrunGrubu->currentText(), QStringLiteral("İtriyat"));
-            for (const auto &[name, text] : {std::pair{"edtBarkod1", barkod}, std::pair{"edtUrunAdi", QStringLiteral("SAYILAN ÜRÜN %1").arg(i)}}) {
-                auto *edit = kart->findChild<QLineEdit *>(QString::fromLatin1(name));
-                QVERIFY2(edit && edit->isVisible(), name);
-                edit->setFocus();
-                QTRY_VERIFY(edit->hasFocus());
-                edit->selectAll();
-                typeInto(edit, text);
-            }
-            QLineEdit *kdv = kart->cbKdvOrani->lineEdit();
-            QVERIFY(kdv);
-            kdv->setFocus();
-            QTRY_VERIFY(kdv->hasFocus());
-            kdv->selectAll();
-            typeInto(kdv, QStringLiteral("20"));
-            TDialogAnswers acilis;
-            acilis.expect(QStringLiteral("Onay"), QStringLiteral("Girdiğiniz ürüne ait adet ve fiyat girişi yapmak istiyor musunuz?"),
-                          QStringLiteral("No"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-            QVERIFY(acilis.waitAllAnswered());
-            QTRY_COMPARE(dbValue(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = $1"), {barkod}).toInt(), 1);
-            QCOMPARE(dbValue(QStringLiteral("SELECT KDV_ORANI FROM STOK WHERE BARKOD_1 = $1"), {barkod}).toDouble(), 20.0);
-            QCOMPARE(dbValue(QStringLiteral("SELECT STOK_TIPI FROM STOK WHERE BARKOD_1 = $1"), {barkod}).toInt(), int(stIlacDisi));
-            QTRY_VERIFY(!kart->InputControlManager()->Modified());
-            m_main->MdiArea()->closeAllSubWindows();
-            QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
-        }
-        TStok *sayilan = manager.Find<TStok>()
-                             .Where(kalmora::orm::Prop(QStringLiteral("Barkod1")) == QStringLiteral("8695550000001"))
-                             .UniqueResult();
+        // The product of the data-matrix packs and the three counted ones
+        // typed into new product cards.
+        urunKartiGir(QStringLiteral("8691234500017"), QStringLiteral("KAREKOD İLACI"), QStringLiteral("Beşeri İlaç (Yerli)"), 10,
+                     stIlac);
+        if (QTest::currentTestFailed())
+            return;
+        for (int i = 1; i <= 3 && !QTest::currentTestFailed(); ++i)
+            urunKartiGir(QStringLiteral("869555000000%1").arg(i), QStringLiteral("SAYILAN ÜRÜN %1").arg(i),
+                         QStringLiteral("İtriyat"), 20, stIlacDisi);
+        if (QTest::currentTestFailed())
+            return;
+        const auto kartli = [&manager](const char *aBarkod) {
+            return manager.Find<TStok>()
+                .Where(kalmora::orm::Prop(QStringLiteral("Barkod1")) == QString::fromLatin1(aBarkod))
+                .UniqueResult();
+        };
+        TStok *ilacKarti = kartli("8691234500017");
+        QVERIFY(ilacKarti);
+        manager.Save(std::make_unique<TStokFiyat>(ilacKarti, sfytSatis, dun, 150));
+        TStok *sayilan = kartli("8695550000001");
         QVERIFY(sayilan);
         manager.Save(std::make_unique<TStokFiyat>(sayilan, sfytSatis, dun, 40));
 
