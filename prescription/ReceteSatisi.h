@@ -9,6 +9,7 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/Karekod.h"
+#include "common/OdemeTuru.h"
 #include "prescription/ReceteKomutlari.h"
 
 #include <QDateTime>
@@ -53,9 +54,6 @@ struct TReceteTahsilat {
 
 // Which amount the user changed last.
 enum class TTahsilatAlani { Yok, Nakit, KrediKarti, Diger };
-
-// F5, F4, F7.
-enum class TOdemeTuru { Nakit, KrediKarti, Veresiye };
 
 // The institution's view of a line's price.
 struct TFiyatKontrolu {

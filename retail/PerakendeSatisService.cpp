@@ -7,6 +7,7 @@
 #include "common/ToolsNumbers.h"
 #include "data/AppManager.h"
 #include "data/Cari.h"
+#include "invoice/CariService.h"
 #include "data/CKBHareket.h"
 #include "data/Doktor.h"
 #include "data/Fatura.h"
@@ -162,7 +163,20 @@ void TPerakendeSatisService::YeniSatis()
     New(sftPerakendeSatis, true);
     Entity()->SetFisTipi(sftPerakendeSatis);
     Entity()->SetTarih(QDateTime::currentDateTime());
-    Entity()->SetCari(GetPerakendeCari());
+    Entity()->SetCari(PerakendeCarisi());
+}
+
+TCari *TPerakendeSatisService::PerakendeCarisi()
+{
+    if (TCari *cari = GetPerakendeCari())
+        return cari;
+    // A new installation has no account of the sales over the counter yet:
+    // without it no sale could be saved ("Hesap Ünvanı Boş Geçilemez").
+    auto cari = std::make_unique<TCari>(QStringLiteral("Perakende"), QStringLiteral("Perakende Carisi"), QString(),
+                                        QString(), chtDiger);
+    cari->SetDurum(true);
+    CariService().Save(cari.get());
+    return cari.release(); // the object manager's now
 }
 
 bool TPerakendeSatisService::PerakendeCarisiMi(const TCariBase *aCari)
@@ -629,7 +643,7 @@ bool TPerakendeSatisService::SatisiKaydet(TPerakendeOdeme &aOdeme, int aKullanic
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(fis->Id() > 0 ? yatDuzelt : yatYeni, kBolum, fis->Tarih());
     fis->SetFisTipi(sftPerakendeSatis);
     if (!fis->Cari())
-        fis->SetCari(GetPerakendeCari());
+        fis->SetCari(PerakendeCarisi());
     IInteraction &ui = Tools::Interaction();
     TCariBase *cari = fis->Cari();
     const bool perakende = PerakendeCarisiMi(cari);

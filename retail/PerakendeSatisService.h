@@ -8,6 +8,7 @@
 // cash register.
 
 #include "common/Karekod.h"
+#include "common/OdemeTuru.h"
 #include "invoice/FaturaService.h"
 #include "stock/OkcXmlDto.h"
 
@@ -51,9 +52,6 @@ struct TPerakendeOdeme {
 // Which payment field the user changed last.
 enum class TOdemeAlani { Yok, Iskonto, Nakit, KrediKarti };
 
-// The kinds of the payment buttons (F5, F4, F7).
-enum class TOdemeTuru { Nakit, KrediKarti, Veresiye };
-
 // The fields of a line the user types in the sale's grid.
 struct TSatirGirdisi {
     double Miktar = 0;
@@ -81,6 +79,9 @@ public:
     // --- the sale ---------------------------------------------------------------
     // A new numbered retail sale dated now on the retail-customer account.
     void YeniSatis();
+    // The account of the sales over the counter (code "Perakende"), made
+    // when the database has none.
+    TCari *PerakendeCarisi();
     bool PerakendeCarisiMi(const TCariBase *aCari);
     // The current debt shown for a card: a patient's family head's balance
     // when he has one; 0 for the retail-customer account or a credit.

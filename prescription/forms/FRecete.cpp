@@ -238,6 +238,9 @@ TFRecete::~TFRecete()
 {
     // Late answers of outside services find the window gone.
     *FCanli = false;
+    // The focus leaving the identity number while the window goes would
+    // look the patient up in a window half destroyed.
+    QObject::disconnect(edtTCNo, nullptr, this, nullptr);
     MasterGrid()->SetDataSource(nullptr);
     if (FSatirlar)
         FSatirlar->Close();

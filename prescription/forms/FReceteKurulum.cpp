@@ -340,24 +340,26 @@ void TFRecete::BuildHeader()
         });
     });
 
-    // Header reactions.
-    connect(sbeHastaID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+    // Header reactions. A patient picked by name or found by the identity
+    // number brings what its card holds: the number, the telephone, the
+    // patient type and the institution.
+    const auto hastaKarti = [this](THasta *h) {
+        HastaGoster(h);
+        if (!h)
+            return;
+        edtTCNo->setText(h->TcKimlikNo());
+        edtHastaTelefon->setText(h->Gsm().isEmpty() ? h->Telefon1() : h->Gsm());
+        secimYap(cbxHastaTipi, h->HastaTipi() == htipHepsi ? int(htipCalisan) : int(h->HastaTipi()));
+        if (h->Kurum())
+            KurumGoster(h->Kurum(), true);
+        edtSicilNo->setText(h->SicilNo());
+        if (receteService->Entity())
+            receteService->Entity()->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
+    };
+    connect(sbeHastaID, &TNorvik_cxSearchButtonEdit::Changed, this, [this, hastaKarti] {
         if (skipAltToplamHesaplama)
             return;
-        RunUserAction([this] {
-            THasta *h = SeciliHasta();
-            HastaGoster(h);
-            if (h) {
-                edtTCNo->setText(h->TcKimlikNo());
-                edtHastaTelefon->setText(h->Gsm().isEmpty() ? h->Telefon1() : h->Gsm());
-                secimYap(cbxHastaTipi, h->HastaTipi() == htipHepsi ? int(htipCalisan) : int(h->HastaTipi()));
-                if (h->Kurum())
-                    KurumGoster(h->Kurum(), true);
-                edtSicilNo->setText(h->SicilNo());
-                if (receteService->Entity())
-                    receteService->Entity()->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
-            }
-        });
+        RunUserAction([this, hastaKarti] { hastaKarti(SeciliHasta()); });
     });
     connect(sbeKurumKartID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
         if (!skipAltToplamHesaplama)
@@ -439,7 +441,7 @@ void TFRecete::BuildHeader()
     }
     // A whole, valid identity number typed into its field brings the
     // patient's card, as the name field does on Enter.
-    const auto tcIleBul = [this] {
+    const auto tcIleBul = [this, hastaKarti] {
         if (CetasModu())
             return; // a prisoner's card comes from Cetas, on Enter
         const QString tc = edtTCNo->text().trimmed();
@@ -447,11 +449,11 @@ void TFRecete::BuildHeader()
             return;
         if (THasta *secili = SeciliHasta(); secili && secili->TcKimlikNo() == tc)
             return;
-        RunUserAction([this, tc] {
+        RunUserAction([this, tc, hastaKarti] {
             if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, tc)) {
                 sbeHastaID->SelectItemId(h->Id());
                 sbeHastaID->ShowItemId(h->Id());
-                HastaGoster(h);
+                hastaKarti(h);
             }
         });
     };
@@ -467,12 +469,15 @@ void TFRecete::BuildHeader()
         HastaButonlariniYenile();
     });
     connect(edtTCNo, &QLineEdit::editingFinished, this, tcIleBul);
-    connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this, hastaKarti] {
         if (edtTCNo->text().trimmed().isEmpty())
             return;
-        RunUserAction([this] {
-            if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, edtTCNo->text().trimmed()))
-                sbeHastaID->SelectItemId(h->Id()), sbeHastaID->ShowItemId(h->Id()), HastaGoster(h);
+        RunUserAction([this, hastaKarti] {
+            if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, edtTCNo->text().trimmed())) {
+                sbeHastaID->SelectItemId(h->Id());
+                sbeHastaID->ShowItemId(h->Id());
+                hastaKarti(h);
+            }
         });
     });
 }

@@ -38,6 +38,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
 
@@ -293,6 +295,24 @@ void TFSatisIade::showEvent(QShowEvent *aEvent)
 
 bool TFSatisIade::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
+    // Esc on the new line the grid opened when it took the focus (nothing
+    // typed into it) closes the window, as Esc on an empty window does.
+    if (aEvent->type() == QEvent::KeyPress && aEvent->spontaneous()
+        && static_cast<QKeyEvent *>(aEvent)->key() == Qt::Key_Escape
+        && FSatirlar->State() == kalmora::ui::TDataSetState::dsInsert && FSatirlar->EditRow() >= 0
+        && FSatirlar->Value(FSatirlar->EditRow(), fStokId).toInt() == 0
+        && FSatirlar->Value(FSatirlar->EditRow(), fBarkod).toString().isEmpty()
+        && (QApplication::focusWidget() == MasterGrid() || MasterGrid()->isAncestorOf(QApplication::focusWidget()))) {
+        QWidget *editor = MasterGrid()->ActiveEditor();
+        auto *metin = qobject_cast<QLineEdit *>(editor);
+        if (!metin && editor)
+            metin = editor->findChild<QLineEdit *>();
+        if (!metin || metin->text().isEmpty()) {
+            FSatirlar->Cancel();
+            CloseWindow();
+            return true;
+        }
+    }
     if (aWatched == SeriGrid() && aEvent->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(aEvent)->key() == Qt::Key_Insert) {
         RunUserAction([this] { SeriEkle(); });

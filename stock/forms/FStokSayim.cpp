@@ -26,6 +26,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -937,6 +938,26 @@ bool TFStokSayim::eventFilter(QObject *aWatched, QEvent *aEvent)
         && BosEditor(MasterGrid()->ActiveEditor())) {
         FSatirlar->Cancel();
         RunUserAction([this] { btnCloseClick(); });
+        return true;
+    }
+    // Return in the counted quantity's editor ends the row as Tab and F2
+    // do: the count is written (at once with "Sayımı Hemen Kaydet"), not
+    // left in the row until it is left some other way.
+    const int tus = static_cast<QKeyEvent *>(aEvent)->key();
+    QWidget *editor = MasterGrid()->ActiveEditor();
+    if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && aEvent->spontaneous() && editor && FSatirlar->IsEditing()
+        && satir >= 0 && SatirStokId(satir) > 0 && MasterGrid()->currentIndex().column() == fSayimMiktar
+        && (aWatched == editor || editor->isAncestorOf(qobject_cast<QWidget *>(aWatched)))) {
+        const QPointer<QWidget> acik(editor);
+        RunUserAction([this, acik] {
+            MasterGrid()->PostEditor();
+            // Closed, so that the next scan's first digit starts a new row.
+            if (acik)
+                QMetaObject::invokeMethod(MasterGrid(), "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, acik.data()),
+                                          Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+            if (FSatirlar->IsEditing())
+                FSatirlar->PostShown();
+        });
         return true;
     }
     // Esc on a row with its product and a count being typed: the count is

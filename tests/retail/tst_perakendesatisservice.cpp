@@ -22,6 +22,7 @@
 #include "tests/invoice/InvoiceFixture.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 using invoicefx::InvoiceDb;
@@ -360,6 +361,38 @@ private slots:
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Id(), aktif);
         QCOMPARE(d.Value(QStringLiteral("SELECT CREATOR_USER_ID FROM STOK_FIS WHERE ID = ?"), {s->Entity()->Id()}).toInt(),
                  satici->Id());
+    }
+
+    // A new installation has no account of the sales over the counter: the
+    // first sale makes it ("Perakende") and is saved on it, and the next
+    // sale takes the same one.
+    void firstSaleMakesTheRetailAccount()
+    {
+        const QString hesap = QStringLiteral("SELECT count(*) FROM CARIBASE WHERE KOD = 'Perakende'");
+        d.Exec(QStringLiteral("UPDATE CARIBASE SET KOD = 'Perakende-eski' WHERE ID = ?"), {perakende->Id()});
+        const auto geriAl = qScopeGuard([&] {
+            d.Exec(QStringLiteral("UPDATE CARIBASE SET KOD = 'Perakende-yeni' WHERE KOD = 'Perakende'"));
+            d.Exec(QStringLiteral("UPDATE CARIBASE SET KOD = 'Perakende' WHERE ID = ?"), {perakende->Id()});
+        });
+        auto yeni = std::make_unique<TPerakendeSatisService>(*d.manager);
+        yeni->SetProgramParametreleri(program);
+        yeni->YeniSatis();
+        QVERIFY(yeni->Entity()->Cari());
+        QCOMPARE(yeni->Entity()->Cari()->Kod(), QStringLiteral("Perakende"));
+        QCOMPARE(d.Value(hesap).toInt(), 1);
+        const int stok = urun(QStringLiteral("869%1").arg(++d.n, 10, 10, QLatin1Char('0')), 100);
+        yeni->UrunEkle(yeni->FindStokById(stok), {}, 1, 0);
+        TPerakendeOdeme o;
+        yeni->OdemeHesapla(o, TOdemeAlani::Yok);
+        program->UseOKCPerakende = false;
+        const auto okc = qScopeGuard([&] { program->UseOKCPerakende = true; });
+        QVERIFY(yeni->SatisiKaydet(o, 0));
+        const int cari = d.Value(QStringLiteral("SELECT CARI_ID FROM STOK_FIS WHERE ID = ?"), {yeni->Entity()->Id()}).toInt();
+        QCOMPARE(d.Value(QStringLiteral("SELECT KOD FROM CARIBASE WHERE ID = ?"), {cari}).toString(), QStringLiteral("Perakende"));
+        auto sonraki = std::make_unique<TPerakendeSatisService>(*d.manager);
+        sonraki->YeniSatis();
+        QCOMPARE(sonraki->Entity()->Cari()->Id(), cari);
+        QCOMPARE(d.Value(hesap).toInt(), 1);
     }
 
     // The final save through the stand-in register: printed lines count in

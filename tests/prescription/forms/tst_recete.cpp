@@ -1562,8 +1562,10 @@ private slots:
     }
 
     // A valid identity number typed into its field brings its patient's
-    // card (on Enter, or on leaving the field); a number whose check digits
-    // are wrong, or one no card has, brings none.
+    // card (on Enter, or on leaving the field) with what the card holds, as
+    // picking the patient by name does: the card's institution and patient
+    // type; a number whose check digits are wrong, or one no card has,
+    // brings none.
     void patientFoundByIdentityNumber_data()
     {
         QTest::addColumn<QString>("tc");
@@ -1582,7 +1584,9 @@ private slots:
         static int kart = 0;
         if (!kart) {
             kart = Hasta(QStringLiteral("ZEYNEP"), QStringLiteral("KAYA"), true);
-            d.Exec(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '10000000146' WHERE CARI_ID = $1"), {kart});
+            d.Exec(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '10000000146', KURUM_CARI_ID = $2, HASTA_TIPI = $3 "
+                                  "WHERE CARI_ID = $1"),
+                   {kart, m_kurum, int(htipEmekli)});
             d.Exec(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '10000000145' WHERE CARI_ID = $1"),
                    {Hasta(QStringLiteral("YANLIŞ"), QStringLiteral("NUMARA"), true)});
         }
@@ -1593,9 +1597,15 @@ private slots:
         edit->setFocus();
         typeText(edit, tc);
         QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Tab);
+        auto *kurum = form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeKurumKartID"));
+        auto *tip = form->findChild<QComboBox *>(QStringLiteral("cbxHastaTipi"));
+        QVERIFY(kurum && tip);
         if (found) {
             QTRY_COMPARE(hasta->CurrentItemId(), kart);
             QCOMPARE(hasta->lineEdit()->text().contains(QStringLiteral("ZEYNEP")), true);
+            QTRY_COMPARE(kurum->CurrentItemId(), m_kurum);
+            QCOMPARE(tip->currentData().toInt(), int(htipEmekli));
+            QCOMPARE(form->Service().Entity()->RecHastaTipi(), TRecHastaTipi(htipEmekli));
         } else {
             QTest::qWait(0);
             QCOMPARE(hasta->CurrentItemId() > 0, false);

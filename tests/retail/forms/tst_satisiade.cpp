@@ -37,6 +37,7 @@
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -266,6 +267,25 @@ private slots:
         const TWindowRegistry &r = TWindowRegistry::Instance();
         QCOMPARE(r.SectionCode(QStringLiteral("TFSatisIade")), QStringLiteral("satışlar.satışiadelerigirişi"));
         QVERIFY(r.IsRegistered(QStringLiteral("TFSatisIadeSec")));
+    }
+
+    // Opened on the retail account, the lines grid takes the focus with an
+    // empty new line: Esc closes the window at once (nothing typed is lost),
+    // and nothing is written.
+    void escapeOnTheEmptyNewLineCloses()
+    {
+        const int once = d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS")).toInt();
+        auto form = ac();
+        QVERIFY(form);
+        QCOMPARE(form->CariAlani()->currentText(), QStringLiteral("PERAKENDE MÜŞTERİ"));
+        QTRY_VERIFY(form->MasterGrid()->hasFocus() || form->MasterGrid()->isAncestorOf(QApplication::focusWidget()));
+        if (form->Satirlar()->State() != kalmora::ui::TDataSetState::dsInsert)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QTRY_COMPARE(form->Satirlar()->State(), kalmora::ui::TDataSetState::dsInsert);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!form->isVisible());
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS")).toInt(), once);
     }
 
     // A pack sold over the counter: a line at the sale price of 100 without a

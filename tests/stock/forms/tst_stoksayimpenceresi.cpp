@@ -199,17 +199,22 @@ private Q_SLOTS:
     // Esc on a row whose product is in and whose count is being typed asks:
     // Yes saves the count, No gives the row up.
     // The count typed into its cell reaches the row however the cell is
-    // left (Return, Tab) or when F2 saves with the editor still open.
+    // left (Return, Tab) or when F2 saves with the editor still open; left
+    // with Return (or the keypad's Enter) alone, the count is written too.
     void typedCountIsStored_data()
     {
         QTest::addColumn<int>("tus");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("Tab") << int(Qt::Key_Tab);
-        QTest::newRow("F2 with the editor open") << 0;
+        QTest::addColumn<bool>("f2");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Return alone") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter of the keypad alone") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
+        QTest::newRow("F2 with the editor open") << 0 << true;
     }
     void typedCountIsStored()
     {
         QFETCH(int, tus);
+        QFETCH(bool, f2);
         TFStokSayim *w = ac();
         QVERIFY(w);
         barkodHucresine(w, P1);
@@ -222,8 +227,21 @@ private Q_SLOTS:
         QTest::keyClicks(editor, QStringLiteral("7"));
         if (tus)
             QTest::keyClick(editor, Qt::Key(tus));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        if (f2)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM WHERE STOK_ID = ?"), {p1}).toDouble(), 7.0);
+        // Left by its key, the row is written and a digit starts the next one.
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        QCOMPARE(w->Satirlar()->Value(0, 4).toDouble(), 7.0);
+        if (!f2) {
+            QVERIFY(!w->MasterGrid()->ActiveEditor());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w->MasterGrid(), Qt::Key_8);
+            QTRY_COMPARE(w->Satirlar()->rowCount(), 2);
+            QTRY_VERIFY(kalmora::test::lineEditor(w->MasterGrid()));
+            QCOMPARE(w->MasterGrid()->currentIndex().row(), 1);
+            QCOMPARE(kalmora::test::lineEditor(w->MasterGrid())->text(), QStringLiteral("8"));
+            w->Satirlar()->Cancel();
+        }
     }
 
     void escAsksBeforeDroppingTheRow_data()
