@@ -271,7 +271,22 @@ struct TReceteOneriZinciri : std::enable_shared_from_this<TReceteOneriZinciri> {
                 break;
             }
     }
+    // A request that cannot be made (the account's settings gone meanwhile) ends the chain with an error.
+    void Kesildi()
+    {
+        UrunOneri::TReceteCevabi c;
+        c.HataKodu = QStringLiteral("-");
+        Cevap(c);
+    }
     void Ara(const QString &aBarkod)
+    {
+        try {
+            AraGonder(aBarkod);
+        } catch (const std::exception &) {
+            Kesildi();
+        }
+    }
+    void AraGonder(const QString &aBarkod)
     {
         auto ben = shared_from_this();
         Servis.UrunAramaAsync(aBarkod, TParameterType::ptBarcodes, qApp, [ben, aBarkod](const std::vector<TStokJsonDto> &aL, const QString &) {
@@ -303,6 +318,14 @@ struct TReceteOneriZinciri : std::enable_shared_from_this<TReceteOneriZinciri> {
         });
     }
     void Oner()
+    {
+        try {
+            OnerGonder();
+        } catch (const std::exception &) {
+            Kesildi();
+        }
+    }
+    void OnerGonder()
     {
         auto ben = shared_from_this();
         Servis.GetMultipleUrunOneriListesiAsync(Talep, qApp, [ben](const TRecommendationDto &aR) {
