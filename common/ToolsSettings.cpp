@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -318,6 +319,22 @@ QString ReadTextFromFile(const QString &aFilePath)
 void WriteTextToFile(const QString &aFilePath, const QString &aText)
 {
     writeWholeFile(aFilePath, TextCodec::toWindows1254(aText + QStringLiteral("\r\n")));
+}
+
+QString WriteRKBarcodeFile(const QString &aKlasor, const QString &aBarkod)
+{
+    static const QRegularExpression barkod(QStringLiteral("^[0-9A-Za-z]{1,64}$"));
+    const QString b = aBarkod.trimmed();
+    if (!barkod.match(b).hasMatch())
+        throw Exception(QStringLiteral("Reçete kontrol programına yalnız harf ve rakamlardan oluşan bir barkod gönderilebilir."));
+    if (aKlasor.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Reçete kontrol programının klasörü tanımlı değil."));
+    QDir klasor(aKlasor);
+    if (!klasor.exists() && !QDir().mkpath(klasor.absolutePath()))
+        throw Exception(QStringLiteral("Reçete kontrol programının klasörü oluşturulamadı: ") + klasor.absolutePath());
+    const QString yol = klasor.absoluteFilePath(QStringLiteral("RKBarcode.txt"));
+    writeWholeFile(yol, TextCodec::toWindows1254(b));
+    return yol;
 }
 
 void MakeFileReadOnly(const QString &aFullPath)

@@ -57,6 +57,12 @@ int LoadLocalSettingAsInteger(const QString &aSettingKey, int aDefaultValue);
 QString ReadTextFromFile(const QString &aFilePath);
 // Replaces the file with the text and one CRLF.
 void WriteTextToFile(const QString &aFilePath, const QString &aText);
+// The hand-over file of the outside prescription-control program:
+// "RKBarcode.txt" in aKlasor (made when missing) replaced by the barcode
+// alone, Windows-1254, without a line break. Only a barcode of letters and
+// digits (1 to 64) is written, so no page text reaches another file or the
+// file's other lines; anything else raises. Returns the file's path.
+QString WriteRKBarcodeFile(const QString &aKlasor, const QString &aBarkod);
 
 void MakeFileReadOnly(const QString &aFullPath);
 void MakeFileWritable(const QString &aFullPath);

@@ -4,6 +4,7 @@
 #include "common/Interaction.h"
 #include "db/connection/DBConnection.h"
 #include "druginfo/EtkilesimSayfasi.h"
+#include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "stock/StokService.h"
 
@@ -166,6 +167,268 @@ void UrunOneriIste(int aVademecumId, const QString &aBarkod, UrunOneri::TCevapla
         // missing credentials: no suggestion, said once in the log
         qWarning("Vademecum önerisi istenemedi: %s", qPrintable(e.Message()));
     }
+}
+
+namespace {
+
+// The chain of a saved prescription: the searches of the drugs without an
+// id, then one suggestion request. Lives until its last completion; the
+// application object is the guard (the caller drops what it no longer wants).
+struct TReceteOneriZinciri : std::enable_shared_from_this<TReceteOneriZinciri> {
+    TEczaneVademecumParametreleri Parametreler;
+    TVademecumService Servis;
+    UrunOneri::TReceteIstegi Istek;
+    UrunOneri::TReceteCevapla Cevapla;
+    TRecommendationRequestDto Talep;
+    bool Yenilendi = false;
+    bool Bitti = false;
+
+    TReceteOneriZinciri(const TVademecumAyarlari &aAyarlar, UrunOneri::TReceteIstegi aIstek, UrunOneri::TReceteCevapla aCevapla)
+        : Servis(aAyarlar, Parametreler), Istek(std::move(aIstek)), Cevapla(std::move(aCevapla))
+    {
+    }
+
+    void Cevap(const UrunOneri::TReceteCevabi &aCevap)
+    {
+        if (Bitti)
+            return;
+        Bitti = true;
+        Cevapla(aCevap);
+    }
+    void Hata(const TErrorJsonDto &aHata)
+    {
+        UrunOneri::TReceteCevabi c;
+        c.HataKodu = aHata.Code.isEmpty() ? QStringLiteral("-") : aHata.Code;
+        c.Durum = aHata.Status;
+        Cevap(c);
+    }
+    // An expired token ("9001" with the status "401"): one renewal for the
+    // whole chain, then the step again; any other error is no renewal.
+    bool Yenile(const TErrorJsonDto &aHata, std::function<void()> aTekrar)
+    {
+        if (Yenilendi || aHata.Status != QLatin1String("401") || (aHata.Code != QLatin1String("9001") && aHata.Code != QLatin1String("0")))
+            return false;
+        Yenilendi = true;
+        auto ben = shared_from_this();
+        try {
+            Servis.LoginAsync(qApp, [ben, aHata, tekrar = std::move(aTekrar)](const TLoginJsonDto &aGiris) {
+                if (aGiris.Success)
+                    tekrar();
+                else
+                    ben->Hata(aHata);
+            });
+        } catch (const Exception &) {
+            return false;
+        }
+        return true;
+    }
+    TStokDosageDto Doz(const QString &aBarkod, int aId) const
+    {
+        TStokDosageDto d;
+        d.VademecumStokId = aId;
+        for (const UrunOneri::TReceteIlaci &i : Istek.Ilaclar)
+            if (i.Barkod == aBarkod) {
+                d.Period = i.Period;
+                d.PeriodAmount = i.PeriodAmount;
+                d.DosagePeriod = i.DosagePeriod;
+                d.Dosage = i.Dosage;
+                break;
+            }
+        return d;
+    }
+    void Baslat()
+    {
+        for (const UrunOneri::TReceteIlaci &i : Istek.Ilaclar) {
+            if (i.VademecumId > 0)
+                Talep.StokDosageList.push_back(Doz(i.Barkod, i.VademecumId));
+            else if (TVademecumService::CheckBarkodIsValid(i.Barkod) && !Talep.GetStokBarkodDtoByBarkod(i.Barkod))
+                Talep.StokBarkodList.push_back({i.Barkod});
+        }
+        for (const QString &k : Istek.TeshisKodlari)
+            if (!k.trimmed().isEmpty())
+                Talep.StokIcdCodeList.push_back({k.trimmed()});
+        Sonraki();
+    }
+    // The last barcode still to search, else the suggestions.
+    void Sonraki()
+    {
+        if (!Talep.StokBarkodList.empty()) {
+            Ara(Talep.StokBarkodList.back().Barkod);
+            return;
+        }
+        if (Talep.StokDosageList.empty() && Talep.StokIcdCodeList.empty()) {
+            Cevap({}); // nothing the service could answer for
+            return;
+        }
+        Oner();
+    }
+    void Birak(const QString &aBarkod)
+    {
+        auto &l = Talep.StokBarkodList;
+        for (auto it = l.begin(); it != l.end(); ++it)
+            if (it->Barkod == aBarkod) {
+                l.erase(it);
+                break;
+            }
+    }
+    // A request that cannot be made (the account's settings gone meanwhile) ends the chain with an error.
+    void Kesildi()
+    {
+        UrunOneri::TReceteCevabi c;
+        c.HataKodu = QStringLiteral("-");
+        Cevap(c);
+    }
+    void Ara(const QString &aBarkod)
+    {
+        try {
+            AraGonder(aBarkod);
+        } catch (const std::exception &) {
+            Kesildi();
+        }
+    }
+    void AraGonder(const QString &aBarkod)
+    {
+        auto ben = shared_from_this();
+        Servis.UrunAramaAsync(aBarkod, TParameterType::ptBarcodes, qApp, [ben, aBarkod](const std::vector<TStokJsonDto> &aL, const QString &) {
+            int id = 0;
+            for (const TStokJsonDto &u : aL) {
+                if (!u.ErrorDto.Bos()) {
+                    if (ben->Yenile(u.ErrorDto, [ben, aBarkod] { ben->Ara(aBarkod); }))
+                        return;
+                    continue; // any other error skips the product
+                }
+                if (u.Id <= 0)
+                    continue;
+                id = u.Id;
+                try {
+                    // Kept on the card, so the next prescription asks at once.
+                    TStokService stoklar;
+                    TStok *s = stoklar.GetByBarkodWithFirst(u.Barkod.trimmed().isEmpty() ? aBarkod : u.Barkod.trimmed());
+                    if (s && s->VademecumId() != u.Id)
+                        stoklar.SetVademecumId(s->Id(), u.Id);
+                } catch (const std::exception &e) {
+                    // the id is an aid; the suggestions go on without it
+                    qWarning("Vademecum kimliği ürüne yazılamadı: %s", e.what());
+                }
+            }
+            ben->Birak(aBarkod);
+            if (id > 0)
+                ben->Talep.StokDosageList.push_back(ben->Doz(aBarkod, id));
+            ben->Sonraki();
+        });
+    }
+    void Oner()
+    {
+        try {
+            OnerGonder();
+        } catch (const std::exception &) {
+            Kesildi();
+        }
+    }
+    void OnerGonder()
+    {
+        auto ben = shared_from_this();
+        Servis.GetMultipleUrunOneriListesiAsync(Talep, qApp, [ben](const TRecommendationDto &aR) {
+            if (!aR.ErrorDto.Bos()) {
+                if (!ben->Yenile(aR.ErrorDto, [ben] { ben->Oner(); }))
+                    ben->Hata(aR.ErrorDto);
+                return;
+            }
+            UrunOneri::TReceteCevabi c;
+            for (const TStokOtcOneriDto &s : aR.OtcOneriDtoList)
+                for (const TOtcOneriDto &o : s.OtcOneriList) {
+                    UrunOneri::TOneri t;
+                    t.StokId = o.Stok.Id;
+                    t.UrunAdi = o.Stok.Urunadi;
+                    t.Barkod = o.Stok.Barkod;
+                    t.Bilgi = o.Info;
+                    t.AnaUrunAdi = s.Stok.Urunadi;
+                    t.AnaBarkod = s.Stok.Barkod;
+                    c.Oneriler << t;
+                }
+            for (const TLabaSabaDto &g : aR.LabaSabaDtoList) {
+                UrunOneri::TLabaSaba n;
+                n.Bilgi = g.Info;
+                for (const TStokJsonDto &u : g.StokList)
+                    n.Urunler << UrunOneri::TLabaSabaUrunu{u.Barkod, u.Urunadi, u.Description};
+                c.LabaSabaNotlari << n;
+            }
+            ben->Cevap(c);
+        });
+    }
+};
+
+} // namespace
+
+void ReceteOneriIste(const UrunOneri::TReceteIstegi &aIstek, UrunOneri::TReceteCevapla aCevapla)
+{
+    const TVademecumAyarlari ayarlar = Ayarlar();
+    if (!ayarlar.Hata().isEmpty() || aIstek.Bos())
+        return;
+    auto zincir = std::make_shared<TReceteOneriZinciri>(ayarlar, aIstek, std::move(aCevapla));
+    try {
+        zincir->Baslat();
+    } catch (const Exception &e) {
+        // missing credentials: no suggestion, said once in the log
+        qWarning("Vademecum önerisi istenemedi: %s", qPrintable(e.Message()));
+    }
+}
+
+IlacBilgisi::TRaporCevabi IlacRaporuSorgula(const QString &aBarkod, const QStringList &aTeshisKodlari)
+{
+    IlacBilgisi::TRaporCevabi cevap;
+    const QString barkod = aBarkod.trimmed();
+    IsteCalistir(QStringLiteral("Vademecum Rapor"), [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager) {
+        TStokService stoklar(aManager);
+        TStok *stok = barkod.isEmpty() ? nullptr : stoklar.GetByBarkodWithFirst(barkod);
+        TReqReportJsonDto istek;
+        if (!stok || stok->VademecumId() < 1 || stok->SgkKodu().trimmed().isEmpty()) {
+            const TStokDetailResponseDto d = aServis.UrunAramaDetail(barkod);
+            if (!d.Success) {
+                cevap.Hata = d.Description;
+                return;
+            }
+            if (d.Items.empty()) {
+                cevap.Hata = QStringLiteral("Ürün Vademecumda bulunamadı.");
+                return;
+            }
+            for (const TStokDetailJsonDto &i : d.Items) {
+                istek.Products.push_back({i.Id});
+                if (!i.SGKCode.isEmpty())
+                    istek.SgkCodes.push_back({i.SGKCode});
+            }
+            if (stok) {
+                // Only the two columns: a card open meanwhile still saves.
+                const TStokDetailJsonDto &i = d.Items.back();
+                try {
+                    aManager.GetConnection().Execute(
+                        QStringLiteral("UPDATE STOK SET VADEMECUM_ID = $1, SGK_KODU = CASE WHEN $2 = '' THEN SGK_KODU ELSE $2 END "
+                                       "WHERE ID = $3"),
+                        {i.Id, i.SGKCode, stok->Id()});
+                } catch (const std::exception &) {
+                    // the card keeps what it had; the report is still asked
+                }
+            }
+        } else {
+            istek.Products.push_back({stok->VademecumId()});
+            istek.SgkCodes.push_back({stok->SgkKodu().trimmed()});
+        }
+        for (const QString &t : aTeshisKodlari)
+            if (!t.trimmed().isEmpty())
+                istek.IcdCodes.push_back({t.trimmed()});
+        const TRespReportJsonDto r = aServis.GetReport(istek);
+        if (!r.Success) {
+            cevap.Hata = r.ErrorMessage;
+            return;
+        }
+        cevap.Basarili = true;
+        for (const TReportLinkJsonDto &l : r.ReportLinks)
+            if (!l.RaporLink.trimmed().isEmpty()) {
+                cevap.Url = l.RaporLink.trimmed();
+                break;
+            }
+    });
+    return cevap;
 }
 
 QString IdJson(const QList<int> &aIdler)

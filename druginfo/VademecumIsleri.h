@@ -34,6 +34,18 @@ IlacBilgisi::TCevap IlacBilgisiSorgula(int aStokId);
 // the calling thread.
 void UrunOneriIste(int aVademecumId, const QString &aBarkod, UrunOneri::TCevapla aCevapla);
 
+// A saved prescription's suggestions and LABA/SABA notes in one chain: the
+// drugs without an id at the service are searched by barcode, the last
+// first (a found id is kept on the local product), then the suggestions are
+// asked once; an expired token is renewed once per chain. Completes once,
+// on the calling thread.
+void ReceteOneriIste(const UrunOneri::TReceteIstegi &aIstek, UrunOneri::TReceteCevapla aCevapla);
+
+// The service's report page of a prescription's drug (in a worker): the
+// product's id and SGK code (searched when the card lacks them, then kept
+// on it), with the prescription's diagnoses.
+IlacBilgisi::TRaporCevabi IlacRaporuSorgula(const QString &aBarkod, const QStringList &aTeshisKodlari);
+
 // One product of an interaction check.
 struct TEtkilesimUrunu {
     int StokId = 0;

@@ -883,6 +883,41 @@ void TReceteService::UpdateReceteKontrolEdildi(const QString &aIslemNo, bool aDu
     }
 }
 
+bool TReceteService::KarekodHafizasinaEkle(int aReceteId, const QString &aKodlar)
+{
+    QStringList satirlar;
+    for (const QString &s : aKodlar.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n"))))
+        if (!s.trimmed().isEmpty())
+            satirlar << s.trimmed();
+    if (aReceteId <= 0 || satirlar.isEmpty())
+        return false;
+    const QByteArray yeni = satirlar.join(QStringLiteral("\r\n")).toUtf8();
+    const bool acti = !InTransaction();
+    if (acti)
+        StartTransaction();
+    try {
+        // An empty memory takes the codes alone; else they follow a line break.
+        QSqlQuery q = Connection().Execute(
+            QStringLiteral("UPDATE RECETE SET KAREKOD_HAFIZASI = CASE WHEN KAREKOD_HAFIZASI IS NULL OR "
+                           "octet_length(KAREKOD_HAFIZASI) = 0 THEN $1::bytea ELSE KAREKOD_HAFIZASI || $2::bytea || $1::bytea END "
+                           "WHERE STOK_FIS_ID = $3 RETURNING STOK_FIS_ID"),
+            {yeni, QByteArrayLiteral("\r\n"), aReceteId});
+        if (!q.next()) {
+            if (acti)
+                Rollback();
+            return false;
+        }
+        Connection().Execute(QStringLiteral("UPDATE STOK_FIS SET ROW_VERSION = ROW_VERSION + 1 WHERE ID = $1"), {aReceteId});
+        if (acti)
+            Commit();
+    } catch (...) {
+        if (acti && InTransaction())
+            Rollback();
+        throw;
+    }
+    return true;
+}
+
 void TReceteService::UpdateReceteTevzi(bool aDurum, int aTevziTipID)
 {
     if (!FEntity)

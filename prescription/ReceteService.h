@@ -231,6 +231,12 @@ public:
     TSeriMiadHareket *FindSeriMiadHareketByTransientIdForRecete(TRecete *aRecete, const QString &aTransientId);
     void UpdateReceteFaturaList(int aFaturaId, const TResmiFatura *aResmiFatura);
     void UpdateReceteKontrolEdildi(const QString &aIslemNo, bool aDurum);
+    // Appends data-matrix codes (one a line; blank lines dropped) to the
+    // stored prescription's data-matrix memory after a line break, without
+    // loading or saving the prescription; its row version moves on, so a
+    // copy held elsewhere cannot write the old memory back. False when no
+    // stored prescription has that id or there is nothing to add.
+    bool KarekodHafizasinaEkle(int aReceteId, const QString &aKodlar);
     void UpdateReceteTevzi(bool aDurum, int aTevziTipID);
 
     // --- lists -------------------------------------------------------------------------------

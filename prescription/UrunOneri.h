@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,5 +39,50 @@ using TCevapla = std::function<void(const TCevap &aCevap)>;
 using TIstek = std::function<void(int aVademecumId, const QString &aBarkod, TCevapla aCevapla)>;
 
 inline THook<TIstek> Istek;
+
+// A saved prescription asked at once: its drugs (with their dosage) and its
+// diagnoses give the service's over-the-counter suggestions and its
+// LABA/SABA notes. Drugs whose id at the service is not known are searched
+// by their barcode first (the id then kept on the product).
+struct TReceteIlaci {
+    int VademecumId = 0; // 0: searched by the barcode
+    QString Barkod;
+    int Period = 6;       // "Günde" 3, "Haftada" 4, "Ayda" 5, any other 6
+    int PeriodAmount = 0; // the whole part of the period in days
+    int DosagePeriod = 0; // the whole part of the count
+    int Dosage = 0;       // the whole part of the dose
+};
+
+struct TReceteIstegi {
+    QList<TReceteIlaci> Ilaclar;
+    QStringList TeshisKodlari;
+    bool Bos() const { return Ilaclar.isEmpty() && TeshisKodlari.isEmpty(); }
+};
+
+struct TLabaSabaUrunu {
+    QString Barkod;
+    QString UrunAdi;
+    QString Aciklama;
+};
+
+// One LABA/SABA rule of the service with the products it names.
+struct TLabaSaba {
+    QString Bilgi;
+    QList<TLabaSabaUrunu> Urunler;
+};
+
+struct TReceteCevabi {
+    QString HataKodu;
+    QString Durum;
+    QList<TOneri> Oneriler;
+    QList<TLabaSaba> LabaSabaNotlari;
+    bool Hatali() const { return !HataKodu.isEmpty(); }
+};
+
+using TReceteCevapla = std::function<void(const TReceteCevabi &aCevap)>;
+// Returns at once; the answer comes once, later, on the main thread.
+using TReceteIstek = std::function<void(const TReceteIstegi &aIstek, TReceteCevapla aCevapla)>;
+
+inline THook<TReceteIstek> ReceteIstek;
 
 } // namespace UrunOneri

@@ -9,6 +9,7 @@
 #include "common/Hook.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,18 @@ struct TCevap {
 };
 
 using TSorgu = std::function<TCevap(int aStokId)>;
+
+// The service's report page of a prescription's drug: Basarili with an
+// empty Url when the service gave no link; Hata when it failed or does not
+// know the product.
+struct TRaporCevabi {
+    bool Basarili = false;
+    QString Url;
+    QString Hata;
+};
+using TRaporSorgu = std::function<TRaporCevabi(const QString &aBarkod, const QStringList &aTeshisKodlari)>;
+// Installed by the drug-information library; empty until then.
+inline THook<TRaporSorgu> RaporSorgu;
 
 // Installed by the drug-information library; an empty function removes it.
 inline THook<TSorgu> Sorgu;

@@ -215,6 +215,8 @@ THookRegistrations TWiring::InstallWindowStack()
     if (VademecumIsleri::Kullanilabilir()) {
         r << IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
         r << UrunOneri::Istek.Install(&VademecumIsleri::UrunOneriIste);
+        r << UrunOneri::ReceteIstek.Install(&VademecumIsleri::ReceteOneriIste);
+        r << IlacBilgisi::RaporSorgu.Install(&VademecumIsleri::IlacRaporuSorgula);
         r << TRecordActionList::SetCommand(QStringLiteral("actVdUrunBilgi"),
                                            [](int aId) { TVademecumPencereleri::UrunBilgisiAc(aId, TFMain::FMain()); });
         // The service menu's update tools.

@@ -37,6 +37,23 @@ void TFVademecumLabaSaba::LoadBrowseList()
     FMergeList.clear();
     FAgac->clear();
     const auto *gruplar = reinterpret_cast<const std::vector<TLabaSabaDto> *>(FLabaSabaListPointer);
+    std::vector<TLabaSabaDto> notlar;
+    if (!gruplar && FLabaSabaNotlariPointer) {
+        for (const UrunOneri::TLabaSaba &n : *reinterpret_cast<const QList<UrunOneri::TLabaSaba> *>(FLabaSabaNotlariPointer)) {
+            TLabaSabaDto g;
+            g.Info = n.Bilgi;
+            for (const UrunOneri::TLabaSabaUrunu &u : n.Urunler) {
+                TStokJsonDto s;
+                s.Barkod = u.Barkod;
+                s.Urunadi = u.UrunAdi;
+                s.Description = u.Aciklama;
+                s.Info = n.Bilgi;
+                g.StokList.push_back(std::move(s));
+            }
+            notlar.push_back(std::move(g));
+        }
+        gruplar = &notlar;
+    }
     if (!gruplar)
         return;
     for (const TLabaSabaDto &g : *gruplar) {

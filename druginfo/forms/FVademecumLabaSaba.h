@@ -1,16 +1,20 @@
 #pragma once
 
 #include "druginfo/VademecumDtos.h"
+#include "prescription/UrunOneri.h"
 #include "ui/FRepoForm.h"
 
 class QTreeWidget;
 
 // "LABA SABA Listesi": the products of a recommendation's LABA/SABA groups
 // under their rule texts. "LabaSabaListPointer" is the opener's
-// std::vector<TLabaSabaDto>; the window shows copies.
+// std::vector<TLabaSabaDto>, "LabaSabaNotlariPointer" the notes of a
+// prescription's suggestion round (QList<UrunOneri::TLabaSaba>); the window
+// shows copies.
 class TFVademecumLabaSaba : public TFRepoForm {
     Q_OBJECT
     Q_PROPERTY(quintptr LabaSabaListPointer MEMBER FLabaSabaListPointer)
+    Q_PROPERTY(quintptr LabaSabaNotlariPointer MEMBER FLabaSabaNotlariPointer)
 public:
     explicit TFVademecumLabaSaba(QWidget *aOwner = nullptr);
 
@@ -24,6 +28,7 @@ private:
     void LoadBrowseList();
 
     quintptr FLabaSabaListPointer = 0;
+    quintptr FLabaSabaNotlariPointer = 0;
     bool FYuklendi = false;
     std::vector<TStokJsonDto> FMergeList;
     QTreeWidget *FAgac;

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWebEngineView;
-class TPageDriver;
+class TRenkliReceteSorgusu;
 
 // The coloured-prescription site's query of a patient's drugs in the run's
 // own browser profile: the site's login (when its session is gone) with the
@@ -32,9 +32,9 @@ public:
     QWebEngineView *Web() const { return FWeb; }
     QLineEdit *edtGuvenlikKodu() const { return FedtKod; }
     QPushButton *btnGiris() const { return FbtnGiris; }
-    int IslemSirasi() const { return FIslemSirasi; }
+    int IslemSirasi() const;
     // The rows read last (also handed to the patient-drug window).
-    const QList<TSGKRRHastaIlacDto> &Sonuc() const { return FSonuc; }
+    const QList<TSGKRRHastaIlacDto> &Sonuc() const;
     // Opens the patient-drug window with the result (the tests leave it out).
     bool SonucPenceresiAc = true;
 
@@ -45,13 +45,8 @@ Q_SIGNALS:
     void SonucOkundu();
 
 private:
-    void SayfaYuklendi();
-
-    QString FTc;
-    int FIslemSirasi = 0; // 0 login or start page, 1 patient page, 2 result due, 3 read
-    QList<TSGKRRHastaIlacDto> FSonuc;
     QWebEngineView *FWeb;
-    TPageDriver *FSurucu;
+    TRenkliReceteSorgusu *FSorgu;
     QLineEdit *FedtKod;
     QPushButton *FbtnGiris;
     QLabel *FlblDurum;

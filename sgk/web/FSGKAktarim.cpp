@@ -31,7 +31,9 @@
 #include "sgk/web/MedulaFaturaEylemleri.h"
 #include "stock/forms/PencereAraclari.h"
 #include "data/ProgramParametreleri.h"
+#include "sgk/web/OneriDugmeleri.h"
 #include "sgk/web/StokBilgiPaneliWidget.h"
+#include "stock/IlacBilgisi.h"
 #include "stock/StokService.h"
 #include "sgk/SGKTools.h"
 #include "sgk/TevziUploader.h"
@@ -45,6 +47,7 @@
 #include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
 #include "sgk/web/FRenkliReceteSorgu.h"
+#include "sgk/web/RenkliReceteSorgusu.h"
 #include "ui/FormResult.h"
 
 #include <QRegularExpression>
@@ -52,6 +55,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -297,6 +302,7 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FchkFBBilgiGetir->setObjectName(QStringLiteral("chkFBBilgiGetir"));
     FchkFBBilgiGetir->setEnabled(false);
     bilgi->addWidget(FchkFBBilgiGetir);
+    FBilgiSatiri = bilgi;
     layout->addLayout(bilgi);
 
     FWeb = new QWebEngineView(this);
@@ -310,7 +316,8 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     connect(FUrunPaneli, &TStokBilgiPaneliWidget::Kapatildi, FUrunPaneli, &QWidget::hide);
     connect(FUrunPaneli, &TStokBilgiPaneliWidget::EsdegerSecildi, this,
             [this](int, const QString &aKutu) { EsdegeriSec(aKutu); });
-    FKopru = new TSayfaKoprusu(FWeb->page(), this);
+    // Medula's sale notification submits its page: the click carries the page as it was.
+    FKopru = new TSayfaKoprusu(FWeb->page(), QStringList{QStringLiteral("form1:buttonSatisBildirimi")}, this);
     FSurucu = new TPageDriver(FWeb);
     // The continuation's steps run beside the page handling of each load.
     FDevamSurucu = new TPageDriver(FWeb);
@@ -458,6 +465,13 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     connect(FKopru, &TSayfaKoprusu::TusBirakildi, this, &TFSGKAktarim::HastaAra);
     connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
     connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
+    connect(FKopru, &TSayfaKoprusu::TiklandiGoruntu, this,
+            [this](const QString &aId, const QString &, const QString &, const QString &, const QString &aGoruntu) {
+                if (FActivePage != mstKarekod || !aId.contains(QLatin1String("form1:buttonSatisBildirimi")))
+                    return;
+                const TSayfaGoruntusu sayfa = TSayfaGoruntusu::FromJson(aGoruntu.toUtf8());
+                KarekodlariHafizayaEkle(DegerById(sayfa, QStringLiteral("form1:textarea1")));
+            });
     ServisleriYenile();
     resize(1000, 700);
 }
@@ -550,9 +564,9 @@ void TFSGKAktarim::HastaTelefonunuTemizle()
     FedtHastaTel->setText(QString());
 }
 
-bool TFSGKAktarim::PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1)
+bool TFSGKAktarim::PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1, const QString &aData)
 {
-    return FPipe->Send(Tools::BuildMessagePacket(aId, aParam1, 0, QStringLiteral("test")));
+    return FPipe->Send(Tools::BuildMessagePacket(aId, aParam1, 0, aData));
 }
 
 void TFSGKAktarim::Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk, int aYukseklik)
@@ -887,9 +901,12 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
     if (tevzi && tevziTip >= 1)
         TevziyeGonder(*r, tevziTip, odaOnay, firma);
     KayitSonrasiBilgiGoster(*r);
-    {
+    try {
         TStokService stoklar;
-        FUrunPaneli->ReceteKaydedildi(FReceteDto, stoklar);
+        FOneriDugmeleri->OtomatikAc = !(p && p->VademecumOneriManuel);
+        FOneriDugmeleri->ReceteKaydedildi(FReceteDto, stoklar);
+    } catch (const std::exception &) {
+        // the suggestions are an aid; the save stands without them
     }
     if (p && p->AktarilaniAc)
         PipeMesajGonder(ApplicationConsts::midLoadRecete, FKaydedilenId);
@@ -1190,9 +1207,17 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
 {
     Q_UNUSED(aMetin);
     Q_UNUSED(aSinif);
-    Q_UNUSED(aAd);
     if (aId.contains(QLatin1String("f:buttonReceteTeshis")))
         return;
+    if (aId.contains(QLatin1String("norvik_rk_button_"))) {
+        ReceteKontrolProgramina(aAd);
+        return;
+    }
+    if (aId.contains(QLatin1String("norvik_vademecum_rk_button_")) && !aAd.trimmed().isEmpty()) {
+        // Its windows and the service's wait are modal: out of the bridge's call.
+        QTimer::singleShot(0, this, [this, barkod = aAd.trimmed()] { IlacRaporu(barkod); });
+        return;
+    }
     if (FActivePage == mstIlacBilgileri && aId.contains(QLatin1String("f:buttonDoktorArama")))
         DoktorAraTiklandi = true;
     if (FActivePage == mstEReceteSorgu
@@ -1483,7 +1508,7 @@ void PencereAc(QWidget *aOwner, const QString &aSinif, const TFormParameters &aP
 
 void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
 {
-    // Two rows, so the screen fits a 1024-pixel screen.
+    // Three rows, so the screen fits a 1024-pixel screen.
     auto *yan = new QGridLayout;
     // Each button with the window it opens (empty: this screen's own action).
     const QList<QPair<const char *, QPair<QString, QString>>> dugmeler{
@@ -1499,7 +1524,10 @@ void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
         {"cxButton3", {QStringLiteral("RR Hasta İlaçları"), QString()}},
         {"btnRapIlac", {QStringLiteral("Rap. Reçete Giriş Tarihi Aç"), QString()}},
     };
-    const int satirda = int(dugmeler.size() + 1) / 2;
+    FOneriDugmeleri = new TOneriDugmeleri(this);
+    const QList<QPushButton *> oneri{FOneriDugmeleri->btnVademecumOneri(), FOneriDugmeleri->btnKurumIskontosu(),
+                                     FOneriDugmeleri->btnVademecumLabaSaba()};
+    const int satirda = int(dugmeler.size() + oneri.size() + 2) / 3;
     int sira = 0;
     for (const auto &[ad, tanim] : dugmeler) {
         auto *b = new QPushButton(tanim.first, this);
@@ -1510,6 +1538,16 @@ void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
         yan->addWidget(b, sira / satirda, sira % satirda);
         ++sira;
     }
+    for (QPushButton *b : oneri) {
+        yan->addWidget(b, sira / satirda, sira % satirda);
+        ++sira;
+    }
+    FOneriDugmeleri->PencereVar(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumStokOneri")),
+                                TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumLabaSaba")));
+    connect(FOneriDugmeleri, &TOneriDugmeleri::OneriAcilsin, this, [this] { VademecumOneri(); });
+    connect(FOneriDugmeleri, &TOneriDugmeleri::LabaSabaAcilsin, this, [this] { VademecumLabaSaba(); });
+    connect(FOneriDugmeleri, &TOneriDugmeleri::OturumAcilamadi, this,
+            [this](const QString &aMesaj) { Bildir(QStringLiteral("Vademecum Login"), aMesaj, TNotification::ErrorRgb); });
     yan->setColumnStretch(satirda, 1);
     aYer->addLayout(yan);
     connect(YanDugme(QStringLiteral("btnTahsilat")), &QPushButton::clicked, this, [this] { Tahsilat(); });
@@ -1727,9 +1765,54 @@ void TFSGKAktarim::RRHastaIlaclari()
         const QString tc = DegerById(aSayfa, QStringLiteral("f:t18")).trimmed();
         if (tc.isEmpty() || tc == QLatin1String("0"))
             return;
-        // The coloured-prescription site is asked in a window of its own, once this page step is over.
-        QTimer::singleShot(0, this, [this, tc] { TFRenkliReceteSorgu::Sorgula(this, tc); });
+        // In the second browser, once this page step is over.
+        QTimer::singleShot(0, this, [this, tc] { RenkliReceteSorgula(tc); });
     });
+}
+
+void TFSGKAktarim::RenkliReceteSorgula(const QString &aTc)
+{
+    if (!FRRWeb) {
+        FpnlRenkliRecete = new QFrame(this);
+        FpnlRenkliRecete->setObjectName(QStringLiteral("pnlRenkliRecete"));
+        auto *l = new QHBoxLayout(FpnlRenkliRecete);
+        l->setContentsMargins(0, 0, 0, 0);
+        FRRWeb = new QWebEngineView(FpnlRenkliRecete);
+        FRRWeb->setObjectName(QStringLiteral("RREmbeddedWB"));
+        FRRWeb->setPage(new QWebEnginePage(Tools::RenkliReceteProfili(), FRRWeb));
+        FRRWeb->setFixedSize(260, 70);
+        l->addWidget(FRRWeb);
+        auto *sag = new QVBoxLayout;
+        auto *kod = new QLineEdit(FpnlRenkliRecete);
+        kod->setObjectName(QStringLiteral("edtRRGuvenlikKodu"));
+        kod->setPlaceholderText(QStringLiteral("Güvenlik Kodu"));
+        sag->addWidget(kod);
+        auto *giris = new QPushButton(QStringLiteral("Giriş"), FpnlRenkliRecete);
+        giris->setObjectName(QStringLiteral("btnRRGiris"));
+        sag->addWidget(giris);
+        auto *durum = new QLabel(FpnlRenkliRecete);
+        durum->setObjectName(QStringLiteral("lblRRDurum"));
+        durum->setWordWrap(true);
+        sag->addWidget(durum);
+        l->addLayout(sag);
+        FBilgiSatiri->addWidget(FpnlRenkliRecete);
+        FRRSorgu = new TRenkliReceteSorgusu(FRRWeb, this);
+        connect(giris, &QPushButton::clicked, this, [this, kod] {
+            const QString engel = FRRSorgu->GirisYap(kod->text());
+            if (!engel.isEmpty())
+                Tools::MessageDialog(QStringLiteral("Uyarı"), engel);
+        });
+        connect(FRRSorgu, &TRenkliReceteSorgusu::Durum, durum, &QLabel::setText);
+        connect(FRRSorgu, &TRenkliReceteSorgusu::SonucOkundu, this, [this] {
+            FpnlRenkliRecete->hide();
+            // The patient-drug window is modal: it opens once the page step is over.
+            QTimer::singleShot(0, this, [this] {
+                TFRReceteHastaIlac::Execute(this, std::make_unique<QList<TSGKRRHastaIlacDto>>(FRRSorgu->Sonuc()));
+            });
+        });
+    }
+    FpnlRenkliRecete->show();
+    FRRSorgu->Basla(aTc);
 }
 
 void TFSGKAktarim::RaporluGirisTarihi()
@@ -1820,3 +1903,98 @@ void TFSGKAktarim::KarekodTiklandi(const QString &aId, const TSayfaGoruntusu &aS
     FSurucu->Start(std::move(c));
 }
 
+
+// ---- suggestions, the drug-information report, the control program ----------------------
+
+void TFSGKAktarim::VademecumOneri()
+{
+    if (!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumStokOneri")))
+        return;
+    // The window reads its own copy: a newer save may change the round meanwhile.
+    const QList<UrunOneri::TOneri> oneriler = FOneriDugmeleri->Takip().Oneriler();
+    if (oneriler.isEmpty())
+        return;
+    const auto sonuc = TFRepoHareket::Execute(QStringLiteral("TFVademecumStokOneri"), this, -1, false, true,
+                                              {{QStringLiteral("OneriListPointer"), QVariant::fromValue(quintptr(&oneriler))},
+                                               {QStringLiteral("SGKAktarimi"), true}},
+                                              fskModal);
+    const int stokId = sonuc ? sonuc->GetValue(QStringLiteral("StokId"), -1).toInt() : -1;
+    if (stokId <= 0)
+        return;
+    TStokService stoklar;
+    const TStok *s = stoklar.GetStokById(stokId);
+    if (!s)
+        return;
+    TRecete *r = receteService ? receteService->Entity() : nullptr;
+    const int hasta = r && r->Hasta() ? r->Hasta()->Id() : 0;
+    Bildir(QStringLiteral("Perakende Satışa Aktarıldı."), s->UrunAdi(), TNotification::SuccessRgb);
+    PipeMesajGonder(ApplicationConsts::midLoadPerakende, hasta, s->Barkod1().trimmed() + QStringLiteral("=1"));
+}
+
+void TFSGKAktarim::VademecumLabaSaba()
+{
+    if (FOneriDugmeleri->Takip().LabaSabaNotlari().isEmpty())
+        return;
+    // The window copies the notes when it is shown.
+    PencereAc(this, QStringLiteral("TFVademecumLabaSaba"),
+              {{QStringLiteral("LabaSabaNotlariPointer"), QVariant::fromValue(quintptr(&FOneriDugmeleri->Takip().LabaSabaNotlari()))}},
+              false);
+}
+
+void TFSGKAktarim::IlacRaporu(const QString &aBarkod)
+{
+    const IlacBilgisi::TRaporSorgu sorgu = *IlacBilgisi::RaporSorgu;
+    if (!sorgu) {
+        Tools::MessageDialog(QStringLiteral("Uyarı Vademecum"), QStringLiteral("Vademecum servisi tanımlı değil."));
+        return;
+    }
+    QStringList teshisler;
+    for (const TReceteTaniItemDto &t : FReceteDto.TaniItems)
+        teshisler << t.Kodu;
+    IlacBilgisi::TRaporCevabi c;
+    try {
+        c = sorgu(aBarkod, teshisler);
+    } catch (const std::exception &e) {
+        c = {};
+        c.Hata = QString::fromUtf8(e.what());
+    }
+    if (!c.Basarili) {
+        Tools::MessageDialog(QStringLiteral("Uyarı Vademecum"), c.Hata.isEmpty() ? QStringLiteral("Vademecum servisi yanıt vermedi.") : c.Hata);
+        return;
+    }
+    if (c.Url.isEmpty()) {
+        Bildir(QStringLiteral("Vademecum"), QStringLiteral("Vademecumdan Rapor URL si gelmedi"), TNotification::WarningRgb);
+        return;
+    }
+    PencereAc(this, QStringLiteral("TFVademecumIlacBilgi"), {{QStringLiteral("Url"), c.Url}, {QStringLiteral("Report"), true}});
+}
+
+QString TFSGKAktarim::ReceteKontrolDosyasi()
+{
+    QString klasor = Tools::LoadLocalSettingAsString(QStringLiteral("ReceteKontrolProgramiKlasoru"), QString()).trimmed();
+    if (klasor.isEmpty())
+        klasor = Tools::GetProgramDataPath() + QStringLiteral("RKEOS");
+    return QDir(klasor).absoluteFilePath(QStringLiteral("RKBarcode.txt"));
+}
+
+void TFSGKAktarim::ReceteKontrolProgramina(const QString &aBarkod)
+{
+    try {
+        Tools::WriteRKBarcodeFile(QFileInfo(ReceteKontrolDosyasi()).absolutePath(), aBarkod);
+    } catch (const std::exception &e) {
+        Bildir(QStringLiteral("Reçete Kontrol"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
+    }
+}
+
+void TFSGKAktarim::KarekodlariHafizayaEkle(const QString &aKutu)
+{
+    if (aKutu.trimmed().isEmpty() || FReceteDto.IslemNo.isEmpty())
+        return;
+    try {
+        const TRecete *r = receteService->GetReceteIDByIslemNo(FReceteDto.IslemNo, 0);
+        if (r)
+            receteService->KarekodHafizasinaEkle(r->Id(), aKutu);
+    } catch (const std::exception &e) {
+        Bildir(QStringLiteral("Karekod Hafızası"), QString::fromUtf8(e.what()), TNotification::ErrorRgb);
+    }
+}

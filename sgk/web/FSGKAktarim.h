@@ -37,6 +37,9 @@ class TRecete;
 class TReceteService;
 class TSayfaKoprusu;
 class TStokBilgiPaneliWidget;
+class TOneriDugmeleri;
+class TRenkliReceteSorgusu;
+class QHBoxLayout;
 
 // "SGK Tarayıcı": the social-security institution's Medula pharmacy pages
 // in the program's browser. Each completed page is read as one snapshot and
@@ -85,6 +88,9 @@ public:
     QTableView *HastaListesi() const { return FHastaTablosu; }
     // The product panel and forward prices beside the pages.
     TStokBilgiPaneliWidget *UrunPaneli() const { return FUrunPaneli; }
+    // The coloured-prescription query's second browser and its query; null before "RR Hasta İlaçları".
+    QWebEngineView *RREmbeddedWB() const { return FRRWeb; }
+    TRenkliReceteSorgusu *RRSorgu() const { return FRRSorgu; }
     // The side buttons of the information sheet and the invoice actions, by object name.
     QPushButton *YanDugme(const QString &aAd) const;
 
@@ -115,7 +121,13 @@ public:
     // Resets the side panel: information buttons, control and notes off, both boxes empty.
     void BilgiPaneliniAyarla();
     // Sends one message to the main copy; false when it could not be written.
-    bool PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1);
+    bool PipeMesajGonder(ApplicationConsts::TMessageIdTypes aId, int aParam1, const QString &aData = QStringLiteral("test"));
+    // The side panel's suggestion buttons ("Ürün Öneri", "K.K.İ", "LabaSaba").
+    TOneriDugmeleri *OneriDugmeleri() const { return FOneriDugmeleri; }
+    // The hand-over file of the outside prescription-control program
+    // ("RK" column): the local setting "ReceteKontrolProgramiKlasoru", else
+    // the folder "RKEOS" in the program's data folder.
+    static QString ReceteKontrolDosyasi();
 
 Q_SIGNALS:
     // A completed page was handled, the work it asked of the page included.
@@ -152,6 +164,17 @@ private:
     void HastaTc(bool aTeslim);
     void Raporlar();
     void RRHastaIlaclari();
+    // The coloured-prescription query of the patient in the screen's second browser.
+    void RenkliReceteSorgula(const QString &aTc);
+    // "Ürün Öneri" / "K.K.İ": the suggestion window; a chosen product goes to the main copy's retail sale.
+    void VademecumOneri();
+    void VademecumLabaSaba();
+    // The "VD" button of a drug row: the drug-information service's report page.
+    void IlacRaporu(const QString &aBarkod);
+    // The "RK" button of a drug row: its barcode to the prescription-control program.
+    void ReceteKontrolProgramina(const QString &aBarkod);
+    // Medula's sale notification on the data-matrix page: the box's codes kept with the local prescription.
+    void KarekodlariHafizayaEkle(const QString &aKutu);
     void RaporluGirisTarihi();
     void HastaNotlariniGoster(THasta *aHasta);
     // Clicks that need the page as it is now: the identity number for later
@@ -197,6 +220,12 @@ private:
     QTableView *FHastaTablosu;
     THastaSecimModeli *FHastaModeli;
     TStokBilgiPaneliWidget *FUrunPaneli;
+    TOneriDugmeleri *FOneriDugmeleri = nullptr;
+    // The second browser of the coloured-prescription query, made at its first use.
+    QHBoxLayout *FBilgiSatiri = nullptr;
+    QFrame *FpnlRenkliRecete = nullptr;
+    QWebEngineView *FRRWeb = nullptr;
+    TRenkliReceteSorgusu *FRRSorgu = nullptr;
     QLabel *FpnlDevam;
     QTextEdit *FmemNotlar;
     QTimer *FtmrNotlar;

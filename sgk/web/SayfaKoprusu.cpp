@@ -4,6 +4,8 @@
 #include "sgk/SayfaGoruntusu.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -39,7 +41,9 @@ const char *const kDinleyici = R"JS(
       var yazi = String(t.innerText || t.value || '').trim();
       if (yazi.length > 200) yazi = yazi.substring(0, 200);
       var sinif = typeof t.className === 'string' ? t.className : '';
-      if (window.__kalmoraGoruntu)
+      var idler = window.__kalmoraGoruntuIdleri;
+      var kimlik = metin(t);
+      if (window.__kalmoraGoruntu && (!idler || idler.some(function (p) { return kimlik.indexOf(p) >= 0; })))
         k.tiklandiGoruntu(metin(t), yazi, sinif, String(t.getAttribute('name') || ''), String(window.__kalmoraGoruntu()));
       else
         k.tiklandi(metin(t), yazi, sinif, String(t.getAttribute('name') || ''));
@@ -62,6 +66,16 @@ QString KanalBetigi()
 TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, QObject *aParent) : TSayfaKoprusu(aPage, false, aParent) {}
 
 TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, bool aGoruntuIle, QObject *aParent)
+    : TSayfaKoprusu(aPage, aGoruntuIle, nullptr, aParent)
+{
+}
+
+TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, const QStringList &aGoruntuluIdler, QObject *aParent)
+    : TSayfaKoprusu(aPage, true, &aGoruntuluIdler, aParent)
+{
+}
+
+TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, bool aGoruntuIle, const QStringList *aGoruntuluIdler, QObject *aParent)
     : QObject(aParent ? aParent : aPage), FKanal(new QWebChannel(this))
 {
     FKanal->registerObject(QStringLiteral("kopru"), this);
@@ -73,8 +87,11 @@ TSayfaKoprusu::TSayfaKoprusu(QWebEnginePage *aPage, bool aGoruntuIle, QObject *a
     s.setRunsOnSubFrames(false);
     // The snapshot is taken in our world too: the page's scripts cannot
     // answer in its place.
-    const QString goruntu = aGoruntuIle ? QStringLiteral("window.__kalmoraGoruntu = function () { return %1; };\n").arg(SayfaGoruntusuBetigi())
-                                        : QString();
+    QString goruntu = aGoruntuIle ? QStringLiteral("window.__kalmoraGoruntu = function () { return %1; };\n").arg(SayfaGoruntusuBetigi())
+                                  : QString();
+    if (aGoruntuIle && aGoruntuluIdler)
+        goruntu += QStringLiteral("window.__kalmoraGoruntuIdleri = %1;\n")
+                       .arg(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(*aGoruntuluIdler)).toJson(QJsonDocument::Compact)));
     s.setSourceCode(KanalBetigi() + QLatin1Char('\n') + goruntu + QString::fromUtf8(kDinleyici));
     aPage->scripts().insert(s);
 }

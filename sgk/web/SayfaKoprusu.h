@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWebChannel;
 class QWebEnginePage;
@@ -19,6 +20,9 @@ public:
     // the click, before the page's own handlers ran (TiklandiGoruntu): a click
     // that submits the page would otherwise be read on the page that follows.
     TSayfaKoprusu(QWebEnginePage *aPage, bool aGoruntuIle, QObject *aParent = nullptr);
+    // The snapshot only for clicks on elements whose id contains one of
+    // aGoruntuluIdler (each click of others stays as cheap as without).
+    TSayfaKoprusu(QWebEnginePage *aPage, const QStringList &aGoruntuluIdler, QObject *aParent = nullptr);
     ~TSayfaKoprusu() override;
 
     // Called by our script in the page; the arguments are what the page
@@ -44,5 +48,7 @@ Q_SIGNALS:
     void Hazir();
 
 private:
+    TSayfaKoprusu(QWebEnginePage *aPage, bool aGoruntuIle, const QStringList *aGoruntuluIdler, QObject *aParent);
+
     QWebChannel *FKanal;
 };

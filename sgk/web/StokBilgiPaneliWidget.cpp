@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,7 +31,7 @@ QString Para(double aTutar)
 } // namespace
 
 TStokBilgiPaneliWidget::TStokBilgiPaneliWidget(QWidget *aParent)
-    : QWidget(aParent), FOneri(new TOneriTakibi(this))
+    : QWidget(aParent)
 {
     auto *kok = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
@@ -71,28 +70,6 @@ TStokBilgiPaneliWidget::TStokBilgiPaneliWidget(QWidget *aParent)
     FlblIleriFiyatBos->setObjectName(QStringLiteral("lblIleriFiyatBos"));
     kok->addWidget(FlblIleriFiyatBos);
 
-    auto *alt = new QHBoxLayout;
-    FbtnVademecumOneri = new QPushButton(QStringLiteral("Ürün Öneri"), this);
-    FbtnVademecumOneri->setObjectName(QStringLiteral("btnVademecumOneri"));
-    FbtnVademecumLabaSaba = new QPushButton(QStringLiteral("LabaSaba"), this);
-    FbtnVademecumLabaSaba->setObjectName(QStringLiteral("btnVademecumLabaSaba"));
-    // Nothing to open until suggestions have come; LABA/SABA notes are not
-    // offered through the registration point.
-    FbtnVademecumOneri->setEnabled(false);
-    FbtnVademecumLabaSaba->setEnabled(false);
-    alt->addWidget(FbtnVademecumOneri);
-    alt->addWidget(FbtnVademecumLabaSaba);
-    alt->addStretch();
-    kok->addLayout(alt);
-
-    FtmrUrunOneri = new QTimer(this);
-    FtmrUrunOneri->setInterval(1000);
-    connect(FtmrUrunOneri, &QTimer::timeout, this, &TStokBilgiPaneliWidget::Yanip);
-    connect(FOneri, &TOneriTakibi::OnerilerGeldi, this, &TStokBilgiPaneliWidget::OnerilerGeldi);
-    connect(FbtnVademecumOneri, &QPushButton::clicked, this, [this] {
-        if (!FOneri->Oneriler().isEmpty())
-            Q_EMIT OneriAcilsin();
-    });
     connect(FbtnKapat, &QPushButton::clicked, this, [this] {
         Kapat();
         Q_EMIT Kapatildi();
@@ -150,39 +127,4 @@ void TStokBilgiPaneliWidget::Kapat()
     FStokBilgiView->setRowCount(0);
     FlblUrunAdi->clear();
     FlblStokMiktari->setText(QStringLiteral("0"));
-}
-
-void TStokBilgiPaneliWidget::ReceteKaydedildi(const TReceteDto &aRecete, TStokService &aStoklar)
-{
-    FtmrUrunOneri->stop();
-    FVurgu = true;
-    Yanip(); // back to the plain look
-    FbtnVademecumOneri->setEnabled(false);
-    QList<TOneriTakibi::TUrun> urunler;
-    if (TOneriTakibi::Kullanilabilir())
-        for (const TReceteIlacItemDto &i : aRecete.IlacItems) {
-            if (i.Barkod.trimmed().isEmpty())
-                continue;
-            const TStok *s = aStoklar.GetByBarkodWithFirst(i.Barkod.trimmed());
-            if (!s)
-                continue;
-            urunler << TOneriTakibi::TUrun{s->VademecumId(), i.Barkod.trimmed()};
-        }
-    FOneri->Iste(urunler); // a new round also without products: older answers go
-}
-
-void TStokBilgiPaneliWidget::OnerilerGeldi()
-{
-    FbtnVademecumOneri->setEnabled(true);
-    if (!FtmrUrunOneri->isActive())
-        FtmrUrunOneri->start();
-}
-
-void TStokBilgiPaneliWidget::Yanip()
-{
-    FVurgu = !FVurgu;
-    QFont f = FbtnVademecumOneri->font();
-    f.setBold(FVurgu);
-    FbtnVademecumOneri->setFont(f);
-    FbtnVademecumOneri->setStyleSheet(FVurgu ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
 }

@@ -73,6 +73,8 @@ private slots:
     void localSettings();
     void localSettingsKeyPath();
     void textFiles();
+    void rkBarcodeFile_data();
+    void rkBarcodeFile();
     void readOnlyAttribute();
     void programDataPath();
     void zipRoundTrip();
@@ -295,6 +297,43 @@ void TestToolsSettings::textFiles()
     QCOMPARE(readFile(out), QByteArray("\xDEi\xFEli 34\x80\r\n"));
     QVERIFY_THROWS_EXCEPTION(Exception, Tools::WriteTextToFile(m_dir.filePath(QStringLiteral("dosya/x.txt")),
                                                                QStringLiteral("x")));
+}
+
+void TestToolsSettings::rkBarcodeFile_data()
+{
+    QTest::addColumn<QString>("barkod");
+    QTest::addColumn<bool>("yazilir");
+    QTest::newRow("barcode") << QStringLiteral("8699000000011") << true;
+    QTest::newRow("letters and digits, trimmed") << QStringLiteral(" AB12 ") << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("a blank inside") << QStringLiteral("8699 000") << false;
+    QTest::newRow("a path") << QStringLiteral("../../disari") << false;
+    QTest::newRow("a line break") << QStringLiteral("869\r\n1") << false;
+    QTest::newRow("a control character") << QStringLiteral("869") + QChar(29) + QStringLiteral("1") << false;
+    QTest::newRow("Turkish letters") << QStringLiteral("ÇÖ1") << false;
+    QTest::newRow("65 digits") << QString(65, u'1') << false;
+}
+
+void TestToolsSettings::rkBarcodeFile()
+{
+    QFETCH(QString, barkod);
+    QFETCH(bool, yazilir);
+    QTemporaryDir kok;
+    QVERIFY(kok.isValid());
+    const QString klasor = kok.path() + QStringLiteral("/RKEOS");
+    const QString dosya = klasor + QStringLiteral("/RKBarcode.txt");
+    // The folder is made when missing; an earlier, longer barcode is replaced whole.
+    QCOMPARE(Tools::WriteRKBarcodeFile(klasor, QStringLiteral("12345678901234567890")), dosya);
+    bool hata = false;
+    try {
+        QCOMPARE(Tools::WriteRKBarcodeFile(klasor, barkod), dosya);
+    } catch (const Exception &) {
+        hata = true;
+    }
+    QCOMPARE(hata, !yazilir);
+    QCOMPARE(readFile(dosya), yazilir ? barkod.trimmed().toLatin1() : QByteArray("12345678901234567890"));
+    QCOMPARE(QDir(klasor).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("RKBarcode.txt")});
+    QCOMPARE(QDir(kok.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("RKEOS")});
 }
 
 void TestToolsSettings::readOnlyAttribute()

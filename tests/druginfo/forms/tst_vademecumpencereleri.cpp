@@ -671,6 +671,160 @@ private slots:
         QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("product-otc-recommendation/55")), 2);
     }
 
+    // A saved prescription's round: the drugs without the service's id are
+    // searched, the last first (an expired token renewed once for the
+    // chain, the found id kept on the card), then one request carries every
+    // drug's dosage and the diagnoses; its suggestions and LABA/SABA notes
+    // come back on the GUI thread.
+    void prescriptionRoundSearchesThenAsksOnce()
+    {
+        const int birinci = d.Urun(QStringLiteral("8690000000151"), QStringLiteral("BİRİNCİ"));
+        const int ikinci = d.Urun(QStringLiteral("8690000000152"), QStringLiteral("İKİNCİ"));
+        S->sirala(QStringLiteral("products/search?barcodes=8690000000152"),
+                  R"({"success":false,"error":{"name":"U","message":"token","code":"9001","status":"401"}})", 401);
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000152"),
+                 R"({"success":true,"data":[{"id":72,"name":"İKİNCİ","barcode":"8690000000152"}]})");
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000151"),
+                 R"({"success":true,"data":[{"id":71,"name":"BİRİNCİ","barcode":"8690000000151"}]})");
+        S->cevap(QStringLiteral("auth-token"), R"({"success":true,"data":{"token":"tok","iframe_token":"ifr"}})");
+        S->cevap(QStringLiteral("recommendation"), R"({"success":true,"data":{"recommendation":[{"campaign":{"type":{"id":"1"}},
+            "productOtcRecommendation":[{"product":{"id":71,"name":"BİRİNCİ","barcode":"8690000000151"},
+            "productRecommendation":{"product":{"id":90,"name":"NEMLENDİRİCİ","barcode":"8690000000090"},"info":"kuruluk için",
+            "weight":"1","textColor":"","backgroundColor":""}}]}],"sut":{"labasaba":[{"info":"LABA ile SABA birlikte",
+            "products":[{"product":{"id":72,"name":"İKİNCİ","barcode":"8690000000152"},"description":"birlikte yazılmış"}]}]}}})");
+        const int giris = S->server().requestCount(VademecumStandin::Yol + QStringLiteral("auth-token"));
+        const qsizetype onceki = S->server().requestLog().size();
+        UrunOneri::TReceteIstegi istek;
+        istek.Ilaclar << UrunOneri::TReceteIlaci{0, QStringLiteral("8690000000151"), 3, 1, 2, 1}
+                      << UrunOneri::TReceteIlaci{0, QStringLiteral("8690000000152"), 4, 7, 1, 2}
+                      << UrunOneri::TReceteIlaci{33, QStringLiteral("8690000000153"), 6, 0, 1, 1};
+        istek.TeshisKodlari << QStringLiteral("J45");
+        std::optional<UrunOneri::TReceteCevabi> cevap;
+        int cevaplar = 0;
+        VademecumIsleri::ReceteOneriIste(istek, [&](const UrunOneri::TReceteCevabi &c) {
+            QCOMPARE(QThread::currentThread(), qApp->thread());
+            cevap = c;
+            ++cevaplar;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(cevap.has_value(), 20000);
+        QVERIFY(!cevap->Hatali());
+        QCOMPARE(cevaplar, 1);
+        QCOMPARE(cevap->Oneriler.size(), 1);
+        QCOMPARE(cevap->Oneriler.first().StokId, 90);
+        QCOMPARE(cevap->Oneriler.first().Bilgi, QStringLiteral("kuruluk için"));
+        QCOMPARE(cevap->Oneriler.first().AnaBarkod, QStringLiteral("8690000000151"));
+        QCOMPARE(cevap->LabaSabaNotlari.size(), 1);
+        QCOMPARE(cevap->LabaSabaNotlari.first().Bilgi, QStringLiteral("LABA ile SABA birlikte"));
+        QCOMPARE(cevap->LabaSabaNotlari.first().Urunler.size(), 1);
+        QCOMPARE(cevap->LabaSabaNotlari.first().Urunler.first().Barkod, QStringLiteral("8690000000152"));
+        QCOMPARE(cevap->LabaSabaNotlari.first().Urunler.first().Aciklama, QStringLiteral("birlikte yazılmış"));
+        // The last barcode first, the refused search once more after one login.
+        QStringList aramalar;
+        for (const auto &[yol, govde] : S->server().requestLog().mid(onceki))
+            if (yol.contains(QLatin1String("products/search?barcodes=")))
+                aramalar << yol.right(13);
+        QCOMPARE(aramalar.join(u' '), QStringLiteral("8690000000152 8690000000152 8690000000151"));
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("auth-token")), giris + 1);
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("recommendation")), 1);
+        const QMap<QString, QString> alan = VademecumStandin::alanlar(S->server().lastBody(VademecumStandin::Yol + QStringLiteral("recommendation")));
+        QCOMPARE(alan.value(QStringLiteral("products")),
+                 QStringLiteral("[{\"id\":33,\"dosage\":1,\"dosagePeriod\":1,\"period\":6,\"periodAmount\":0},"
+                                "{\"id\":72,\"dosage\":2,\"dosagePeriod\":1,\"period\":4,\"periodAmount\":7},"
+                                "{\"id\":71,\"dosage\":1,\"dosagePeriod\":2,\"period\":3,\"periodAmount\":1}]"));
+        QCOMPARE(alan.value(QStringLiteral("icdcodes")), QStringLiteral("[{\"name\":\"J45\"}]"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {birinci}).toInt(), 71);
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {ikinci}).toInt(), 72);
+    }
+
+    // A search refused for another reason skips its drug; with nothing left
+    // to ask the round ends with an empty answer, no request, no login.
+    void prescriptionRoundWithNothingToAsk()
+    {
+        d.Urun(QStringLiteral("8690000000054"), QStringLiteral("REDDEDİLEN"));
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000054"),
+                 R"({"success":false,"error":{"name":"U","message":"hata","code":"9001","status":"500"}})", 500);
+        const int oneri = S->server().requestCount(VademecumStandin::Yol + QStringLiteral("recommendation"));
+        const int giris = S->server().requestCount(VademecumStandin::Yol + QStringLiteral("auth-token"));
+        UrunOneri::TReceteIstegi istek;
+        istek.Ilaclar << UrunOneri::TReceteIlaci{0, QStringLiteral("8690000000054"), 3, 1, 1, 1};
+        std::optional<UrunOneri::TReceteCevabi> cevap;
+        VademecumIsleri::ReceteOneriIste(istek, [&](const UrunOneri::TReceteCevabi &c) { cevap = c; });
+        QTRY_VERIFY_WITH_TIMEOUT(cevap.has_value(), 20000);
+        QVERIFY(!cevap->Hatali());
+        QVERIFY(cevap->Oneriler.isEmpty() && cevap->LabaSabaNotlari.isEmpty());
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("recommendation")), oneri);
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("auth-token")), giris);
+    }
+
+    // The report page of a prescription's drug: a card with the service's id
+    // and SGK code asks at once; one without them is searched and keeps
+    // them; a product the service does not know is said, and no report asked.
+    void drugReport_data()
+    {
+        QTest::addColumn<QString>("barkod");
+        QTest::addColumn<QVariantMap>("kart");
+        QTest::addColumn<QByteArray>("arama");
+        QTest::addColumn<QByteArray>("rapor");
+        QTest::addColumn<bool>("basarili");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("urunler");
+        QTest::addColumn<int>("vademecumId");
+        QTest::newRow("known card, a link") << QStringLiteral("8690000000061") << QVariantMap{{"VADEMECUM_ID", 61}, {"SGK_KODU", "SGKB1"}}
+                                           << QByteArray() << QByteArray("{\"success\":true,\"data\":[{\"sgkCode\":\"SGKB1\",\"rapRecLink\":\"https:\/\/rapor.example\/1\"}]}")
+                                           << true << QStringLiteral("https://rapor.example/1") << QStringLiteral("[{\"id\":61}]") << 61;
+        QTest::newRow("searched card, no link") << QStringLiteral("8690000000062") << QVariantMap()
+                                               << QByteArray(R"({"success":true,"data":[{"product":{"id":82,"name":"A","barcode":"8690000000062"},"card":{"sgkEquivalentCodes":["SGKC2"]}}]})")
+                                               << QByteArray(R"({"success":true,"data":[]})") << true << QString() << QStringLiteral("[{\"id\":82}]") << 82;
+        QTest::newRow("unknown to the service") << QStringLiteral("8690000000063") << QVariantMap()
+                                               << QByteArray(R"({"success":true,"data":[]})") << QByteArray() << false << QString() << QString() << 0;
+    }
+    void drugReport()
+    {
+        QFETCH(QString, barkod);
+        QFETCH(QVariantMap, kart);
+        QFETCH(QByteArray, arama);
+        QFETCH(QByteArray, rapor);
+        QFETCH(bool, basarili);
+        QFETCH(QString, url);
+        QFETCH(QString, urunler);
+        QFETCH(int, vademecumId);
+        const int stok = d.Urun(barkod, QStringLiteral("RAPORLU"), 0, kart);
+        if (!arama.isEmpty())
+            S->cevap(QStringLiteral("all-product-cards/search?barcodes=") + barkod, arama);
+        const int once = S->server().requestCount(VademecumStandin::Yol + QStringLiteral("report"));
+        if (!rapor.isEmpty())
+            S->cevap(QStringLiteral("report"), rapor);
+        const IlacBilgisi::TRaporCevabi c = VademecumIsleri::IlacRaporuSorgula(barkod, {QStringLiteral("J45"), QStringLiteral(" ")});
+        QCOMPARE(c.Basarili, basarili);
+        QCOMPARE(c.Url, url);
+        QCOMPARE(c.Hata.isEmpty(), basarili);
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("report")), once + (basarili ? 1 : 0));
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {stok}).toInt(), vademecumId);
+        if (basarili) {
+            const QMap<QString, QString> alan = VademecumStandin::alanlar(S->server().lastBody(VademecumStandin::Yol + QStringLiteral("report")));
+            QCOMPARE(alan.value(QStringLiteral("products")), urunler);
+            QCOMPARE(alan.value(QStringLiteral("icd-codes")), QStringLiteral("[{\"name\":\"J45\"}]"));
+            QVERIFY(!alan.value(QStringLiteral("sgk-codes")).isEmpty());
+        }
+    }
+
+    // The LABA/SABA window also takes a suggestion round's notes.
+    void labaSabaNotesOfARound()
+    {
+        QList<UrunOneri::TLabaSaba> notlar;
+        UrunOneri::TLabaSaba n;
+        n.Bilgi = QStringLiteral("kural");
+        n.Urunler << UrunOneri::TLabaSabaUrunu{QStringLiteral("8690000000071"), QStringLiteral("ÜRÜN"), QStringLiteral("açıklama")};
+        notlar << n;
+        TFVademecumLabaSaba w;
+        w.setProperty("LabaSabaNotlariPointer", QVariant::fromValue(quintptr(&notlar)));
+        w.show();
+        QCOMPARE(w.MasterGridView()->topLevelItemCount(), 1);
+        QCOMPARE(w.MasterGridView()->topLevelItem(0)->text(0), QStringLiteral("kural"));
+        QCOMPARE(w.MasterGridView()->topLevelItem(0)->child(0)->text(2), QStringLiteral("açıklama"));
+        QCOMPARE(int(w.MergeList().size()), 1);
+    }
+
     // With the service's address the windows are there (their buttons
     // enabled); without it nothing is registered.
     void windowsNeedTheAddress()

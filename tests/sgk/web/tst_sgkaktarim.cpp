@@ -30,7 +30,14 @@
 #include "sgk/MedulaYanIslemleri.h"
 #include "sgk/web/FSGKAktarim.h"
 #include "stock/StokService.h"
+#include "prescription/forms/ReceteDiyaloglari.h"
+#include "ui/GridModel.h"
+#include "sgk/web/OneriDugmeleri.h"
+#include "sgk/web/RenkliReceteSorgusu.h"
 #include "sgk/web/SayfaKoprusu.h"
+#include "stock/IlacBilgisi.h"
+#include "common/ToolsSettings.h"
+#include "prescription/UrunOneri.h"
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoInput.h"
 #include "ui/FormResult.h"
@@ -39,6 +46,10 @@
 #include "sgk/KarekodHafizasi.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -285,6 +296,79 @@ QString satirSonlari(QString aMetin)
 {
     return aMetin.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
 }
+
+// Stands in for the suggestion window: it keeps the suggestions it was
+// shown and hands back the product the test chose (none: -1).
+class TOneriPenceresi : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(quintptr OneriListPointer MEMBER FListe)
+    Q_PROPERTY(bool SGKAktarimi MEMBER FSgk)
+public:
+    static inline QList<QStringList> Acilislar; // the suggested products' names, each opening
+    static inline int Secilen = -1;
+    explicit TOneriPenceresi(QWidget *aOwner = nullptr) : TFRepoHareket(aOwner) { setWindowTitle(QStringLiteral("Vademecum Ürün Öneri")); }
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        QStringList adlar;
+        if (const auto *l = reinterpret_cast<const QList<UrunOneri::TOneri> *>(FListe); l && FSgk)
+            for (const UrunOneri::TOneri &o : *l)
+                adlar << o.UrunAdi;
+        Acilislar << adlar;
+        FormResult()->SetValue(QStringLiteral("StokId"), Secilen);
+        FormResult()->SetResult(Secilen > 0 ? 1 : 8);
+    }
+
+private:
+    quintptr FListe = 0;
+    bool FSgk = false;
+};
+
+// Stands in for the LABA/SABA window: it keeps the notes' rule texts.
+class TLabaSabaPenceresi : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(quintptr LabaSabaNotlariPointer MEMBER FNotlar)
+public:
+    static inline QStringList Kurallar;
+    explicit TLabaSabaPenceresi(QWidget *aOwner = nullptr) : TFRepoInput(aOwner) { setWindowTitle(QStringLiteral("LABA SABA Listesi")); }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        if (const auto *l = reinterpret_cast<const QList<UrunOneri::TLabaSaba> *>(FNotlar))
+            for (const UrunOneri::TLabaSaba &n : *l)
+                Kurallar << n.Bilgi;
+    }
+
+private:
+    quintptr FNotlar = 0;
+};
+
+// Stands in for the drug-information page window: it keeps its address and whether it shows a report.
+class TIlacBilgiPenceresi : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(QString Url MEMBER FUrl)
+    Q_PROPERTY(bool Report MEMBER FRapor)
+public:
+    static inline QStringList Acilislar; // "<url>|<report>"
+    explicit TIlacBilgiPenceresi(QWidget *aOwner = nullptr) : TFRepoInput(aOwner) { setWindowTitle(QStringLiteral("Vademecum İlaç Bilgileri")); }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        Acilislar << FUrl + u'|' + (FRapor ? QStringLiteral("rapor") : QStringLiteral("sayfa"));
+    }
+
+private:
+    QString FUrl;
+    bool FRapor = false;
+};
 
 } // namespace
 
@@ -1037,6 +1121,59 @@ private Q_SLOTS:
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
+    // "RR Hasta İlaçları" asks the coloured-prescription site in the screen's own second browser (the patient
+    // of the page's identity field), and its result opens the patient-drug window.
+    void renkliReceteIkinciTarayici()
+    {
+      try {
+        CannedServer &s = http->server();
+        s.setAnswer(QStringLiteral("/rr"), Sayfa(QStringLiteral("<h1>Eczane Reçete Giriş</h1>")));
+        s.setAnswer(QStringLiteral("/rr/EBS/PatientDrug"), Sayfa(QStringLiteral(
+            "<input name='PATIENTCK'><div id='sonuc'></div><script>function GetPatientDrugList(){"
+            "var tc=document.getElementsByName('PATIENTCK')[0].value;setTimeout(function(){"
+            "document.getElementById('sonuc').innerHTML='<b>SONUÇ</b><table><tr><td>Reçete No</td><td>Ürün</td><td>Tarih</td>"
+            "<td>Bitiş</td><td>Miktar</td><td>Kullanım</td><td>Eczaneden</td></tr><tr><td>1R2</td><td>'+tc+'</td>"
+            "<td>01.02.2026</td><td>01.05.2026</td><td>2</td><td>2x1</td><td>Evet</td></tr></table>';},100);}</script>")));
+        const QString eskiAdres = Tools::LoadLocalSettingAsString(QStringLiteral("RenkliReceteAdresi"), QString());
+        const QString kullanici = ep->UserName;
+        const QString sifre = ep->Password;
+        const auto geri = qScopeGuard([&] {
+            Tools::SaveLocalSettingAsString(QStringLiteral("RenkliReceteAdresi"), eskiAdres);
+            ep->UserName = kullanici;
+            ep->Password = sifre;
+        });
+        Tools::SaveLocalSettingAsString(QStringLiteral("RenkliReceteAdresi"), s.url(QStringLiteral("/rr")));
+        ep->UserName = QStringLiteral("its1");
+        ep->Password = QStringLiteral("Gizli-3");
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(!f->RREmbeddedWB());
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        int satir = -1;
+        {
+            TDialogAnswers c;
+            c.expectWindow<QDialog>(QStringLiteral("Renkli Reçete Hasta İlaç Sorgulama"), [&](QWidget *w) {
+                auto *p = qobject_cast<TFRReceteHastaIlac *>(w);
+                if (!p)
+                    p = w->findChild<TFRReceteHastaIlac *>();
+                if (p)
+                    satir = p->Ilaclar()->rowCount();
+                w->close();
+            });
+            QTest::mouseClick(f->YanDugme(QStringLiteral("cxButton3")), Qt::LeftButton);
+            QVERIFY(c.waitAllAnswered(30000));
+        }
+        QVERIFY(f->RREmbeddedWB());
+        QCOMPARE(f->RREmbeddedWB()->window(), static_cast<QWidget *>(f)); // in the screen, not a window of its own
+        QCOMPARE(f->RREmbeddedWB()->url().path(), QStringLiteral("/rr/EBS/PatientDrug"));
+        QCOMPARE(f->RRSorgu()->IslemSirasi(), 3);
+        QCOMPARE(f->RRSorgu()->Sonuc().size(), 1);
+        QCOMPARE(f->RRSorgu()->Sonuc().at(0).UrunAdi, QStringLiteral("12345678901")); // the page's identity number reached the site
+        QCOMPARE(satir, 1);
+        QVERIFY(etkilesim.Record->Texts(QStringLiteral("message")).isEmpty());
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
     // Medula's UTS page: a known product is marked for UTS (token configured), an unknown barcode becomes a card in "İTRİYAT".
     void utsZorunluIlaclar()
     {
@@ -1081,6 +1218,246 @@ private Q_SLOTS:
         QCOMPARE(hucre(3), QStringLiteral("1"));
         QCOMPARE(hucre(6), QStringLiteral("0"));
         QCOMPARE(betik(f, QStringLiteral("!!document.getElementById('form1:NorvikKarekodHafizasi')")), QStringLiteral("true"));
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // After a save the prescription is asked once through the registration point; its suggestions open by
+    // themselves, a chosen product goes to the main copy's retail sale for the patient; "K.K.İ" opens the same
+    // suggestions; "LabaSaba" shows the round's notes.
+    void oneriVeLabaSaba()
+    {
+      try {
+        const THookRegistration oneriPenceresi =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFVademecumStokOneri"), PencereFabrikasi<TOneriPenceresi>());
+        const THookRegistration labaSabaPenceresi =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFVademecumLabaSaba"), PencereFabrikasi<TLabaSabaPenceresi>());
+        QList<QPair<UrunOneri::TReceteIstegi, UrunOneri::TReceteCevapla>> istekler;
+        const THookRegistration istek = UrunOneri::ReceteIstek.Install(
+            [&istekler](const UrunOneri::TReceteIstegi &aIstek, UrunOneri::TReceteCevapla aCevapla) { istekler.append({aIstek, std::move(aCevapla)}); });
+        QList<QPair<int, QString>> perakende;
+        const THookRegistration perakendeMesaji = TMedulaServer::SetHandler(
+            ApplicationConsts::midLoadPerakende, [&perakende](const TMessagePacket &p) { perakende << qMakePair(p.Param1, p.Data); });
+        https->server().setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=5ONERI"),
+                                  Sayfa(ReceteSayfasi(QStringLiteral("5ONERI"), KayitMesaji(QStringLiteral("5ONERI")), false, 1,
+                                                      QStringLiteral("12345678908"), QStringLiteral("selin"))));
+        TOneriPenceresi::Acilislar.clear();
+        TLabaSabaPenceresi::Kurallar.clear();
+        TMedulaServer pipe;
+        pipe.SetActive(true);
+        QVERIFY(pipe.Active());
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        TOneriDugmeleri *o = f->OneriDugmeleri();
+        QVERIFY(!o->btnVademecumOneri()->isEnabled() && !o->btnKurumIskontosu()->isEnabled() && !o->btnVademecumLabaSaba()->isEnabled());
+        // With the suggestion buttons the side panel still fits a 1024-pixel screen.
+        QVERIFY2(f->minimumSizeHint().width() <= 1024, qPrintable(QString::number(f->minimumSizeHint().width())));
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=5ONERI"))));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '5ONERI'")), 1, 20000);
+        QCOMPARE(istekler.size(), 1);
+        QCOMPARE(istekler.at(0).first.Ilaclar.size(), 1);
+        QCOMPARE(istekler.at(0).first.Ilaclar.at(0).Barkod, QStringLiteral("8699000000011"));
+        const int stok = d.Sayac(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = '8699000000011'"));
+        const int hasta = d.Sayac(QStringLiteral("SELECT CARI_ID FROM HASTA WHERE TC_KIMLIK_NO = '12345678908'"));
+        QVERIFY(hasta > 0);
+
+        UrunOneri::TReceteCevabi cevap;
+        UrunOneri::TOneri oneri;
+        oneri.UrunAdi = QStringLiteral("ÖNERİLEN");
+        oneri.Barkod = QStringLiteral("8699000000011");
+        cevap.Oneriler << oneri;
+        UrunOneri::TLabaSaba not1;
+        not1.Bilgi = QStringLiteral("LABA notu");
+        cevap.LabaSabaNotlari << not1;
+        TOneriPenceresi::Secilen = stok;
+        {
+            TDialogAnswers c;
+            c.expectWindow<QDialog>(QStringLiteral("Vademecum Ürün Öneri"), [](QWidget *w) { w->close(); });
+            istekler.at(0).second(cevap);
+            QVERIFY(c.waitAllAnswered());
+        }
+        QCOMPARE(TOneriPenceresi::Acilislar, QList<QStringList>{QStringList{QStringLiteral("ÖNERİLEN")}});
+        QCOMPARE(Bildirimler(etkilesim, QStringLiteral("Perakende Satışa Aktarıldı.")),
+                 QStringList{QStringLiteral("Perakende Satışa Aktarıldı.|PORTAL İLACI")});
+        QTRY_COMPARE_WITH_TIMEOUT(perakende.size(), 1, 10000);
+        QCOMPARE(perakende.at(0), qMakePair(hasta, QStringLiteral("8699000000011=1")));
+
+        // "K.K.İ": the same suggestions; closed without a choice, nothing goes to the retail sale.
+        QVERIFY(o->btnKurumIskontosu()->isEnabled());
+        TOneriPenceresi::Secilen = -1;
+        {
+            TDialogAnswers c;
+            c.expectWindow<QDialog>(QStringLiteral("Vademecum Ürün Öneri"), [](QWidget *w) { w->close(); });
+            QTest::mouseClick(o->btnKurumIskontosu(), Qt::LeftButton);
+            QVERIFY(c.waitAllAnswered());
+        }
+        QCOMPARE(TOneriPenceresi::Acilislar.size(), 2);
+        QCOMPARE(Bildirimler(etkilesim, QStringLiteral("Perakende Satışa Aktarıldı.")).size(), 1);
+
+        // "LabaSaba" shows the notes of the round.
+        QVERIFY(o->btnVademecumLabaSaba()->isEnabled());
+        QTest::mouseClick(o->btnVademecumLabaSaba(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(TLabaSabaPenceresi::Kurallar, QStringList{QStringLiteral("LABA notu")}, 5000);
+        QCOMPARE(perakende.size(), 1);
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The "VD" button of a drug row asks the drug-information report with the row's barcode and the
+    // prescription's diagnoses: a link opens the report page; no link is said; a failure is shown and opens nothing.
+    void ilacRaporu_data()
+    {
+        QTest::addColumn<bool>("basarili");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QStringList>("pencereler");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<QStringList>("bildirimler");
+        QTest::newRow("a link") << true << QStringLiteral("https://rapor.example/7") << QString()
+                                << QStringList{QStringLiteral("https://rapor.example/7|rapor")} << QStringList() << QStringList();
+        QTest::newRow("no link") << true << QString() << QString() << QStringList() << QStringList()
+                                 << QStringList{QStringLiteral("Vademecum|Vademecumdan Rapor URL si gelmedi")};
+        QTest::newRow("not known to the service") << false << QString() << QStringLiteral("Ürün Vademecumda bulunamadı.") << QStringList()
+                                                  << QStringList{QStringLiteral("Uyarı Vademecum|Ürün Vademecumda bulunamadı.")} << QStringList();
+    }
+    void ilacRaporu()
+    {
+      try {
+        QFETCH(bool, basarili);
+        QFETCH(QString, url);
+        QFETCH(QString, hata);
+        QFETCH(QStringList, pencereler);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(QStringList, bildirimler);
+        const THookRegistration pencere =
+            TWindowRegistry::Instance().Install(QStringLiteral("TFVademecumIlacBilgi"), PencereFabrikasi<TIlacBilgiPenceresi>());
+        QStringList sorulan;
+        const THookRegistration sorgu = IlacBilgisi::RaporSorgu.Install(
+            [&](const QString &aBarkod, const QStringList &aTeshisler) {
+                sorulan << aBarkod + u'|' + aTeshisler.join(u',');
+                IlacBilgisi::TRaporCevabi c;
+                c.Basarili = basarili;
+                c.Url = url;
+                c.Hata = hata;
+                return c;
+            });
+        TIlacBilgiPenceresi::Acilislar.clear();
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"))));
+        const QString vd = QStringLiteral("norvik_vademecum_rk_button_f:tbl1:0:tdsimg1");
+        QTRY_COMPARE_WITH_TIMEOUT(betik(f, QStringLiteral("!!document.getElementById('%1')").arg(vd)), QStringLiteral("true"), 10000);
+        {
+            // The report page opens modal.
+            TDialogAnswers c;
+            if (!pencereler.isEmpty())
+                c.expectWindow<QDialog>(QStringLiteral("Vademecum İlaç Bilgileri"), [](QWidget *w) { w->close(); });
+            QVERIFY(Tikla(f, vd));
+            QTRY_COMPARE_WITH_TIMEOUT(sorulan.size(), 1, 10000);
+            QVERIFY(c.waitAllAnswered());
+        }
+        QCOMPARE(sorulan.at(0).section(u'|', 0, 0), QStringLiteral("8699000000011"));
+        QTRY_COMPARE_WITH_TIMEOUT(TIlacBilgiPenceresi::Acilislar, pencereler, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(etkilesim.Record->Texts(QStringLiteral("message")), mesajlar, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Bildirimler(etkilesim, QStringLiteral("Vademecum")), bildirimler, 5000);
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // The "RK" button hands the row's barcode to the prescription-control program's file, alone and without a
+    // line break; a name the page changed into anything but a barcode is refused and reaches no file.
+    void receteKontrolProgrami()
+    {
+      try {
+        QTemporaryDir kok;
+        QVERIFY(kok.isValid());
+        const QString klasor = kok.path() + QStringLiteral("/RKEOS");
+        Tools::SaveLocalSettingAsString(QStringLiteral("ReceteKontrolProgramiKlasoru"), klasor);
+        const auto geri = qScopeGuard([this] {
+            ep->ReceteKontrolProgramiKullan = false;
+            Tools::SaveLocalSettingAsString(QStringLiteral("ReceteKontrolProgramiKlasoru"), QString());
+        });
+        ep->ReceteKontrolProgramiKullan = true;
+        QCOMPARE(TFSGKAktarim::ReceteKontrolDosyasi(), klasor + QStringLiteral("/RKBarcode.txt"));
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"))));
+        const QString rk = QStringLiteral("norvik_rk_button_f:tbl2:0:tdsimg2");
+        QTRY_COMPARE_WITH_TIMEOUT(betik(f, QStringLiteral("!!document.getElementById('%1')").arg(rk)), QStringLiteral("true"), 10000);
+        QFile dosya(TFSGKAktarim::ReceteKontrolDosyasi());
+        QVERIFY(Tikla(f, rk));
+        QTRY_VERIFY_WITH_TIMEOUT(dosya.exists(), 10000);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), QByteArray("8699000000011"));
+        dosya.close();
+        betik(f, QStringLiteral("document.getElementById('%1').name='../../disari\\r\\n1';true").arg(rk));
+        QVERIFY(Tikla(f, rk));
+        QTRY_COMPARE_WITH_TIMEOUT(Bildirimler(etkilesim, QStringLiteral("Reçete Kontrol")).size(), 1, 10000);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), QByteArray("8699000000011"));
+        QCOMPARE(QDir(kok.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("RKEOS")});
+        QCOMPARE(QDir(klasor).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("RKBarcode.txt")});
+      } catch (const std::exception &e) { QFAIL(e.what()); }
+    }
+
+    // Medula's sale notification on the data-matrix page keeps the box's codes, as they were at the click, in the
+    // local prescription's data-matrix memory (after a line break), without saving the prescription; the ITS sale
+    // that follows keeps them.
+    void satisBildirimiKarekodHafizasi()
+    {
+      try {
+        CannedServer &s = https->server();
+        s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=6HAFIZA"),
+                    Sayfa(ReceteSayfasi(QStringLiteral("6HAFIZA"), KayitMesaji(QStringLiteral("6HAFIZA")), false, 1,
+                                        QStringLiteral("12345678909"), QStringLiteral("derya"))));
+        const QString kutu = QStringLiteral("<textarea id='form1:textarea1' name='form1:textarea1'>%1</textarea>");
+        s.setAnswer(QStringLiteral("/medula/eczane/KarekodIslem.jsp?bildir=1"),
+                    Sayfa(QStringLiteral("<h3>Karekod İşlemleri</h3><form id='form1'>") + kutu.arg(QString())
+                          + QStringLiteral("<input type='button' id='form1:buttonSatisBildirimi' value='Satış Bildirimi' "
+                                           "onclick=\"document.getElementById('form1:textarea1').value='';"
+                                           "location.href='/medula/eczane/KarekodIslem.jsp?bildirildi=1'\">"
+                                           "<input type='button' id='form1:buttonSatisIptali' value='Satış İptali'>"
+                                           "<input type='button' id='form1:buttonGeriDon' value='Geri Dön'></form>")));
+        const QString kod1 = Tools::KarekodOlustur(QStringLiteral("8699000000011"), QStringLiteral("HF1"), QStringLiteral("P1"),
+                                                   QStringLiteral("270531"), QString(QChar(29)));
+        const QString kod2 = Tools::KarekodOlustur(QStringLiteral("8699000000011"), QStringLiteral("HF2"), QStringLiteral("P1"),
+                                                   QStringLiteral("270531"), QString(QChar(29)));
+        s.setAnswer(QStringLiteral("/medula/eczane/KarekodIslem.jsp?bildirildi=1"),
+                    Sayfa(QStringLiteral("<h3>Karekod İşlemleri</h3><form id='form1'><b>Satış Bildirimi Yapıldı</b>")
+                          + kutu.arg(kod1 + u'\n' + kod2) + QStringLiteral("</form>")));
+        TRecordedInteraction etkilesim;
+        TFSGKAktarim *f = Ac();
+        QVERIFY(Yukle(f, s.url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=6HAFIZA"))));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Sayac(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '6HAFIZA'")), 1, 20000);
+        const int id = d.Sayac(QStringLiteral("SELECT STOK_FIS_ID FROM RECETE WHERE ISLEM_NO = '6HAFIZA'"));
+        const auto hafiza = [this, id] {
+            return d.Value(QStringLiteral("SELECT convert_from(coalesce(KAREKOD_HAFIZASI, ''::bytea), 'UTF8') FROM RECETE WHERE STOK_FIS_ID = $1"), {id})
+                .toString();
+        };
+        const auto surum = [this, id] { return d.Sayac(QStringLiteral("SELECT ROW_VERSION FROM STOK_FIS WHERE ID = $1"), {id}); };
+        QCOMPARE(hafiza(), QString());
+        const auto bildir = [&](const QString &aKodlar) {
+            if (!Yukle(f, s.url(QStringLiteral("/medula/eczane/KarekodIslem.jsp?bildir=1"))) || f->ActivePage() != mstKarekod)
+                return false;
+            // What the pharmacist scanned into the box.
+            betik(f, QStringLiteral("document.getElementById('form1:textarea1').value=%1;true")
+                         .arg(QString::fromUtf8(QJsonDocument(QJsonArray{aKodlar}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+            const int once = f->IslenenSayfa();
+            return Tikla(f, QStringLiteral("form1:buttonSatisBildirimi")) && Bekle(f, once);
+        };
+        const int ilkSurum = surum();
+        QVERIFY(bildir(kod1 + QStringLiteral("\n\n") + kod2 + u'\n'));
+        QTRY_COMPARE_WITH_TIMEOUT(hafiza(), kod1 + QStringLiteral("\r\n") + kod2, 10000);
+        QVERIFY(surum() > ilkSurum);
+        QTRY_COMPARE_WITH_TIMEOUT(Bildirimler(etkilesim, QStringLiteral("Seri Bilgileri")).size(), 1, 10000);
+        QCOMPARE(hafiza(), kod1 + QStringLiteral("\r\n") + kod2);
+        // A second notification appends after a line break.
+        QVERIFY(bildir(QStringLiteral("  ") + kod1 + QStringLiteral("  ")));
+        QTRY_COMPARE_WITH_TIMEOUT(hafiza(), kod1 + QStringLiteral("\r\n") + kod2 + QStringLiteral("\r\n") + kod1, 10000);
+        QVERIFY(Bildirimler(etkilesim, QStringLiteral("Karekod Hafızası")).isEmpty());
+
+        // The service call alone: no prescription, or nothing to add, changes nothing.
+        TReceteService servis;
+        QVERIFY(!servis.KarekodHafizasinaEkle(id + 100000, kod1));
+        QVERIFY(!servis.KarekodHafizasinaEkle(id, QStringLiteral(" \r\n \n")));
+        QCOMPARE(hafiza(), kod1 + QStringLiteral("\r\n") + kod2 + QStringLiteral("\r\n") + kod1);
       } catch (const std::exception &e) { QFAIL(e.what()); }
     }
 
