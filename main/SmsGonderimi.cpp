@@ -76,6 +76,13 @@ public:
         FGonderim.FReportService = std::make_unique<TSmsReportService>(FManager);
     }
     ~TBaglantiKapsami() { FGonderim.FReportService = std::move(FEski); }
+    // Lets go of what the last row loaded and saved: each save flushes
+    // every held object, so a batch would grow quadratic.
+    void Bosalt()
+    {
+        FGonderim.FReportService->New();
+        FManager.Clear();
+    }
     TBaglantiKapsami(const TBaglantiKapsami &) = delete;
     TBaglantiKapsami &operator=(const TBaglantiKapsami &) = delete;
 
@@ -319,6 +326,7 @@ bool TSmsGonderimi::ListeyeGonder(const QString &aMesaj, const QList<TGenelMesaj
                     CollectSmsNumber(aCep1, satir.Telefon, satir);
                     if (satir.Telefon1 != satir.Telefon)
                         CollectSmsNumber(aCep2, satir.Telefon1, satir);
+                    kapsam.Bosalt();
                 }
             } catch (...) {
                 geriAl();
