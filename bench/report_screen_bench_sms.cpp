@@ -9,6 +9,7 @@
 #include "common/ApplicationConsts.h"
 #include "common/Hook.h"
 #include "common/Interaction.h"
+#include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
@@ -31,13 +32,18 @@
 
 namespace {
 
-// Every question of the send answered "Evet" (the confirmation and the
-// repeated numbers); messages and the rest as the unattended run answers.
-class TEvetCevabi : public TUnattendedInteraction {
+// The program's own interaction (progress windows on the GUI thread, the
+// work in workers), every question of the send answered "Evet" (the
+// confirmation and the repeated numbers) and messages logged, not shown.
+class TEvetCevabi : public TWidgetInteraction {
 public:
     int Ask(const QString &, const QString &, const TMsgDlgButtons &, const QStringList &, TMsgDlgBtn) override
     {
         return mrYes;
+    }
+    void Message(TMessageKind aKind, const QString &aTitle, const QString &aText, int) override
+    {
+        TUnattendedInteraction().Message(aKind, aTitle, aText, 0);
     }
 };
 

@@ -1,14 +1,20 @@
 #include "main/SmsGonderimi.h"
 
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
 #include "data/CariBase.h"
 #include "data/SmsReport.h"
 #include "data/SmsService.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/ObjectManager.h"
 #include "prescription/CariKartSorgu.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
+#include <QThread>
 
 namespace {
 
@@ -51,7 +57,40 @@ TSmsGonderimi::THesapDurumu TSmsGonderimi::HesapSor()
     return durum;
 }
 
-int TSmsGonderimi::Kontor(const TSmsHesabi &aHesap) { return SmsTools::GetKontorMo(aHesap.User, aHesap.Pass); }
+int TSmsGonderimi::Kontor(const TSmsHesabi &aHesap)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return SmsTools::GetKontorMo(aHesap.User, aHesap.Pass);
+    int kontor = 0;
+    Tools::Interaction().RunJob(QStringLiteral("SMS"), QStringLiteral("Kontör miktarı okunuyor..."), 0, false,
+                                [&](IProgress &) { kontor = SmsTools::GetKontorMo(aHesap.User, aHesap.Pass); });
+    return kontor;
+}
+
+class TSmsGonderimi::TBaglantiKapsami {
+public:
+    TBaglantiKapsami(TSmsGonderimi &aGonderim, TDataConnection &aConnection)
+        : FGonderim(aGonderim), FManager(aConnection.Orm(), true), FEski(std::move(aGonderim.FReportService))
+    {
+        FGonderim.FReportService = std::make_unique<TSmsReportService>(FManager);
+    }
+    ~TBaglantiKapsami() { FGonderim.FReportService = std::move(FEski); }
+    // Lets go of what the last row loaded and saved: each save flushes
+    // every held object, so a batch would grow quadratic.
+    void Bosalt()
+    {
+        FGonderim.FReportService->New();
+        FManager.Clear();
+    }
+    TBaglantiKapsami(const TBaglantiKapsami &) = delete;
+    TBaglantiKapsami &operator=(const TBaglantiKapsami &) = delete;
+
+private:
+    TSmsGonderimi &FGonderim;
+    kalmora::orm::ObjectManager FManager;
+    std::unique_ptr<TSmsReportService> FEski;
+};
 
 QStringList TSmsGonderimi::IptalListesiOku(const TSmsHesabi &aHesap)
 {
@@ -180,9 +219,23 @@ QString TSmsGonderimi::FillSmsTemplate(const TGenelMesajGonderimDto &aSatir, TCa
     return SablonuDoldur(mesaj, aSatir.HesapUnvani, bilgi, bakiye) + SmsTools::GetAbortMessage();
 }
 
-TSmsGonderimSonucu TSmsGonderimi::SendSmsBatch()
+TSmsGonderimSonucu TSmsGonderimi::BatchGonder(const IProgress *aIlerleme, bool *aDurduruldu)
 {
+    const auto durdu = [&] {
+        if (!aIlerleme || !aIlerleme->Aborted())
+            return false;
+        FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone);
+        if (aDurduruldu)
+            *aDurduruldu = true;
+        return true;
+    };
+    if (durdu())
+        return {};
     FGonderen = SmsTools::GetSenderNameMo(FHesap.User, FHesap.Pass);
+    // The last moment a stop holds: once the gateway has the batch, the
+    // rows follow what it did.
+    if (durdu())
+        return {};
     const TSmsGonderimSonucu sonuc = SmsTools::SmsGonder(FHesap.User, FHesap.Pass, FGonderen, FSmsList, FIptalListesi);
     if (sonuc.Error || sonuc.Gonderilenler.isEmpty()) {
         FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone);
@@ -195,16 +248,29 @@ TSmsGonderimSonucu TSmsGonderimi::SendSmsBatch()
     FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone, gitmeyenler);
     FReportService->UpdateSmsReport(QDateTime::currentDateTime(), sonuc.MessageId, sdBeklemede, FFirmaTipi, FGeciciId,
                                     sdNone);
+    return sonuc;
+}
+
+void TSmsGonderimi::SonucuBildir(const TSmsGonderimSonucu &aSonuc)
+{
+    if (aSonuc.Error || aSonuc.Gonderilenler.isEmpty())
+        return;
     QString mesaj = QStringLiteral("Sms Mesajları gönderildi.");
-    if (!sonuc.KontorYetmeyen.isEmpty()) {
+    if (!aSonuc.KontorYetmeyen.isEmpty()) {
         QStringList numaralar;
-        for (const TSmsDto &sms : sonuc.KontorYetmeyen)
+        for (const TSmsDto &sms : aSonuc.KontorYetmeyen)
             numaralar << RaporNumarasi(sms.PhoneNumber);
         mesaj += QStringLiteral("\r\nKontör yetmediği için %1 numaraya gönderilmedi: %2")
                      .arg(numaralar.size())
                      .arg(numaralar.join(QStringLiteral(", ")));
     }
     Tools::MessageDialog(QStringLiteral("Bilgi"), mesaj);
+}
+
+TSmsGonderimSonucu TSmsGonderimi::SendSmsBatch()
+{
+    const TSmsGonderimSonucu sonuc = BatchGonder();
+    SonucuBildir(sonuc);
     return sonuc;
 }
 
@@ -235,18 +301,42 @@ bool TSmsGonderimi::ListeyeGonder(const QString &aMesaj, const QList<TGenelMesaj
                                                   "gönderilemeyecektir.\r\nOnaylıyor musunuz?"),
                                    mbNo))
         return false;
-    Basla(aMesaj);
-    {
-        const QString baslik = QStringLiteral("Cep telefonları kontrol ediliyor. Lütfen bekleyiniz ...");
-        auto ilerleme = Tools::Interaction().BeginProgress(baslik, baslik, int(aListe.size()), false);
-        for (int i = 0; i < aListe.size(); ++i) {
-            const TGenelMesajGonderimDto &satir = aListe.at(i);
-            ilerleme->Update(i + 1, satir.HesapUnvani);
-            CollectSmsNumber(aCep1, satir.Telefon, satir);
-            if (satir.Telefon1 != satir.Telefon)
-                CollectSmsNumber(aCep2, satir.Telefon1, satir);
-        }
-    }
+    // The opt-outs read, the numbers collected and their rows written in a
+    // worker; a stop (or an error) takes back the rows written so far.
+    bool durduruldu = false;
+    const QString baslik = QStringLiteral("Cep telefonları kontrol ediliyor. Lütfen bekleyiniz ...");
+    TDBConnection::GetInstance().RunInWorker(
+        baslik, baslik, int(aListe.size()), true, [&](TDataConnection &aConnection, IProgress &aIlerleme) {
+            TBaglantiKapsami kapsam(*this, aConnection);
+            const auto geriAl = [this] {
+                if (!FGeciciId.isEmpty())
+                    FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone);
+            };
+            try {
+                Basla(aMesaj);
+                for (int i = 0; i < aListe.size() && !durduruldu; ++i) {
+                    if (aIlerleme.Aborted()) {
+                        durduruldu = true;
+                        break;
+                    }
+                    TGenelMesajGonderimDto satir = aListe.at(i);
+                    aIlerleme.Update(i + 1, satir.HesapUnvani);
+                    if (SatirHazirla)
+                        SatirHazirla(FReportService->ObjectManager(), i, satir);
+                    CollectSmsNumber(aCep1, satir.Telefon, satir);
+                    if (satir.Telefon1 != satir.Telefon)
+                        CollectSmsNumber(aCep2, satir.Telefon1, satir);
+                    kapsam.Bosalt();
+                }
+            } catch (...) {
+                geriAl();
+                throw;
+            }
+            if (durduruldu)
+                geriAl();
+        });
+    if (durduruldu)
+        return false;
     if (FNumaralar.isEmpty()) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("GSM numarası geçerli olan kayıt mevcut değil!"));
         return false;
@@ -273,7 +363,16 @@ bool TSmsGonderimi::ListeyeGonder(const QString &aMesaj, const QList<TGenelMesaj
                                           .arg(aKontor),
                                       mbNo))
         return vazgec();
-    const TSmsGonderimSonucu sonuc = SendSmsBatch();
+    TSmsGonderimSonucu sonuc;
+    TDBConnection::GetInstance().RunInWorker(
+        QStringLiteral("SMS Gönderimi"), QStringLiteral("SMS mesajları gönderiliyor. Lütfen bekleyiniz ..."), 0, true,
+        [&](TDataConnection &aConnection, IProgress &aIlerleme) {
+            TBaglantiKapsami kapsam(*this, aConnection);
+            sonuc = BatchGonder(&aIlerleme, &durduruldu);
+        });
+    if (durduruldu)
+        return false;
+    SonucuBildir(sonuc);
     return !sonuc.Error && !sonuc.Gonderilenler.isEmpty();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class IProgress;
 class TCariBase;
 class TSmsReportService;
 struct TSmsCariBilgisi;
@@ -71,12 +72,20 @@ public:
     static TGirdiHatasi GirdiKontrol(const QString &aMesaj, int aKontor, bool aNumaraSecili, bool aListeVar);
 
     // The whole send of aMesaj to the rows, every sending window's steps:
-    // the confirmation, the numbers collected behind the progress window
-    // (the second number only where it differs from the first), the
-    // duplicate and credit questions, then the batch. Declining leaves no
-    // report row behind. True when the batch went.
+    // the confirmation, the numbers collected (the second number only where
+    // it differs from the first), the duplicate and credit questions, then
+    // the batch. Collecting and sending run in workers on connections of
+    // their own behind a progress window with a stop button, the questions
+    // between them on the caller's thread. Declining, a stop or a refused
+    // batch leaves no report row behind. True when the batch went.
     bool ListeyeGonder(const QString &aMesaj, const QList<TGenelMesajGonderimDto> &aListe, bool aCep1, bool aCep2,
                        int aKontor);
+    // Runs in the collecting worker for each row (by its position in the
+    // list) before its numbers are taken, with the worker's object manager:
+    // a window's own translation of the row's card, such as the earlier
+    // program's patients.
+    using TSatirHazirlayici = std::function<void(kalmora::orm::ObjectManager &, int, TGenelMesajGonderimDto &)>;
+    TSatirHazirlayici SatirHazirla;
 
     // Sends the collected batch and brings the report rows of the send to
     // their state. The gateway's messages are its own; afterwards "Sms
@@ -130,7 +139,8 @@ public:
     using THesapSorucu = std::function<std::optional<TSmsHesabi>()>;
     static inline THook<THesapSorucu> HesapSorucuHook;
     static THesapDurumu HesapSor();
-    // The remaining credit of the account.
+    // The remaining credit of the account; asked from the GUI thread, the
+    // gateway is asked in a worker.
     static int Kontor(const TSmsHesabi &aHesap);
 
     // The recipient list of the bulk window comes from the account reports;
@@ -140,6 +150,15 @@ public:
     static const TAliciListesiKaynagi &AliciListesiKaynagi();
 
 private:
+    // The report rows on a worker's connection for the life of the scope.
+    class TBaglantiKapsami;
+    // The batch to the gateway and the rows moved or deleted; aIlerleme
+    // (a worker's) may stop it before the gateway is asked: the rows go
+    // and *aDurduruldu is set.
+    TSmsGonderimSonucu BatchGonder(const IProgress *aIlerleme = nullptr, bool *aDurduruldu = nullptr);
+    // "Sms Mesajları gönderildi." after a batch that went.
+    static void SonucuBildir(const TSmsGonderimSonucu &aSonuc);
+
     TSmsHesabi FHesap;
     TSmsFirmaTipi FFirmaTipi;
     std::unique_ptr<TSmsReportService> FReportService;

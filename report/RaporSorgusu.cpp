@@ -13,10 +13,15 @@
 
 #include <libpq-fe.h>
 
+#include <QHash>
+#include <QSqlResult>
+
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace RaporSorgusu {
 
@@ -104,6 +109,56 @@ private:
 
 } // namespace
 
+namespace {
+
+// The result the PostgreSQL driver holds for the query's current row (the
+// whole result, or the one row of a forward-only read); nullptr for any
+// other driver.
+const PGresult *pgSonucu(const QSqlQuery &aQuery, int &aSatir)
+{
+    const QSqlResult *result = aQuery.result();
+    if (!result)
+        return nullptr;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGresult*") != 0 && qstrcmp(handle.typeName(), "pg_result*") != 0))
+        return nullptr;
+    const PGresult *pg = *static_cast<const PGresult *const *>(handle.constData());
+    if (!pg)
+        return nullptr;
+    aSatir = aQuery.isForwardOnly() ? 0 : aQuery.at();
+    return aSatir >= 0 && aSatir < PQntuples(pg) ? pg : nullptr;
+}
+
+// How a column's text becomes its value: read here as the driver reads it,
+// or asked of the driver once per distinct text (dates, timestamps and
+// anything else whose reading is the driver's own).
+enum class TOkuma { Surucu, Mantiksal, Tamsayi, Ondalik, Metin };
+
+TOkuma okumaBicimi(Oid aTip, QSql::NumericalPrecisionPolicy aKesinlik)
+{
+    switch (aTip) {
+    case 16: return TOkuma::Mantiksal;             // bool
+    case 21: case 23: return TOkuma::Tamsayi;       // int2, int4
+    case 700: case 701: return TOkuma::Ondalik;     // float4, float8
+    case 1700:                                      // numeric: as a double unless asked otherwise
+        return aKesinlik == QSql::LowPrecisionDouble ? TOkuma::Ondalik : TOkuma::Surucu;
+    case 25: case 1043: case 1042: case 19: return TOkuma::Metin; // text, varchar, bpchar, name
+    default: return TOkuma::Surucu;
+    }
+}
+
+QVariant surucuDegeri(QSqlQuery &aQuery, int aAlan, QMetaType::Type aTip)
+{
+    QVariant value = aQuery.value(aAlan);
+    if (value.isNull())
+        return {};
+    if (aTip == QMetaType::QDateTime && value.typeId() == QMetaType::QDate)
+        return QVariant(value.toDate().startOfDay());
+    return value;
+}
+
+} // namespace
+
 TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
 {
     TRaporVeriSeti v;
@@ -116,17 +171,75 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
         types << alanTipi(f.metaType());
         v.Alanlar << TRaporVeriAlani{f.name(), types.last(), 0};
     }
+    // The driver's own reading costs a parse per value (a timestamp's
+    // above all); the same values are read from its result directly, the
+    // driver asked once per distinct text where its reading is its own.
+    std::vector<TOkuma> okumalar;
+    struct TBellek {
+        QHash<QByteArray, QVariant> Degerler;
+        qsizetype Isabet = 0;
+        bool Acik = true;
+    };
+    std::vector<TBellek> onbellek(std::size_t(std::max(n, 0)));
+    bool ilk = true;
     while (aQuery.next()) {
+        int satir = 0;
+        const PGresult *pg = pgSonucu(aQuery, satir);
+        if (ilk && pg) {
+            for (int i = 0; i < n; ++i)
+                okumalar.push_back(i < PQnfields(pg) ? okumaBicimi(PQftype(pg, i), aQuery.numericalPrecisionPolicy())
+                                                     : TOkuma::Surucu);
+        }
+        ilk = false;
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i) {
-            QVariant value = aQuery.value(i);
-            if (value.isNull())
+            if (!pg || okumalar.empty()) {
+                row << surucuDegeri(aQuery, i, types.at(i));
+                continue;
+            }
+            if (PQgetisnull(pg, satir, i)) {
                 row << QVariant();
-            else if (types.at(i) == QMetaType::QDateTime && value.typeId() == QMetaType::QDate)
-                row << QVariant(value.toDate().startOfDay());
-            else
-                row << value;
+                continue;
+            }
+            const char *metin = PQgetvalue(pg, satir, i);
+            const int uzunluk = PQgetlength(pg, satir, i);
+            switch (okumalar[std::size_t(i)]) {
+            case TOkuma::Mantiksal: row << QVariant(metin[0] == 't'); break;
+            case TOkuma::Tamsayi: row << QVariant(int(std::atoi(metin))); break;
+            case TOkuma::Ondalik: {
+                double d = 0;
+                const auto [son, hata] = std::from_chars(metin, metin + uzunluk, d);
+                if (hata == std::errc() && son == metin + uzunluk)
+                    row << QVariant(d);
+                else
+                    row << surucuDegeri(aQuery, i, types.at(i));
+                break;
+            }
+            case TOkuma::Metin: row << QVariant(QString::fromUtf8(metin, uzunluk)); break;
+            case TOkuma::Surucu: {
+                TBellek &bellek = onbellek[std::size_t(i)];
+                if (!bellek.Acik) {
+                    row << surucuDegeri(aQuery, i, types.at(i));
+                    break;
+                }
+                const QByteArray anahtar = QByteArray::fromRawData(metin, uzunluk);
+                if (const auto it = bellek.Degerler.constFind(anahtar); it != bellek.Degerler.cend()) {
+                    ++bellek.Isabet;
+                    row << *it;
+                    break;
+                }
+                const QVariant deger = surucuDegeri(aQuery, i, types.at(i));
+                bellek.Degerler.insert(QByteArray(metin, uzunluk), deger);
+                // Nearly every text new (timestamps to the second): the driver reads them straight.
+                if (bellek.Degerler.size() >= 4096 && bellek.Isabet < bellek.Degerler.size()) {
+                    bellek.Acik = false;
+                    bellek.Degerler.clear();
+                }
+                row << deger;
+                break;
+            }
+            }
         }
         v.Satirlar << std::move(row);
     }

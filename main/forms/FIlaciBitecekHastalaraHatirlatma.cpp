@@ -1,12 +1,14 @@
 #include "main/forms/FIlaciBitecekHastalaraHatirlatma.h"
 #include "main/forms/SmsMesajPaneli.h"
 
+#include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/ProgramParametreleri.h"
 #include "data/Sms.h"
 #include "data/SmsService.h"
+#include "platform/orm/ObjectManager.h"
 #include "prescription/HastaService.h"
 #include "report/data/ListeServisleri.h"
 #include "report/stock/forms/StokRaporKontrolleri.h"
@@ -164,16 +166,32 @@ int TFIlaciBitecekHastalaraHatirlatma::HastaId(int aRow)
 void TFIlaciBitecekHastalaraHatirlatma::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    Goster(TGetIlaciBitecekHastalaraHatirlatmaListesiService(StokRaporService().GetConnection())
-               .GetIlaciBitecekHastalaraHatirlatmaListesi(
-                   dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok), Anahtar(lcbBitisStok),
-                   Anahtar(lcbBaslangicHastaAdi), Anahtar(lcbBitisHastaAdi),
-                   JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
-                   QString::number(qMax(0, lcbHareketTipi->currentIndex())),
-                   JoinIdsWithOuterCommas(GetSelectedItemValues(cbxUrunGrubu))));
+    const TRaporSorgu sorgu =
+        TGetIlaciBitecekHastalaraHatirlatmaListesiService::GetIlaciBitecekHastalaraHatirlatmaListesiSorgusu(
+            dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok), Anahtar(lcbBitisStok),
+            Anahtar(lcbBaslangicHastaAdi), Anahtar(lcbBitisHastaAdi),
+            JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
+            QString::number(qMax(0, lcbHareketTipi->currentIndex())),
+            JoinIdsWithOuterCommas(GetSelectedItemValues(cbxUrunGrubu)));
+    // On the stoppable worker; rows that cannot be read list nothing, a stop
+    // keeps the rows shown.
+    TRaporVeriSeti liste;
+    try {
+        liste = SorguCalistir(sorgu.Sql, sorgu.Params);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "İlacı bitecek hastalar listesi okunamadı:" << e.what();
+    }
+    Goster(std::move(liste));
 }
 
 QList<TGenelMesajGonderimDto> TFIlaciBitecekHastalaraHatirlatma::MesajGonderimListesi()
+{
+    return MesajGonderimListesi(nullptr);
+}
+
+QList<TGenelMesajGonderimDto> TFIlaciBitecekHastalaraHatirlatma::MesajGonderimListesi(QList<bool> *aEskiler)
 {
     QList<TGenelMesajGonderimDto> liste;
     if (!dsMain->Active())
@@ -183,7 +201,10 @@ QList<TGenelMesajGonderimDto> TFIlaciBitecekHastalaraHatirlatma::MesajGonderimLi
         d.HesapUnvani = dsMain->FieldValue(r, QStringLiteral("AdiSoyadi")).toString();
         d.Telefon = dsMain->FieldValue(r, QStringLiteral("Gsm")).toString();
         d.Telefon1 = dsMain->FieldValue(r, QStringLiteral("Gsm1")).toString();
-        d.HiddenCariId = HastaId(r);
+        const bool eski = aEskiler && dsMain->FieldValue(r, QStringLiteral("OldData")).toBool();
+        d.HiddenCariId = eski ? dsMain->FieldValue(r, QStringLiteral("CariId")).toInt() : HastaId(r);
+        if (aEskiler)
+            *aEskiler << eski;
         d.HiddenCariGrubuId = cgHasta;
         d.IlacAdi = dsMain->FieldValue(r, QStringLiteral("UrunAdi")).toString();
         d.IlacBitimTarihi = dsMain->FieldValue(r, QStringLiteral("IlacBitimTarihi")).toDateTime();
@@ -224,7 +245,18 @@ void TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderClick()
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
     TSmsGonderimi gonderim({SMS_User, SMS_Pass, SMS_Bayi}, p ? p->SMS_FirmaID : smsHepsi);
     gonderim.IlacYaz = true;
-    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), MesajGonderimListesi(),
+    // The earlier program's patients found by their migrated card in the
+    // sending worker, not here row by row.
+    QList<bool> eskiler;
+    const QList<TGenelMesajGonderimDto> liste = MesajGonderimListesi(&eskiler);
+    gonderim.SatirHazirla = [&eskiler](kalmora::orm::ObjectManager &aManager, int aSira, TGenelMesajGonderimDto &aSatir) {
+        if (!eskiler.value(aSira))
+            return;
+        THastaService hastalar(aManager);
+        const THasta *hasta = aSatir.HiddenCariId > 0 ? hastalar.GetHastaByFBID(aSatir.HiddenCariId) : nullptr;
+        aSatir.HiddenCariId = hasta ? hasta->Id() : 0;
+    };
+    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), liste,
                                               cbxSmsGonCep->IsChecked(0), cbxSmsGonCep->IsChecked(1), FKontor);
     if (!gonderim.Gonderen().isEmpty()) {
         SMS_SenderName = gonderim.Gonderen();

@@ -66,6 +66,9 @@ protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
+    // With aEskiler: the earlier program's rows keep their old id (marked
+    // there, one flag per row) for the sending worker to translate.
+    QList<TGenelMesajGonderimDto> MesajGonderimListesi(QList<bool> *aEskiler);
     bool CheckSmsSendInput();
     void KontorOku();
     // The row's patient card (the migrated one for an earlier program's row); 0 without one.

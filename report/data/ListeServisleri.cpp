@@ -217,15 +217,27 @@ TRaporVeriSeti TGetIlaciBitecekHastalaraHatirlatmaListesiService::GetIlaciBitece
     const QDate &aBas, const QDate &aBit, int BaslangicUrunId, int BitisUrunId, int BaslangicCariId, int BitisCariId,
     const QString &FirmaIdList, const QString &FisTipi, const QString &UrunGrubuIdList)
 {
-    const QDate sifir(1899, 12, 30);
     try {
-        return Cagir("GetSmsGonderimListesi", "Id CariId OldData IlacBitimTarihi Gsm Gsm1 AdiSoyadi TcKimlik UrunAdi",
-                     ile(GunAyYil(aBas, aBit),
-                         {double(aBas.isValid() ? sifir.daysTo(aBas) : 0), double(aBit.isValid() ? sifir.daysTo(aBit) : 0),
-                          BaslangicUrunId, BitisUrunId, BaslangicCariId, BitisCariId, FirmaIdList, FisTipi, UrunGrubuIdList}));
+        return Oku(FConnection, GetIlaciBitecekHastalaraHatirlatmaListesiSorgusu(aBas, aBit, BaslangicUrunId, BitisUrunId,
+                                                                                  BaslangicCariId, BitisCariId, FirmaIdList,
+                                                                                  FisTipi, UrunGrubuIdList));
     } catch (const std::exception &) {
         return {};
     }
+}
+
+TRaporSorgu TGetIlaciBitecekHastalaraHatirlatmaListesiService::GetIlaciBitecekHastalaraHatirlatmaListesiSorgusu(
+    const QDate &aBas, const QDate &aBit, int BaslangicUrunId, int BitisUrunId, int BaslangicCariId, int BitisCariId,
+    const QString &FirmaIdList, const QString &FisTipi, const QString &UrunGrubuIdList)
+{
+    const QDate sifir(1899, 12, 30);
+    return FonksiyonSorgusu(
+        QStringLiteral("GetSmsGonderimListesi"),
+        QStringLiteral("Id CariId OldData IlacBitimTarihi Gsm Gsm1 AdiSoyadi TcKimlik UrunAdi").split(QLatin1Char(' ')),
+        ile(GunAyYil(aBas, aBit),
+            {double(aBas.isValid() ? sifir.daysTo(aBas) : 0), double(aBit.isValid() ? sifir.daysTo(aBit) : 0),
+             BaslangicUrunId, BitisUrunId, BaslangicCariId, BitisCariId, FirmaIdList, FisTipi, UrunGrubuIdList}),
+        {QStringLiteral("OldData")});
 }
 
 TRaporVeriSeti TGetHastaDoktorlariService::GetHastaDoktorlari(const QDate &aBas, const QDate &aBit, int BaslangicHastaId)

@@ -154,6 +154,12 @@ public:
                                                              int BitisUrunId, int BaslangicCariId, int BitisCariId,
                                                              const QString &FirmaIdList, const QString &FisTipi,
                                                              const QString &UrunGrubuIdList);
+    // The statement alone, for the screen's stoppable worker.
+    static TRaporSorgu GetIlaciBitecekHastalaraHatirlatmaListesiSorgusu(const QDate &aBas, const QDate &aBit,
+                                                                        int BaslangicUrunId, int BitisUrunId,
+                                                                        int BaslangicCariId, int BitisCariId,
+                                                                        const QString &FirmaIdList, const QString &FisTipi,
+                                                                        const QString &UrunGrubuIdList);
 };
 
 class TGetHastaDoktorlariService : public TListeServisi {

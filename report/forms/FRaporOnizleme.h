@@ -90,6 +90,9 @@ public:
     void DogrudanYazdir();
 
     const TPreparedReport &Report() const { return FReport; }
+    // The datasets as the caller handed them, and their user names.
+    const QList<TRaporVeriSeti> &Datasets() const { return FDatasets; }
+    const QStringList &DatasetUserNames() const { return FUserNames; }
     int CurrentPage() const { return FPage; }
     void ShowPage(int aPage);
     double Zoom() const { return FZoom; }

@@ -16,10 +16,12 @@
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +64,8 @@ private slots:
     void footerSums_data();
     void footerSums();
     void resultTypes();
+    void readerMatchesDriver_data();
+    void readerMatchesDriver();
     void queryStopped();
     void queryError();
     void parameterModel();
@@ -179,6 +183,80 @@ void TestRaporKolonlari::resultTypes()
     QCOMPARE(bos.Alanlar.size(), 2);
     QCOMPARE(bos.Alanlar.at(0).Tipi, QMetaType::Double);
     QVERIFY(bos.Satirlar.isEmpty());
+}
+
+void TestRaporKolonlari::readerMatchesDriver_data()
+{
+    QTest::addColumn<bool>("forwardOnly");
+    QTest::newRow("row by row") << true;
+    QTest::newRow("whole result") << false;
+}
+
+void TestRaporKolonlari::readerMatchesDriver()
+{
+    // The reader takes values from the driver's result itself: every type,
+    // edge value and null reads exactly as the driver reads it (the same
+    // type, the same value), repeated texts and 6,000 distinct timestamps too.
+    QFETCH(bool, forwardOnly);
+    const QString sql = QStringLiteral(R"SQL(
+SELECT g AS "Sira", (g % 7 = 0) AS "Mantik", (g * 37 % 32000 - 16000)::smallint AS "Kisa", g * 131 - 400000 AS "Tam",
+       CASE g % 4 WHEN 0 THEN 9223372036854775807 WHEN 1 THEN -9223372036854775807 WHEN 2 THEN 0 ELSE g END::bigint AS "Uzun",
+       CASE g % 9 WHEN 0 THEN 'NaN' WHEN 1 THEN 'Infinity' WHEN 2 THEN '-Infinity' WHEN 3 THEN '-0' WHEN 4 THEN '1e-300'
+                  WHEN 5 THEN '0.1' ELSE (g / 3.0)::text END::double precision AS "Ondalik",
+       (g / 7.0)::real AS "Tek",
+       CASE g % 5 WHEN 0 THEN 'NaN'::numeric WHEN 1 THEN 12345678901234567890.123456789 WHEN 2 THEN -0.005
+                  ELSE round(g * 1.37, 2) END AS "Tutar",
+       CASE g % 3 WHEN 0 THEN '' WHEN 1 THEN 'ŞÇĞÜÖİ ığüşöç ' || g ELSE 'x' END AS "Metin",
+       ('K' || (g % 10))::varchar(8) AS "Kod", ('a' || (g % 3))::char(4) AS "Sabit",
+       DATE '2020-02-29' + (g % 400) AS "Gun",
+       TIMESTAMP '2025-03-30 01:30:00' + (g % 50) * interval '1 day 0.25 second' AS "Zaman",
+       TIMESTAMP '2024-01-01' + g * interval '17 minutes 3.5 seconds' AS "Tekil",
+       TIMESTAMPTZ '2026-10-25 02:30:00+03' + (g % 20) * interval '1 hour' AS "ZamanDilimli",
+       TIME '10:00' + (g % 60) * interval '1 minute' AS "Saat",
+       decode(lpad(to_hex(g % 256), 2, '0'), 'hex') AS "Ikili",
+       ('{"a": ' || (g % 5) || '}')::json AS "Json", g::oid AS "Oid",
+       CASE WHEN g % 11 = 0 THEN NULL ELSE 'n' END AS "BosMetin",
+       CASE WHEN g % 13 = 0 THEN NULL ELSE g END AS "BosTam",
+       CASE WHEN g % 6 = 0 THEN NULL ELSE DATE '2026-01-01' END AS "BosGun"
+FROM generate_series(1, 6000) g ORDER BY g
+)SQL");
+    QSqlQuery driver(m_db.db);
+    driver.setForwardOnly(true);
+    QVERIFY(driver.exec(sql));
+    QList<QVariantList> expected;
+    while (driver.next()) {
+        QVariantList row;
+        for (int i = 0; i < driver.record().count(); ++i) {
+            QVariant value = driver.value(i);
+            if (value.isNull())
+                value = QVariant();
+            else if (value.typeId() == QMetaType::QDate)
+                value = QVariant(value.toDate().startOfDay());
+            row << value;
+        }
+        expected << row;
+    }
+    QSqlQuery q(m_db.db);
+    q.setForwardOnly(forwardOnly);
+    QVERIFY(q.exec(sql));
+    const TRaporVeriSeti v = RaporSorgusu::Oku(q);
+    QCOMPARE(v.Satirlar.size(), expected.size());
+    for (int r = 0; r < expected.size(); ++r)
+        for (int c = 0; c < expected.at(r).size(); ++c) {
+            const QVariant &e = expected.at(r).at(c);
+            const QVariant &a = v.Satirlar.at(r).value(c);
+            const bool nan = e.typeId() == QMetaType::Double && std::isnan(e.toDouble());
+            const bool same = e.typeId() == a.typeId()
+                              && (nan ? std::isnan(a.toDouble())
+                                      : e.typeId() == QMetaType::Double
+                                            ? std::signbit(e.toDouble()) == std::signbit(a.toDouble())
+                                                  && e.toDouble() == a.toDouble()
+                                            : e == a);
+            QVERIFY2(same, qPrintable(QStringLiteral("row %1, %2: %3 (%4) read as %5 (%6)")
+                                          .arg(r)
+                                          .arg(v.Alanlar.at(c).Adi, e.toString(), QString::fromLatin1(e.typeName()),
+                                               a.toString(), QString::fromLatin1(a.typeName()))));
+        }
 }
 
 void TestRaporKolonlari::queryStopped()

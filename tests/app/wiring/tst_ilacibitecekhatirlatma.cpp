@@ -3,7 +3,8 @@
 // the reminder filled with the drug, its end date and the card's real
 // balance, the opted-out and fixed-line numbers left out, a credit equal to
 // the numbers sending without a question, and a declined credit question
-// or a refused batch leaving no report rows.
+// or a refused batch leaving no report rows, nor a stop of the collecting
+// or of the send.
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/stock/StockFixture.h"
@@ -25,12 +26,62 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
+#include <atomic>
 #include <QLineEdit>
 #include <QtTest>
 
 using namespace kalmora::test;
 using namespace smsfx;
 using Ekran = TFIlaciBitecekHastalaraHatirlatma;
+
+namespace {
+
+// The recording interaction whose progress of the job captioned aBaslik
+// reports a stop once it has shown aAdim steps (0: at once).
+class TDurduranEtkilesim : public TRecordingInteraction {
+public:
+    TDurduranEtkilesim(std::shared_ptr<TInteractionRecord> aRecord, QString aBaslik, int aAdim)
+        : TRecordingInteraction(aRecord), FRecord(std::move(aRecord)), FBaslik(std::move(aBaslik)), FAdim(aAdim)
+    {
+    }
+    std::unique_ptr<IProgress> BeginProgress(const QString &aCaption, const QString &aInfo, int aMax,
+                                             bool aAbortable) override
+    {
+        std::unique_ptr<IProgress> kayit = TRecordingInteraction::BeginProgress(aCaption, aInfo, aMax, aAbortable);
+        if (aCaption != FBaslik)
+            return kayit;
+        return std::make_unique<TDuran>(std::move(kayit), FAdim, aAbortable);
+    }
+
+private:
+    class TDuran : public IProgress {
+    public:
+        TDuran(std::unique_ptr<IProgress> aKayit, int aAdim, bool aDurdurulabilir)
+            : FKayit(std::move(aKayit)), FAdim(aAdim), FDurdurulabilir(aDurdurulabilir)
+        {
+        }
+        void SetCaption(const QString &aCaption, const QString &aInfo) override { FKayit->SetCaption(aCaption, aInfo); }
+        void SetMax(int aMax) override { FKayit->SetMax(aMax); }
+        void Update(int aPosition, const QString &aText) override
+        {
+            ++FGosterilen;
+            FKayit->Update(aPosition, aText);
+        }
+        // Only a window with a stop button can be stopped.
+        bool Aborted() const override { return FDurdurulabilir && FGosterilen >= FAdim; }
+
+    private:
+        std::unique_ptr<IProgress> FKayit;
+        int FAdim;
+        bool FDurdurulabilir;
+        std::atomic<int> FGosterilen{0};
+    };
+    std::shared_ptr<TInteractionRecord> FRecord;
+    QString FBaslik;
+    int FAdim;
+};
+
+} // namespace
 
 class tst_IlaciBitecekHatirlatma : public QObject {
     Q_OBJECT
@@ -193,6 +244,46 @@ private slots:
         QCOMPARE(recorded.Record->Texts("question").size(), reddedildi ? 1 : 2);
         QCOMPARE(raporSatiri(), 0);
         QVERIFY(!recorded.Record->Texts("message").contains(QStringLiteral("Bilgi|Sms Mesajları gönderildi.")));
+    }
+
+    // The collecting and the sending run behind progress windows with a
+    // stop button; a stop while the numbers are collected (after the first
+    // row's report row was written) or before the gateway is asked sends
+    // nothing and leaves no report rows. The window stays usable: a second
+    // send goes.
+    void stopLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<int>("adim");
+        QTest::newRow("while collecting, after the first row")
+            << QStringLiteral("Cep telefonları kontrol ediliyor. Lütfen bekleyiniz ...") << 1;
+        QTest::newRow("before the gateway") << QStringLiteral("SMS Gönderimi") << 0;
+    }
+    void stopLeavesNothing()
+    {
+        QFETCH(QString, baslik);
+        QFETCH(int, adim);
+        gatewayAnswers(server(), 5, "GW-000000000103", "905329990000");
+        auto e = ekran();
+        listele(*e);
+        e->mmSmsIcerik->setPlainText(QStringLiteral("Hatırlatma [\"ILACADI\"]"));
+        {
+            auto record = std::make_shared<TInteractionRecord>();
+            record->Answers = {mrYes};
+            Tools::TInteractionScope scope(std::make_unique<TDurduranEtkilesim>(record, baslik, adim));
+            e->btnSmsGonder->trigger();
+            QCOMPARE(record->Texts("question").size(), 1);
+            QVERIFY(!record->Texts("progress").filter(baslik + u'|').isEmpty());
+            QCOMPARE(server().requestCount(sendPath), 0);
+            QCOMPARE(raporSatiri(), 0);
+            QVERIFY(record->Texts("message").isEmpty());
+        }
+        TRecordedInteraction recorded;
+        recorded.Record->Answers = {mrYes};
+        e->btnSmsGonder->trigger();
+        QCOMPARE(server().requestCount(sendPath), 1);
+        QCOMPARE(raporSatiri(QStringLiteral("DURUM = 1 AND TIMER_ID = 'GW-000000000103'")), 2);
+        QCOMPARE(recorded.Record->Texts("message"), (QStringList{"Bilgi|Sms Mesajları gönderildi."}));
     }
 };
 
