@@ -150,18 +150,27 @@ double TStokService::KarOraniHesapla(double BurutTutar, double KarTutari, int FI
 namespace {
 
 // The products with their sale price in force on a day (calendar day: a
-// price recorded later that day counts), stock from the summary.
+// price recorded later that day counts), stock from the summary. The price
+// is the kept one (STOK_SATIS_FIYATI) when that holds just before the next
+// day; otherwise, as for a price dated later today, the product's price rows
+// are read.
 const char *const kFiyatListesi = R"SQL(
 SELECT s.ID AS ID, s.DURUM AS DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI AS URUNGRUBU,
-       fr.ACIKLAMA AS FIRMA, coalesce(p.ID, 0) AS FIYATID, coalesce(p.FIYAT, 0)::double precision AS FIYAT,
-       coalesce(p.ISLEM_TARIHI, timestamp '1899-12-30') AS ISLEMTARIHI, timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT,
+       fr.ACIKLAMA AS FIRMA, coalesce(CASE WHEN t.GECERLI THEN g.FIYAT_ID ELSE p.ID END, 0) AS FIYATID,
+       coalesce(CASE WHEN t.GECERLI THEN g.FIYAT ELSE p.FIYAT END, 0)::double precision AS FIYAT,
+       coalesce(CASE WHEN t.GECERLI THEN g.ISLEM_TARIHI ELSE p.ISLEM_TARIHI END, timestamp '1899-12-30') AS ISLEMTARIHI,
+       timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT,
        coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE
 FROM STOK s
 LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
 LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
 LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
+LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
+CROSS JOIN LATERAL (SELECT g.STOK_ID IS NULL
+                           OR dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI,
+                                                     $1::timestamp - interval '1 microsecond') AS GECERLI) t
 LEFT JOIN LATERAL (SELECT f.ID, f.FIYAT, f.ISLEM_TARIHI FROM STOK_FIYAT f
-                   WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
+                   WHERE NOT t.GECERLI AND f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
                    ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) p ON true
 WHERE true)SQL";
 

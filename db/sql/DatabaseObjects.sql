@@ -2243,21 +2243,25 @@ BEGIN
     END IF;
 
     -- Set-based: the quantity on hand from the summary of the final
-    -- movements (STOK_BAKIYE, kept by its triggers), one pass over the
-    -- prices and the serials, joined to the chosen products (the quantity,
+    -- movements (STOK_BAKIYE, kept by its triggers), the sale price from its
+    -- summary (STOK_SATIS_FIYATI), one pass over the serials, joined to the
+    -- chosen products (the quantity,
     -- today's sale price and serial count are what GetStokDetay(product, 1,
     -- 1, GetEldekiSeri, 2) gives for each row).
     RETURN QUERY
     WITH d AS (
         SELECT s.*, coalesce(h.BAKIYE, 0)::double precision AS D_MIKTAR,
-               coalesce(f.FIYAT, 0)::double precision AS D_FIYAT,
+               (CASE WHEN g.STOK_ID IS NULL THEN 0
+                     WHEN dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI, localtimestamp)
+                       THEN coalesce(round(g.FIYAT::numeric, 2)::double precision, 0)
+                     ELSE dbo.GetStokFiyat(s.ID, 2, NULL) END)::double precision AS D_FIYAT,
                coalesce(sr.SAYI, 0) AS D_SERI
         FROM STOK s
         LEFT JOIN (SELECT b.STOK_ID, b.GIREN - b.CIKAN AS BAKIYE FROM STOK_BAKIYE b) h ON h.STOK_ID = s.ID
-        LEFT JOIN (SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, round(sf.FIYAT::numeric, 2)::double precision AS FIYAT
-                   FROM STOK_FIYAT sf
-                   WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp
-                   ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC) f ON f.STOK_ID = s.ID
+        -- today's sale price as kept by its triggers; a product whose kept
+        -- row no longer holds (a dated price has come into force) is read
+        -- from its price rows
+        LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
         LEFT JOIN (SELECT sm.STOK_ID, count(*)::integer AS SAYI
                    FROM SERI_MIAD sm
                    WHERE sm.SON_DURUMU = 1
@@ -2659,10 +2663,13 @@ BEGIN
         WHERE h.GECICI = 'F'
         GROUP BY h.STOK_ID
     ), fiyat AS (
-        SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, round(sf.FIYAT::numeric, 2)::double precision AS FIYAT
-        FROM STOK_FIYAT sf
-        WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp
-        ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC
+        -- today's sale price of the tracked products from its summary
+        SELECT g.STOK_ID,
+               CASE WHEN dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI, localtimestamp)
+                    THEN round(g.FIYAT::numeric, 2)::double precision
+                    ELSE dbo.GetStokFiyat(g.STOK_ID, 2, NULL) END AS FIYAT
+        FROM STOK_SATIS_FIYATI g
+        WHERE g.STOK_ID IN (SELECT p.ID FROM p)
     ), ana AS (
         SELECT p.ID AS STOK_ID, p.BARKOD_1 AS BARKOD, 0 AS OLD_DATA, p.URUN_ADI,
                coalesce(fiyat.FIYAT, 0)::double precision AS FIYAT,
