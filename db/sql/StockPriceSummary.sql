@@ -4,7 +4,8 @@
 -- on an existing database.
 --
 -- One row per product that has sale price rows (FIYAT_TIPI 2): the row in
--- force (ID, FIYAT and ISLEM_TARIHI; NULL when none is in force yet) and
+-- force (ID, FIYAT and ISLEM_TARIHI; NULL when none is in force yet), its
+-- price rounded to 2 decimals as the lists show it (YUVARLAK_FIYAT), and
 -- SONRAKI_TARIHI, the date of the first later row (NULL when there is none).
 -- A row is the price in force at every moment from ISLEM_TARIHI up to, not
 -- including, SONRAKI_TARIHI, whenever it was computed: a price dated tomorrow
@@ -15,6 +16,7 @@ CREATE TABLE IF NOT EXISTS STOK_SATIS_FIYATI (
   STOK_ID         integer PRIMARY KEY,
   FIYAT_ID        integer,
   FIYAT           double precision,
+  YUVARLAK_FIYAT  double precision,
   ISLEM_TARIHI    timestamp,
   SONRAKI_TARIHI  timestamp
 )
@@ -48,7 +50,8 @@ BEGIN
   ON CONFLICT (STOK_ID) DO UPDATE SET FIYAT_ID = g.FIYAT_ID WHERE false;
 
   UPDATE STOK_SATIS_FIYATI g
-  SET FIYAT_ID = c.ID, FIYAT = c.FIYAT, ISLEM_TARIHI = c.ISLEM_TARIHI,
+  SET FIYAT_ID = c.ID, FIYAT = c.FIYAT, YUVARLAK_FIYAT = round(c.FIYAT::numeric, 2)::double precision,
+      ISLEM_TARIHI = c.ISLEM_TARIHI,
       SONRAKI_TARIHI = (SELECT min(x.ISLEM_TARIHI) FROM STOK_FIYAT x
                         WHERE x.STOK_ID = u.ID AND x.FIYAT_TIPI = 2 AND x.ISLEM_TARIHI > an)
   FROM unnest(StokIdleri) AS u(ID)
@@ -157,8 +160,8 @@ DECLARE
 BEGIN
   LOCK TABLE STOK_FIYAT IN SHARE MODE;
   DELETE FROM STOK_SATIS_FIYATI;
-  INSERT INTO STOK_SATIS_FIYATI (STOK_ID, FIYAT_ID, FIYAT, ISLEM_TARIHI, SONRAKI_TARIHI)
-  SELECT k.STOK_ID, c.ID, c.FIYAT, c.ISLEM_TARIHI, k.SONRAKI
+  INSERT INTO STOK_SATIS_FIYATI (STOK_ID, FIYAT_ID, FIYAT, YUVARLAK_FIYAT, ISLEM_TARIHI, SONRAKI_TARIHI)
+  SELECT k.STOK_ID, c.ID, c.FIYAT, round(c.FIYAT::numeric, 2)::double precision, c.ISLEM_TARIHI, k.SONRAKI
   FROM (SELECT f.STOK_ID, min(f.ISLEM_TARIHI) FILTER (WHERE f.ISLEM_TARIHI > an) AS SONRAKI
         FROM STOK_FIYAT f
         WHERE f.FIYAT_TIPI = 2 AND f.STOK_ID IS NOT NULL
@@ -192,6 +195,7 @@ BEGIN
   ), karsi AS (
       SELECT coalesce(g.STOK_ID, u.STOK_ID) AS STOK_ID, g.STOK_ID IS NOT NULL AS OZETTE,
              u.STOK_ID IS NOT NULL AS FIYATLI, g.FIYAT_ID AS O_ID, g.FIYAT AS O_FIYAT,
+             g.YUVARLAK_FIYAT AS O_YUVARLAK,
              g.ISLEM_TARIHI AS O_TARIH, g.SONRAKI_TARIHI AS O_SONRAKI,
              coalesce(g.ISLEM_TARIHI, '-infinity'::timestamp) AS BAS
       FROM STOK_SATIS_FIYATI g
@@ -210,6 +214,7 @@ BEGIN
   WHERE NOT h.OZETTE OR NOT h.FIYATLI
      OR h.O_ID IS DISTINCT FROM h.H_ID
      OR h.O_FIYAT IS DISTINCT FROM h.H_FIYAT::double precision
+     OR h.O_YUVARLAK IS DISTINCT FROM round(h.H_FIYAT::numeric, 2)::double precision
      OR h.O_TARIH IS DISTINCT FROM h.H_TARIH
      OR h.O_SONRAKI IS DISTINCT FROM h.H_SONRAKI;
 END

@@ -27,7 +27,7 @@ QString SatisFiyati(const QString &aStokId, const QString &aAn)
         return QStringLiteral("coalesce(%1, 0)").arg(satirlardan.arg(aStokId, aAn));
     // Now: the kept price while it holds (no row: no sale price).
     return QStringLiteral("coalesce((SELECT CASE WHEN dbo.SatisFiyatiGecerli(ssf_g.ISLEM_TARIHI, ssf_g.SONRAKI_TARIHI, "
-                          "localtimestamp) THEN round(ssf_g.FIYAT::numeric, 2)::double precision ELSE %2 END "
+                          "localtimestamp) THEN ssf_g.YUVARLAK_FIYAT ELSE %2 END "
                           "FROM STOK_SATIS_FIYATI ssf_g WHERE ssf_g.STOK_ID = %1), 0)")
         .arg(aStokId, satirlardan.arg(QStringLiteral("ssf_g.STOK_ID"), aAn));
 }
