@@ -11,6 +11,7 @@
 #include "stock/StokSorgu.h"
 #include "stock/TabloOkuyucu.h"
 
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -62,13 +63,25 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
               cFiyatId = sutun("FiyatID"), cBakiye = sutun("Bakiye"), cFiyat = sutun("Fiyat"),
               cYeniFiyat = sutun("YeniFiyat"), cIslemTarihi = sutun("IslemTarihi"), cUrunGrubu = sutun("UrunGrubu"),
               cFirma = sutun("Firma");
+    // The price dates come as text: prices are mostly dated on the few days
+    // price lists came, so each distinct date is made into a date once.
+    QHash<QString, QDateTime> tarihler;
+    const auto tarih = [&tarihler](const QVariant &aDeger) {
+        if (aDeger.typeId() != QMetaType::QString)
+            return aDeger.toDateTime();
+        const QString metin = aDeger.toString();
+        auto it = tarihler.constFind(metin);
+        if (it == tarihler.constEnd())
+            it = tarihler.insert(metin, QDateTime::fromString(metin, Qt::ISODate));
+        return *it;
+    };
     liste.reserve(satirlar.size());
     for (const kalmora::orm::ResultRow &r : satirlar) {
         const auto v = [&r](int aSutun) { return r.Value(aSutun); };
         // DURUM is 'T' or 'F': a text "F" would read as true.
         liste << TFiyatListItem(v(cId).toInt(), v(cDurum).toString() == QLatin1String("T"), v(cBarkod).toString(),
                                 v(cUrunAdi).toString(), v(cFiyatId).toInt(), v(cBakiye).toDouble(), v(cFiyat).toDouble(),
-                                v(cYeniFiyat).toDouble(), v(cIslemTarihi).toDateTime(), bugun, 0, false,
+                                v(cYeniFiyat).toDouble(), tarih(v(cIslemTarihi)), bugun, 0, false,
                                 v(cUrunGrubu).toString(), v(cFirma).toString());
     }
     return liste;

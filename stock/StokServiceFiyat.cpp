@@ -153,14 +153,16 @@ namespace {
 // price recorded later that day counts), stock from the summary. The price
 // is the kept one (STOK_SATIS_FIYATI) when that holds just before the next
 // day; otherwise, as for a price dated later today, the product's price rows
-// are read.
+// are read. %1: further columns (the price check's empty raise date and new
+// price; the quick price change reads neither, and a list of every product
+// is spared a date a row to read); %2: "::text" gives the price's date as
+// its text, for a reader that turns each distinct date into a date once.
 const char *const kFiyatListesi = R"SQL(
 SELECT s.ID AS ID, s.DURUM AS DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI AS URUNGRUBU,
        fr.ACIKLAMA AS FIRMA, coalesce(CASE WHEN t.GECERLI THEN g.FIYAT_ID ELSE p.ID END, 0) AS FIYATID,
        coalesce(CASE WHEN t.GECERLI THEN g.FIYAT ELSE p.FIYAT END, 0)::double precision AS FIYAT,
-       coalesce(CASE WHEN t.GECERLI THEN g.ISLEM_TARIHI ELSE p.ISLEM_TARIHI END, timestamp '1899-12-30') AS ISLEMTARIHI,
-       timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT,
-       coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE
+       coalesce(CASE WHEN t.GECERLI THEN g.ISLEM_TARIHI ELSE p.ISLEM_TARIHI END, timestamp '1899-12-30')%2 AS ISLEMTARIHI,
+       coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE%1
 FROM STOK s
 LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
 LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
@@ -180,7 +182,7 @@ QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime 
                                                                TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
                                                                TMevcutTipi aMevcut)
 {
-    QString sql = QString::fromUtf8(kFiyatListesi);
+    QString sql = QString::fromUtf8(kFiyatListesi).arg(QString(), QStringLiteral("::text"));
     QVariantList params{StokSorgu::SonrakiGun(aTarih)};
     if (aMevcut == mevtOlan)
         sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
@@ -204,7 +206,9 @@ QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime 
 QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
                                                          TStokFiyatTipi, const QDateTime &aIslemTarihi)
 {
-    QString sql = QString::fromUtf8(kFiyatListesi);
+    QString sql = QString::fromUtf8(kFiyatListesi)
+                      .arg(QStringLiteral(", timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT"),
+                           QString());
     QVariantList params{StokSorgu::SonrakiGun(aIslemTarihi)};
     const QString barkod = BarkodOku(aBarkod);
     if (!barkod.isEmpty()) {

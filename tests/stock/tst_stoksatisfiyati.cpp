@@ -7,6 +7,8 @@
 
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
+#include "data/FiyatListItem.h"
+#include "stock/FiyatDegistirService.h"
 #include "stock/StokSatisFiyatiOzeti.h"
 #include "stock/StokService.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -275,6 +277,23 @@ private Q_SLOTS:
         QCOMPARE(satir(bugun.addDays(1)), (QPair<int, double>(yarin, 12)));
         QCOMPARE(satir(bugun.addDays(-1)).second, 10.0);
         QVERIFY(listelerDogru());
+
+        // The quick price change's own list: the row in force with its date
+        // (two products whose rows share a date, one without a price).
+        const int ikinci = urun(QStringLiteral("GÜNLÜK İKİ"));
+        d.Fiyat(ikinci, 2, QDateTime(bugun.addDays(-5), QTime(9, 0)), 7);
+        const int fiyatsiz = urun(QStringLiteral("FİYATSIZ"));
+        TFiyatDegistirService servis(s);
+        QHash<int, TFiyatListItem> liste;
+        for (const TFiyatListItem &i : servis.VeritabanindanGetir(nullptr, nullptr, dtipHepsi, mevtHepsi))
+            liste.insert(i.Id(), i);
+        QVERIFY(liste.contains(stok) && liste.contains(ikinci) && liste.contains(fiyatsiz));
+        QCOMPARE(liste.value(stok).Fiyat(), 11.0);
+        QCOMPARE(liste.value(stok).IslemTarihi(), QDateTime(bugun, QTime(23, 59, 59)));
+        QCOMPARE(liste.value(ikinci).Fiyat(), 7.0);
+        QCOMPARE(liste.value(ikinci).IslemTarihi(), QDateTime(bugun.addDays(-5), QTime(9, 0)));
+        QCOMPARE(liste.value(fiyatsiz).Fiyat(), 0.0);
+        QCOMPARE(liste.value(fiyatsiz).IslemTarihi(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     }
 
     // Two workstations price the same product at once: the second waits for
