@@ -152,8 +152,8 @@ namespace {
 // The products with their sale price in force on a day (calendar day: a
 // price recorded later that day counts), stock from the summary. The price
 // is the kept one (STOK_SATIS_FIYATI) when that holds just before the next
-// day; otherwise, as for a price dated later today, the product's price rows
-// are read. %1: further columns (the price check's empty raise date and new
+// day (its row dated before it, its next change not); otherwise, as for a
+// price dated later today, the product's price rows are read. %1: further columns (the price check's empty raise date and new
 // price; the quick price change reads neither, and a list of every product
 // is spared a date a row to read); %2: "::text" gives the price's date as
 // its text, for a reader that turns each distinct date into a date once.
@@ -169,8 +169,8 @@ LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
 LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
 LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
 CROSS JOIN LATERAL (SELECT g.STOK_ID IS NULL
-                           OR dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI,
-                                                     $1::timestamp - interval '1 microsecond') AS GECERLI) t
+                           OR ((g.ISLEM_TARIHI IS NULL OR g.ISLEM_TARIHI < $1::timestamp)
+                               AND (g.SONRAKI_TARIHI IS NULL OR g.SONRAKI_TARIHI >= $1::timestamp)) AS GECERLI) t
 LEFT JOIN LATERAL (SELECT f.ID, f.FIYAT, f.ISLEM_TARIHI FROM STOK_FIYAT f
                    WHERE NOT t.GECERLI AND f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
                    ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) p ON true
