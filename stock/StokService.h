@@ -11,6 +11,7 @@
 #include "stock/StokUrunGrubuService.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -207,12 +208,15 @@ public:
                              double &KarTutari, bool Yuvarlama, QStringList *DStrList = nullptr);
     static double KarOraniHesapla(double BurutTutar, double KarTutari, int FIrsKarHesTipi);
     // Products with their sale price in force on the day: Id, Durum, Barkod,
-    // UrunAdi, UrunGrubu, Firma, FiyatID, Fiyat, IslemTarihi, ZamTarihi,
-    // YeniFiyat, Bakiye. Filters: manufacturer and group (nullptr: any),
-    // status, stock.
+    // UrunAdi, UrunGrubu, Firma, FiyatID, Fiyat, IslemTarihi (as text),
+    // Bakiye. Filters: manufacturer and group (nullptr: any), status, stock.
     QList<kalmora::orm::ResultRow> GetFiyatBrowseList(const QDateTime &aTarih, TStokFirma *aFirma,
                                                       TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
                                                       TMevcutTipi aMevcut);
+    // The same rows as an open query, columns in that order, for a reader
+    // of every product that makes its own rows.
+    QSqlQuery GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
+                                  TDurumTipi aDurumTipi, TMevcutTipi aMevcut);
     // The same rows for the products of the barcode, or else of the exact name.
     QList<kalmora::orm::ResultRow> GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
                                                 TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);

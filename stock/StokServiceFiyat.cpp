@@ -178,29 +178,50 @@ WHERE true)SQL";
 
 } // namespace
 
-QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime &aTarih, TStokFirma *aFirma,
-                                                               TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
-                                                               TMevcutTipi aMevcut)
+namespace {
+
+// The quick price change's statement with its filters.
+QString fiyatListesiSorgusu(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
+                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut, QVariantList &aParams)
 {
     QString sql = QString::fromUtf8(kFiyatListesi).arg(QString(), QStringLiteral("::text"));
-    QVariantList params{StokSorgu::SonrakiGun(aTarih)};
+    aParams = {StokSorgu::SonrakiGun(aTarih)};
     if (aMevcut == mevtOlan)
         sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
     else if (aMevcut == mevtOlmayan)
         sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
     if (aFirma) {
-        params << aFirma->Id();
-        sql += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(params.size());
+        aParams << aFirma->Id();
+        sql += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(aParams.size());
     }
     if (aUrunGrubu) {
-        params << aUrunGrubu->Id();
-        sql += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(params.size());
+        aParams << aUrunGrubu->Id();
+        sql += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(aParams.size());
     }
     if (aDurumTipi == dtipAktif)
         sql += QStringLiteral(" AND s.DURUM = 'T'");
     else if (aDurumTipi == dtipPasif)
         sql += QStringLiteral(" AND s.DURUM = 'F'");
+    return sql;
+}
+
+} // namespace
+
+QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime &aTarih, TStokFirma *aFirma,
+                                                               TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
+                                                               TMevcutTipi aMevcut)
+{
+    QVariantList params;
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
     return StokSorgu::Satirlar(*FManager, sql, params);
+}
+
+QSqlQuery TStokService::GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
+                                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut)
+{
+    QVariantList params;
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
+    return StokSorgu::Sec(*FManager, sql, params);
 }
 
 QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
