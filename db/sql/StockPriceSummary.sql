@@ -186,6 +186,7 @@ CREATE FUNCTION dbo.StokSatisFiyatiOzetiFarklari()
 RETURNS TABLE (STOK_ID integer, OZET_FIYAT_ID integer, FIYAT_ID integer,
                OZET_SONRAKI_TARIHI timestamp, SONRAKI_TARIHI timestamp)
 LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
 #variable_conflict use_column
 BEGIN
