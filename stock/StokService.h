@@ -217,7 +217,9 @@ public:
     // of every product that makes its own rows.
     QSqlQuery GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
                                   TDurumTipi aDurumTipi, TMevcutTipi aMevcut);
-    // The same rows for the products of the barcode, or else of the exact name.
+    // The price check's rows for the products of the barcode, or else of the
+    // exact name: the same columns with IslemTarihi a date, then ZamTarihi
+    // and YeniFiyat (empty).
     QList<kalmora::orm::ResultRow> GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
                                                 TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
     // Parameters of the profit calculation; the application's cached ones when none were set.
