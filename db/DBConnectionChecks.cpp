@@ -361,6 +361,13 @@ TObjectsUpdate updateObjects(const TConnectionConfiguration &settings, kalmora::
         }
         // False: the script's fingerprint is current and none of its objects is missing.
         const bool scriptRan = ::UpdateDatabaseObjects(c->Database());
+        // Kept sale prices that a dated price has overtaken since (the lists
+        // read those products' price rows until then) are computed again.
+        try {
+            orm.Execute(QStringLiteral("SELECT dbo.StokSatisFiyatiOzetiniIlerlet()"));
+        } catch (const kalmora::orm::Error &e) {
+            qWarning().noquote() << "Satış fiyatı özeti ilerletilemedi:" << e.Message();
+        }
         if (!statements.isEmpty() || scriptRan)
             return TObjectsUpdate::Changed;
         if (aFound)

@@ -11,6 +11,7 @@
 #include "stock/StokSorgu.h"
 #include "stock/TabloOkuyucu.h"
 
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -45,31 +46,28 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
     const QDateTime simdi = QDateTime::currentDateTime();
     const QDateTime bugun(simdi.date(), QTime(0, 0));
     QList<TFiyatListItem> liste;
-    const QList<kalmora::orm::ResultRow> satirlar =
-        FStokService.GetFiyatBrowseList(simdi, aFirma, aUrunGrubu, aDurum, aMevcut);
-    if (satirlar.isEmpty())
-        return liste;
-    // Every row has the columns of the first: each name is looked up once.
-    const QStringList &adlar = satirlar.first().Aliases();
-    const auto sutun = [&adlar](const char *ad) {
-        const QLatin1String a(ad);
-        for (int i = 0; i < adlar.size(); ++i)
-            if (adlar.at(i).compare(a, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
+    // Every product: read straight from the query, columns in the order
+    // GetFiyatBrowseQuery gives them.
+    QSqlQuery q = FStokService.GetFiyatBrowseQuery(simdi, aFirma, aUrunGrubu, aDurum, aMevcut);
+    // The price dates come as text: prices are mostly dated on the few days
+    // price lists came, so each distinct date is made into a date once.
+    QHash<QString, QDateTime> tarihler;
+    const auto tarih = [&tarihler](const QVariant &aDeger) {
+        if (aDeger.typeId() != QMetaType::QString)
+            return aDeger.toDateTime();
+        const QString metin = aDeger.toString();
+        auto it = tarihler.constFind(metin);
+        if (it == tarihler.constEnd())
+            it = tarihler.insert(metin, QDateTime::fromString(metin, Qt::ISODate));
+        return *it;
     };
-    const int cId = sutun("Id"), cDurum = sutun("Durum"), cBarkod = sutun("Barkod"), cUrunAdi = sutun("UrunAdi"),
-              cFiyatId = sutun("FiyatID"), cBakiye = sutun("Bakiye"), cFiyat = sutun("Fiyat"),
-              cYeniFiyat = sutun("YeniFiyat"), cIslemTarihi = sutun("IslemTarihi"), cUrunGrubu = sutun("UrunGrubu"),
-              cFirma = sutun("Firma");
-    liste.reserve(satirlar.size());
-    for (const kalmora::orm::ResultRow &r : satirlar) {
-        const auto v = [&r](int aSutun) { return r.Value(aSutun); };
+    if (q.size() > 0)
+        liste.reserve(q.size());
+    while (q.next()) {
         // DURUM is 'T' or 'F': a text "F" would read as true.
-        liste << TFiyatListItem(v(cId).toInt(), v(cDurum).toString() == QLatin1String("T"), v(cBarkod).toString(),
-                                v(cUrunAdi).toString(), v(cFiyatId).toInt(), v(cBakiye).toDouble(), v(cFiyat).toDouble(),
-                                v(cYeniFiyat).toDouble(), v(cIslemTarihi).toDateTime(), bugun, 0, false,
-                                v(cUrunGrubu).toString(), v(cFirma).toString());
+        liste << TFiyatListItem(q.value(0).toInt(), q.value(1).toString() == QLatin1String("T"), q.value(2).toString(),
+                                q.value(3).toString(), q.value(6).toInt(), q.value(9).toDouble(), q.value(7).toDouble(),
+                                0, tarih(q.value(8)), bugun, 0, false, q.value(4).toString(), q.value(5).toString());
     }
     return liste;
 }

@@ -11,6 +11,7 @@
 #include "stock/StokUrunGrubuService.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -207,13 +208,18 @@ public:
                              double &KarTutari, bool Yuvarlama, QStringList *DStrList = nullptr);
     static double KarOraniHesapla(double BurutTutar, double KarTutari, int FIrsKarHesTipi);
     // Products with their sale price in force on the day: Id, Durum, Barkod,
-    // UrunAdi, UrunGrubu, Firma, FiyatID, Fiyat, IslemTarihi, ZamTarihi,
-    // YeniFiyat, Bakiye. Filters: manufacturer and group (nullptr: any),
-    // status, stock.
+    // UrunAdi, UrunGrubu, Firma, FiyatID, Fiyat, IslemTarihi (as text),
+    // Bakiye. Filters: manufacturer and group (nullptr: any), status, stock.
     QList<kalmora::orm::ResultRow> GetFiyatBrowseList(const QDateTime &aTarih, TStokFirma *aFirma,
                                                       TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
                                                       TMevcutTipi aMevcut);
-    // The same rows for the products of the barcode, or else of the exact name.
+    // The same rows as an open query, columns in that order, for a reader
+    // of every product that makes its own rows.
+    QSqlQuery GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
+                                  TDurumTipi aDurumTipi, TMevcutTipi aMevcut);
+    // The price check's rows for the products of the barcode, or else of the
+    // exact name: the same columns with IslemTarihi a date, then ZamTarihi
+    // and YeniFiyat (empty).
     QList<kalmora::orm::ResultRow> GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
                                                 TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
     // Parameters of the profit calculation; the application's cached ones when none were set.

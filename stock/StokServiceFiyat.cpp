@@ -150,20 +150,60 @@ double TStokService::KarOraniHesapla(double BurutTutar, double KarTutari, int FI
 namespace {
 
 // The products with their sale price in force on a day (calendar day: a
-// price recorded later that day counts), stock from the summary.
+// price recorded later that day counts), stock from the summary. The price
+// is the kept one (STOK_SATIS_FIYATI) when that holds just before the next
+// day (its row dated before it, its next change not); otherwise, as for a
+// price dated later today, the product's price rows are read. %1: further columns (the price check's empty raise date and new
+// price; the quick price change reads neither, and a list of every product
+// is spared a date a row to read); %2: "::text" gives the price's date as
+// its text, for a reader that turns each distinct date into a date once.
 const char *const kFiyatListesi = R"SQL(
 SELECT s.ID AS ID, s.DURUM AS DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI AS URUNGRUBU,
-       fr.ACIKLAMA AS FIRMA, coalesce(p.ID, 0) AS FIYATID, coalesce(p.FIYAT, 0)::double precision AS FIYAT,
-       coalesce(p.ISLEM_TARIHI, timestamp '1899-12-30') AS ISLEMTARIHI, timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT,
-       coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE
+       fr.ACIKLAMA AS FIRMA, coalesce(CASE WHEN t.GECERLI THEN g.FIYAT_ID ELSE p.ID END, 0) AS FIYATID,
+       coalesce(CASE WHEN t.GECERLI THEN g.FIYAT ELSE p.FIYAT END, 0)::double precision AS FIYAT,
+       coalesce(CASE WHEN t.GECERLI THEN g.ISLEM_TARIHI ELSE p.ISLEM_TARIHI END, timestamp '1899-12-30')%2 AS ISLEMTARIHI,
+       coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE%1
 FROM STOK s
 LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
 LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
 LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
+LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
+CROSS JOIN LATERAL (SELECT g.STOK_ID IS NULL
+                           OR ((g.ISLEM_TARIHI IS NULL OR g.ISLEM_TARIHI < $1::timestamp)
+                               AND (g.SONRAKI_TARIHI IS NULL OR g.SONRAKI_TARIHI >= $1::timestamp)) AS GECERLI) t
 LEFT JOIN LATERAL (SELECT f.ID, f.FIYAT, f.ISLEM_TARIHI FROM STOK_FIYAT f
-                   WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
+                   WHERE NOT t.GECERLI AND f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
                    ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) p ON true
 WHERE true)SQL";
+
+} // namespace
+
+namespace {
+
+// The quick price change's statement with its filters.
+QString fiyatListesiSorgusu(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
+                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut, QVariantList &aParams)
+{
+    QString sql = QString::fromUtf8(kFiyatListesi).arg(QString(), QStringLiteral("::text"));
+    aParams = {StokSorgu::SonrakiGun(aTarih)};
+    if (aMevcut == mevtOlan)
+        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
+    else if (aMevcut == mevtOlmayan)
+        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
+    if (aFirma) {
+        aParams << aFirma->Id();
+        sql += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(aParams.size());
+    }
+    if (aUrunGrubu) {
+        aParams << aUrunGrubu->Id();
+        sql += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(aParams.size());
+    }
+    if (aDurumTipi == dtipAktif)
+        sql += QStringLiteral(" AND s.DURUM = 'T'");
+    else if (aDurumTipi == dtipPasif)
+        sql += QStringLiteral(" AND s.DURUM = 'F'");
+    return sql;
+}
 
 } // namespace
 
@@ -171,31 +211,25 @@ QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime 
                                                                TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
                                                                TMevcutTipi aMevcut)
 {
-    QString sql = QString::fromUtf8(kFiyatListesi);
-    QVariantList params{StokSorgu::SonrakiGun(aTarih)};
-    if (aMevcut == mevtOlan)
-        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
-    else if (aMevcut == mevtOlmayan)
-        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
-    if (aFirma) {
-        params << aFirma->Id();
-        sql += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(params.size());
-    }
-    if (aUrunGrubu) {
-        params << aUrunGrubu->Id();
-        sql += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(params.size());
-    }
-    if (aDurumTipi == dtipAktif)
-        sql += QStringLiteral(" AND s.DURUM = 'T'");
-    else if (aDurumTipi == dtipPasif)
-        sql += QStringLiteral(" AND s.DURUM = 'F'");
+    QVariantList params;
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
     return StokSorgu::Satirlar(*FManager, sql, params);
+}
+
+QSqlQuery TStokService::GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
+                                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut)
+{
+    QVariantList params;
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
+    return StokSorgu::Sec(*FManager, sql, params);
 }
 
 QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
                                                          TStokFiyatTipi, const QDateTime &aIslemTarihi)
 {
-    QString sql = QString::fromUtf8(kFiyatListesi);
+    QString sql = QString::fromUtf8(kFiyatListesi)
+                      .arg(QStringLiteral(", timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT"),
+                           QString());
     QVariantList params{StokSorgu::SonrakiGun(aIslemTarihi)};
     const QString barkod = BarkodOku(aBarkod);
     if (!barkod.isEmpty()) {

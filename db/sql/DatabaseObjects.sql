@@ -2243,53 +2243,62 @@ BEGIN
     END IF;
 
     -- Set-based: the quantity on hand from the summary of the final
-    -- movements (STOK_BAKIYE, kept by its triggers), one pass over the
-    -- prices and the serials, joined to the chosen products (the quantity,
-    -- today's sale price and serial count are what GetStokDetay(product, 1,
-    -- 1, GetEldekiSeri, 2) gives for each row).
+    -- movements (STOK_BAKIYE, kept by its triggers), the sale price from its
+    -- summary (STOK_SATIS_FIYATI), one pass over the serials, joined to the
+    -- chosen products (the quantity, today's sale price and serial count are
+    -- what GetStokDetay(product, 1, 1, GetEldekiSeri, 2) gives for each
+    -- row). The inner select is kept apart (OFFSET 0) so that each figure is
+    -- worked out once per product, not again in every column that uses it.
     RETURN QUERY
-    WITH d AS (
-        SELECT s.*, coalesce(h.BAKIYE, 0)::double precision AS D_MIKTAR,
-               coalesce(f.FIYAT, 0)::double precision AS D_FIYAT,
-               coalesce(sr.SAYI, 0) AS D_SERI
-        FROM STOK s
-        LEFT JOIN (SELECT b.STOK_ID, b.GIREN - b.CIKAN AS BAKIYE FROM STOK_BAKIYE b) h ON h.STOK_ID = s.ID
-        LEFT JOIN (SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, round(sf.FIYAT::numeric, 2)::double precision AS FIYAT
-                   FROM STOK_FIYAT sf
-                   WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp
-                   ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC) f ON f.STOK_ID = s.ID
-        LEFT JOIN (SELECT sm.STOK_ID, count(*)::integer AS SAYI
-                   FROM SERI_MIAD sm
-                   WHERE sm.SON_DURUMU = 1
-                   GROUP BY sm.STOK_ID) sr ON GetStokListesi.GetEldekiSeri = 1 AND sr.STOK_ID = s.ID
-        WHERE (basAdi IS NULL OR s.URUN_ADI >= basAdi)
-          AND (bitAdi IS NULL OR s.URUN_ADI <= bitAdi)
-          AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
-          AND (coalesce(receteTipiIdList, '') = '' OR position(',' || s.RECETE_TIPI || ',' IN receteTipiIdList) > 0)
-          AND (coalesce(receteHesapTipiIdList, '') = '' OR position(',' || s.RECETE_HESAP_TIPI || ',' IN receteHesapTipiIdList) > 0)
-          AND (coalesce(urunGrubuIdList, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN urunGrubuIdList) > 0)
-          AND (coalesce(farmasotikFormIdList, '') = '' OR position(',' || s.FARMASOTIK_FORM_ID || ',' IN farmasotikFormIdList) > 0)
-          AND (coalesce(farmasotikSekilIdList, '') = '' OR position(',' || s.FARMASOTIK_SEKIL_ID || ',' IN farmasotikSekilIdList) > 0)
-          AND (coalesce(farmakolojikGrupIdList, '') = '' OR position(',' || s.FARMAKOLOJIK_GRUP_ID || ',' IN farmakolojikGrupIdList) > 0)
-          AND (coalesce(kullanimSekliIdList, '') = '' OR position(',' || s.KULLANIM_SEKLI_ID || ',' IN kullanimSekliIdList) > 0)
-          AND (coalesce(butceTalimatiIdList, '') = '' OR position(',' || s.BUTCE_TALIMATI_ID || ',' IN butceTalimatiIdList) > 0)
-          AND (coalesce(ozelGrup1IdList, '') = '' OR position(',' || s.OZEL_GRUP_1_ID || ',' IN ozelGrup1IdList) > 0)
-          AND (coalesce(ozelGrup2IdList, '') = '' OR position(',' || s.OZEL_GRUP_2_ID || ',' IN ozelGrup2IdList) > 0)
-          AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || s.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
-          AND (GetStokListesi.Uts <> 1 OR s.UTS = 'T')
-          AND (GetStokListesi.durum = 'D' OR s.DURUM = GetStokListesi.durum)
-          AND (GetStokListesi.GirisUyari = 'F' OR s.RENKLI_RECETE_GIRIS_UYARISI = GetStokListesi.GirisUyari)
-          AND (GetStokListesi.kdvOrani = '-1' OR s.KDV_ORANI = GetStokListesi.kdvOrani::double precision)
-          AND (GetStokListesi.RRUyariTipId = 0 OR s.RRECETE_UYARI_TIP = GetStokListesi.RRUyariTipId)
-    )
     SELECT d.ID, d.BARKOD_1::varchar, d.URUN_ADI::varchar, d.KAR_ORANI::double precision,
            d.D_MIKTAR, d.D_FIYAT, d.KAMU_INDIRIMI::double precision,
-           (d.D_FIYAT - d.D_FIYAT * d.KAMU_INDIRIMI / 100)::double precision,
-           (d.D_MIKTAR * (d.D_FIYAT - d.D_FIYAT * d.KAMU_INDIRIMI / 100))::double precision,
-           (d.D_MIKTAR * d.D_FIYAT)::double precision,
+           d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_FIYAT,
            d.D_SERI, ug.ADI::varchar, g1.ACIKLAMA::varchar, g2.ACIKLAMA::varchar,
            g3.ACIKLAMA::varchar, g4.ACIKLAMA::varchar, g5.ACIKLAMA::varchar, g6.ACIKLAMA::varchar
-    FROM d
+    FROM (SELECT f.*, (f.D_FIYAT - f.D_FIYAT * f.KAMU_INDIRIMI / 100)::double precision AS D_KAMU_FIYATI
+          FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI, s.URUN_GRUBU_ID,
+                       s.FARMASOTIK_FORM_ID, s.FARMASOTIK_SEKIL_ID, s.FARMAKOLOJIK_GRUP_ID, s.KULLANIM_SEKLI_ID,
+                       s.FIRMA_ID, s.RAFI_ID,
+                       CASE ay WHEN 1 THEN s.MINIMUM_01 WHEN 2 THEN s.MINIMUM_02 WHEN 3 THEN s.MINIMUM_03
+                               WHEN 4 THEN s.MINIMUM_04 WHEN 5 THEN s.MINIMUM_05 WHEN 6 THEN s.MINIMUM_06
+                               WHEN 7 THEN s.MINIMUM_07 WHEN 8 THEN s.MINIMUM_08 WHEN 9 THEN s.MINIMUM_09
+                               WHEN 10 THEN s.MINIMUM_10 WHEN 11 THEN s.MINIMUM_11 ELSE s.MINIMUM_12 END AS D_MINIMUM,
+                       coalesce(h.GIREN - h.CIKAN, 0)::double precision AS D_MIKTAR,
+                       -- today's sale price as kept by its triggers; a product
+                       -- whose kept row no longer holds (a dated price has come
+                       -- into force) is read from its price rows
+                       (CASE WHEN g.STOK_ID IS NULL THEN 0
+                             WHEN dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI, localtimestamp)
+                               THEN coalesce(g.YUVARLAK_FIYAT, 0)
+                             ELSE dbo.GetStokFiyat(s.ID, 2, NULL) END)::double precision AS D_FIYAT,
+                       coalesce(sr.SAYI, 0) AS D_SERI
+                FROM STOK s
+                LEFT JOIN STOK_BAKIYE h ON h.STOK_ID = s.ID
+                LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
+                LEFT JOIN (SELECT sm.STOK_ID, count(*)::integer AS SAYI
+                           FROM SERI_MIAD sm
+                           WHERE sm.SON_DURUMU = 1
+                           GROUP BY sm.STOK_ID) sr ON GetStokListesi.GetEldekiSeri = 1 AND sr.STOK_ID = s.ID
+                WHERE (basAdi IS NULL OR s.URUN_ADI >= basAdi)
+                  AND (bitAdi IS NULL OR s.URUN_ADI <= bitAdi)
+                  AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+                  AND (coalesce(receteTipiIdList, '') = '' OR position(',' || s.RECETE_TIPI || ',' IN receteTipiIdList) > 0)
+                  AND (coalesce(receteHesapTipiIdList, '') = '' OR position(',' || s.RECETE_HESAP_TIPI || ',' IN receteHesapTipiIdList) > 0)
+                  AND (coalesce(urunGrubuIdList, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN urunGrubuIdList) > 0)
+                  AND (coalesce(farmasotikFormIdList, '') = '' OR position(',' || s.FARMASOTIK_FORM_ID || ',' IN farmasotikFormIdList) > 0)
+                  AND (coalesce(farmasotikSekilIdList, '') = '' OR position(',' || s.FARMASOTIK_SEKIL_ID || ',' IN farmasotikSekilIdList) > 0)
+                  AND (coalesce(farmakolojikGrupIdList, '') = '' OR position(',' || s.FARMAKOLOJIK_GRUP_ID || ',' IN farmakolojikGrupIdList) > 0)
+                  AND (coalesce(kullanimSekliIdList, '') = '' OR position(',' || s.KULLANIM_SEKLI_ID || ',' IN kullanimSekliIdList) > 0)
+                  AND (coalesce(butceTalimatiIdList, '') = '' OR position(',' || s.BUTCE_TALIMATI_ID || ',' IN butceTalimatiIdList) > 0)
+                  AND (coalesce(ozelGrup1IdList, '') = '' OR position(',' || s.OZEL_GRUP_1_ID || ',' IN ozelGrup1IdList) > 0)
+                  AND (coalesce(ozelGrup2IdList, '') = '' OR position(',' || s.OZEL_GRUP_2_ID || ',' IN ozelGrup2IdList) > 0)
+                  AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || s.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
+                  AND (GetStokListesi.Uts <> 1 OR s.UTS = 'T')
+                  AND (GetStokListesi.durum = 'D' OR s.DURUM = GetStokListesi.durum)
+                  AND (GetStokListesi.GirisUyari = 'F' OR s.RENKLI_RECETE_GIRIS_UYARISI = GetStokListesi.GirisUyari)
+                  AND (GetStokListesi.kdvOrani = '-1' OR s.KDV_ORANI = GetStokListesi.kdvOrani::double precision)
+                  AND (GetStokListesi.RRUyariTipId = 0 OR s.RRECETE_UYARI_TIP = GetStokListesi.RRUyariTipId)
+                OFFSET 0) f) d
     LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = d.URUN_GRUBU_ID
     LEFT JOIN GRUP g1 ON g1.ID = d.FARMASOTIK_FORM_ID
     LEFT JOIN GRUP g2 ON g2.ID = d.FARMASOTIK_SEKIL_ID
@@ -2300,11 +2309,7 @@ BEGIN
     WHERE (GetStokListesi.SeriStokAdediFarkliOlanlariGoster <> 1 OR d.D_MIKTAR <> d.D_SERI)
       AND (GetStokListesi.mevcut <> 1 OR d.D_MIKTAR BETWEEN GetStokListesi.minimumMevcut AND GetStokListesi.maximumMevcut)
       -- both limit switches test the quantity against this month's minimum level
-      AND ((GetStokListesi.minLimitMevcut <> 1 AND GetStokListesi.maxLimitMevcut <> 1)
-           OR d.D_MIKTAR >= CASE ay WHEN 1 THEN d.MINIMUM_01 WHEN 2 THEN d.MINIMUM_02 WHEN 3 THEN d.MINIMUM_03
-                                    WHEN 4 THEN d.MINIMUM_04 WHEN 5 THEN d.MINIMUM_05 WHEN 6 THEN d.MINIMUM_06
-                                    WHEN 7 THEN d.MINIMUM_07 WHEN 8 THEN d.MINIMUM_08 WHEN 9 THEN d.MINIMUM_09
-                                    WHEN 10 THEN d.MINIMUM_10 WHEN 11 THEN d.MINIMUM_11 ELSE d.MINIMUM_12 END)
+      AND ((GetStokListesi.minLimitMevcut <> 1 AND GetStokListesi.maxLimitMevcut <> 1) OR d.D_MIKTAR >= d.D_MINIMUM)
     ORDER BY d.URUN_ADI, d.ID;
 END;
 $$
@@ -2659,10 +2664,13 @@ BEGIN
         WHERE h.GECICI = 'F'
         GROUP BY h.STOK_ID
     ), fiyat AS (
-        SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, round(sf.FIYAT::numeric, 2)::double precision AS FIYAT
-        FROM STOK_FIYAT sf
-        WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp
-        ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC
+        -- today's sale price of the tracked products from its summary
+        SELECT g.STOK_ID,
+               CASE WHEN dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI, localtimestamp)
+                    THEN g.YUVARLAK_FIYAT
+                    ELSE dbo.GetStokFiyat(g.STOK_ID, 2, NULL) END AS FIYAT
+        FROM STOK_SATIS_FIYATI g
+        WHERE g.STOK_ID IN (SELECT p.ID FROM p)
     ), ana AS (
         SELECT p.ID AS STOK_ID, p.BARKOD_1 AS BARKOD, 0 AS OLD_DATA, p.URUN_ADI,
                coalesce(fiyat.FIYAT, 0)::double precision AS FIYAT,

@@ -20,10 +20,16 @@ QString BakiyeDegeri(const QString &aTakmaAd)
 
 QString SatisFiyati(const QString &aStokId, const QString &aAn)
 {
-    return QStringLiteral("coalesce((SELECT round(f.FIYAT::numeric, 2)::double precision FROM STOK_FIYAT f "
-                          "WHERE f.STOK_ID = %1 AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI <= %2 "
-                          "ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0)")
-        .arg(aStokId, aAn);
+    const QString satirlardan = QStringLiteral("(SELECT round(f.FIYAT::numeric, 2)::double precision FROM STOK_FIYAT f "
+                                               "WHERE f.STOK_ID = %1 AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI <= %2 "
+                                               "ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1)");
+    if (aAn != QLatin1String("localtimestamp"))
+        return QStringLiteral("coalesce(%1, 0)").arg(satirlardan.arg(aStokId, aAn));
+    // Now: the kept price while it holds (no row: no sale price).
+    return QStringLiteral("coalesce((SELECT CASE WHEN dbo.SatisFiyatiGecerli(ssf_g.ISLEM_TARIHI, ssf_g.SONRAKI_TARIHI, "
+                          "localtimestamp) THEN ssf_g.YUVARLAK_FIYAT ELSE %2 END "
+                          "FROM STOK_SATIS_FIYATI ssf_g WHERE ssf_g.STOK_ID = %1), 0)")
+        .arg(aStokId, satirlardan.arg(QStringLiteral("ssf_g.STOK_ID"), aAn));
 }
 
 QString CariBilgileri(const QString &aKaynak)

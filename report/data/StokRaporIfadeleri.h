@@ -19,7 +19,8 @@ QString BakiyeKatilimi(const QString &aStokId, const QString &aTakmaAd = QString
 QString BakiyeDegeri(const QString &aTakmaAd = QStringLiteral("b"));
 
 // A product's sale price at a moment (as dbo.GetStokFiyat (id, 2, moment)),
-// read from the price index newest first; 0 without a price.
+// read from the price index newest first; 0 without a price. Now (the
+// default) it is the kept price of STOK_SATIS_FIYATI while that holds.
 QString SatisFiyati(const QString &aStokId, const QString &aAn = QStringLiteral("localtimestamp"));
 
 // The accounts of the ids in aKaynak (a statement with one column ID) with

@@ -434,7 +434,9 @@ TRaporSorgu UrunListesi(const TUrunListesiFiltresi &f)
             " dbo.GetStokEldekiSeriSayisi(s.ID) AS \"SeriMevcut\", s.URUN_ADI AS \"UrunAdi\", fi.ACIKLAMA AS \"Firma\","
             " ug.ADI AS \"UrunGrubu\", fs.ACIKLAMA AS \"FarmasotikSekil\", ff.ACIKLAMA AS \"FarmasotikForm\","
             " fg.ACIKLAMA AS \"FarmakolojikGrup\", ks.ACIKLAMA AS \"KullanimSekli\","
-            " dbo.GetStokBakiye(s.ID) AS \"Miktar\", dbo.GetStokFiyat(s.ID, 2, localtimestamp) AS \"Fiyat\","
+            " dbo.GetStokBakiye(s.ID) AS \"Miktar\", ")
+            + SatisFiyati(QStringLiteral("s.ID"))
+            + QStringLiteral(" AS \"Fiyat\","
             " s.MINIMUM_%1 AS MIN_SEVIYE, s.MAXIMUM_%1 AS MAX_SEVIYE"
             " FROM STOK s LEFT JOIN GRUP fi ON fi.ID = s.FIRMA_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID"
             " LEFT JOIN GRUP fs ON fs.ID = s.FARMASOTIK_SEKIL_ID"
