@@ -66,6 +66,29 @@ IlacBilgisi::TCevap IlacBilgisiSorgula(int aStokId)
 
 namespace {
 
+// A suggestion chain's expired login ("9001" with the status "401"; no other
+// error renews it): one renewal for the whole chain, then the step again; a
+// failed renewal answers the error that asked for it.
+template <class TZincir>
+bool OturumuYenile(TZincir &aZincir, const TErrorJsonDto &aHata, std::function<void()> aTekrar)
+{
+    if (aZincir.Yenilendi || aHata.Code != QLatin1String("9001") || aHata.Status != QLatin1String("401"))
+        return false;
+    aZincir.Yenilendi = true;
+    auto ben = aZincir.shared_from_this();
+    try {
+        aZincir.Servis.LoginAsync(qApp, [ben, aHata, tekrar = std::move(aTekrar)](const TLoginJsonDto &aGiris) {
+            if (aGiris.Success)
+                tekrar();
+            else
+                ben->Hata(aHata);
+        });
+    } catch (const Exception &) {
+        return false;
+    }
+    return true;
+}
+
 // One request chain of the suggestions: the client lives until its last
 // completion; the application object is the guard (the caller's callback
 // drops the answer of a caller that has gone).
@@ -88,24 +111,9 @@ struct TOneriZinciri : std::enable_shared_from_this<TOneriZinciri> {
         c.Durum = aHata.Status;
         Cevapla(c);
     }
-    // An expired token: one renewal, then the step again.
     bool Yenile(const TErrorJsonDto &aHata, std::function<void()> aTekrar)
     {
-        if (Yenilendi || !TVademecumService::isTokenExpired(aHata.Code, aHata.Status))
-            return false;
-        Yenilendi = true;
-        auto ben = shared_from_this();
-        try {
-            Servis.LoginAsync(qApp, [ben, aHata, tekrar = std::move(aTekrar)](const TLoginJsonDto &aGiris) {
-                if (aGiris.Success)
-                    tekrar();
-                else
-                    ben->Hata(aHata);
-            });
-        } catch (const Exception &) {
-            return false;
-        }
-        return true;
+        return OturumuYenile(*this, aHata, std::move(aTekrar));
     }
     void Ara()
     {
@@ -202,25 +210,9 @@ struct TReceteOneriZinciri : std::enable_shared_from_this<TReceteOneriZinciri> {
         c.Durum = aHata.Status;
         Cevap(c);
     }
-    // An expired token ("9001" with the status "401"): one renewal for the
-    // whole chain, then the step again; any other error is no renewal.
     bool Yenile(const TErrorJsonDto &aHata, std::function<void()> aTekrar)
     {
-        if (Yenilendi || aHata.Status != QLatin1String("401") || (aHata.Code != QLatin1String("9001") && aHata.Code != QLatin1String("0")))
-            return false;
-        Yenilendi = true;
-        auto ben = shared_from_this();
-        try {
-            Servis.LoginAsync(qApp, [ben, aHata, tekrar = std::move(aTekrar)](const TLoginJsonDto &aGiris) {
-                if (aGiris.Success)
-                    tekrar();
-                else
-                    ben->Hata(aHata);
-            });
-        } catch (const Exception &) {
-            return false;
-        }
-        return true;
+        return OturumuYenile(*this, aHata, std::move(aTekrar));
     }
     TStokDosageDto Doz(const QString &aBarkod, int aId) const
     {
