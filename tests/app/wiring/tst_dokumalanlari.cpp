@@ -1,0 +1,259 @@
+// Every shipped document design a daily window prints against the datasets
+// that window hands to its preview: the window opened on a real database
+// with a document in it, its print command, and every dataset and field the
+// design names among the datasets and their columns as the window built
+// them; the design prepared over them reaches a PDF.
+
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/invoice/InvoiceFixture.h"
+#include "tests/report/forms/TasarimAlanlari.h"
+#include "tests/stock/forms/GunlukBelgeFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "app/wiring/Wiring.h"
+#include "data/AppManager.h"
+#include "data/YetkiManager.h"
+#include "db/RaporTasarimService.h"
+#include "invoice/forms/FFatura.h"
+#include "prescription/BorcIlacService.h"
+#include "prescription/HastaService.h"
+#include "prescription/forms/FBorcIlac.h"
+#include "stock/forms/FFiyatGor.h"
+#include "stock/forms/FZayiat.h"
+#include "report/ReportExport.h"
+#include "report/ReportJob.h"
+#include "ui/FRepoHareket.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kalmora::test;
+using namespace invoicefx;
+
+namespace {
+
+const QString kDepo = QStringLiteral(":/db/stored/mxsDokumler/");
+
+} // namespace
+
+class tst_DokumAlanlari : public QObject {
+    Q_OBJECT
+    InvoiceDb d;
+    std::unique_ptr<kalmora::app::TWiring> m_wiring;
+    QString m_neden; // why the row's window did not get its document
+
+    QWidget *olmadi(const QString &aNeden)
+    {
+        m_neden = aNeden;
+        return nullptr;
+    }
+
+    // A stored invoice of the type with one line, opened in its window.
+    QWidget *fatura(TStokFisTipi aTip)
+    {
+        TFaturaService s(*d.manager);
+        s.New(aTip, false);
+        s.Entity()->SetCari(d.Depo(QStringLiteral("DÖKÜM DEPOSU")));
+        s.Entity()->SetNo(QStringLiteral("DK-%1").arg(++d.n));
+        s.Entity()->SetTarih(at(2026, 3, 3, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(aTip, d.UrunEkle(QStringLiteral("DÖKÜM İLACI")), 2, 100, 25, 10);
+        h.Iskonto1 = 5;
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFRepoHareket::Execute<TFFatura>(nullptr, s.Entity()->Id(), false, false, {QStringLiteral("FisTipi"), int(aTip)},
+                                         fskNormal);
+        return acikPencere<TFFatura>();
+    }
+
+    // Today's wastage with one pack scanned in.
+    QWidget *zayiat()
+    {
+        gunlukfx::Yetkiler(true, true, true);
+        const QString barkod = QStringLiteral("8690000%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const int stok = d.Urun(barkod, QStringLiteral("ZAYİ İLAÇ"), d.grup);
+        d.Fiyat(stok, sfytSatis, at(2020, 1, 1), 25);
+        const QDateTime t = at(2024, 1, 1);
+        const int h = d.Hareket(d.Fis(11, t), stok, 11, 1, 1, t);
+        const int seri = d.Seri(stok, QStringLiteral("ZS-1"), 1, 11, at(2030, 12, 31), QStringLiteral("LOT1"),
+                                {{"BARKOD", barkod}});
+        d.SeriHareket(seri, h, 11, 1);
+        TFRepoHareket::Execute<TFZayiat>(nullptr, 0, false, false, {}, fskNormal);
+        auto *w = acikPencere<TFZayiat>();
+        if (!w || !showActive(w))
+            return olmadi(QStringLiteral("the window does not open"));
+        if (!gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(barkod, QStringLiteral("ZS-1"))))
+            return olmadi(QStringLiteral("the scan reaches no cell"));
+        if (!QTest::qWaitFor([&] {
+                return d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = $1 AND FIS_TIPI = 8"), {stok})
+                               .toInt() == 1
+                    && w->Satirlar()->State() == kalmora::ui::TDataSetState::dsBrowse;
+            }, 10000))
+            return olmadi(QStringLiteral("the scanned line is not stored"));
+        return w;
+    }
+
+    // The price check with one product scanned in.
+    QWidget *fiyatGor()
+    {
+        const QString barkod = QStringLiteral("8690001%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const int stok = d.Urun(barkod, QStringLiteral("FİYATI SORULAN"), d.grup);
+        d.Fiyat(stok, sfytSatis, QDateTime::currentDateTime().addDays(-1), 1234.5);
+        auto *w = new TFFiyatGor();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (!showActive(w))
+            return olmadi(QStringLiteral("the window does not open"));
+        scan(w->edtBarkod(), barkod);
+        return w->Satirlar()->rowCount() == 1 ? w : olmadi(QStringLiteral("the scanned product is not listed"));
+    }
+
+    // A patient's owed drugs with one pack scanned in.
+    QWidget *borcIlac()
+    {
+        QList<QPair<QString, bool>> haklar;
+        for (const QString &gun : {QStringLiteral("günceltarih"), QStringLiteral("eskitarih")})
+            for (const QString &a : {QStringLiteral("yeni"), QStringLiteral("düzelt"), QStringLiteral("sil"),
+                                     QStringLiteral("görüntüle")})
+                haklar.append({TBorcIlacService::Bolum() + u'.' + gun + u'.' + a, true});
+        fixture::SetRights(haklar);
+        const QString barkod = QStringLiteral("8690002%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const int stok = d.Urun(barkod, QStringLiteral("BORÇ İLACI"), d.grup);
+        d.Fiyat(stok, sfytSatis, at(2020, 1, 1), 12.5);
+        const QDateTime t = at(2024, 1, 1);
+        const int h = d.Hareket(d.Fis(11, t), stok, 11, 1, 1, t);
+        const int seri = d.Seri(stok, QStringLiteral("BI-1"), 1, 11, at(2030, 12, 31), QStringLiteral("LOT1"),
+                                {{"BARKOD", barkod}});
+        d.SeriHareket(seri, h, 11, 1);
+        THastaService hs;
+        hs.New();
+        hs.Entity()->SetAdi(QStringLiteral("DÖKÜM"));
+        hs.Entity()->SetSoyadi(QStringLiteral("BORÇLU"));
+        hs.Entity()->SetTcKimlikNo(QStringLiteral("1%1").arg(++d.n, 10, 10, QLatin1Char('0')));
+        hs.Entity()->SetVeresiye(true);
+        hs.Save();
+        const int hasta = hs.Entity()->Id();
+        TFRepoHareket::Execute<TFBorcIlac>(nullptr, 0, false, false, {QStringLiteral("HastaID"), hasta}, fskNormal);
+        auto *w = acikPencere<TFBorcIlac>();
+        if (!w || !showActive(w) || !QTest::qWaitFor([w, hasta] { return w->HastaID() == hasta; }, 30000))
+            return olmadi(QStringLiteral("the window does not open on the patient"));
+        if (!gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(barkod, QStringLiteral("BI-1"))))
+            return olmadi(QStringLiteral("the scan reaches no cell"));
+        if (!QTest::qWaitFor([&] {
+                return d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = $1 AND FIS_TIPI = 9"), {stok})
+                               .toInt() == 1
+                    && w->Satirlar()->State() == kalmora::ui::TDataSetState::dsBrowse;
+            }, 10000))
+            return olmadi(QStringLiteral("the scanned line is not stored"));
+        return w;
+    }
+
+    // The row's window with a document to print, and its print command.
+    std::pair<QWidget *, std::function<void()>> hazirla(const QString &aSatir)
+    {
+        QWidget *w = nullptr;
+        if (aSatir == QStringLiteral("TFFatura.AlisFaturaBasim"))
+            w = fatura(sftAlisFaturasi);
+        else if (aSatir == QStringLiteral("TFFatura.AlisIadeFaturaBasim"))
+            w = fatura(sftAlisIadeFaturasi);
+        else if (aSatir == QStringLiteral("TFZayiat.Miadı Dolanlar Listesi"))
+            w = zayiat();
+        else if (aSatir == QStringLiteral("TFBorcIlac.Varsayılan"))
+            w = borcIlac();
+        else if (aSatir == QStringLiteral("TFFiyatGor.Varsayılan")) {
+            auto *f = static_cast<TFFiyatGor *>(fiyatGor());
+            if (f && f->btnYazdir()->isEnabled())
+                return {f, [f] { f->btnYazdir()->click(); }};
+            return {};
+        }
+        QAction *a = w ? w->findChild<QAction *>(QStringLiteral("btnPrint")) : nullptr;
+        if (!a || !a->isVisible() || !a->isEnabled())
+            return {w, {}};
+        return {w, [a] { a->trigger(); }};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        d.OpenShared();
+        for (const char *k : {"TFatura.sftAlisFaturasi", "TFatura.sftAlisIadeFaturasi"})
+            if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = $1"), {QString::fromLatin1(k)})
+                    .toInt() == 0)
+                d.BelgeNumarasi(QString::fromLatin1(k), QStringLiteral("F"));
+        d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
+        d.BelgeNumarasi(QStringLiteral("TBorcIlac.sftBorcIlac"), QStringLiteral("BI"));
+        d.BelgeNumarasi(QStringLiteral("THasta"), QStringLiteral("H"));
+        fixture::AktifKalfa(*d.manager);
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+    }
+    void cleanupTestCase()
+    {
+        m_wiring.reset();
+        TAppManager::GetInstance().SetAktifKullanici(nullptr);
+        d.CloseShared();
+    }
+    void cleanup() { closeShownWindows(); }
+
+    void designs_data()
+    {
+        QTest::addColumn<QString>("bolum");
+        QTest::addColumn<QString>("tasarim");
+        for (const char *satir : {"TFFatura.AlisFaturaBasim", "TFFatura.AlisIadeFaturaBasim", "TFZayiat.Miadı Dolanlar Listesi",
+                                  "TFBorcIlac.Varsayılan", "TFFiyatGor.Varsayılan"}) {
+            const QString s = QString::fromUtf8(satir);
+            QTest::newRow(satir) << s.section(u'.', 0, 0) << s.section(u'.', 1);
+        }
+    }
+    void designs()
+    {
+        QFETCH(QString, bolum);
+        QFETCH(QString, tasarim);
+        QFile f(kDepo + bolum + u'.' + tasarim);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray xml = f.readAll();
+        TRaporTasarimService().SetRaporTasarim(bolum, tasarim, xml);
+
+        TRecordedInteraction recorded;
+        m_neden.clear();
+        const auto [pencere, yazdir] = hazirla(bolum + u'.' + tasarim);
+        QVERIFY2(pencere, qPrintable(m_neden));
+        QVERIFY(showActive(pencere));
+        QVERIFY2(bool(yazdir), "no print command, or it is disabled");
+
+        TOnizlemeVerisi onizleme;
+        onizlemeVerisiniAl(pencere, onizleme);
+        yazdir();
+        const auto sorulanlar = [&] {
+            QStringList s;
+            for (const auto &e : recorded.Record->Entries)
+                if (e.Kind != QLatin1String("progress"))
+                    s << e.Kind + u' ' + e.Title + u'|' + e.Text;
+            return s.join(u'\n');
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(onizleme.Goruldu, qPrintable(QStringLiteral("no preview; said: ") + sorulanlar()), 10000);
+        const QStringList hatalar = recorded.Record->Texts(QStringLiteral("message")).filter(QStringLiteral("Hata|"));
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+
+        QCOMPARE(onizleme.TasarimAdi, tasarim);
+        const QStringList eksik = eksikler(tasarimAlanlari(xml), onizleme.Sets, onizleme.Adlar);
+        QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(u'\n')));
+
+        TReportJob job;
+        job.SetReportDatasets(onizleme.Sets, onizleme.Adlar);
+        job.LoadDesign(xml);
+        const auto rapor = job.Prepare();
+        QVERIFY(!rapor.Pages.empty());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("d.pdf"));
+        ReportExport::Pdf(rapor, pdf);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+};
+
+QTEST_MAIN(tst_DokumAlanlari)
+#include "tst_dokumalanlari.moc"
