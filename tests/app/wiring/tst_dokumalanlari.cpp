@@ -19,6 +19,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
 #include "prescription/forms/FBorcIlac.h"
+#include "retail/forms/FPerakendeSatisSec.h"
 #include "stock/forms/FFiyatGor.h"
 #include "stock/forms/FZayiat.h"
 #include "report/ReportExport.h"
@@ -74,7 +75,6 @@ class tst_DokumAlanlari : public QObject {
     // Today's wastage with one pack scanned in.
     QWidget *zayiat()
     {
-        gunlukfx::Yetkiler(true, true, true);
         const QString barkod = QStringLiteral("8690000%1").arg(++d.n, 6, 10, QLatin1Char('0'));
         const int stok = d.Urun(barkod, QStringLiteral("ZAYİ İLAÇ"), d.grup);
         d.Fiyat(stok, sfytSatis, at(2020, 1, 1), 25);
@@ -115,12 +115,6 @@ class tst_DokumAlanlari : public QObject {
     // A patient's owed drugs with one pack scanned in.
     QWidget *borcIlac()
     {
-        QList<QPair<QString, bool>> haklar;
-        for (const QString &gun : {QStringLiteral("günceltarih"), QStringLiteral("eskitarih")})
-            for (const QString &a : {QStringLiteral("yeni"), QStringLiteral("düzelt"), QStringLiteral("sil"),
-                                     QStringLiteral("görüntüle")})
-                haklar.append({TBorcIlacService::Bolum() + u'.' + gun + u'.' + a, true});
-        fixture::SetRights(haklar);
         const QString barkod = QStringLiteral("8690002%1").arg(++d.n, 6, 10, QLatin1Char('0'));
         const int stok = d.Urun(barkod, QStringLiteral("BORÇ İLACI"), d.grup);
         d.Fiyat(stok, sfytSatis, at(2020, 1, 1), 12.5);
@@ -152,6 +146,34 @@ class tst_DokumAlanlari : public QObject {
         return w;
     }
 
+    // The day's retail sales with one sale of a pack, marked.
+    QWidget *perakendeSatislar()
+    {
+        const QString barkod = QStringLiteral("8690003%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const int stok = d.Urun(barkod, QStringLiteral("SATILAN İLAÇ"), d.grup);
+        const QDateTime t = at(2024, 1, 1);
+        const int giris = d.Hareket(d.Fis(11, t), stok, 11, 1, 1, t);
+        const int seri = d.Seri(stok, QStringLiteral("PS-1"), 2, 2, at(2030, 6, 30), QStringLiteral("LOT1"),
+                                {{"BARKOD", barkod}});
+        d.SeriHareket(seri, giris, 11, 1);
+        const QDateTime simdi = QDateTime::currentDateTime();
+        const int fis = d.Fis(sftPerakendeSatis, simdi);
+        d.w->insert(QStringLiteral("FATURA"), {{"STOK_FIS_ID", fis}});
+        const int satis = d.Hareket(fis, stok, sftPerakendeSatis, 2, 1, simdi, false, 0, 20);
+        d.SeriHareket(seri, satis, sftPerakendeSatis, 2);
+        auto liste = TFRepoForm::CreateAndSetupForm<TFPerakendeSatisSec>(nullptr, {QStringLiteral("SelectionMode"), true});
+        auto *w = liste.release();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (!showActive(w))
+            return olmadi(QStringLiteral("the window does not open"));
+        kalmora::ui::TGridModel *m = w->BrowseGridModel();
+        if (!QTest::qWaitFor([m] { return m->rowCount() > 0; }, 10000))
+            return olmadi(QStringLiteral("the sale is not listed"));
+        for (int r = 0; r < m->rowCount(); ++r)
+            m->SetMarked(r, true);
+        return w;
+    }
+
     // The row's window with a document to print, and its print command.
     std::pair<QWidget *, std::function<void()>> hazirla(const QString &aSatir)
     {
@@ -170,7 +192,15 @@ class tst_DokumAlanlari : public QObject {
                 return {f, [f] { f->btnYazdir()->click(); }};
             return {};
         }
-        QAction *a = w ? w->findChild<QAction *>(QStringLiteral("btnPrint")) : nullptr;
+        QString komut = QStringLiteral("btnPrint");
+        if (aSatir == QStringLiteral("TFPerakendeSatis.Varsayılan")) {
+            w = perakendeSatislar();
+            komut = QStringLiteral("btnListe");
+        } else if (aSatir == QStringLiteral("TFPerakendeSatis.Kupur")) {
+            w = perakendeSatislar();
+            komut = QStringLiteral("btnKupurYazdir");
+        }
+        QAction *a = w ? w->findChild<QAction *>(komut) : nullptr;
         if (!a || !a->isVisible() || !a->isEnabled())
             return {w, {}};
         return {w, [a] { a->trigger(); }};
@@ -197,6 +227,8 @@ private slots:
         TAppManager::GetInstance().SetAktifKullanici(nullptr);
         d.CloseShared();
     }
+    // Every right: the rows print, none of them is about rights.
+    void init() { TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false); }
     void cleanup() { closeShownWindows(); }
 
     void designs_data()
@@ -204,6 +236,7 @@ private slots:
         QTest::addColumn<QString>("bolum");
         QTest::addColumn<QString>("tasarim");
         for (const char *satir : {"TFFatura.AlisFaturaBasim", "TFFatura.AlisIadeFaturaBasim", "TFZayiat.Miadı Dolanlar Listesi",
+                                  "TFPerakendeSatis.Varsayılan", "TFPerakendeSatis.Kupur",
                                   "TFBorcIlac.Varsayılan", "TFFiyatGor.Varsayılan"}) {
             const QString s = QString::fromUtf8(satir);
             QTest::newRow(satir) << s.section(u'.', 0, 0) << s.section(u'.', 1);
