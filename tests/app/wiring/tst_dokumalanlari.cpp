@@ -19,7 +19,10 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
 #include "prescription/forms/FBorcIlac.h"
+#include "report/stock/forms/FFiyatBandrolBasimi.h"
+#include "report/stock/forms/FKareKodYazdirma.h"
 #include "retail/forms/FPerakendeSatisSec.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "stock/forms/FFiyatGor.h"
 #include "stock/forms/FZayiat.h"
 #include "report/ReportExport.h"
@@ -27,6 +30,10 @@
 #include "ui/FRepoHareket.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -40,6 +47,15 @@ using namespace invoicefx;
 namespace {
 
 const QString kDepo = QStringLiteral(":/db/stored/mxsDokumler/");
+
+// A barcode of the 12 digits with its EAN-13 check digit: tags print it as a bar code.
+QString ean13(const QString &a12)
+{
+    int toplam = 0;
+    for (int i = 0; i < 12; ++i)
+        toplam += a12.at(i).digitValue() * (i % 2 ? 3 : 1);
+    return a12 + QString::number((10 - toplam % 10) % 10);
+}
 
 } // namespace
 
@@ -75,7 +91,7 @@ class tst_DokumAlanlari : public QObject {
     // Today's wastage with one pack scanned in.
     QWidget *zayiat()
     {
-        const QString barkod = QStringLiteral("8690000%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const QString barkod = ean13(QStringLiteral("8690000%1").arg(++d.n, 5, 10, QLatin1Char('0')));
         const int stok = d.Urun(barkod, QStringLiteral("ZAYİ İLAÇ"), d.grup);
         d.Fiyat(stok, sfytSatis, at(2020, 1, 1), 25);
         const QDateTime t = at(2024, 1, 1);
@@ -101,7 +117,7 @@ class tst_DokumAlanlari : public QObject {
     // The price check with one product scanned in.
     QWidget *fiyatGor()
     {
-        const QString barkod = QStringLiteral("8690001%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const QString barkod = ean13(QStringLiteral("8690001%1").arg(++d.n, 5, 10, QLatin1Char('0')));
         const int stok = d.Urun(barkod, QStringLiteral("FİYATI SORULAN"), d.grup);
         d.Fiyat(stok, sfytSatis, QDateTime::currentDateTime().addDays(-1), 1234.5);
         auto *w = new TFFiyatGor();
@@ -115,7 +131,7 @@ class tst_DokumAlanlari : public QObject {
     // A patient's owed drugs with one pack scanned in.
     QWidget *borcIlac()
     {
-        const QString barkod = QStringLiteral("8690002%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const QString barkod = ean13(QStringLiteral("8690002%1").arg(++d.n, 5, 10, QLatin1Char('0')));
         const int stok = d.Urun(barkod, QStringLiteral("BORÇ İLACI"), d.grup);
         d.Fiyat(stok, sfytSatis, at(2020, 1, 1), 12.5);
         const QDateTime t = at(2024, 1, 1);
@@ -149,7 +165,7 @@ class tst_DokumAlanlari : public QObject {
     // The day's retail sales with one sale of a pack, marked.
     QWidget *perakendeSatislar()
     {
-        const QString barkod = QStringLiteral("8690003%1").arg(++d.n, 6, 10, QLatin1Char('0'));
+        const QString barkod = ean13(QStringLiteral("8690003%1").arg(++d.n, 5, 10, QLatin1Char('0')));
         const int stok = d.Urun(barkod, QStringLiteral("SATILAN İLAÇ"), d.grup);
         const QDateTime t = at(2024, 1, 1);
         const int giris = d.Hareket(d.Fis(11, t), stok, 11, 1, 1, t);
@@ -172,6 +188,44 @@ class tst_DokumAlanlari : public QObject {
         for (int r = 0; r < m->rowCount(); ++r)
             m->SetMarked(r, true);
         return w;
+    }
+
+    // Price tags of one product, in the design of that name.
+    QWidget *bandrol(const QString &aTasarim)
+    {
+        const int stok = d.Urun(ean13(QStringLiteral("8690004%1").arg(++d.n, 5, 10, QLatin1Char('0'))), QStringLiteral("ETİKETLİ İLAÇ"),
+                                d.grup);
+        d.Fiyat(stok, sfytSatis, QDateTime::currentDateTime().addDays(-3), 45.5);
+        auto *e = new TFFiyatBandrolBasimi();
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        if (!showActive(e))
+            return olmadi(QStringLiteral("the window does not open"));
+        e->UrunEkle(stok);
+        e->Goster();
+        auto *tasarimlar = e->findChild<QComboBox *>(QStringLiteral("cbxRaporTasarim"));
+        const int i = tasarimlar ? tasarimlar->findText(aTasarim) : -1;
+        if (i < 0)
+            return olmadi(QStringLiteral("the window does not offer the design"));
+        tasarimlar->setCurrentIndex(i);
+        return e;
+    }
+
+    // Data-matrix labels of three packs made up in the window.
+    QWidget *kareKod()
+    {
+        const QString barkod = ean13(QStringLiteral("8690005%1").arg(++d.n, 5, 10, QLatin1Char('0')));
+        d.Urun(barkod, QStringLiteral("KAREKODLU İLAÇ"), d.grup);
+        auto *e = new TFKareKodYazdirma();
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        if (!showActive(e))
+            return olmadi(QStringLiteral("the window does not open"));
+        e->edtBarkod->setText(barkod);
+        e->edtSeriNo->setText(QStringLiteral("KK1"));
+        e->dtMiadTarihi->SetDate(QDate(2027, 6, 30));
+        e->edtPartiNo->setText(QStringLiteral("L1"));
+        e->edtAdet->setValue(3);
+        e->btnSeriOlustur->click();
+        return e->SeriBilgileriList().size() == 3 ? e : olmadi(QStringLiteral("the packs are not made up"));
     }
 
     // The row's window with a document to print, and its print command.
@@ -199,6 +253,12 @@ class tst_DokumAlanlari : public QObject {
         } else if (aSatir == QStringLiteral("TFPerakendeSatis.Kupur")) {
             w = perakendeSatislar();
             komut = QStringLiteral("btnKupurYazdir");
+        } else if (aSatir.startsWith(QStringLiteral("TFFiyatBandrolBasimi."))) {
+            w = bandrol(aSatir.section(u'.', 1));
+            komut = QStringLiteral("btnYazdir");
+        } else if (aSatir == QStringLiteral("TFKareKodYazdirma.Varsayılan")) {
+            w = kareKod();
+            komut = QStringLiteral("btnYazdir");
         }
         QAction *a = w ? w->findChild<QAction *>(komut) : nullptr;
         if (!a || !a->isVisible() || !a->isEnabled())
@@ -237,7 +297,9 @@ private slots:
         QTest::addColumn<QString>("tasarim");
         for (const char *satir : {"TFFatura.AlisFaturaBasim", "TFFatura.AlisIadeFaturaBasim", "TFZayiat.Miadı Dolanlar Listesi",
                                   "TFPerakendeSatis.Varsayılan", "TFPerakendeSatis.Kupur",
-                                  "TFBorcIlac.Varsayılan", "TFFiyatGor.Varsayılan"}) {
+                                  "TFBorcIlac.Varsayılan", "TFFiyatGor.Varsayılan", "TFFiyatBandrolBasimi.Varsayılan",
+                                  "TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)",
+                                  "TFFiyatBandrolBasimi.Yerli Üretim (Varsayılan)", "TFKareKodYazdirma.Varsayılan"}) {
             const QString s = QString::fromUtf8(satir);
             QTest::newRow(satir) << s.section(u'.', 0, 0) << s.section(u'.', 1);
         }
