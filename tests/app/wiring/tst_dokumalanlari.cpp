@@ -22,6 +22,10 @@
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "retail/forms/FPerakendeSatisSec.h"
+#include "stock/SiparisHareketService.h"
+#include "stock/forms/FSiparisHazirlama.h"
+#include "stock/forms/FVerilenSiparisler.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "stock/forms/FFiyatGor.h"
 #include "stock/forms/FZayiat.h"
@@ -47,6 +51,8 @@ using namespace invoicefx;
 namespace {
 
 const QString kDepo = QStringLiteral(":/db/stored/mxsDokumler/");
+
+const int kSiparisDeposu = 990951;
 
 // A barcode of the 12 digits with its EAN-13 check digit: tags print it as a bar code.
 QString ean13(const QString &a12)
@@ -228,6 +234,45 @@ class tst_DokumAlanlari : public QObject {
         return e->SeriBilgileriList().size() == 3 ? e : olmadi(QStringLiteral("the packs are not made up"));
     }
 
+    // An order list of one line in the making.
+    QWidget *siparisHazirlama()
+    {
+        d.Exec(QStringLiteral("DELETE FROM TEMP_SIPARIS"));
+        const int stok = d.Urun(ean13(QStringLiteral("8690006%1").arg(++d.n, 5, 10, QLatin1Char('0'))),
+                                QStringLiteral("SİPARİŞ İLACI"), d.grup);
+        d.w->insert(QStringLiteral("TEMP_SIPARIS"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"STOK_ID", stok},
+                                                     {"HESAPLANAN", 10}, {"VERILEN", 6}, {"MAL_FAZLASI", 1},
+                                                     {"FIYAT", 2.5}, {"BEKLEYEN", 0}, {"ECZACI_KARI", 0}});
+        return siparisPenceresi<TFSiparisHazirlama>();
+    }
+
+    // The placed orders of a wholesaler, the wholesaler picked as a user types it.
+    QWidget *verilenSiparisler()
+    {
+        siparisHazirlama();
+        closeShownWindows();
+        TSiparisHareketService(*d.manager).SiparisiOnayla(d.manager->Find<TCari>(kSiparisDeposu), QDateTime::currentDateTime());
+        auto *w = static_cast<TFVerilenSiparisler *>(siparisPenceresi<TFVerilenSiparisler>());
+        if (!w)
+            return olmadi(QStringLiteral("the window does not open"));
+        w->sbeCari->setFocus();
+        typeText(w->sbeCari, QStringLiteral("Sipariş Deposu"));
+        if (!QTest::qWaitFor([w] { return w->sbeCari->IsListDroppedDown(); }, 5000))
+            return olmadi(QStringLiteral("the wholesaler list does not drop down"));
+        QTest::keyClick(w->sbeCari->ListView(), Qt::Key_Down);
+        QTest::keyClick(w->sbeCari->ListView(), Qt::Key_Return);
+        if (!QTest::qWaitFor([w] { return w->Satirlar()->rowCount() == 1; }, 10000))
+            return olmadi(QStringLiteral("the placed order is not listed"));
+        return w;
+    }
+    template <class T>
+    QWidget *siparisPenceresi()
+    {
+        T *p = TFRepoForm::CreateAndSetupForm<T>(nullptr).release();
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        return showActive(p) ? p : olmadi(QStringLiteral("the window does not open"));
+    }
+
     // The row's window with a document to print, and its print command.
     std::pair<QWidget *, std::function<void()>> hazirla(const QString &aSatir)
     {
@@ -245,7 +290,10 @@ class tst_DokumAlanlari : public QObject {
             if (f && f->btnYazdir()->isEnabled())
                 return {f, [f] { f->btnYazdir()->click(); }};
             return {};
-        }
+        } else if (aSatir == QStringLiteral("TFSiparisHazirlama.SiparisHazirlama"))
+            w = siparisHazirlama();
+        else if (aSatir == QStringLiteral("TFVerilenSiparisler.VerilenSiparisler"))
+            w = verilenSiparisler();
         QString komut = QStringLiteral("btnPrint");
         if (aSatir == QStringLiteral("TFPerakendeSatis.Varsayılan")) {
             w = perakendeSatislar();
@@ -280,6 +328,9 @@ private slots:
         fixture::AktifKalfa(*d.manager);
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+        d.Exec(QStringLiteral("INSERT INTO CARIBASE (ID, KOD, DURUM) VALUES ($1, 'SD1', 'T')"), {kSiparisDeposu});
+        d.Exec(QStringLiteral("INSERT INTO CARI (CARI_ID, HESAP_TIPI, HESAP_UNVANI) VALUES ($1, 1, 'Sipariş Deposu')"),
+               {kSiparisDeposu});
     }
     void cleanupTestCase()
     {
@@ -299,7 +350,8 @@ private slots:
                                   "TFPerakendeSatis.Varsayılan", "TFPerakendeSatis.Kupur",
                                   "TFBorcIlac.Varsayılan", "TFFiyatGor.Varsayılan", "TFFiyatBandrolBasimi.Varsayılan",
                                   "TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)",
-                                  "TFFiyatBandrolBasimi.Yerli Üretim (Varsayılan)", "TFKareKodYazdirma.Varsayılan"}) {
+                                  "TFFiyatBandrolBasimi.Yerli Üretim (Varsayılan)", "TFKareKodYazdirma.Varsayılan",
+                                  "TFSiparisHazirlama.SiparisHazirlama", "TFVerilenSiparisler.VerilenSiparisler"}) {
             const QString s = QString::fromUtf8(satir);
             QTest::newRow(satir) << s.section(u'.', 0, 0) << s.section(u'.', 1);
         }
