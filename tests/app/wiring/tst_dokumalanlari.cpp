@@ -15,6 +15,7 @@
 #include "data/AppManager.h"
 #include "data/YetkiManager.h"
 #include "db/RaporTasarimService.h"
+#include "invoice/forms/FCariHareketIslemleri.h"
 #include "invoice/forms/FFatura.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
@@ -273,38 +274,61 @@ class tst_DokumAlanlari : public QObject {
         return showActive(p) ? p : olmadi(QStringLiteral("the window does not open"));
     }
 
+    // An account's ledger with a debit note of a product and a credit note.
+    QWidget *cariHareketleri()
+    {
+        TCari *cari = d.Depo(QStringLiteral("DÖKÜM CARİSİ %1").arg(++d.n));
+        const QDateTime bugun = QDateTime::currentDateTime();
+        for (const int tip : {1, 2}) {
+            const int fis = d.Fis(sftPerakendeSatis, bugun, cari->Id());
+            d.Hareket(fis, d.UrunEkle(QStringLiteral("CARİ İLACI %1").arg(tip)), sftPerakendeSatis, 2, 2, bugun, false, 0, 12.5);
+            d.w->insert(QStringLiteral("CKBHAREKET"),
+                        {{"ID", ++d.nextId}, {"CARI_ID", cari->Id()}, {"STOK_FIS_ID", fis}, {"BORC", tip == 1 ? 25.0 : 0.0},
+                         {"ALACAK", tip == 1 ? 0.0 : 25.0}, {"FARK", tip == 1 ? 25.0 : -25.0}, {"TUTAR", 25.0},
+                         {"ISLEM_TARIHI", bugun}, {"FIS_TIPI", tip}, {"HAREKET_TIPI", tip}, {"ROW_VERSION", 1}});
+        }
+        TFRepoHareket::Execute<TFCariHareketIslemleri>(nullptr, 0, false, true, {QStringLiteral("InitialCariId"), cari->Id()},
+                                                        fskNormal);
+        auto *f = acikPencere<TFCariHareketIslemleri>();
+        return f && showActive(f) ? f : olmadi(QStringLiteral("the window does not open on the account"));
+    }
+
     // The row's window with a document to print, and its print command.
     std::pair<QWidget *, std::function<void()>> hazirla(const QString &aSatir)
     {
+        const QString bolum = aSatir.section(u'.', 0, 0);
+        if (bolum == QStringLiteral("TFFiyatGor")) {
+            auto *f = static_cast<TFFiyatGor *>(fiyatGor());
+            if (f && f->btnYazdir()->isVisible() && f->btnYazdir()->isEnabled())
+                return {f, [f] { f->btnYazdir()->click(); }};
+            return {f, {}};
+        }
         QWidget *w = nullptr;
+        QString komut = QStringLiteral("btnPrint");
         if (aSatir == QStringLiteral("TFFatura.AlisFaturaBasim"))
             w = fatura(sftAlisFaturasi);
         else if (aSatir == QStringLiteral("TFFatura.AlisIadeFaturaBasim"))
             w = fatura(sftAlisIadeFaturasi);
-        else if (aSatir == QStringLiteral("TFZayiat.Miadı Dolanlar Listesi"))
+        else if (bolum == QStringLiteral("TFZayiat"))
             w = zayiat();
-        else if (aSatir == QStringLiteral("TFBorcIlac.Varsayılan"))
+        else if (bolum == QStringLiteral("TFBorcIlac"))
             w = borcIlac();
-        else if (aSatir == QStringLiteral("TFFiyatGor.Varsayılan")) {
-            auto *f = static_cast<TFFiyatGor *>(fiyatGor());
-            if (f && f->btnYazdir()->isEnabled())
-                return {f, [f] { f->btnYazdir()->click(); }};
-            return {};
-        } else if (aSatir == QStringLiteral("TFSiparisHazirlama.SiparisHazirlama"))
+        else if (bolum == QStringLiteral("TFSiparisHazirlama"))
             w = siparisHazirlama();
-        else if (aSatir == QStringLiteral("TFVerilenSiparisler.VerilenSiparisler"))
+        else if (bolum == QStringLiteral("TFVerilenSiparisler"))
             w = verilenSiparisler();
-        QString komut = QStringLiteral("btnPrint");
-        if (aSatir == QStringLiteral("TFPerakendeSatis.Varsayılan")) {
+        else if (bolum == QStringLiteral("TFCariHareketIslemleri"))
+            w = cariHareketleri();
+        else if (aSatir == QStringLiteral("TFPerakendeSatis.Varsayılan")) {
             w = perakendeSatislar();
             komut = QStringLiteral("btnListe");
         } else if (aSatir == QStringLiteral("TFPerakendeSatis.Kupur")) {
             w = perakendeSatislar();
             komut = QStringLiteral("btnKupurYazdir");
-        } else if (aSatir.startsWith(QStringLiteral("TFFiyatBandrolBasimi."))) {
+        } else if (bolum == QStringLiteral("TFFiyatBandrolBasimi")) {
             w = bandrol(aSatir.section(u'.', 1));
             komut = QStringLiteral("btnYazdir");
-        } else if (aSatir == QStringLiteral("TFKareKodYazdirma.Varsayılan")) {
+        } else if (bolum == QStringLiteral("TFKareKodYazdirma")) {
             w = kareKod();
             komut = QStringLiteral("btnYazdir");
         }
@@ -342,30 +366,50 @@ private slots:
     void init() { TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false); }
     void cleanup() { closeShownWindows(); }
 
+    // A row per design; where the window opens its preview on another design
+    // of its section (the user picks this one there), that design's name.
     void designs_data()
     {
         QTest::addColumn<QString>("bolum");
         QTest::addColumn<QString>("tasarim");
-        for (const char *satir : {"TFFatura.AlisFaturaBasim", "TFFatura.AlisIadeFaturaBasim", "TFZayiat.Miadı Dolanlar Listesi",
-                                  "TFPerakendeSatis.Varsayılan", "TFPerakendeSatis.Kupur",
-                                  "TFBorcIlac.Varsayılan", "TFFiyatGor.Varsayılan", "TFFiyatBandrolBasimi.Varsayılan",
-                                  "TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)",
-                                  "TFFiyatBandrolBasimi.Yerli Üretim (Varsayılan)", "TFKareKodYazdirma.Varsayılan",
-                                  "TFSiparisHazirlama.SiparisHazirlama", "TFVerilenSiparisler.VerilenSiparisler"}) {
+        QTest::addColumn<QString>("acilan");
+        const QList<std::pair<const char *, const char *>> satirlar{
+            {"TFFatura.AlisFaturaBasim", nullptr},
+            {"TFFatura.AlisIadeFaturaBasim", nullptr},
+            {"TFZayiat.Miadı Dolanlar Listesi", nullptr},
+            {"TFPerakendeSatis.Varsayılan", nullptr},
+            {"TFPerakendeSatis.Kupur", nullptr},
+            {"TFBorcIlac.Varsayılan", nullptr},
+            {"TFFiyatGor.Varsayılan", nullptr},
+            {"TFFiyatBandrolBasimi.Varsayılan", nullptr},
+            {"TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)", nullptr},
+            {"TFFiyatBandrolBasimi.Yerli Üretim (Varsayılan)", nullptr},
+            {"TFSiparisHazirlama.SiparisHazirlama", nullptr},
+            {"TFVerilenSiparisler.VerilenSiparisler", nullptr},
+            {"TFCariHareketIslemleri.Varsayılan", nullptr},
+            {"TFCariHareketIslemleri.Müşteri Bilgi Formu (Varsayılan)", "Varsayılan"},
+            {"TFKareKodYazdirma.Varsayılan", nullptr},
+        };
+        for (const auto &[satir, acilan] : satirlar) {
             const QString s = QString::fromUtf8(satir);
-            QTest::newRow(satir) << s.section(u'.', 0, 0) << s.section(u'.', 1);
+            const QString t = s.section(u'.', 1);
+            QTest::newRow(satir) << s.section(u'.', 0, 0) << t << (acilan ? QString::fromUtf8(acilan) : t);
         }
     }
     void designs()
     {
         QFETCH(QString, bolum);
         QFETCH(QString, tasarim);
+        QFETCH(QString, acilan);
         QFile f(kDepo + bolum + u'.' + tasarim);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray xml = f.readAll();
         TRaporTasarimService().SetRaporTasarim(bolum, tasarim, xml);
 
         TRecordedInteraction recorded;
+        // The ledger asks whether to print the products behind its notes.
+        if (bolum == QStringLiteral("TFCariHareketIslemleri"))
+            recorded.Record->Answers.push_back(int(mrYes));
         m_neden.clear();
         const auto [pencere, yazdir] = hazirla(bolum + u'.' + tasarim);
         QVERIFY2(pencere, qPrintable(m_neden));
@@ -386,7 +430,7 @@ private slots:
         const QStringList hatalar = recorded.Record->Texts(QStringLiteral("message")).filter(QStringLiteral("Hata|"));
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
 
-        QCOMPARE(onizleme.TasarimAdi, tasarim);
+        QCOMPARE(onizleme.TasarimAdi, acilan);
         const QStringList eksik = eksikler(tasarimAlanlari(xml), onizleme.Sets, onizleme.Adlar);
         QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(u'\n')));
 
