@@ -24,6 +24,10 @@
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "retail/forms/FPerakendeSatisSec.h"
 #include "stock/SiparisHareketService.h"
+#include "stock/TakasService.h"
+#include "stock/forms/FTakas.h"
+#include "stock/forms/TakasTarafi.h"
+#include "common/ToolsGS1.h"
 #include "stock/forms/FSiparisHazirlama.h"
 #include "stock/forms/FVerilenSiparisler.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
@@ -293,6 +297,52 @@ class tst_DokumAlanlari : public QObject {
         return f && showActive(f) ? f : olmadi(QStringLiteral("the window does not open on the account"));
     }
 
+    // A swap with a pharmacy: a pack received from it and one given to it,
+    // the pharmacy picked as a user types it, the design of that name chosen.
+    QWidget *takas(const QString &aTasarim)
+    {
+        const auto eczane = [this](const QString &aUnvan) {
+            auto c = std::make_unique<TCari>();
+            c->SetKod(QStringLiteral("TK%1").arg(++d.n));
+            c->SetHesapUnvani(aUnvan);
+            c->SetHesapTipi(chtEczaneler);
+            c->SetGlnNo(QStringLiteral("8680000%1").arg(d.n, 6, 10, QLatin1Char('0')));
+            return d.manager->Save(std::move(c)).Id();
+        };
+        const auto kod = [this](const QString &aAdi, const QString &aSeri) {
+            const QString barkod = ean13(QStringLiteral("8690007%1").arg(++d.n, 5, 10, QLatin1Char('0')));
+            d.Fiyat(d.Urun(barkod, aAdi, d.grup), sfytSatis, at(2026, 1, 1), 30);
+            return Tools::KarekodOlustur(barkod, aSeri, QStringLiteral("LT7"), QStringLiteral("300101"), gunlukfx::GS);
+        };
+        const QString unvan = QStringLiteral("Takas Eczanesi %1").arg(d.n);
+        const int cari = eczane(unvan);
+        const QString alinan = kod(QStringLiteral("ALINAN İLAÇ"), QStringLiteral("TA1"));
+        const QString verilen = kod(QStringLiteral("VERİLEN İLAÇ"), QStringLiteral("TV1"));
+        if (!TTakasService().SeriAktar(eczane(QStringLiteral("Stok Eczanesi %1").arg(d.n)), {verilen}, shrtGiris).isEmpty())
+            return olmadi(QStringLiteral("the pack to give is not stocked"));
+        TTakasService s;
+        if (!s.SeriAktar(cari, {alinan}, shrtGiris).isEmpty() || !s.SeriAktar(cari, {verilen}, shrtCikis).isEmpty())
+            return olmadi(QStringLiteral("the swap's packs are not stored"));
+        TFTakas *w = TFRepoForm::CreateAndSetupForm<TFTakas>(nullptr, {}).release();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (!showActive(w))
+            return olmadi(QStringLiteral("the window does not open"));
+        w->sbeCari()->setFocus();
+        typeText(w->sbeCari(), unvan);
+        if (!QTest::qWaitFor([w] { return w->sbeCari()->IsListDroppedDown(); }, 5000))
+            return olmadi(QStringLiteral("the account list does not drop down"));
+        QTest::keyClick(w->sbeCari()->ListView(), Qt::Key_Down);
+        QTest::keyClick(w->sbeCari()->ListView(), Qt::Key_Return);
+        if (!QTest::qWaitFor([w] { return w->Alinan()->GosterilenKayitlar().size() == 1
+                                         && w->Verilen()->GosterilenKayitlar().size() == 1; }, 10000))
+            return olmadi(QStringLiteral("the swap's lines are not shown"));
+        const int i = w->cbxRaporTasarim()->findText(aTasarim);
+        if (i < 0)
+            return olmadi(QStringLiteral("the window does not offer the design"));
+        w->cbxRaporTasarim()->setCurrentIndex(i);
+        return w;
+    }
+
     // The row's window with a document to print, and its print command.
     std::pair<QWidget *, std::function<void()>> hazirla(const QString &aSatir)
     {
@@ -317,6 +367,8 @@ class tst_DokumAlanlari : public QObject {
             w = siparisHazirlama();
         else if (bolum == QStringLiteral("TFVerilenSiparisler"))
             w = verilenSiparisler();
+        else if (bolum == QStringLiteral("TFTakas"))
+            w = takas(aSatir.section(u'.', 1));
         else if (bolum == QStringLiteral("TFCariHareketIslemleri"))
             w = cariHareketleri();
         else if (aSatir == QStringLiteral("TFPerakendeSatis.Varsayılan")) {
@@ -349,6 +401,7 @@ private slots:
         d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
         d.BelgeNumarasi(QStringLiteral("TBorcIlac.sftBorcIlac"), QStringLiteral("BI"));
         d.BelgeNumarasi(QStringLiteral("THasta"), QStringLiteral("H"));
+        d.BelgeNumarasi(QStringLiteral("TTakas.sftTakas"), QStringLiteral("TK"));
         fixture::AktifKalfa(*d.manager);
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
@@ -388,6 +441,8 @@ private slots:
             {"TFVerilenSiparisler.VerilenSiparisler", nullptr},
             {"TFCariHareketIslemleri.Varsayılan", nullptr},
             {"TFCariHareketIslemleri.Müşteri Bilgi Formu (Varsayılan)", "Varsayılan"},
+            {"TFTakas.Alınan İlaçlar(Varsayılan)", nullptr},
+            {"TFTakas.Verilen İlaçlar(Varsayılan)", nullptr},
             {"TFKareKodYazdirma.Varsayılan", nullptr},
         };
         for (const auto &[satir, acilan] : satirlar) {
