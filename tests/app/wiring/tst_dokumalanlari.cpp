@@ -367,7 +367,15 @@ class tst_DokumAlanlari : public QObject {
             w = siparisHazirlama();
         else if (bolum == QStringLiteral("TFVerilenSiparisler"))
             w = verilenSiparisler();
-        else if (bolum == QStringLiteral("TFTakas"))
+        else if (bolum == QStringLiteral("TSeri")) {
+            // The packs of the marked owed-drug lines.
+            auto *b = static_cast<TFBorcIlac *>(borcIlac());
+            if (b)
+                for (int r = 0; r < b->Satirlar()->rowCount(); ++r)
+                    b->Satirlar()->SetMarked(r, true);
+            w = b;
+            komut = QStringLiteral("btnSeriBilgileri");
+        } else if (bolum == QStringLiteral("TFTakas"))
             w = takas(aSatir.section(u'.', 1));
         else if (bolum == QStringLiteral("TFCariHareketIslemleri"))
             w = cariHareketleri();
@@ -444,6 +452,7 @@ private slots:
             {"TFTakas.Alınan İlaçlar(Varsayılan)", nullptr},
             {"TFTakas.Verilen İlaçlar(Varsayılan)", nullptr},
             {"TFKareKodYazdirma.Varsayılan", nullptr},
+            {"TSeri.SeriBilgileri", nullptr},
         };
         for (const auto &[satir, acilan] : satirlar) {
             const QString s = QString::fromUtf8(satir);
