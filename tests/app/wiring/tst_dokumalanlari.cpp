@@ -12,6 +12,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
+#include "common/ToolsGS1.h"
 #include "data/AppManager.h"
 #include "data/YetkiManager.h"
 #include "db/RaporTasarimService.h"
@@ -20,31 +21,30 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
 #include "prescription/forms/FBorcIlac.h"
+#include "report/ReportExport.h"
+#include "report/ReportJob.h"
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "retail/forms/FPerakendeSatisSec.h"
 #include "stock/SiparisHareketService.h"
 #include "stock/TakasService.h"
-#include "stock/forms/FTakas.h"
-#include "stock/forms/TakasTarafi.h"
-#include "common/ToolsGS1.h"
-#include "stock/forms/FSiparisHazirlama.h"
-#include "stock/forms/FVerilenSiparisler.h"
-#include "ui/Norvik_cxSearchButtonEdit.h"
-#include "ui/Norvik_cxDateEdit.h"
 #include "stock/forms/FFiyatGor.h"
+#include "stock/forms/FSiparisHazirlama.h"
+#include "stock/forms/FTakas.h"
+#include "stock/forms/FVerilenSiparisler.h"
 #include "stock/forms/FZayiat.h"
-#include "report/ReportExport.h"
-#include "report/ReportJob.h"
+#include "stock/forms/TakasTarafi.h"
 #include "ui/FRepoHareket.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -96,7 +96,8 @@ class tst_DokumAlanlari : public QObject {
         s.Save();
         TFRepoHareket::Execute<TFFatura>(nullptr, s.Entity()->Id(), false, false, {QStringLiteral("FisTipi"), int(aTip)},
                                          fskNormal);
-        return acikPencere<TFFatura>();
+        auto *f = acikPencere<TFFatura>();
+        return f ? f : olmadi(QStringLiteral("the window does not open on the invoice"));
     }
 
     // Today's wastage with one pack scanned in.
