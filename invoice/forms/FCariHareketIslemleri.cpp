@@ -271,8 +271,11 @@ TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
                           "btnDetail"})
         if (QAction *a = Button(QString::fromLatin1(b)))
             a->setVisible(false);
-    if (QAction *p = Button(QStringLiteral("btnPrint")))
+    // The ledger prints (the base keeps its "Liste" hidden).
+    if (QAction *p = Button(QStringLiteral("btnPrint"))) {
         p->setText(QStringLiteral("Yazdır"));
+        p->setVisible(true);
+    }
 
     auto *ust = new QGridLayout(tsFisBilgileri());
     sbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());

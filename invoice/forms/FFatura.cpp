@@ -593,10 +593,10 @@ void TFFatura::TipeGoreGoster()
     gbxEBelge->setVisible(entegrator);
     if (QAction *a = Button(QStringLiteral("btnSeriDosyadanAl")))
         a->setVisible(iade);
-    // The purchase invoice prints with its shipped design (the base keeps
-    // its "Liste" hidden); the return's printout has no design shipped yet.
+    // Both the purchase and its return print, each with its shipped design
+    // (the base keeps its "Liste" hidden).
     if (QAction *a = Button(QStringLiteral("btnPrint")))
-        a->setVisible(!iade);
+        a->setVisible(true);
     // A return without an integrator may go to the e-archive portal.
     btnEArsivPortal->setVisible(iade && !entegrator);
     for (const char *name : {"btnIadeyeAktar", "btnTakasaAktar", "btnPerakendeyeAktar"})

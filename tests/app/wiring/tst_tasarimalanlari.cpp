@@ -11,6 +11,7 @@
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/report/forms/TasarimAlanlari.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -45,62 +46,6 @@ using namespace kalmora::test;
 namespace {
 
 const QString kDepo = QStringLiteral(":/db/stored/mxsRaporlar/");
-
-// The datasets and fields a design names: "{Veri Kümesi.Alan}" in its texts
-// and conditions, and its bands' datasets (field name empty).
-QList<std::pair<QString, QString>> tasarimAlanlari(const QByteArray &aXml)
-{
-    static const QRegularExpression atif(QStringLiteral("\\{([^{}]+)\\}"));
-    std::set<std::pair<QString, QString>> alanlar;
-    const auto tara = [&](const QString &aMetin) {
-        for (auto it = atif.globalMatch(aMetin); it.hasNext();) {
-            const QString ad = it.next().captured(1).trimmed();
-            const qsizetype nokta = ad.lastIndexOf(u'.');
-            if (nokta > 0)
-                alanlar.insert({ad.left(nokta).trimmed(), ad.mid(nokta + 1).trimmed()});
-        }
-    };
-    QXmlStreamReader xml(aXml);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            for (const QXmlStreamAttribute &a : xml.attributes()) {
-                if (a.name() == QLatin1String("dataset") && !a.value().isEmpty())
-                    alanlar.insert({a.value().toString(), QString()});
-                else
-                    tara(a.value().toString());
-            }
-        } else if (xml.isCharacters()) {
-            tara(xml.text().toString());
-        }
-    }
-    return {alanlar.begin(), alanlar.end()};
-}
-
-// What the design names and the datasets lack, one line each.
-QStringList eksikler(const QList<std::pair<QString, QString>> &aAlanlar, const QList<TRaporVeriSeti> &aSets,
-                     const QStringList &aAdlar)
-{
-    QStringList eksik;
-    for (const auto &[kume, alan] : aAlanlar) {
-        const TRaporVeriSeti *set = nullptr;
-        for (int i = 0; i < aSets.size() && !set; ++i)
-            if (aAdlar.value(i).compare(kume, Qt::CaseInsensitive) == 0)
-                set = &aSets.at(i);
-        if (!set) {
-            eksik << QStringLiteral("veri kümesi yok: '%1'").arg(kume);
-            continue;
-        }
-        if (alan.isEmpty())
-            continue;
-        const bool var = std::any_of(set->Alanlar.begin(), set->Alanlar.end(), [&](const TRaporVeriAlani &f) {
-            return f.Adi.compare(alan, Qt::CaseInsensitive) == 0;
-        });
-        if (!var)
-            eksik << QStringLiteral("'%1' veri kümesinde '%2' alanı yok").arg(kume, alan);
-    }
-    return eksik;
-}
 
 } // namespace
 
@@ -199,26 +144,8 @@ private slots:
         raporAl->trigger();
 
         // The preview's datasets taken as it shows, then closed.
-        QList<TRaporVeriSeti> sets;
-        QStringList adlar;
-        bool goruldu = false;
-        QString tasarimAdi;
-        auto al = std::make_shared<std::function<void()>>();
-        QPointer<QWidget> bekleyen(form.get());
-        *al = [&, al, bekleyen] {
-            TFRaporOnizleme *onizleme = acikPencere<TFRaporOnizleme>();
-            if (!onizleme) {
-                if (bekleyen)
-                    QTimer::singleShot(10, bekleyen, *al);
-                return;
-            }
-            goruldu = true;
-            tasarimAdi = onizleme->property("RaporTasarimAdi").toString();
-            sets = onizleme->Datasets();
-            adlar = onizleme->DatasetUserNames();
-            onizleme->findChild<QAction *>(QStringLiteral("btnKapat"))->trigger();
-        };
-        QTimer::singleShot(0, form.get(), *al);
+        TOnizlemeVerisi onizleme;
+        onizlemeVerisiniAl(form.get(), onizleme);
         yazdir->trigger();
         const auto sorulanlar = [&] {
             QStringList s;
@@ -227,18 +154,18 @@ private slots:
                     s << e.Kind + u' ' + e.Title + u'|' + e.Text;
             return s.join(u'\n');
         };
-        QVERIFY2(goruldu, qPrintable(QStringLiteral("no preview; said: ") + sorulanlar()));
+        QVERIFY2(onizleme.Goruldu, qPrintable(QStringLiteral("no preview; said: ") + sorulanlar()));
         const QStringList hatalar = recorded.Record->Texts(QStringLiteral("message")).filter(QStringLiteral("Hata|"));
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
 
         // The screen printed this design (not one its settings chose instead).
-        QCOMPARE(tasarimAdi, tasarim);
-        const QStringList eksik = eksikler(tasarimAlanlari(xml), sets, adlar);
+        QCOMPARE(onizleme.TasarimAdi, tasarim);
+        const QStringList eksik = eksikler(tasarimAlanlari(xml), onizleme.Sets, onizleme.Adlar);
         QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(u'\n')));
 
         // And prepared over them the design reaches a PDF.
         TReportJob job;
-        job.SetReportDatasets(sets, adlar);
+        job.SetReportDatasets(onizleme.Sets, onizleme.Adlar);
         job.LoadDesign(xml);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
