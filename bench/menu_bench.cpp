@@ -15,6 +15,7 @@
 
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
+#include "bench/ProgramBaslat.h"
 #include "bench/ProgramDatabase.h"
 #include "data/AppManager.h"
 #include "db/DBConnectionChecks.h"
@@ -140,30 +141,11 @@ int main(int argc, char **argv)
 
     kalmora::bench::CreateProgramDatabase(dir, QStringLiteral("menu_bench"));
     TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
-    // The jobs at login that reach servers outside this machine stay out.
-    THookRegistrations disariKapali;
-    disariKapali << TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"), {});
-    disariKapali << TGirisIsleri::RegisterArkaPlan(QStringLiteral("AdresListesi"), {});
-
-    // The program as a pharmacist starts it: login answered, questions of the start-up with their default.
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *g = qobject_cast<TFGiris *>(modal); g && !g->property("driven").toBool()) {
-            g->setProperty("driven", true);
-            g->btnGiris->click();
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            box->accept();
-        }
-    });
-    driver.start(0);
+    kalmora::bench::TProgramSurucusu surucu;
     TKalmoraProgram program;
-    TFMain *main = program.Start();
-    if (!main || !QTest::qWaitForWindowExposed(main)) {
-        std::fprintf(stderr, "the main window did not show\n");
+    TFMain *main = surucu.Baslat(program);
+    if (!main)
         return 1;
-    }
-    driver.stop();
     QTest::qWait(200); // the jobs at login
 
     std::vector<double> stokList, stokCard, users, eczane;
@@ -206,8 +188,7 @@ int main(int argc, char **argv)
     report("\"Kullanıcı Tanımları\" to the user list's rows", users);
     report("\"Eczane Tanımları\" to the pharmacy card", eczane);
     std::fflush(stdout);
-    driver.start(0); // the question before closing
-    main->close();
+    surucu.Kapat(main);
     TDBConnection::FreeInstance();
     TAppManager::FreeInstance();
     return 0;

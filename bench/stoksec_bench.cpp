@@ -22,6 +22,7 @@
 
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
+#include "bench/ProgramBaslat.h"
 #include "bench/ProgramDatabase.h"
 #include "data/AppManager.h"
 #include "db/connection/DBConnection.h"
@@ -267,28 +268,11 @@ int main(int argc, char **argv)
         addPanelData(db);
     }
     TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
-    THookRegistrations disariKapali;
-    disariKapali << TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"), {});
-    disariKapali << TGirisIsleri::RegisterArkaPlan(QStringLiteral("AdresListesi"), {});
-
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *g = qobject_cast<TFGiris *>(modal); g && !g->property("driven").toBool()) {
-            g->setProperty("driven", true);
-            g->btnGiris->click();
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            box->accept();
-        }
-    });
-    driver.start(0);
+    kalmora::bench::TProgramSurucusu surucu;
     TKalmoraProgram program;
-    TFMain *main = program.Start();
-    if (!main || !QTest::qWaitForWindowExposed(main)) {
-        std::fprintf(stderr, "the main window did not show\n");
+    TFMain *main = surucu.Baslat(program);
+    if (!main)
         return 1;
-    }
-    driver.stop();
 
     // The list as the pharmacist opens it.
     main->MenuItem(QStringLiteral("miUrunTanimlari"))->trigger();
@@ -391,8 +375,7 @@ int main(int argc, char **argv)
 
     std::fflush(stdout);
     main->MdiArea()->closeAllSubWindows();
-    driver.start(0); // the question before closing
-    main->close();
+    surucu.Kapat(main);
     TDBConnection::FreeInstance();
     TAppManager::FreeInstance();
     return 0;
