@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QLocale>
 #include <cmath>
+#include <QSqlQuery>
 
 namespace {
 

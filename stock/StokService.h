@@ -11,11 +11,12 @@
 #include "stock/StokUrunGrubuService.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
+
+class QSqlQuery;
 
 class TProgramParametreleri;
 class TEczaneParametreleri;

@@ -11,6 +11,7 @@
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "stock/StokSorgu.h"
+#include <QSqlQuery>
 
 void TStokService::SetProgramParametreleri(std::shared_ptr<const TProgramParametreleri> aParametreler)
 {

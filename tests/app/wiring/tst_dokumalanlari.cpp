@@ -484,30 +484,13 @@ private slots:
         TOnizlemeVerisi onizleme;
         onizlemeVerisiniAl(pencere, onizleme);
         yazdir();
-        const auto sorulanlar = [&] {
-            QStringList s;
-            for (const auto &e : recorded.Record->Entries)
-                if (e.Kind != QLatin1String("progress"))
-                    s << e.Kind + u' ' + e.Title + u'|' + e.Text;
-            return s.join(u'\n');
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(onizleme.Goruldu, qPrintable(QStringLiteral("no preview; said: ") + sorulanlar()), 10000);
-        const QStringList hatalar = recorded.Record->Texts(QStringLiteral("message")).filter(QStringLiteral("Hata|"));
-        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
-
-        QCOMPARE(onizleme.TasarimAdi, acilan);
-        const QStringList eksik = eksikler(tasarimAlanlari(xml), onizleme.Sets, onizleme.Adlar);
-        QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(u'\n')));
-
-        TReportJob job;
-        job.SetReportDatasets(onizleme.Sets, onizleme.Adlar);
-        job.LoadDesign(xml);
-        const auto rapor = job.Prepare();
+        QTRY_VERIFY2_WITH_TIMEOUT(onizleme.Goruldu, qPrintable(QStringLiteral("no preview; said: ") + soylenenler(recorded)), 10000);
+        onizlemeyiDenetle(recorded, onizleme, xml, acilan);
+        if (QTest::currentTestFailed())
+            return;
+        const TPreparedReport rapor = onizlemeRaporu(onizleme, xml);
         QVERIFY(!rapor.Pages.empty());
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("d.pdf"));
-        ReportExport::Pdf(rapor, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(pdfBoyutu(rapor) > 0);
     }
 };
 

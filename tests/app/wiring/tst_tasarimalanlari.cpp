@@ -147,30 +147,13 @@ private slots:
         TOnizlemeVerisi onizleme;
         onizlemeVerisiniAl(form.get(), onizleme);
         yazdir->trigger();
-        const auto sorulanlar = [&] {
-            QStringList s;
-            for (const auto &e : recorded.Record->Entries)
-                if (e.Kind != QLatin1String("progress"))
-                    s << e.Kind + u' ' + e.Title + u'|' + e.Text;
-            return s.join(u'\n');
-        };
-        QVERIFY2(onizleme.Goruldu, qPrintable(QStringLiteral("no preview; said: ") + sorulanlar()));
-        const QStringList hatalar = recorded.Record->Texts(QStringLiteral("message")).filter(QStringLiteral("Hata|"));
-        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
-
-        // The screen printed this design (not one its settings chose instead).
-        QCOMPARE(onizleme.TasarimAdi, tasarim);
-        const QStringList eksik = eksikler(tasarimAlanlari(xml), onizleme.Sets, onizleme.Adlar);
-        QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(u'\n')));
-
+        QVERIFY2(onizleme.Goruldu, qPrintable(QStringLiteral("no preview; said: ") + soylenenler(recorded)));
+        // The screen printed this design (not one its settings chose instead), with its fields.
+        onizlemeyiDenetle(recorded, onizleme, xml, tasarim);
+        if (QTest::currentTestFailed())
+            return;
         // And prepared over them the design reaches a PDF.
-        TReportJob job;
-        job.SetReportDatasets(onizleme.Sets, onizleme.Adlar);
-        job.LoadDesign(xml);
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-        ReportExport::Pdf(job.Prepare(), pdf);
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(pdfBoyutu(onizlemeRaporu(onizleme, xml)) > 0);
     }
 };
 

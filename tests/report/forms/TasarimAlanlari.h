@@ -4,13 +4,18 @@
 // datasets and fields the design names, what of them the datasets lack, and
 // the preview's datasets taken as it shows.
 
+#include "report/ReportExport.h"
 #include "report/ReportJob.h"
 #include "report/forms/FRaporOnizleme.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -105,6 +110,46 @@ inline void onizlemeVerisiniAl(QObject *aContext, TOnizlemeVerisi &aVeri)
         onizleme->findChild<QAction *>(QStringLiteral("btnKapat"))->trigger();
     };
     QTimer::singleShot(0, aContext, *al);
+}
+
+// What the program said while printing (progress left out), for a failure's text.
+inline QString soylenenler(const TRecordedInteraction &aKayit)
+{
+    QStringList s;
+    for (const auto &e : aKayit.Record->Entries)
+        if (e.Kind != QLatin1String("progress"))
+            s << e.Kind + u' ' + e.Title + u'|' + e.Text;
+    return s.join(u'\n');
+}
+
+// The print said no "Hata|", showed the design aTasarim and handed over every
+// dataset and field the design names.
+inline void onizlemeyiDenetle(const TRecordedInteraction &aKayit, const TOnizlemeVerisi &aOnizleme,
+                              const QByteArray &aXml, const QString &aTasarim)
+{
+    const QStringList hatalar = aKayit.Record->Texts(QStringLiteral("message")).filter(QStringLiteral("Hata|"));
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+    QCOMPARE(aOnizleme.TasarimAdi, aTasarim);
+    const QStringList eksik = eksikler(tasarimAlanlari(aXml), aOnizleme.Sets, aOnizleme.Adlar);
+    QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(u'\n')));
+}
+
+// The design prepared over the preview's datasets.
+inline TPreparedReport onizlemeRaporu(const TOnizlemeVerisi &aOnizleme, const QByteArray &aXml)
+{
+    TReportJob job;
+    job.SetReportDatasets(aOnizleme.Sets, aOnizleme.Adlar);
+    job.LoadDesign(aXml);
+    return job.Prepare();
+}
+
+// The size of the PDF a prepared report writes.
+inline qint64 pdfBoyutu(const TPreparedReport &aRapor)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    ReportExport::Pdf(aRapor, pdf);
+    return QFileInfo(pdf).size();
 }
 
 } // namespace kalmora::test
