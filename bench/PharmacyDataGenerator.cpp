@@ -676,6 +676,10 @@ bool UseTemporaryDeployment(const QString &aFolder)
     ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(QDir(aFolder).filePath(QStringLiteral("data"))).toUtf8());
     ini.close();
     qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+    // The Medula pipe's socket of this run: a program started by another
+    // test or benchmark of the same user must not answer it (its "Pipe
+    // Error" dialog would wait for a click).
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(aFolder));
     return true;
 }
 

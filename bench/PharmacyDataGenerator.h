@@ -95,7 +95,8 @@ QSqlQuery RunQuery(QSqlDatabase &db, const QString &sql, const QVariantList &par
 void AddNumberSeries(QSqlDatabase &db, const QString &aKey, const QString &aPrefix, int aLength);
 
 // A deployment file in aFolder whose data folder lies inside it, made this
-// process's (KALMORA_DEPLOYMENT); false when it cannot be written.
+// process's (KALMORA_DEPLOYMENT), and aFolder the run's runtime folder (the
+// Medula socket); false when the file cannot be written.
 bool UseTemporaryDeployment(const QString &aFolder);
 
 } // namespace kalmora::bench

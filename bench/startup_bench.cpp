@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -52,7 +53,13 @@ TRun startOnce()
     // Answers the login window as soon as it is up: the initial user, empty password.
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto *g = qobject_cast<TFGiris *>(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            // A start-up that asks anything is not the start measured here.
+            std::fprintf(stderr, "unexpected dialog \"%s\": %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+            std::exit(1);
+        }
+        auto *g = qobject_cast<TFGiris *>(modal);
         if (!g || g->property("driven").toBool())
             return;
         g->setProperty("driven", true);
