@@ -22,6 +22,11 @@ QString BakiyeDegeri(const QString &aTakmaAd = QStringLiteral("b"));
 // read from the price index newest first; 0 without a price. Now (the
 // default) it is the kept price of STOK_SATIS_FIYATI while that holds.
 QString SatisFiyati(const QString &aStokId, const QString &aAn = QStringLiteral("localtimestamp"));
+// The same price now where many products are read at once: the join of the
+// kept price under aTakmaAd (hashed by the planner instead of a look-up per
+// product) and its value, 0 without a price.
+QString SatisFiyatiKatilimi(const QString &aStokId, const QString &aTakmaAd = QStringLiteral("ssf_k"));
+QString SatisFiyatiDegeri(const QString &aTakmaAd = QStringLiteral("ssf_k"));
 
 // The accounts of the ids in aKaynak (a statement with one column ID) with
 // their title (UNVAN) and mobile number (GSM), as dbo.GetCariHesapUnvani and

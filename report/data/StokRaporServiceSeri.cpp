@@ -121,42 +121,23 @@ TRaporSorgu SeriSonDurum(const QString &aBaslangicStok, const QString &aBitisSto
     }
     if (aMiadTarihi)
         k.GunAraligi(QStringLiteral("sm.MIAD_TARIHI"), gun(aBaslangicTarih), gun(aBitisTarih));
-    // The listed serials' movements with their documents, in one pass: all
-    // of them, or those of the serials the conditions keep (the same
-    // conditions again, so each part is planned on the tables themselves).
-    const QString secim = k.Bos() ? QString()
-                                  : QStringLiteral(" JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID LEFT JOIN STOK s ON s.ID = sm.STOK_ID");
+    // The accounts of each serial's latest movement and latest incoming
+    // document are kept by the database (SERI_MIAD_SON_CARI); the titles and
+    // the prices are joined for all rows at once.
     const QString sql = QStringLiteral(
-        // per serial: the account of the document of its latest serial
-        // movement, and of the latest-dated document with an account that
-        // brought it in
-        "WITH sg AS (SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID AS SON_CARI,"
-        " first_value(CASE WHEN m.GIRIS THEN m.CARI_ID END) OVER (PARTITION BY m.SERI_MIAD_ID"
-        " ORDER BY m.GIRIS DESC, m.TARIH DESC, m.FIS_ID DESC ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS GIRIS_CARI"
-        " FROM (SELECT smh.SERI_MIAD_ID, smh.CREATION_TIME, smh.ID, f.CARI_ID, f.TARIH, f.ID AS FIS_ID,"
-        " coalesce(smh.HAREKET_TIPI = 1 AND f.CARI_ID IS NOT NULL, false) AS GIRIS"
-        " FROM SERI_MIAD_HAREKET smh%1 LEFT JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID"
-        " LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID%2) m"
-        " ORDER BY m.SERI_MIAD_ID, m.CREATION_TIME DESC NULLS LAST, m.ID DESC),"
-        // the titles, planned in each join on the accounts themselves
-        " c AS NOT MATERIALIZED (%4),"
-        " p AS (SELECT x.STOK_ID, %5 AS FIYAT FROM (SELECT DISTINCT sm.STOK_ID FROM SERI_MIAD sm"
-        " LEFT JOIN STOK s ON s.ID = sm.STOK_ID WHERE sm.STOK_ID IS NOT NULL%3) x)"
+        "WITH c AS NOT MATERIALIZED (%1)"
         " SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\","
         " sm.SERI_NO AS \"SeriNo\", sm.MIAD_TARIHI AS \"MiadTarihi\", sm.PARTI_NO AS \"PartiNo\","
         " coalesce(cs.UNVAN, '') AS \"BorcIlacCari\", dbo.GetStokFisTipiName(sm.SON_HAREKET_BOLUMU) AS \"SonHareketBolum\","
         " coalesce(cg.UNVAN, '') AS \"SonGirisHareketCari\","
         " CASE sm.SON_DURUMU WHEN 1 THEN 'Giriş' WHEN 2 THEN 'Çıkış' ELSE 'Bilinmiyor' END AS \"SonDurumu\","
-        " p.FIYAT AS \"Fiyat\""
-        " FROM SERI_MIAD sm LEFT JOIN STOK s ON s.ID = sm.STOK_ID LEFT JOIN sg ON sg.SERI_MIAD_ID = sm.ID"
-        " LEFT JOIN c cs ON cs.ID = sg.SON_CARI LEFT JOIN c cg ON cg.ID = sg.GIRIS_CARI"
-        " LEFT JOIN p ON p.STOK_ID = s.ID%2")
-                            .arg(secim, k.Where(), ve(k), CariBilgileri(QStringLiteral("SELECT cb.ID FROM CARIBASE cb")),
-                                 SatisFiyati(QStringLiteral("x.STOK_ID")));
-    QVariantList params;
-    for (int i = 0; i < 3; ++i)
-        params << k.Degerler();
-    return {sql, params};
+        " CASE WHEN s.ID IS NOT NULL THEN %2 END AS \"Fiyat\""
+        " FROM SERI_MIAD sm LEFT JOIN STOK s ON s.ID = sm.STOK_ID"
+        " LEFT JOIN SERI_MIAD_SON_CARI sg ON sg.SERI_MIAD_ID = sm.ID"
+        " LEFT JOIN c cs ON cs.ID = sg.SON_CARI_ID LEFT JOIN c cg ON cg.ID = sg.GIRIS_CARI_ID%3%4")
+                            .arg(CariBilgileri(QStringLiteral("SELECT cb.ID FROM CARIBASE cb")), SatisFiyatiDegeri(),
+                                 SatisFiyatiKatilimi(QStringLiteral("s.ID")), k.Where());
+    return {sql, k.Degerler()};
 }
 
 TRaporSorgu EldekiKarekodStokta()
@@ -240,7 +221,8 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     TSorguKosullari bakiye;
     bakiye.SayiAraligi(QStringLiteral("p.MEVCUT"), aminMevcut, amaxMevcut);
     // The name order is the products' rank by name (SIRA), worked out with
-    // their price and balance once per product.
+    // their price and balance once per product (both joined, not looked up
+    // per product).
     const QString sirala = aSiralamaTipi == 1   ? QStringLiteral("p.SIRA")
                            : aSiralamaTipi == 2 ? QStringLiteral("\"MiadTarihi\"")
                                                 : QStringLiteral("p.SIRA, \"MiadTarihi\"");
@@ -252,8 +234,10 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
                       " FROM (SELECT DISTINCT CARI_ID FROM sr WHERE CARI_ID IS NOT NULL) x) ")
                       .arg(paketler,
                            bakiyeli ? QStringLiteral(", ") + BakiyeDegeri() + QStringLiteral(" AS MEVCUT") : QString(),
-                           ve(urun), SatisFiyati(QStringLiteral("s.ID")),
-                           bakiyeli ? BakiyeKatilimi(QStringLiteral("s.ID")) : QString(), urunleri);
+                           ve(urun), SatisFiyatiDegeri(),
+                           (bakiyeli ? BakiyeKatilimi(QStringLiteral("s.ID")) : QString())
+                               + SatisFiyatiKatilimi(QStringLiteral("s.ID")),
+                           urunleri);
     const QString kaynak = QStringLiteral(" FROM sr JOIN p ON p.ID = sr.STOK_ID LEFT JOIN c ON c.CARI_ID = sr.CARI_ID")
                            + bakiye.Where();
     if (aBorcIlac) {
