@@ -20,7 +20,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace S = StokRaporSeriSorgulari;
 using namespace ApplicationConsts;
@@ -384,6 +386,52 @@ private slots:
             const TRaporSorgu yeni = S::SeriSonDurum({}, {}, tipi, false, kBos, kBos);
             ayni(calistir(yeni), calistir(eskiSeriSonDurum(yeni)), {});
         }
+    }
+
+    // Two workstations move the same pack at once: the second waits for the
+    // first, and its kept accounts then count the first one's movement too.
+    // The first adds a purchase that changes neither account (it only holds
+    // the pack's row); the second takes the pack's only other movement away,
+    // so the first one's purchase, which it never saw, is all that is left.
+    void ikiYazanAyniPaket()
+    {
+        const int seri = d.Seri(urunA, QStringLiteral("IKI"), 1, 1, an(2027, 1, 31), QStringLiteral("P3"));
+        const int ilkHareket = d.SeriHareket(seri, satirA1, sftAlisFaturasi, 1);
+        const QString ad = d.db.databaseName();
+        stockfx::StockDb birinci;
+        birinci.Attach(kalmora::test::connect(ad, QStringLiteral("serison1")));
+        birinci.nextId = d.nextId += 100;
+        auto islem = birinci.connection->BeginTransaction();
+        const int fis = birinci.Fis(sftAlisFaturasi, an(2026, 3, 1, 9), depo1);
+        birinci.SeriHareket(seri, birinci.Hareket(fis, urunA, sftAlisFaturasi, 1, 1, an(2026, 3, 1, 9)),
+                            sftAlisFaturasi, 1);
+        std::atomic<bool> bitti = false;
+        QString hata;
+        std::thread ikinciIs([&] {
+            try {
+                stockfx::StockDb ikinci;
+                ikinci.Attach(kalmora::test::connect(ad, QStringLiteral("serison2")));
+                ikinci.Exec(QStringLiteral("DELETE FROM SERI_MIAD_HAREKET WHERE ID = ?"), {ilkHareket});
+                ikinci.Close();
+            } catch (const std::exception &e) {
+                hata = QString::fromUtf8(e.what());
+            }
+            bitti = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) > 0 || bitti, 10000);
+        QVERIFY(!bitti);
+        islem->Commit();
+        QTRY_VERIFY_WITH_TIMEOUT(bitti.load(), 10000);
+        ikinciIs.join();
+        birinci.Close();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        const QVariantList satir = kalmora::test::rows(d.db, QStringLiteral("SELECT SON_CARI_ID, GIRIS_CARI_ID FROM "
+                                                                            "SERI_MIAD_SON_CARI WHERE SERI_MIAD_ID = ?"),
+                                                       {seri})
+                                       .value(0);
+        QCOMPARE(satir, (QVariantList{depo1, depo1}));
+        ozetDogru();
+        d.nextId += 100;
     }
 
     // A load that went past the triggers leaves the kept accounts behind
