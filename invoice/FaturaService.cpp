@@ -1088,22 +1088,41 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
             return 0;
         }
     }
-    // The products of unknown barcodes are picked by the user first: no
-    // question waits inside the import's transaction. What is read for that
-    // (the invoice imported before, the barcodes' products) is not read again.
+    // The import works on a manager of its own: after a failure nothing it
+    // made (products, serial rows, the invoice) stays behind in the caller's
+    // manager, and the rollback leaves nothing in the database. It takes the
+    // wholesaler's card and branch as the caller read them, without reading
+    // them again (a write to them checks their row version).
+    kalmora::orm::Connection &baglanti = Manager().GetConnection();
+    kalmora::orm::ObjectManager yonetici(baglanti);
+    QList<kalmora::orm::Entity *> kopyalar;
+    for (kalmora::orm::Entity *e : {static_cast<kalmora::orm::Entity *>(efaturaDepo.Cari()),
+                                    static_cast<kalmora::orm::Entity *>(efaturaDepo.Sube())})
+        if (e && Manager().IsAttached(e))
+            kopyalar << yonetici.AttachCopy(Manager(), e);
     QHash<QString, int> eslesenler;
     int mevcutId = -1;
     QHash<QString, int> bilinen;
+    QList<kalmora::orm::Entity *> okunanUrunler;
     bool barkodlarOkundu = false;
     if (aKontrollu) {
         const TFatura *onceki = SearchEFatura(aEFaturaDTO, efaturaDepo);
         mevcutId = onceki ? onceki->Id() : 0;
     }
+    // The products of unknown barcodes are picked by the user first: no
+    // question waits inside the import's transaction. What is read for that
+    // (the invoice imported before, the barcodes' products, into the
+    // import's manager) is not read again.
     if (mevcutId == 0) {
         QStringList barkodlar;
         for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems)
             barkodlar << item.Barkod;
-        bilinen = StokService().GetIdsByBarkodlarWithFirst(barkodlar);
+        const QHash<QString, TStok *> urunler = TStokService(yonetici).GetByBarkodlarBirlikte(barkodlar);
+        for (auto it = urunler.cbegin(); it != urunler.cend(); ++it) {
+            bilinen.insert(it.key(), it.value()->Id());
+            if (!okunanUrunler.contains(it.value()))
+                okunanUrunler << it.value();
+        }
         barkodlarOkundu = true;
         for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems) {
             if (eslesenler.contains(item.Barkod) || (!item.Barkod.isEmpty() && bilinen.contains(item.Barkod)))
@@ -1128,13 +1147,11 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
     QString uyarilar;
     QStringList miadlar = aMiadDolanLst;
     int faturaId = 0;
-    kalmora::orm::Connection &baglanti = Manager().GetConnection();
     auto tx = baglanti.BeginTransaction();
     try {
-        // The import works on a manager of its own: after a failure nothing
-        // it made (products, serial rows, the invoice) stays behind in the
-        // caller's manager, and the rollback leaves nothing in the database.
-        kalmora::orm::ObjectManager yonetici(baglanti);
+        // The user took his time over a question: the products as they are now.
+        if (!eslesenler.isEmpty() && !okunanUrunler.isEmpty())
+            yonetici.Refresh(okunanUrunler);
         TFaturaService aktarim(yonetici);
         aktarim.FProgramParametreleri = FProgramParametreleri;
         aktarim.FEczaneParametreleri = FEczaneParametreleri;
@@ -1153,6 +1170,11 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
             TEFaturaService(yonetici).FaturayaBagla(aEFaturaId, faturaId);
         Adim(QStringLiteral("commit"));
         tx->Commit();
+        // What the import wrote to the card (its device-tracking code) the
+        // caller's copy takes too, with the new row version.
+        for (const kalmora::orm::Entity *e : std::as_const(kopyalar))
+            if (yonetici.IsAttached(e))
+                Manager().Merge(e);
     } catch (const std::exception &e) {
         tx->Rollback();
         const auto *ex = dynamic_cast<const Exception *>(&e);
@@ -1226,8 +1248,11 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
                         seriler << s.SeriNo;
                     }
             }
-        kayitli = SerileriOnYukle(stoklar, seriler);
-        // Read (or made) inside this transaction: the lines take them as they are.
+        // Locked with the products' quantity summaries first, as the save
+        // locks them: a pack another import books meanwhile is seen here as
+        // received, and the save checks these packs without reading again.
+        kayitli = SerileriKilitleVeOnYukle(stoklar, seriler, urunIdleri);
+        // Read (or made) for this import: the lines take them as they are.
         TazeStoklar(urunIdleri);
     }
     const bool alis = mevcut ? mevcut->FisTipi() == sftAlisFaturasi : d.FaturaTipi != QLatin1String("IADE");

@@ -37,6 +37,7 @@
 #include <QSqlQuery>
 #include <QSet>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <algorithm>
 
 using kalmora::orm::Prop;
@@ -743,13 +744,17 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
     const bool acti = !FService.InTransaction();
     bool failed = false;
     bool conflict = false;
+    // What was locked and read ahead serves this save only: its own writes
+    // change the packs' state.
+    const auto onKilidiBirak = qScopeGuard([this] { FOnKilit = TOnKilit(); });
     try {
         FService.StartTransaction();
         KayitOncesiKontrol(*aEntity, isNew);
         if (isNew)
             NumarayiAl(*aEntity);
         SerileriKilitle(*aEntity);
-        bakiyeleriKilitle(Connection(), *aEntity);
+        if (!BakiyelerOnKilitli(*aEntity))
+            bakiyeleriKilitle(Connection(), *aEntity);
         BekleyenSeriHareketleriniSil();
         if (aEntity->FisTipi() != sftHizliStokGirisi)
             SatirlariHazirla(*aEntity);

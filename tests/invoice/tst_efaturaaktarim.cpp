@@ -2,8 +2,9 @@
 // 150-line / 1,000-pack record with a device batch posted with the profit
 // and the average due date worked out by hand; a repeated import adds only
 // the missing packs; a failure at any step leaves nothing; packs received
-// before are reported, not taken twice; unknown barcodes are matched or
-// made into products.
+// before are reported, not taken twice, whatever each pack's history, also
+// by two imports at once; unknown barcodes are matched or made into
+// products.
 
 #include "InvoiceFixture.h"
 
@@ -12,7 +13,11 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Stok.h"
 #include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 #include <limits>
 
 using namespace invoicefx;
@@ -21,6 +26,7 @@ class TestEFaturaAktarim : public QObject {
     Q_OBJECT
     InvoiceDb d;
     TCari *depo = nullptr;
+    int sira = 0;
 
     struct Urun {
         int Id;
@@ -345,6 +351,184 @@ private Q_SLOTS:
                          {f->Id()})
                      .toString(),
                  QStringLiteral("CTEKRAR-1"));
+    }
+
+    // A pack's history before the import decides what the import does with
+    // it, as it always did: a purchase reports a pack in stock and leaves it
+    // out (a device's pack is taken), takes one that went out again; a
+    // return takes it out. Each row: the history, the imported kind, then
+    // the warning, the packs booked, the pack's movements and its state
+    // (SON_DURUMU|SON_HAREKET_BOLUMU|IS_GECICI) afterwards.
+    void knownPacksKeepTheirAnswers_data()
+    {
+        QTest::addColumn<QString>("gecmis");
+        QTest::addColumn<bool>("cihaz");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("uyari");
+        QTest::addColumn<QString>("paketler");
+        QTest::addColumn<int>("hareket");
+        QTest::addColumn<QString>("durum");
+        QTest::newRow("new pack") << "" << false << "IF" << false << "X,Y" << 1 << "1|1|F";
+        QTest::newRow("pack in stock") << "A" << false << "IF" << true << "Y" << 1 << "1|1|F";
+        QTest::newRow("device pack in stock") << "A" << true << "IF" << false << "X,Y" << 2 << "1|1|F";
+        QTest::newRow("pack sold") << "AS" << false << "IF" << false << "X,Y" << 3 << "1|1|F";
+        QTest::newRow("pack returned to the wholesaler") << "AI" << false << "IF" << false << "X,Y" << 3 << "1|1|F";
+        QTest::newRow("return of a pack in stock") << "A" << false << "IADE" << false << "X" << 2 << "2|5|F";
+        QTest::newRow("return of an unknown pack") << "" << false << "IADE" << false << "X" << 1 << "2|5|T";
+    }
+    void knownPacksKeepTheirAnswers()
+    {
+        QFETCH(QString, gecmis);
+        QFETCH(bool, cihaz);
+        QFETCH(QString, tip);
+        const QString on = QStringLiteral("KP%1-").arg(++sira);
+        const Urun u = cihaz ? yeniUrun({{QStringLiteral("UTS"), QStringLiteral("T")}}) : yeniUrun();
+        TEFaturaDepo efDepo(depo);
+        QString uyari;
+        QStringList miad;
+        const auto paketli = [&](const QString &no, const QString &tur, const QStringList &seriler, int gun) {
+            TEFaturaDto r = kayit(no);
+            r.FaturaTipi = tur;
+            r.FaturaTarihi = at(2026, 3, gun, 11);
+            r.IlacItems << satir(u.Barkod, int(seriler.size()), {});
+            for (const QString &sn : seriler)
+                r.IlacItems[0].SeriItems << TEFaturaSeriNoItemDto{u.Barkod, on + sn, QStringLiteral("P"), at(2029, 1, 1), 0,
+                                                                  QString(), cihaz};
+            r.Toplam = 75.0 * double(seriler.size());
+            TFaturaService s(*d.manager);
+            TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+            if (!f)
+                qWarning().noquote() << s.SonHata();
+            return f ? f->Id() : 0;
+        };
+        if (gecmis.startsWith(u'A'))
+            QVERIFY(paketli(on + QStringLiteral("ALIS"), QStringLiteral("IF"), {QStringLiteral("X")}, 2) > 0);
+        if (gecmis == QLatin1String("AI"))
+            QVERIFY(paketli(on + QStringLiteral("IADE"), QStringLiteral("IADE"), {QStringLiteral("X")}, 3) > 0);
+        if (gecmis == QLatin1String("AS")) {
+            TFaturaService satis(*d.manager);
+            satis.New(sftPerakendeSatis, false);
+            satis.Entity()->SetCari(depo);
+            satis.Entity()->SetNo(on + QStringLiteral("SATIS"));
+            satis.Entity()->SetTarih(at(2026, 3, 3, 12));
+            TStokHareketiDto h = InvoiceDb::Satir(sftPerakendeSatis, u.Id, 1, 100);
+            try {
+                satis.AddUpdateStokHareketi(h, u.Barkod, on + QStringLiteral("X"), QStringLiteral("P"), at(2029, 1, 1),
+                                            false, 0, false);
+                satis.Save();
+            } catch (const Exception &e) {
+                QFAIL(qPrintable(e.Message()));
+            }
+        }
+        uyari.clear();
+        const QStringList seriler = tip == QLatin1String("IF") ? QStringList{QStringLiteral("X"), QStringLiteral("Y")}
+                                                                : QStringList{QStringLiteral("X")};
+        const int id = paketli(on + QStringLiteral("YENI"), tip, seriler, 5);
+        QVERIFY(id > 0);
+        QTEST(!uyari.isEmpty(), "uyari");
+        if (!uyari.isEmpty())
+            QCOMPARE(uyari, QStringLiteral("%1YENI nolu faturada %1X numaralı serinin \"02.03.2026\" tarihinde \"%1ALIS\" "
+                                           "numaralı Alış Faturası hareketi mevcuttur.\r\n")
+                                .arg(on));
+        QTEST(d.Value(QStringLiteral("SELECT string_agg(substr(sm.SERI_NO, ?), ',' ORDER BY sm.SERI_NO) FROM SERI_MIAD_HAREKET smh "
+                                     "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID JOIN STOK_HAREKET sh "
+                                     "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?"),
+                      {int(on.size()) + 1, id})
+                  .toString(),
+              "paketler");
+        QTEST(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                                  "WHERE sm.SERI_NO = ?"),
+                   {on + QStringLiteral("X")}),
+              "hareket");
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO = ?"), {on + QStringLiteral("X")}), 1);
+        QTEST(d.Value(QStringLiteral("SELECT SON_DURUMU || '|' || SON_HAREKET_BOLUMU || '|' || IS_GECICI FROM SERI_MIAD "
+                                     "WHERE SERI_NO = ?"),
+                      {on + QStringLiteral("X")})
+                  .toString(),
+              "durum");
+    }
+
+    // Two workstations import two invoices carrying one pack at once: the
+    // second waits for the first under the pack's lock, then sees the pack
+    // as received, reports it and books the rest, as if it had come after.
+    void twoImportsOfOnePackAtOnce()
+    {
+        const Urun u = yeniUrun();
+        const QString sn = QStringLiteral("AYNIANDA-1");
+        const auto kayitIle = [&](const QString &no, const QStringList &seriler) {
+            TEFaturaDto r = kayit(no);
+            r.IlacItems << satir(u.Barkod, int(seriler.size()), {});
+            for (const QString &s : seriler)
+                r.IlacItems[0].SeriItems << TEFaturaSeriNoItemDto{u.Barkod, s, QStringLiteral("P"), at(2029, 1, 1), 0,
+                                                                  QString(), false};
+            r.Toplam = 75.0 * double(seriler.size());
+            return r;
+        };
+        const TEFaturaDto birinci = kayitIle(QStringLiteral("AYNI-A"), {sn});
+        const TEFaturaDto ikinci = kayitIle(QStringLiteral("AYNI-B"), {sn, QStringLiteral("AYNIANDA-2")});
+        const int depoId = depo->Id();
+        QSemaphore kilitte, devam;
+        struct TSonuc {
+            int FaturaId = 0;
+            QString Hata, Uyari;
+        };
+        TSonuc sonuc[2];
+        const auto aktar = [&](int w, const TEFaturaDto &r, bool bekle) {
+            const QString adi = QStringLiteral("ayni%1").arg(w);
+            {
+                kalmora::orm::Connection c(kalmora::test::connect(d.shared.name, adi));
+                kalmora::orm::ObjectManager m(c);
+                TFaturaService s(m);
+                if (bekle)
+                    s.AdimKancasi = [&](const QString &a) {
+                        if (a != QLatin1String("kaydet"))
+                            return;
+                        kilitte.release(); // the pack's lock is held now
+                        devam.tryAcquire(1, 30000);
+                    };
+                TEFaturaDepo efDepo(m.Find<TCari>(depoId));
+                QStringList miad;
+                TFatura *f = s.SaveFatura(r, efDepo, false, sonuc[w].Uyari, miad);
+                sonuc[w].FaturaId = f ? f->Id() : 0;
+                sonuc[w].Hata = s.SonHata();
+            }
+            QSqlDatabase::removeDatabase(adi);
+        };
+        std::unique_ptr<QThread> a(QThread::create([&] { aktar(0, birinci, true); }));
+        std::unique_ptr<QThread> b(QThread::create([&] { aktar(1, ikinci, false); }));
+        // Whatever fails below, the imports end before the test does.
+        const auto bitir = qScopeGuard([&] {
+            devam.release();
+            a->wait();
+            b->wait();
+        });
+        a->start();
+        QVERIFY(kilitte.tryAcquire(1, 30000));
+        b->start();
+        // The second import waits for the pack's lock.
+        QTRY_VERIFY_WITH_TIMEOUT(sayi(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                                     "AND NOT granted")) > 0,
+                                 30000);
+        devam.release();
+        QVERIFY(a->wait(60000));
+        QVERIFY(b->wait(60000));
+        QVERIFY2(sonuc[0].FaturaId > 0, qPrintable(sonuc[0].Hata));
+        QVERIFY2(sonuc[1].FaturaId > 0, qPrintable(sonuc[1].Hata));
+        QVERIFY(sonuc[0].Uyari.isEmpty());
+        QCOMPARE(sonuc[1].Uyari, QStringLiteral("AYNI-B nolu faturada AYNIANDA-1 numaralı serinin \"01.03.2026\" tarihinde "
+                                                "\"AYNI-A\" numaralı Alış Faturası hareketi mevcuttur.\r\n"));
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO = ?"), {sn}), 1);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                                     "WHERE sm.SERI_NO = ?"),
+                      {sn}),
+                 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sm.SERI_NO, ',') FROM SERI_MIAD_HAREKET smh "
+                                        "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID JOIN STOK_HAREKET sh "
+                                        "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?"),
+                         {sonuc[1].FaturaId})
+                     .toString(),
+                 QStringLiteral("AYNIANDA-2"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {u.Id}).toDouble(), 3.0);
     }
 
     // Prices fall back to the pharmacist's and the wholesaler's; a
