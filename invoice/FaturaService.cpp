@@ -1251,7 +1251,9 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         // Locked with the products' quantity summaries first, as the save
         // locks them: a pack another import books meanwhile is seen here as
         // received, and the save checks these packs without reading again.
-        kayitli = SerileriKilitleVeOnYukle(stoklar, seriler, urunIdleri);
+        // A new purchase reads the prices its save records with them.
+        const bool yeniAlis = !mevcut && d.FaturaTipi != QLatin1String("IADE");
+        kayitli = SerileriKilitleVeOnYukle(stoklar, seriler, urunIdleri, yeniAlis ? d.FaturaTarihi : QDateTime());
         // Read (or made) for this import: the lines take them as they are.
         TazeStoklar(urunIdleri);
     }

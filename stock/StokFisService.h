@@ -28,6 +28,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 #include <map>
 #include <memory>
@@ -234,9 +236,12 @@ public:
     // reads them, so a pack another workstation stored meanwhile is seen as
     // stored). The save of this transaction takes these instead of locking
     // and reading again.
+    // With a valid aFiyatGunu (a purchase of that day) the same statement
+    // reads those products' prices in force for the save's price records.
     std::map<std::pair<int, QString>, TSeriMiad *> SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri,
                                                                             const QStringList &aSeriNolari,
-                                                                            const QList<int> &aBakiyeStokIdleri);
+                                                                            const QList<int> &aBakiyeStokIdleri,
+                                                                            const QDateTime &aFiyatGunu = {});
     // Products just read inside the running transaction: a line of theirs
     // takes them as they are, without reading them again.
     void TazeStoklar(const QList<int> &aStokIdleri) { FTazeStoklar = QSet<int>(aStokIdleri.begin(), aStokIdleri.end()); }
@@ -390,7 +395,15 @@ protected:
         QSet<int> Bakiyeler;
         QList<int> Silinecekler; // the movements the state leaves out
         QHash<QPair<int, QString>, TSeriDurumu> Durumlar;
+        // The prices in force before FiyatSiniri of FiyatStoklari: the rows
+        // of FiyatSorgusu by product (a product not found has none).
+        QDateTime FiyatSiniri;
+        QSet<int> FiyatStoklari;
+        QHash<int, QVector<QVariant>> Fiyatlar;
     };
+    // The products' purchase and sale prices in force: aSutunlar of s
+    // (STOK), a and t (the two prices), parameters from $aIlk.
+    static QString FiyatSorgusu(const QString &aSutunlar, int aIlk);
     TOnKilit FOnKilit;
     // The rows of the pairs' ids (aIdler) loaded, and the pairs that have
     // one put into aBulunan; every pair is then known to FindSeriMiad.

@@ -156,14 +156,15 @@ const QString kSeriKilidi = QStringLiteral(
 
 // The packs' rows and their last movements as committed now, apart from the
 // movements given in $3.
-const QString kSeriDurumu = QStringLiteral(
-    "SELECT sm.STOK_ID, sm.SERI_NO, sm.ID, l.ID, l.HAREKET_TIPI, sh.STOK_FIS_ID "
-    "FROM unnest(string_to_array($1, ',')::int[], string_to_array($2, chr(31))) AS k(s, n) "
+const QString kSeriDurumuKaynagi = QStringLiteral(
+    " FROM unnest(string_to_array($1, ',')::int[], string_to_array($2, chr(31))) AS k(s, n) "
     "JOIN SERI_MIAD sm ON sm.STOK_ID = k.s AND sm.SERI_NO = k.n "
     "LEFT JOIN LATERAL (SELECT h.ID, h.HAREKET_TIPI, h.STOK_HAREKET_ID FROM SERI_MIAD_HAREKET h "
     "  WHERE h.SERI_MIAD_ID = sm.ID AND NOT (h.ID = ANY(string_to_array($3, ',')::int[])) "
     "  ORDER BY h.ID DESC LIMIT 1) l ON TRUE "
     "LEFT JOIN STOK_HAREKET sh ON sh.ID = l.STOK_HAREKET_ID");
+const QString kSeriDurumu =
+    QStringLiteral("SELECT sm.STOK_ID, sm.SERI_NO, sm.ID, l.ID, l.HAREKET_TIPI, sh.STOK_FIS_ID") + kSeriDurumuKaynagi;
 
 } // namespace
 
@@ -215,7 +216,7 @@ void TStokFisServiceCore::OnYuklenenSeriler(const QList<int> &aStokIdleri, const
 
 std::map<std::pair<int, QString>, TSeriMiad *>
 TStokFisServiceCore::SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri, const QStringList &aSeriNolari,
-                                              const QList<int> &aBakiyeStokIdleri)
+                                              const QList<int> &aBakiyeStokIdleri, const QDateTime &aFiyatGunu)
 {
     FOnYukluSeriler.clear();
     FOnKilit = TOnKilit();
@@ -251,17 +252,40 @@ TStokFisServiceCore::SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri, con
     FOnKilit.Seriler = QSet<QPair<int, QString>>(anahtarlar.cbegin(), anahtarlar.cend());
     FOnKilit.Bakiyeler = QSet<int>(bakiyeler.cbegin(), bakiyeler.cend());
     FOnKilit.Silinecekler = FSilinecekSeriHareketIdList;
+    // The packs' state and, for a purchase, the products' prices in force on
+    // its day, in one statement after the locks (rows of kind 1 and 2).
+    const bool fiyatlar = aFiyatGunu.isValid() && !bakiyeler.isEmpty();
     QList<int> idler;
-    if (!anahtarlar.isEmpty()) {
-        QSqlQuery q = baglanti.Select(kSeriDurumu + QStringLiteral(" ORDER BY sm.ID"),
-                                      {stokMetni, seriMetni, IdMetni(FSilinecekSeriHareketIdList)});
+    if (!anahtarlar.isEmpty() || fiyatlar) {
+        QString sql = QStringLiteral(
+            "SELECT 1, sm.STOK_ID, sm.ID, sm.SERI_NO::text, NULL::float8, NULL::float8, l.ID, NULL::float8, "
+            "NULL::timestamp, l.HAREKET_TIPI::int, NULL::float8, NULL::timestamp, sh.STOK_FIS_ID");
+        sql += kSeriDurumuKaynagi;
+        QVariantList degerler{stokMetni, seriMetni, IdMetni(FSilinecekSeriHareketIdList)};
+        if (fiyatlar) {
+            FOnKilit.FiyatSiniri = StokSorgu::SonrakiGun(aFiyatGunu);
+            FOnKilit.FiyatStoklari = FOnKilit.Bakiyeler;
+            sql += QStringLiteral(" UNION ALL ")
+                   + FiyatSorgusu(QStringLiteral("2, s.ID, s.STOK_TIPI::int, s.IEGM::text, s.KAR_ORANI, s.KDV_ORANI, a.ID, "
+                                                 "a.FIYAT, a.ISLEM_TARIHI, t.ID, t.FIYAT, t.ISLEM_TARIHI, NULL::int"),
+                                  4);
+            degerler << StokSorgu::IdDizisi(bakiyeler) << int(sfytAlis) << int(sfytSatis) << FOnKilit.FiyatSiniri;
+        }
+        QSqlQuery q = baglanti.Select(sql + QStringLiteral(" ORDER BY 1, 3"), degerler);
         while (q.next()) {
-            const QPair<int, QString> anahtar{q.value(0).toInt(), q.value(1).toString()};
+            if (q.value(0).toInt() == 2) {
+                QVector<QVariant> satir(11);
+                for (int i = 0; i < 11; ++i)
+                    satir[i] = q.value(i + 1);
+                FOnKilit.Fiyatlar.insert(q.value(1).toInt(), satir);
+                continue;
+            }
+            const QPair<int, QString> anahtar{q.value(1).toInt(), q.value(3).toString()};
             TSeriDurumu d;
             d.SeriId = q.value(2).toInt();
-            d.SonHareketId = q.value(3).toInt();
-            d.SonYon = TStokHareketTipi(q.value(4).toInt());
-            d.SonFisId = q.value(5).toInt();
+            d.SonHareketId = q.value(6).toInt();
+            d.SonYon = TStokHareketTipi(q.value(9).toInt());
+            d.SonFisId = q.value(12).toInt();
             FOnKilit.Durumlar.insert(anahtar, d);
             // The lowest id of a pair, as FindSeriByStokIdSeriNo takes.
             if (FOnYukluSeriler.try_emplace({anahtar.first, anahtar.second}, d.SeriId).second)

@@ -448,6 +448,66 @@ private Q_SLOTS:
               "durum");
     }
 
+    // The purchase and sale prices an import records, whatever the
+    // product's prices before (rows "type:days from the invoice's day:price"),
+    // its official-price flag and the answer to the price question, as they
+    // always were: the product's price rows afterwards ("type|moment|price")
+    // and its profit rate.
+    void importedPricesAsBefore_data()
+    {
+        QTest::addColumn<QString>("once");
+        QTest::addColumn<bool>("iegm");
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QString>("sonra");
+        QTest::newRow("no price") << "" << false << -1
+            << "1|2026-03-01 11:00|75;2|2026-03-01 11:00|100#0";
+        QTest::newRow("the same prices before") << "1:-10:75;2:-10:100" << false << -1
+            << "1|2026-02-19 09:00|75;2|2026-02-19 09:00|100#0";
+        QTest::newRow("other prices before") << "1:-10:70;2:-10:90" << false << -1
+            << "1|2026-02-19 09:00|70;1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0";
+        QTest::newRow("prices of the same day") << "1:0:70;2:0:90" << false << -1
+            << "1|2026-03-01 09:00|70;1|2026-03-01 11:00|75;2|2026-03-01 09:00|90;2|2026-03-01 11:00|100#0";
+        QTest::newRow("prices dated after the invoice") << "1:3:70;2:3:90" << false << -1
+            << "1|2026-03-01 11:00|75;1|2026-03-04 09:00|70;2|2026-03-01 11:00|100;2|2026-03-04 09:00|90#0";
+        QTest::newRow("official price") << "2:-10:90" << true << -1
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0";
+        QTest::newRow("the new sale price refused") << "2:-10:90" << false << int(mrNo)
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0";
+        QTest::newRow("the new sale price taken") << "2:-10:90" << false << int(mrYes)
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0";
+    }
+    void importedPricesAsBefore()
+    {
+        QFETCH(QString, once);
+        QFETCH(bool, iegm);
+        QFETCH(int, cevap);
+        const Urun u = iegm ? yeniUrun({{QStringLiteral("IEGM"), QStringLiteral("T")}}) : yeniUrun();
+        const QDateTime gun = at(2026, 3, 1, 9);
+        for (const QString &f : once.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList p = f.split(u':');
+            d.Value(QStringLiteral("INSERT INTO STOK_FIYAT (ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                                   "VALUES (1, ?, ?, ?, ?) RETURNING ID"),
+                    {u.Id, p.at(0).toInt(), gun.addDays(p.at(1).toInt()), p.at(2).toDouble()});
+        }
+        TEFaturaDto r = kayit(QStringLiteral("FYT-%1").arg(++sira));
+        r.IlacItems << satir(u.Barkod, 2, QStringLiteral("FYT%1-").arg(sira));
+        r.Toplam = 150;
+        TFaturaService s(*d.manager);
+        if (cevap >= 0)
+            s.FuncOfFarkliFiyatOnay = [&](TStok *, double, double) { return cevap; };
+        TEFaturaDepo efDepo(depo);
+        QString uyari;
+        QStringList miad;
+        QVERIFY2(s.SaveFatura(r, efDepo, false, uyari, miad), qPrintable(s.SonHata()));
+        const QString sonra =
+            d.Value(QStringLiteral("SELECT coalesce(string_agg(FIYAT_TIPI || '|' || to_char(ISLEM_TARIHI, 'YYYY-MM-DD HH24:MI') "
+                                   "|| '|' || FIYAT, ';' ORDER BY FIYAT_TIPI, ISLEM_TARIHI, ID), '') || '#' || "
+                                   "(SELECT KAR_ORANI FROM STOK WHERE ID = ?) FROM STOK_FIYAT WHERE STOK_ID = ?"),
+                    {u.Id, u.Id})
+                .toString();
+        QTEST(sonra, "sonra");
+    }
+
     // Two workstations import two invoices carrying one pack at once: the
     // second waits for the first under the pack's lock, then sees the pack
     // as received, reports it and books the rest, as if it had come after.
