@@ -1095,11 +1095,11 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
     // them again (a write to them checks their row version).
     kalmora::orm::Connection &baglanti = Manager().GetConnection();
     kalmora::orm::ObjectManager yonetici(baglanti);
-    QList<kalmora::orm::Entity *> kopyalar;
+    QList<std::pair<kalmora::orm::Entity *, kalmora::orm::Entity *>> kopyalar; // the caller's, the import's
     for (kalmora::orm::Entity *e : {static_cast<kalmora::orm::Entity *>(efaturaDepo.Cari()),
                                     static_cast<kalmora::orm::Entity *>(efaturaDepo.Sube())})
         if (e && Manager().IsAttached(e))
-            kopyalar << yonetici.AttachCopy(Manager(), e);
+            kopyalar.append(std::make_pair(e, yonetici.AttachCopy(Manager(), e)));
     QHash<QString, int> eslesenler;
     int mevcutId = -1;
     QHash<QString, int> bilinen;
@@ -1172,9 +1172,13 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
         tx->Commit();
         // What the import wrote to the card (its device-tracking code) the
         // caller's copy takes too, with the new row version.
-        for (const kalmora::orm::Entity *e : std::as_const(kopyalar))
-            if (yonetici.IsAttached(e))
-                Manager().Merge(e);
+        const QString surum = QStringLiteral("ROW_VERSION");
+        for (const auto &[arayan, kopya] : std::as_const(kopyalar)) {
+            QVariant once, sonra;
+            if (yonetici.IsAttached(kopya) && Manager().OldValue(arayan, surum, &once)
+                && yonetici.OldValue(kopya, surum, &sonra) && once != sonra)
+                Manager().Merge(kopya);
+        }
     } catch (const std::exception &e) {
         tx->Rollback();
         const auto *ex = dynamic_cast<const Exception *>(&e);
