@@ -368,13 +368,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("paketler");
         QTest::addColumn<int>("hareket");
         QTest::addColumn<QString>("durum");
-        QTest::newRow("new pack") << "" << false << "IF" << false << "X,Y" << 1 << "1|1|F";
-        QTest::newRow("pack in stock") << "A" << false << "IF" << true << "Y" << 1 << "1|1|F";
-        QTest::newRow("device pack in stock") << "A" << true << "IF" << false << "X,Y" << 2 << "1|1|F";
-        QTest::newRow("pack sold") << "AS" << false << "IF" << false << "X,Y" << 3 << "1|1|F";
-        QTest::newRow("pack returned to the wholesaler") << "AI" << false << "IF" << false << "X,Y" << 3 << "1|1|F";
-        QTest::newRow("return of a pack in stock") << "A" << false << "IADE" << false << "X" << 2 << "2|5|F";
-        QTest::newRow("return of an unknown pack") << "" << false << "IADE" << false << "X" << 1 << "2|5|T";
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("new pack") << "" << false << "IF" << false << "X,Y" << 1 << "1|1|F" << "";
+        QTest::newRow("pack in stock") << "A" << false << "IF" << true << "Y" << 1 << "1|1|F" << "";
+        QTest::newRow("device pack in stock") << "A" << true << "IF" << false << "X,Y" << 2 << "1|1|F" << "";
+        QTest::newRow("pack sold") << "AS" << false << "IF" << false << "X,Y" << 3 << "1|1|F" << "";
+        QTest::newRow("pack returned to the wholesaler")
+            << "AI" << false << "IF" << false << "X,Y" << 3 << "1|1|F" << "";
+        // The pack's last movement is the sale for the warning's rule, the
+        // purchase for the save's check, which refuses the invoice.
+        QTest::newRow("pack sold before its purchase was entered")
+            << "SA" << false << "IF" << false << "" << 2 << "2|2|F" << "[KP%1-X] Nolu Seri Stokda Mevcut!";
+        QTest::newRow("return of a pack in stock") << "A" << false << "IADE" << false << "X" << 2 << "2|5|F" << "";
+        QTest::newRow("return of an unknown pack") << "" << false << "IADE" << false << "X" << 1 << "2|5|T" << "";
     }
     void knownPacksKeepTheirAnswers()
     {
@@ -384,7 +390,7 @@ private Q_SLOTS:
         const QString on = QStringLiteral("KP%1-").arg(++sira);
         const Urun u = cihaz ? yeniUrun({{QStringLiteral("UTS"), QStringLiteral("T")}}) : yeniUrun();
         TEFaturaDepo efDepo(depo);
-        QString uyari;
+        QString uyari, sonHata;
         QStringList miad;
         const auto paketli = [&](const QString &no, const QString &tur, const QStringList &seriler, int gun) {
             TEFaturaDto r = kayit(no);
@@ -397,20 +403,26 @@ private Q_SLOTS:
             r.Toplam = 75.0 * double(seriler.size());
             TFaturaService s(*d.manager);
             TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
-            if (!f)
-                qWarning().noquote() << s.SonHata();
+            sonHata = s.SonHata();
             return f ? f->Id() : 0;
         };
-        if (gecmis.startsWith(u'A'))
-            QVERIFY(paketli(on + QStringLiteral("ALIS"), QStringLiteral("IF"), {QStringLiteral("X")}, 2) > 0);
-        if (gecmis == QLatin1String("AI"))
-            QVERIFY(paketli(on + QStringLiteral("IADE"), QStringLiteral("IADE"), {QStringLiteral("X")}, 3) > 0);
-        if (gecmis == QLatin1String("AS")) {
+        // The history, step by step: A a purchase, S a retail sale, I a
+        // return to the wholesaler, each on a later day.
+        for (qsizetype k = 0; k < gecmis.size(); ++k) {
+            const int gun = 2 + int(k);
+            const QChar adim = gecmis.at(k);
+            if (adim == u'A' || adim == u'I') {
+                const bool alis = adim == u'A';
+                QVERIFY(paketli(on + (alis ? QStringLiteral("ALIS") : QStringLiteral("IADE")),
+                                alis ? QStringLiteral("IF") : QStringLiteral("IADE"), {QStringLiteral("X")}, gun)
+                        > 0);
+                continue;
+            }
             TFaturaService satis(*d.manager);
             satis.New(sftPerakendeSatis, false);
             satis.Entity()->SetCari(depo);
             satis.Entity()->SetNo(on + QStringLiteral("SATIS"));
-            satis.Entity()->SetTarih(at(2026, 3, 3, 12));
+            satis.Entity()->SetTarih(at(2026, 3, gun, 12));
             TStokHareketiDto h = InvoiceDb::Satir(sftPerakendeSatis, u.Id, 1, 100);
             try {
                 satis.AddUpdateStokHareketi(h, u.Barkod, on + QStringLiteral("X"), QStringLiteral("P"), at(2029, 1, 1),
@@ -423,8 +435,12 @@ private Q_SLOTS:
         uyari.clear();
         const QStringList seriler = tip == QLatin1String("IF") ? QStringList{QStringLiteral("X"), QStringLiteral("Y")}
                                                                 : QStringList{QStringLiteral("X")};
-        const int id = paketli(on + QStringLiteral("YENI"), tip, seriler, 5);
-        QVERIFY(id > 0);
+        const int id = paketli(on + QStringLiteral("YENI"), tip, seriler, 6);
+        QFETCH(QString, hata);
+        if (hata.isEmpty())
+            QVERIFY2(id > 0, qPrintable(sonHata));
+        else
+            QVERIFY2(id == 0 && sonHata.contains(hata.arg(sira)), qPrintable(sonHata));
         QTEST(!uyari.isEmpty(), "uyari");
         if (!uyari.isEmpty())
             QCOMPARE(uyari, QStringLiteral("%1YENI nolu faturada %1X numaralı serinin \"02.03.2026\" tarihinde \"%1ALIS\" "
