@@ -33,6 +33,7 @@
 #include "data/StokHareket.h"
 #include "data/StokUrunGrubu.h"
 #include "stock/ITSIslemleriDto.h"
+#include "stock/SeriMiadHareketService.h"
 #include "stock/SeriMiadService.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokSorgu.h"
@@ -1266,6 +1267,15 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     const QDateTime faturaTarihi = mevcut ? mevcut->Tarih() : d.FaturaTarihi;
     const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
     const int miadGunu = kullanici ? kullanici->FatMiadHatirlat() : 0;
+    // The last movements of the packs the pharmacy has already, with their
+    // lines and documents, read together for the test below.
+    QHash<int, TSonSeriHareketi> sonHareketler;
+    if (alis && !kayitli.empty()) {
+        QSet<int> idler;
+        for (const auto &[anahtar, seri] : kayitli)
+            idler.insert(seri->Id());
+        sonHareketler = GetSonHareketler(QList<int>(idler.cbegin(), idler.cend()));
+    }
 
     // A pack received already (its last movement is incoming) is not taken
     // twice on a purchase, unless it is a device.
@@ -1275,16 +1285,17 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         const auto it = kayitli.find({aStok->Id(), aSeri.SeriNo});
         if (it == kayitli.end())
             return false;
-        TSeriMiadHareket *son = GetSonHareket(it->second->Id());
-        if (!son || son->HareketTipi() != shrtGiris)
+        // Read with the others above; a row without movements has none.
+        const auto son = sonHareketler.constFind(it->second->Id());
+        if (son == sonHareketler.constEnd())
             return false;
-        const TStokHareket *satir = son->StokHareketi();
-        const TStokFis *belge = satir ? satir->StokFisi() : nullptr;
+        if (son->HareketTipi != shrtGiris)
+            return false;
         const QString q = QStringLiteral("\"");
         aSeriUyariMsg += faturaNo + QStringLiteral(" nolu faturada ") + aSeri.SeriNo + QStringLiteral(" numaralı serinin ")
-                         + q + (satir ? satir->IslemTarihi().toString(Tools::ShortDateFormat()) : QString()) + q
-                         + QStringLiteral(" tarihinde ") + q + (belge ? belge->No() : QString()) + q
-                         + QStringLiteral(" numaralı ") + EnumCaption(belge ? belge->FisTipi() : son->HareketFisTipi())
+                         + q + (son->Satir ? son->IslemTarihi.toString(Tools::ShortDateFormat()) : QString()) + q
+                         + QStringLiteral(" tarihinde ") + q + (son->Belge ? son->BelgeNo : QString()) + q
+                         + QStringLiteral(" numaralı ") + EnumCaption(son->Belge ? son->BelgeTipi : son->HareketFisTipi)
                          + QStringLiteral(" hareketi mevcuttur.\r\n");
         return true;
     };

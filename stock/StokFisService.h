@@ -42,6 +42,7 @@ class TProgramParametreleri;
 class TSeriMiad;
 class TSeriMiadHareket;
 class TSeriMiadHareketService;
+struct TSonSeriHareketi;
 class TSeriMiadService;
 class TStok;
 class TStokFis;
@@ -259,6 +260,8 @@ public:
     bool IsHareketExistsOtherThanThis(int aSeriMiadId, int aSeriMiadHareketId) override;
     bool IsSerininBuHarekettenSonraHareketiVarMi(int aSeriMiadId, int aSeriMiadHareketId);
     TSeriMiadHareket *GetSonHareket(int aSeriMiadId);
+    // The same for many serial rows at once (a row without movements is left out).
+    QHash<int, TSonSeriHareketi> GetSonHareketler(const QList<int> &aSeriMiadIdleri);
     QString GetSonHareketBilgisi(int aSeriMiadId, const QString &aMsg);
     void GetSonHareketBolumu(int aSeriMiadId, TStokFisTipi &aFisTipi, TStokHareketTipi &aHareketTipi);
     // Settles the serial rows whose movements were removed (after a save).

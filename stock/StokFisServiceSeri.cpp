@@ -82,6 +82,11 @@ TSeriMiadHareket *TStokFisServiceCore::GetSonHareket(int aSeriMiadId)
     return FSeriMiadService->GetSonHareket(aSeriMiadId);
 }
 
+QHash<int, TSonSeriHareketi> TStokFisServiceCore::GetSonHareketler(const QList<int> &aSeriMiadIdleri)
+{
+    return FSeriMiadHareketService->GetSonHareketler(aSeriMiadIdleri);
+}
+
 QString TStokFisServiceCore::GetSonHareketBilgisi(int aSeriMiadId, const QString &aMsg)
 {
     return FSeriMiadService->GetSonHareketBilgisi(aSeriMiadId, aMsg);

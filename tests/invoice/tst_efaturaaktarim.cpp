@@ -323,6 +323,50 @@ private Q_SLOTS:
         QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO LIKE 'SAY-12x%'")), 120);
     }
 
+    // A record whose packs the pharmacy received already (sent again under
+    // another number): every pack is reported and left out, and the
+    // statements do not grow with them (their last movements, lines and
+    // documents are read together).
+    void knownPacksReadTogether()
+    {
+        std::vector<Urun> urunler;
+        for (int i = 0; i < 4; ++i)
+            urunler.push_back(yeniUrun());
+        const auto aktar = [&](const QString &no, const QString &on, int paket, QString &uyari) {
+            TEFaturaDto r = kayit(no);
+            for (int i = 0; i < 4; ++i)
+                r.IlacItems << satir(urunler[size_t(i)].Barkod, paket, on + QString::number(i) + QLatin1Char('x'));
+            r.Toplam = 75.0 * 4 * paket;
+            TFaturaService s(*d.manager);
+            TEFaturaDepo efDepo(depo);
+            QStringList miad;
+            int sayac = 0;
+            const int kanca =
+                kalmora::orm::Connection::AddProgramStatementHook([&](const QString &, const QVariantList &) { ++sayac; });
+            TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            if (!f)
+                qWarning().noquote() << s.SonHata();
+            return f ? sayac : -1;
+        };
+        QString uyari;
+        QVERIFY(aktar(QStringLiteral("KA-1"), QStringLiteral("KA1-"), 1, uyari) > 0);
+        QVERIFY(aktar(QStringLiteral("KA-12"), QStringLiteral("KA12-"), 12, uyari) > 0);
+        QVERIFY(uyari.isEmpty());
+        QString bir, oniki;
+        const int tek = aktar(QStringLiteral("KB-1"), QStringLiteral("KA1-"), 1, bir);
+        QVERIFY(tek > 0);
+        QCOMPARE(aktar(QStringLiteral("KB-12"), QStringLiteral("KA12-"), 12, oniki), tek);
+        QCOMPARE(bir.count(QStringLiteral(" hareketi mevcuttur.")), 4);
+        QCOMPARE(oniki.count(QStringLiteral(" hareketi mevcuttur.")), 48);
+        QVERIFY(oniki.startsWith(QStringLiteral("KB-12 nolu faturada KA12-0x-1 numaralı serinin \"01.03.2026\" tarihinde "
+                                                "\"KA-12\" numaralı Alış Faturası hareketi mevcuttur.\r\n")));
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh "
+                                     "ON sh.ID = smh.STOK_HAREKET_ID JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID "
+                                     "WHERE f.NO LIKE 'KB-%'")),
+                 0);
+    }
+
     // A pack whose last movement is incoming is reported and not taken twice
     // on a purchase; a device's pack is taken.
     void packsReceivedBefore()
