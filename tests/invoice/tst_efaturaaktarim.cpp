@@ -626,8 +626,9 @@ private Q_SLOTS:
         QVERIFY(kilitte.tryAcquire(1, 30000));
         b->start();
         // The second import waits for the pack's lock.
-        QTRY_VERIFY_WITH_TIMEOUT(sayi(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' "
-                                                     "AND NOT granted")) > 0,
+        QTRY_VERIFY_WITH_TIMEOUT(sayi(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_database b ON b.oid = l.database "
+                                                     "WHERE l.locktype = 'advisory' AND NOT l.granted "
+                                                     "AND b.datname = current_database()")) > 0,
                                  30000);
         devam.release();
         QVERIFY(a->wait(60000));
