@@ -33,6 +33,7 @@
 #include "data/StokHareket.h"
 #include "data/StokUrunGrubu.h"
 #include "stock/ITSIslemleriDto.h"
+#include "stock/SeriMiadHareketService.h"
 #include "stock/SeriMiadService.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokSorgu.h"
@@ -1088,22 +1089,41 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
             return 0;
         }
     }
-    // The products of unknown barcodes are picked by the user first: no
-    // question waits inside the import's transaction. What is read for that
-    // (the invoice imported before, the barcodes' products) is not read again.
+    // The import works on a manager of its own: after a failure nothing it
+    // made (products, serial rows, the invoice) stays behind in the caller's
+    // manager, and the rollback leaves nothing in the database. It takes the
+    // wholesaler's card and branch as the caller read them, without reading
+    // them again (a write to them checks their row version).
+    kalmora::orm::Connection &baglanti = Manager().GetConnection();
+    kalmora::orm::ObjectManager yonetici(baglanti);
+    QList<std::pair<kalmora::orm::Entity *, kalmora::orm::Entity *>> kopyalar; // the caller's, the import's
+    for (kalmora::orm::Entity *e : {static_cast<kalmora::orm::Entity *>(efaturaDepo.Cari()),
+                                    static_cast<kalmora::orm::Entity *>(efaturaDepo.Sube())})
+        if (e && Manager().IsAttached(e))
+            kopyalar.append(std::make_pair(e, yonetici.AttachCopy(Manager(), e)));
     QHash<QString, int> eslesenler;
     int mevcutId = -1;
     QHash<QString, int> bilinen;
+    QList<kalmora::orm::Entity *> okunanUrunler;
     bool barkodlarOkundu = false;
     if (aKontrollu) {
         const TFatura *onceki = SearchEFatura(aEFaturaDTO, efaturaDepo);
         mevcutId = onceki ? onceki->Id() : 0;
     }
+    // The products of unknown barcodes are picked by the user first: no
+    // question waits inside the import's transaction. What is read for that
+    // (the invoice imported before, the barcodes' products, into the
+    // import's manager) is not read again.
     if (mevcutId == 0) {
         QStringList barkodlar;
         for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems)
             barkodlar << item.Barkod;
-        bilinen = StokService().GetIdsByBarkodlarWithFirst(barkodlar);
+        const QHash<QString, TStok *> urunler = TStokService(yonetici).GetByBarkodlarBirlikte(barkodlar);
+        for (auto it = urunler.cbegin(); it != urunler.cend(); ++it) {
+            bilinen.insert(it.key(), it.value()->Id());
+            if (!okunanUrunler.contains(it.value()))
+                okunanUrunler << it.value();
+        }
         barkodlarOkundu = true;
         for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems) {
             if (eslesenler.contains(item.Barkod) || (!item.Barkod.isEmpty() && bilinen.contains(item.Barkod)))
@@ -1128,13 +1148,11 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
     QString uyarilar;
     QStringList miadlar = aMiadDolanLst;
     int faturaId = 0;
-    kalmora::orm::Connection &baglanti = Manager().GetConnection();
     auto tx = baglanti.BeginTransaction();
     try {
-        // The import works on a manager of its own: after a failure nothing
-        // it made (products, serial rows, the invoice) stays behind in the
-        // caller's manager, and the rollback leaves nothing in the database.
-        kalmora::orm::ObjectManager yonetici(baglanti);
+        // The user took his time over a question: the products as they are now.
+        if (!eslesenler.isEmpty() && !okunanUrunler.isEmpty())
+            yonetici.Refresh(okunanUrunler);
         TFaturaService aktarim(yonetici);
         aktarim.FProgramParametreleri = FProgramParametreleri;
         aktarim.FEczaneParametreleri = FEczaneParametreleri;
@@ -1153,6 +1171,15 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
             TEFaturaService(yonetici).FaturayaBagla(aEFaturaId, faturaId);
         Adim(QStringLiteral("commit"));
         tx->Commit();
+        // What the import wrote to the card (its device-tracking code) the
+        // caller's copy takes too, with the new row version.
+        const QString surum = QStringLiteral("ROW_VERSION");
+        for (const auto &[arayan, kopya] : std::as_const(kopyalar)) {
+            QVariant once, sonra;
+            if (yonetici.IsAttached(kopya) && Manager().OldValue(arayan, surum, &once)
+                && yonetici.OldValue(kopya, surum, &sonra) && once != sonra)
+                Manager().Merge(kopya);
+        }
     } catch (const std::exception &e) {
         tx->Rollback();
         const auto *ex = dynamic_cast<const Exception *>(&e);
@@ -1226,8 +1253,13 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
                         seriler << s.SeriNo;
                     }
             }
-        kayitli = SerileriOnYukle(stoklar, seriler);
-        // Read (or made) inside this transaction: the lines take them as they are.
+        // Locked with the products' quantity summaries first, as the save
+        // locks them: a pack another import books meanwhile is seen here as
+        // received, and the save checks these packs without reading again.
+        // A new purchase reads the prices its save records with them.
+        const bool yeniAlis = !mevcut && d.FaturaTipi != QLatin1String("IADE");
+        kayitli = SerileriKilitleVeOnYukle(stoklar, seriler, urunIdleri, yeniAlis ? d.FaturaTarihi : QDateTime());
+        // Read (or made) for this import: the lines take them as they are.
         TazeStoklar(urunIdleri);
     }
     const bool alis = mevcut ? mevcut->FisTipi() == sftAlisFaturasi : d.FaturaTipi != QLatin1String("IADE");
@@ -1235,6 +1267,15 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     const QDateTime faturaTarihi = mevcut ? mevcut->Tarih() : d.FaturaTarihi;
     const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
     const int miadGunu = kullanici ? kullanici->FatMiadHatirlat() : 0;
+    // The last movements of the packs the pharmacy has already, with their
+    // lines and documents, read together for the test below.
+    QHash<int, TSonSeriHareketi> sonHareketler;
+    if (alis && !kayitli.empty()) {
+        QSet<int> idler;
+        for (const auto &[anahtar, seri] : kayitli)
+            idler.insert(seri->Id());
+        sonHareketler = GetSonHareketler(QList<int>(idler.cbegin(), idler.cend()));
+    }
 
     // A pack received already (its last movement is incoming) is not taken
     // twice on a purchase, unless it is a device.
@@ -1244,16 +1285,17 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         const auto it = kayitli.find({aStok->Id(), aSeri.SeriNo});
         if (it == kayitli.end())
             return false;
-        TSeriMiadHareket *son = GetSonHareket(it->second->Id());
-        if (!son || son->HareketTipi() != shrtGiris)
+        // Read with the others above; a row without movements has none.
+        const auto son = sonHareketler.constFind(it->second->Id());
+        if (son == sonHareketler.constEnd())
             return false;
-        const TStokHareket *satir = son->StokHareketi();
-        const TStokFis *belge = satir ? satir->StokFisi() : nullptr;
+        if (son->HareketTipi != shrtGiris)
+            return false;
         const QString q = QStringLiteral("\"");
         aSeriUyariMsg += faturaNo + QStringLiteral(" nolu faturada ") + aSeri.SeriNo + QStringLiteral(" numaralı serinin ")
-                         + q + (satir ? satir->IslemTarihi().toString(Tools::ShortDateFormat()) : QString()) + q
-                         + QStringLiteral(" tarihinde ") + q + (belge ? belge->No() : QString()) + q
-                         + QStringLiteral(" numaralı ") + EnumCaption(belge ? belge->FisTipi() : son->HareketFisTipi())
+                         + q + (son->Satir ? son->IslemTarihi.toString(Tools::ShortDateFormat()) : QString()) + q
+                         + QStringLiteral(" tarihinde ") + q + (son->Belge ? son->BelgeNo : QString()) + q
+                         + QStringLiteral(" numaralı ") + EnumCaption(son->Belge ? son->BelgeTipi : son->HareketFisTipi)
                          + QStringLiteral(" hareketi mevcuttur.\r\n");
         return true;
     };

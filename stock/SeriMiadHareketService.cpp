@@ -5,7 +5,10 @@
 #include "data/StokHareket.h"
 #include "data/StokFis.h"
 #include "data/Stok.h"
+#include "platform/orm/Connection.h"
 #include "stock/StokSorgu.h"
+
+#include <QSqlQuery>
 
 using kalmora::orm::Condition;
 using kalmora::orm::Prop;
@@ -33,25 +36,72 @@ QList<TSeriMiadHareket *> TSeriMiadHareketService::GetListBySeriMiadId(int aSeri
     return GetAll().Where(Prop(QStringLiteral("SeriMiad.Id")) == aSeriMiadId).OrderBy(QStringLiteral("Id")).List();
 }
 
-QList<TSeriMiadHareket *> TSeriMiadHareketService::GetOrderedListBySeriMiadId(int aSeriMiadId)
+namespace {
+
+// A serial row's movements in id order put in the order that decides its
+// state: a pack sold before its purchase was entered keeps the sale as its
+// last movement; a sale return or quick stock entry still counts as later.
+template <class T, class FTip, class FFisTipi>
+void KararSirasi(QList<T> &list, FTip aTip, FFisTipi aFisTipi)
 {
-    QList<TSeriMiadHareket *> list = GetListBySeriMiadId(aSeriMiadId);
     if (list.size() != 2)
-        return list;
-    // A pack sold before its purchase was entered keeps the sale as its last
-    // movement; a sale return or quick stock entry still counts as later.
+        return;
     int giris = -1, cikis = -1;
     for (int i = 0; i < list.size(); ++i) {
-        const TSeriMiadHareket *h = list.at(i);
-        if (giris < 0 && h->HareketTipi() == shrtGiris && h->HareketFisTipi() != sftSatisIade
-            && h->HareketFisTipi() != sftHizliStokGirisi)
+        if (giris < 0 && aTip(list.at(i)) == shrtGiris && aFisTipi(list.at(i)) != sftSatisIade
+            && aFisTipi(list.at(i)) != sftHizliStokGirisi)
             giris = i;
-        if (cikis < 0 && h->HareketTipi() == shrtCikis)
+        if (cikis < 0 && aTip(list.at(i)) == shrtCikis)
             cikis = i;
     }
     if (giris >= 0 && cikis >= 0 && cikis < giris)
         list.move(giris, cikis);
+}
+
+} // namespace
+
+QList<TSeriMiadHareket *> TSeriMiadHareketService::GetOrderedListBySeriMiadId(int aSeriMiadId)
+{
+    QList<TSeriMiadHareket *> list = GetListBySeriMiadId(aSeriMiadId);
+    KararSirasi(
+        list, [](const TSeriMiadHareket *h) { return h->HareketTipi(); },
+        [](const TSeriMiadHareket *h) { return h->HareketFisTipi(); });
     return list;
+}
+
+QHash<int, TSonSeriHareketi> TSeriMiadHareketService::GetSonHareketler(const QList<int> &aSeriMiadIdleri)
+{
+    QHash<int, TSonSeriHareketi> sonlar;
+    if (aSeriMiadIdleri.isEmpty())
+        return sonlar;
+    // Every movement of the rows in id order, with its line's day and its
+    // document's number and kind: plain rows, no objects.
+    QSqlQuery q = ObjectManager().GetConnection().Select(
+        QStringLiteral("SELECT h.SERI_MIAD_ID, h.ID, h.HAREKET_TIPI, h.HAREKET_FIS_TIPI, sh.ID, sh.ISLEM_TARIHI, f.ID, "
+                       "f.NO, f.FIS_TIPI FROM SERI_MIAD_HAREKET h LEFT JOIN STOK_HAREKET sh ON sh.ID = h.STOK_HAREKET_ID "
+                       "LEFT JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID "
+                       "WHERE h.SERI_MIAD_ID IN (SELECT unnest($1::int[])) ORDER BY h.SERI_MIAD_ID, h.ID"),
+        {StokSorgu::IdDizisi(aSeriMiadIdleri)});
+    QHash<int, QList<TSonSeriHareketi>> hareketler;
+    while (q.next()) {
+        TSonSeriHareketi h;
+        h.Id = q.value(1).toInt();
+        h.HareketTipi = TStokHareketTipi(q.value(2).toInt());
+        h.HareketFisTipi = TStokFisTipi(q.value(3).toInt());
+        h.Satir = !q.value(4).isNull();
+        h.IslemTarihi = q.value(5).toDateTime();
+        h.Belge = !q.value(6).isNull();
+        h.BelgeNo = q.value(7).toString();
+        h.BelgeTipi = TStokFisTipi(q.value(8).toInt());
+        hareketler[q.value(0).toInt()].append(h);
+    }
+    for (auto it = hareketler.begin(); it != hareketler.end(); ++it) {
+        KararSirasi(
+            it.value(), [](const TSonSeriHareketi &h) { return h.HareketTipi; },
+            [](const TSonSeriHareketi &h) { return h.HareketFisTipi; });
+        sonlar.insert(it.key(), it.value().last());
+    }
+    return sonlar;
 }
 
 TSeriMiadHareket *TSeriMiadHareketService::GetSonHareket(int aSeriMiadId)

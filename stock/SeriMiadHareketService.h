@@ -6,6 +6,7 @@
 #include "data/StokGrupServices.h"
 #include "stock/StokDtos.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -19,6 +20,20 @@ struct TITSSeriBildirimItem {
     QString UrunAdi;
     int IslemTipi = 0;
     QString Aciklama; // the problem the tracking system reported, empty when accepted
+};
+
+// A serial row's last movement as GetSonHareket decides it: its own fields,
+// its line's day and its document's number and kind (Satir / Belge false
+// when it has none).
+struct TSonSeriHareketi {
+    int Id = 0;
+    TStokHareketTipi HareketTipi = shrtHepsi;
+    TStokFisTipi HareketFisTipi = sftHepsi;
+    bool Satir = false;
+    QDateTime IslemTarihi;
+    bool Belge = false;
+    QString BelgeNo;
+    TStokFisTipi BelgeTipi = sftHepsi;
 };
 
 // The drug-tracking client's sale notification, registered by the tracking
@@ -40,6 +55,10 @@ public:
     // The movements in the order that decides the serial's state.
     QList<TSeriMiadHareket *> GetOrderedListBySeriMiadId(int aSeriMiadId);
     TSeriMiadHareket *GetSonHareket(int aSeriMiadId);
+    // What GetSonHareket's movement tells of itself, its line and its
+    // document, for many serial rows in one statement: a row without
+    // movements is not in the answer.
+    QHash<int, TSonSeriHareketi> GetSonHareketler(const QList<int> &aSeriMiadIdleri);
     // Leaves both untouched for a serial without movements.
     void GetSonHareketBolumu(int aSeriMiadId, TStokFisTipi &aSonHareketFisTipi,
                              TStokHareketTipi &aSonHareketHareketTipi);

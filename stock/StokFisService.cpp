@@ -37,6 +37,7 @@
 #include <QSqlQuery>
 #include <QSet>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <algorithm>
 
 using kalmora::orm::Prop;
@@ -522,6 +523,19 @@ void TStokFisServiceCore::NumarayiAl(TStokFis &aFis)
     FOnerilenNo = FAlinanNo;
 }
 
+QString TStokFisServiceCore::FiyatSorgusu(const QString &aSutunlar, int aIlk)
+{
+    // The products of the ids ($n), and their purchase ($n+1) and sale
+    // ($n+2) prices in force before the day after ($n+3).
+    const auto p = [&](int k) { return QStringLiteral("$%1").arg(aIlk + k); };
+    return QStringLiteral("SELECT %1 FROM unnest(%2::int[]) u(ID) JOIN STOK s ON s.ID = u.ID "
+                          "LEFT JOIN LATERAL (SELECT ID, FIYAT, ISLEM_TARIHI FROM STOK_FIYAT WHERE STOK_ID = s.ID "
+                          "AND FIYAT_TIPI = %3 AND ISLEM_TARIHI < %5 ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1) a ON true "
+                          "LEFT JOIN LATERAL (SELECT ID, FIYAT, ISLEM_TARIHI FROM STOK_FIYAT WHERE STOK_ID = s.ID "
+                          "AND FIYAT_TIPI = %4 AND ISLEM_TARIHI < %5 ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1) t ON true")
+        .arg(aSutunlar, p(0), p(1), p(2), p(3));
+}
+
 void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, const QList<TStokHareket *> &aSatirlar)
 {
     kalmora::orm::ObjectManager &m = Manager();
@@ -565,27 +579,34 @@ void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, const QList<TStokH
     };
     QHash<int, TUrun> urunler;
     const QDateTime gun = aFis.Tarih();
-    {
-        QSqlQuery q = Connection().Select(
-            QStringLiteral("SELECT s.ID, s.STOK_TIPI, s.IEGM, s.KAR_ORANI, s.KDV_ORANI, a.ID, a.FIYAT, a.ISLEM_TARIHI, "
-                           "t.ID, t.FIYAT, t.ISLEM_TARIHI FROM unnest($1::int[]) u(ID) JOIN STOK s ON s.ID = u.ID "
-                           "LEFT JOIN LATERAL (SELECT ID, FIYAT, ISLEM_TARIHI FROM STOK_FIYAT WHERE STOK_ID = s.ID "
-                           "AND FIYAT_TIPI = $2 AND ISLEM_TARIHI < $4 ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1) a ON true "
-                           "LEFT JOIN LATERAL (SELECT ID, FIYAT, ISLEM_TARIHI FROM STOK_FIYAT WHERE STOK_ID = s.ID "
-                           "AND FIYAT_TIPI = $3 AND ISLEM_TARIHI < $4 ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1) t ON true"),
-            {StokSorgu::IdDizisi(stokIdleri), int(sfytAlis), int(sfytSatis), StokSorgu::SonrakiGun(gun)});
-        while (q.next()) {
-            TUrun u;
-            u.Tipi = TStokTipi(q.value(1).toInt());
-            u.Iegm = q.value(2).toString() == QLatin1String("T");
-            u.KarOrani = q.value(3).toDouble();
-            u.KdvOrani = q.value(4).toDouble();
-            if (!q.value(5).isNull())
-                u.Alis = TFiyat{q.value(5).toInt(), q.value(6).toDouble(), q.value(7).toDateTime(), true, false};
-            if (!q.value(8).isNull())
-                u.Satis = TFiyat{q.value(8).toInt(), q.value(9).toDouble(), q.value(10).toDateTime(), true, false};
-            urunler.insert(q.value(0).toInt(), u);
-        }
+    const auto oku = [&](const auto &deger) {
+        TUrun u;
+        u.Tipi = TStokTipi(deger(1).toInt());
+        u.Iegm = deger(2).toString() == QLatin1String("T");
+        u.KarOrani = deger(3).toDouble();
+        u.KdvOrani = deger(4).toDouble();
+        if (!deger(5).isNull())
+            u.Alis = TFiyat{deger(5).toInt(), deger(6).toDouble(), deger(7).toDateTime(), true, false};
+        if (!deger(8).isNull())
+            u.Satis = TFiyat{deger(8).toInt(), deger(9).toDouble(), deger(10).toDateTime(), true, false};
+        urunler.insert(deger(0).toInt(), u);
+    };
+    // Read with the packs' state of this transaction, after its locks, for
+    // the same day: not read again.
+    bool onceden = OnKilitGecerli() && FOnKilit.FiyatSiniri == StokSorgu::SonrakiGun(gun);
+    for (qsizetype i = 0; onceden && i < stokIdleri.size(); ++i)
+        onceden = FOnKilit.FiyatStoklari.contains(stokIdleri.at(i));
+    if (onceden) {
+        for (int id : std::as_const(stokIdleri))
+            if (const auto it = FOnKilit.Fiyatlar.constFind(id); it != FOnKilit.Fiyatlar.constEnd())
+                oku([&](int i) { return it->at(i); });
+    } else {
+        QSqlQuery q = Connection().Select(FiyatSorgusu(QStringLiteral("s.ID, s.STOK_TIPI, s.IEGM, s.KAR_ORANI, s.KDV_ORANI, "
+                                                                      "a.ID, a.FIYAT, a.ISLEM_TARIHI, t.ID, t.FIYAT, t.ISLEM_TARIHI"),
+                                                       1),
+                                          {StokSorgu::IdDizisi(stokIdleri), int(sfytAlis), int(sfytSatis), StokSorgu::SonrakiGun(gun)});
+        while (q.next())
+            oku([&](int i) { return q.value(i); });
     }
     // The price in force takes the new price when it is the same or of the
     // same moment, else a row of the new price begins; each price sets the
@@ -743,13 +764,17 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
     const bool acti = !FService.InTransaction();
     bool failed = false;
     bool conflict = false;
+    // What was locked and read ahead serves this save only: its own writes
+    // change the packs' state.
+    const auto onKilidiBirak = qScopeGuard([this] { FOnKilit = TOnKilit(); });
     try {
         FService.StartTransaction();
         KayitOncesiKontrol(*aEntity, isNew);
         if (isNew)
             NumarayiAl(*aEntity);
         SerileriKilitle(*aEntity);
-        bakiyeleriKilitle(Connection(), *aEntity);
+        if (!BakiyelerOnKilitli(*aEntity))
+            bakiyeleriKilitle(Connection(), *aEntity);
         BekleyenSeriHareketleriniSil();
         if (aEntity->FisTipi() != sftHizliStokGirisi)
             SatirlariHazirla(*aEntity);

@@ -21,11 +21,15 @@
 #include "stock/StokHareketiDto.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QSqlQuery>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +42,7 @@ class TProgramParametreleri;
 class TSeriMiad;
 class TSeriMiadHareket;
 class TSeriMiadHareketService;
+struct TSonSeriHareketi;
 class TSeriMiadService;
 class TStok;
 class TStokFis;
@@ -225,6 +230,19 @@ public:
     // here (a pair without a row: none). Returns the pairs that have a row.
     std::map<std::pair<int, QString>, TSeriMiad *> SerileriOnYukle(const QList<int> &aStokIdleri,
                                                                    const QStringList &aSeriNolari);
+    // The same for a document about to be saved in the running transaction:
+    // first its packs (the pairs) and the quantity summaries of aBakiyeStokIdleri
+    // are locked as the save locks them, in one statement, then the packs'
+    // rows and last movements are read in one more (as the save's own check
+    // reads them, so a pack another workstation stored meanwhile is seen as
+    // stored). The save of this transaction takes these instead of locking
+    // and reading again.
+    // With a valid aFiyatGunu (a purchase of that day) the same statement
+    // reads those products' prices in force for the save's price records.
+    std::map<std::pair<int, QString>, TSeriMiad *> SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri,
+                                                                            const QStringList &aSeriNolari,
+                                                                            const QList<int> &aBakiyeStokIdleri,
+                                                                            const QDateTime &aFiyatGunu = {});
     // Products just read inside the running transaction: a line of theirs
     // takes them as they are, without reading them again.
     void TazeStoklar(const QList<int> &aStokIdleri) { FTazeStoklar = QSet<int>(aStokIdleri.begin(), aStokIdleri.end()); }
@@ -242,6 +260,8 @@ public:
     bool IsHareketExistsOtherThanThis(int aSeriMiadId, int aSeriMiadHareketId) override;
     bool IsSerininBuHarekettenSonraHareketiVarMi(int aSeriMiadId, int aSeriMiadHareketId);
     TSeriMiadHareket *GetSonHareket(int aSeriMiadId);
+    // The same for many serial rows at once (a row without movements is left out).
+    QHash<int, TSonSeriHareketi> GetSonHareketler(const QList<int> &aSeriMiadIdleri);
     QString GetSonHareketBilgisi(int aSeriMiadId, const QString &aMsg);
     void GetSonHareketBolumu(int aSeriMiadId, TStokFisTipi &aFisTipi, TStokHareketTipi &aHareketTipi);
     // Settles the serial rows whose movements were removed (after a save).
@@ -363,6 +383,41 @@ protected:
     QList<int> FSilinecekSeriHareketIdList;
     // Pairs read by SerileriOnYukle: the row's id, 0 for none.
     std::map<std::pair<int, QString>, int> FOnYukluSeriler;
+    // What SerileriKilitleVeOnYukle locked and read, for the save of the
+    // same transaction: a pack's row and its last movement as committed.
+    struct TSeriDurumu {
+        int SeriId = 0;
+        int SonHareketId = 0;
+        TStokHareketTipi SonYon = shrtHepsi;
+        int SonFisId = 0;
+    };
+    struct TOnKilit {
+        bool Var = false;
+        quint64 Islem = 0; // the transaction's serial
+        QSet<QPair<int, QString>> Seriler;
+        QSet<int> Bakiyeler;
+        QList<int> Silinecekler; // the movements the state leaves out
+        QHash<QPair<int, QString>, TSeriDurumu> Durumlar;
+        // The prices in force before FiyatSiniri of FiyatStoklari: the rows
+        // of FiyatSorgusu by product (a product not found has none).
+        QDateTime FiyatSiniri;
+        QSet<int> FiyatStoklari;
+        QHash<int, QVector<QVariant>> Fiyatlar;
+    };
+    // The products' purchase and sale prices in force: aSutunlar of s
+    // (STOK), a and t (the two prices), parameters from $aIlk.
+    static QString FiyatSorgusu(const QString &aSutunlar, int aIlk);
+    TOnKilit FOnKilit;
+    // The rows of the pairs' ids (aIdler) loaded, and the pairs that have
+    // one put into aBulunan; every pair is then known to FindSeriMiad.
+    void OnYuklenenSeriler(const QList<int> &aStokIdleri, const QStringList &aSeriNolari, const QList<int> &aIdler,
+                           std::map<std::pair<int, QString>, TSeriMiad *> &aBulunan);
+    // True while FOnKilit belongs to the running transaction.
+    bool OnKilitGecerli() const;
+    // The quantity summaries of the document's lines were locked by
+    // SerileriKilitleVeOnYukle (a new document only: a stored one also
+    // locks its stored lines' products).
+    bool BakiyelerOnKilitli(TStokFis &aFis) const;
     QSet<int> FTazeStoklar;
     // New serial rows, the service's own until the manager takes them at save.
     std::vector<std::unique_ptr<TSeriMiad>> FYeniSeriler;

@@ -82,6 +82,11 @@ TSeriMiadHareket *TStokFisServiceCore::GetSonHareket(int aSeriMiadId)
     return FSeriMiadService->GetSonHareket(aSeriMiadId);
 }
 
+QHash<int, TSonSeriHareketi> TStokFisServiceCore::GetSonHareketler(const QList<int> &aSeriMiadIdleri)
+{
+    return FSeriMiadHareketService->GetSonHareketler(aSeriMiadIdleri);
+}
+
 QString TStokFisServiceCore::GetSonHareketBilgisi(int aSeriMiadId, const QString &aMsg)
 {
     return FSeriMiadService->GetSonHareketBilgisi(aSeriMiadId, aMsg);
@@ -131,6 +136,43 @@ TSeriMiad *TStokFisServiceCore::FindSeriMiad(int aStokId, const QString &aSeriNo
         .UniqueResult();
 }
 
+namespace {
+
+// Pairs sorted, each once, as the texts the statements take.
+void AnahtarMetinleri(QList<QPair<int, QString>> aAnahtarlar, QString &aStoklar, QString &aSeriler)
+{
+    std::sort(aAnahtarlar.begin(), aAnahtarlar.end());
+    aAnahtarlar.erase(std::unique(aAnahtarlar.begin(), aAnahtarlar.end()), aAnahtarlar.end());
+    QStringList stoklar, seriler;
+    for (const auto &[stokId, seriNo] : std::as_const(aAnahtarlar)) {
+        stoklar.append(QString::number(stokId));
+        seriler.append(seriNo);
+    }
+    aStoklar = stoklar.join(QLatin1Char(','));
+    aSeriler = seriler.join(kAyirac);
+}
+
+// A transaction lock per pack, taken in one order by every workstation: a
+// second save of the same pack waits here until the first has committed.
+const QString kSeriKilidi = QStringLiteral(
+    "SELECT pg_advisory_xact_lock(k.s, hashtext(k.n)) FROM "
+    "(SELECT u.s::int AS s, u.n FROM unnest(string_to_array($1, ','), string_to_array($2, chr(31))) "
+    "AS u(s, n) ORDER BY 1, 2) k");
+
+// The packs' rows and their last movements as committed now, apart from the
+// movements given in $3.
+const QString kSeriDurumuKaynagi = QStringLiteral(
+    " FROM unnest(string_to_array($1, ',')::int[], string_to_array($2, chr(31))) AS k(s, n) "
+    "JOIN SERI_MIAD sm ON sm.STOK_ID = k.s AND sm.SERI_NO = k.n "
+    "LEFT JOIN LATERAL (SELECT h.ID, h.HAREKET_TIPI, h.STOK_HAREKET_ID FROM SERI_MIAD_HAREKET h "
+    "  WHERE h.SERI_MIAD_ID = sm.ID AND NOT (h.ID = ANY(string_to_array($3, ',')::int[])) "
+    "  ORDER BY h.ID DESC LIMIT 1) l ON TRUE "
+    "LEFT JOIN STOK_HAREKET sh ON sh.ID = l.STOK_HAREKET_ID");
+const QString kSeriDurumu =
+    QStringLiteral("SELECT sm.STOK_ID, sm.SERI_NO, sm.ID, l.ID, l.HAREKET_TIPI, sh.STOK_FIS_ID") + kSeriDurumuKaynagi;
+
+} // namespace
+
 std::map<std::pair<int, QString>, TSeriMiad *> TStokFisServiceCore::SerileriOnYukle(const QList<int> &aStokIdleri,
                                                                                  const QStringList &aSeriNolari)
 {
@@ -152,22 +194,127 @@ std::map<std::pair<int, QString>, TSeriMiad *> TStokFisServiceCore::SerileriOnYu
             idler << q.value(0).toInt();
         }
     }
+    OnYuklenenSeriler(aStokIdleri.first(n), aSeriNolari.first(n), idler, bulunan);
+    return bulunan;
+}
+
+void TStokFisServiceCore::OnYuklenenSeriler(const QList<int> &aStokIdleri, const QStringList &aSeriNolari,
+                                            const QList<int> &aIdler,
+                                            std::map<std::pair<int, QString>, TSeriMiad *> &aBulunan)
+{
     // The rows themselves in one more statement, only when there are any.
-    if (!idler.isEmpty())
+    if (!aIdler.isEmpty())
         FSeriMiadService->GetAll()
             .Where(kalmora::orm::Condition::Sql(QStringLiteral("{Id} IN (SELECT unnest(?::int[]))"),
-                                                {StokSorgu::IdDizisi(idler)}))
+                                                {StokSorgu::IdDizisi(aIdler)}))
             .List();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < aStokIdleri.size(); ++i) {
         if (aSeriNolari.at(i).isEmpty())
             continue;
         const auto it = FOnYukluSeriler.try_emplace({aStokIdleri.at(i), aSeriNolari.at(i)}, 0).first;
         if (it->second <= 0)
             continue;
         if (TSeriMiad *seri = FSeriMiadService->GetById(it->second))
-            bulunan[it->first] = seri;
+            aBulunan[it->first] = seri;
     }
+}
+
+std::map<std::pair<int, QString>, TSeriMiad *>
+TStokFisServiceCore::SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri, const QStringList &aSeriNolari,
+                                              const QList<int> &aBakiyeStokIdleri, const QDateTime &aFiyatGunu)
+{
+    FOnYukluSeriler.clear();
+    FOnKilit = TOnKilit();
+    std::map<std::pair<int, QString>, TSeriMiad *> bulunan;
+    kalmora::orm::Connection &baglanti = Connection();
+    if (!baglanti.InTransaction())
+        throw Exception(QStringLiteral("Seriler ancak bir işlem içinde kilitlenir!"));
+    const qsizetype n = std::min(aStokIdleri.size(), aSeriNolari.size());
+    QList<QPair<int, QString>> anahtarlar;
+    for (qsizetype i = 0; i < n; ++i)
+        if (!aSeriNolari.at(i).isEmpty())
+            anahtarlar.append({aStokIdleri.at(i), aSeriNolari.at(i)});
+    QList<int> bakiyeler;
+    for (int id : aBakiyeStokIdleri)
+        if (id > 0)
+            bakiyeler << id;
+    std::sort(bakiyeler.begin(), bakiyeler.end());
+    bakiyeler.erase(std::unique(bakiyeler.begin(), bakiyeler.end()), bakiyeler.end());
+    if (anahtarlar.isEmpty() && bakiyeler.isEmpty())
+        return bulunan;
+    QString stokMetni, seriMetni;
+    AnahtarMetinleri(anahtarlar, stokMetni, seriMetni);
+    // The packs first, then the summaries in product order, as a save takes
+    // them: the summaries' insert waits for the packs' locks.
+    baglanti.Execute(QStringLiteral("WITH k AS (") + kSeriKilidi
+                         + QStringLiteral(") INSERT INTO STOK_BAKIYE AS b (STOK_ID) "
+                                          "SELECT u FROM unnest(string_to_array($3, ',')::int[]) AS u "
+                                          "WHERE (SELECT count(*) FROM k) >= 0 ORDER BY u "
+                                          "ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = b.GIREN WHERE false"),
+                     {stokMetni, seriMetni, IdMetni(bakiyeler)});
+    FOnKilit.Var = true;
+    FOnKilit.Islem = baglanti.TransactionSerial();
+    FOnKilit.Seriler = QSet<QPair<int, QString>>(anahtarlar.cbegin(), anahtarlar.cend());
+    FOnKilit.Bakiyeler = QSet<int>(bakiyeler.cbegin(), bakiyeler.cend());
+    FOnKilit.Silinecekler = FSilinecekSeriHareketIdList;
+    // The packs' state and, for a purchase, the products' prices in force on
+    // its day, in one statement after the locks (rows of kind 1 and 2).
+    const bool fiyatlar = aFiyatGunu.isValid() && !bakiyeler.isEmpty();
+    QList<int> idler;
+    if (!anahtarlar.isEmpty() || fiyatlar) {
+        QString sql = QStringLiteral(
+            "SELECT 1, sm.STOK_ID, sm.ID, sm.SERI_NO::text, NULL::float8, NULL::float8, l.ID, NULL::float8, "
+            "NULL::timestamp, l.HAREKET_TIPI::int, NULL::float8, NULL::timestamp, sh.STOK_FIS_ID");
+        sql += kSeriDurumuKaynagi;
+        QVariantList degerler{stokMetni, seriMetni, IdMetni(FSilinecekSeriHareketIdList)};
+        if (fiyatlar) {
+            FOnKilit.FiyatSiniri = StokSorgu::SonrakiGun(aFiyatGunu);
+            FOnKilit.FiyatStoklari = FOnKilit.Bakiyeler;
+            sql += QStringLiteral(" UNION ALL ")
+                   + FiyatSorgusu(QStringLiteral("2, s.ID, s.STOK_TIPI::int, s.IEGM::text, s.KAR_ORANI, s.KDV_ORANI, a.ID, "
+                                                 "a.FIYAT, a.ISLEM_TARIHI, t.ID, t.FIYAT, t.ISLEM_TARIHI, NULL::int"),
+                                  4);
+            degerler << StokSorgu::IdDizisi(bakiyeler) << int(sfytAlis) << int(sfytSatis) << FOnKilit.FiyatSiniri;
+        }
+        QSqlQuery q = baglanti.Select(sql + QStringLiteral(" ORDER BY 1, 3"), degerler);
+        while (q.next()) {
+            if (q.value(0).toInt() == 2) {
+                QVector<QVariant> satir(11);
+                for (int i = 0; i < 11; ++i)
+                    satir[i] = q.value(i + 1);
+                FOnKilit.Fiyatlar.insert(q.value(1).toInt(), satir);
+                continue;
+            }
+            const QPair<int, QString> anahtar{q.value(1).toInt(), q.value(3).toString()};
+            TSeriDurumu d;
+            d.SeriId = q.value(2).toInt();
+            d.SonHareketId = q.value(6).toInt();
+            d.SonYon = TStokHareketTipi(q.value(9).toInt());
+            d.SonFisId = q.value(12).toInt();
+            FOnKilit.Durumlar.insert(anahtar, d);
+            // The lowest id of a pair, as FindSeriByStokIdSeriNo takes.
+            if (FOnYukluSeriler.try_emplace({anahtar.first, anahtar.second}, d.SeriId).second)
+                idler << d.SeriId;
+        }
+    }
+    OnYuklenenSeriler(aStokIdleri.first(n), aSeriNolari.first(n), idler, bulunan);
     return bulunan;
+}
+
+bool TStokFisServiceCore::OnKilitGecerli() const
+{
+    const kalmora::orm::Connection &baglanti = Connection();
+    return FOnKilit.Var && baglanti.InTransaction() && baglanti.TransactionSerial() == FOnKilit.Islem;
+}
+
+bool TStokFisServiceCore::BakiyelerOnKilitli(TStokFis &aFis) const
+{
+    if (aFis.Id() > 0 || !OnKilitGecerli())
+        return false;
+    for (TStokHareket *h : aFis.StokHareketleri().Items())
+        if (const TStok *stok = h->Stok(); stok && !FOnKilit.Bakiyeler.contains(stok->Id()))
+            return false;
+    return true;
 }
 
 void TStokFisServiceCore::SeriCikisHatasi(TSeriMiad *aSeri, TSeriMiadHareket *aSon, const QString &aMesaj)
@@ -524,55 +671,35 @@ void TStokFisServiceCore::SerileriKilitle(TStokFis &aFis)
     }
     if (anahtarlar.isEmpty())
         return;
-    std::sort(anahtarlar.begin(), anahtarlar.end());
-    anahtarlar.erase(std::unique(anahtarlar.begin(), anahtarlar.end()), anahtarlar.end());
-    QStringList stoklar, seriler;
-    for (const auto &[stokId, seriNo] : std::as_const(anahtarlar)) {
-        stoklar.append(QString::number(stokId));
-        seriler.append(seriNo);
-    }
-    const QString stokMetni = stoklar.join(QLatin1Char(','));
-    const QString seriMetni = seriler.join(kAyirac);
-    // A transaction lock per pack, taken in one order by every workstation:
-    // a second save of the same pack waits here until the first has
-    // committed, and then sees its movement.
-    Connection().Select(
-        QStringLiteral("SELECT pg_advisory_xact_lock(k.s, hashtext(k.n)) FROM "
-                       "(SELECT u.s::int AS s, u.n FROM unnest(string_to_array($1, ','), string_to_array($2, chr(31))) "
-                       "AS u(s, n) ORDER BY 1, 2) k"),
-        {stokMetni, seriMetni});
-
     // The state of those packs as committed now, apart from the movements
-    // this save removes.
-    struct TDurum {
-        int SeriId = 0;
-        int SonHareketId = 0;
-        TStokHareketTipi SonYon = shrtHepsi;
-        int SonFisId = 0;
-    };
-    QHash<QPair<int, QString>, TDurum> durumlar;
-    QSqlQuery q = Connection().Select(
-        QStringLiteral("SELECT sm.STOK_ID, sm.SERI_NO, sm.ID, l.ID, l.HAREKET_TIPI, sh.STOK_FIS_ID "
-                       "FROM unnest(string_to_array($1, ',')::int[], string_to_array($2, chr(31))) AS k(s, n) "
-                       "JOIN SERI_MIAD sm ON sm.STOK_ID = k.s AND sm.SERI_NO = k.n "
-                       "LEFT JOIN LATERAL (SELECT h.ID, h.HAREKET_TIPI, h.STOK_HAREKET_ID FROM SERI_MIAD_HAREKET h "
-                       "  WHERE h.SERI_MIAD_ID = sm.ID AND NOT (h.ID = ANY(string_to_array($3, ',')::int[])) "
-                       "  ORDER BY h.ID DESC LIMIT 1) l ON TRUE "
-                       "LEFT JOIN STOK_HAREKET sh ON sh.ID = l.STOK_HAREKET_ID"),
-        {stokMetni, seriMetni, IdMetni(FSilinecekSeriHareketIdList)});
-    while (q.next()) {
-        TDurum d;
-        d.SeriId = q.value(2).toInt();
-        d.SonHareketId = q.value(3).toInt();
-        d.SonYon = TStokHareketTipi(q.value(4).toInt());
-        d.SonFisId = q.value(5).toInt();
-        durumlar.insert({q.value(0).toInt(), q.value(1).toString()}, d);
+    // this save removes: read under the packs' locks, here or (the same
+    // pairs, the same removals) by SerileriKilitleVeOnYukle in this
+    // transaction, whose locks still hold.
+    bool onceden = OnKilitGecerli() && FSilinecekSeriHareketIdList == FOnKilit.Silinecekler;
+    for (qsizetype i = 0; onceden && i < anahtarlar.size(); ++i)
+        onceden = FOnKilit.Seriler.contains(anahtarlar.at(i));
+    QHash<QPair<int, QString>, TSeriDurumu> durumlar;
+    if (onceden) {
+        durumlar = FOnKilit.Durumlar;
+    } else {
+        QString stokMetni, seriMetni;
+        AnahtarMetinleri(anahtarlar, stokMetni, seriMetni);
+        Connection().Select(kSeriKilidi, {stokMetni, seriMetni});
+        QSqlQuery q = Connection().Select(kSeriDurumu, {stokMetni, seriMetni, IdMetni(FSilinecekSeriHareketIdList)});
+        while (q.next()) {
+            TSeriDurumu d;
+            d.SeriId = q.value(2).toInt();
+            d.SonHareketId = q.value(3).toInt();
+            d.SonYon = TStokHareketTipi(q.value(4).toInt());
+            d.SonFisId = q.value(5).toInt();
+            durumlar.insert({q.value(0).toInt(), q.value(1).toString()}, d);
+        }
     }
     for (const TYeni &y : std::as_const(yeniler)) {
         const auto it = durumlar.constFind({y.Stok->Id(), y.Seri->SeriNo()});
         if (it == durumlar.constEnd())
             continue;
-        const TDurum &d = *it;
+        const TSeriDurumu &d = *it;
         const QString seriNo = y.Seri->SeriNo();
         if (y.Seri->Id() == 0) {
             // Another workstation stored this pack after it was scanned here.

@@ -195,37 +195,82 @@ TStok *TStokService::GetByBarkodWithFirst(const QString &aBarkod)
     return id ? GetById(id) : nullptr;
 }
 
-QHash<QString, int> TStokService::GetIdsByBarkodlarWithFirst(const QStringList &aBarkodlar)
+namespace {
+
+// (KOD, ID) rows: each code of the text array aParam (a marker: $1, ?) with
+// the lowest id of the products carrying it. A few codes each probe the
+// barcode index on their own; the ids go through a subquery that is not
+// flattened (a plain min(ID) would walk the primary key instead). Many codes
+// are matched in one pass over the products' slots: thousands of probes cost
+// more, all the more while the index holds the pending entries of many
+// recent updates.
+QString BarkodIdSorgusu(qsizetype aKodSayisi, const QString &aParam)
 {
-    QHash<QString, QString> okunan; // read form -> as given
+    constexpr qsizetype kTekTekEnFazla = 1000;
+    if (aKodSayisi <= kTekTekEnFazla)
+        return QStringLiteral("SELECT b.KOD, (SELECT min(x.ID) FROM (SELECT s.ID FROM STOK s WHERE ")
+               + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
+               + QStringLiteral(" OFFSET 0) x) FROM unnest(%1::text[]) AS b(KOD)").arg(aParam);
+    return QStringLiteral("SELECT k.KOD, min(x.ID) FROM unnest(%1::text[]) AS k(KOD) JOIN "
+                          "(SELECT s.ID, b.KOD FROM STOK s CROSS JOIN LATERAL unnest(")
+               .arg(aParam)
+           + StokSorgu::BarkodDizisi(QStringLiteral("s")) + QStringLiteral(") AS b(KOD)) x ON x.KOD = k.KOD GROUP BY k.KOD");
+}
+
+// The read form of each code -> the code as given.
+QHash<QString, QString> OkunanBarkodlar(const QStringList &aBarkodlar)
+{
+    QHash<QString, QString> okunan;
     for (const QString &b : aBarkodlar) {
-        const QString barkod = BarkodOku(b);
+        const QString barkod = TStokService::BarkodOku(b);
         if (!barkod.isEmpty())
             okunan.insert(barkod, b);
     }
+    return okunan;
+}
+
+} // namespace
+
+QHash<QString, int> TStokService::GetIdsByBarkodlarWithFirst(const QStringList &aBarkodlar)
+{
+    const QHash<QString, QString> okunan = OkunanBarkodlar(aBarkodlar);
     QHash<QString, int> r;
     if (okunan.isEmpty())
         return r;
     // The lowest id of the products carrying a code wins, as for one barcode.
-    // A few codes each probe the barcode index on their own; the ids go
-    // through a subquery that is not flattened (a plain min(ID) would walk
-    // the primary key instead). Many codes are matched in one pass over the
-    // products' slots: thousands of probes cost more, all the more while
-    // the index holds the pending entries of many recent updates.
-    constexpr qsizetype kTekTekEnFazla = 1000;
-    const QString sql =
-        okunan.size() <= kTekTekEnFazla
-            ? QStringLiteral("SELECT b.KOD, (SELECT min(x.ID) FROM (SELECT s.ID FROM STOK s WHERE ")
-                  + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
-                  + QStringLiteral(" OFFSET 0) x) FROM unnest($1::text[]) AS b(KOD)")
-            : QStringLiteral("SELECT k.KOD, min(x.ID) FROM unnest($1::text[]) AS k(KOD) JOIN "
-                             "(SELECT s.ID, b.KOD FROM STOK s CROSS JOIN LATERAL unnest(")
-                  + StokSorgu::BarkodDizisi(QStringLiteral("s"))
-                  + QStringLiteral(") AS b(KOD)) x ON x.KOD = k.KOD GROUP BY k.KOD");
-    QSqlQuery q = StokSorgu::Sec(*FManager, sql, {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
+    QSqlQuery q = StokSorgu::Sec(*FManager, BarkodIdSorgusu(okunan.size(), QStringLiteral("$1")),
+                                 {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
     while (q.next())
         if (const int id = q.value(1).toInt(); id > 0)
             r.insert(okunan.value(q.value(0).toString()), id);
+    return r;
+}
+
+QHash<QString, TStok *> TStokService::GetByBarkodlarBirlikte(const QStringList &aBarkodlar)
+{
+    const QHash<QString, QString> okunan = OkunanBarkodlar(aBarkodlar);
+    QHash<QString, TStok *> r;
+    if (okunan.isEmpty())
+        return r;
+    const QList<TStok *> stoklar =
+        GetAll()
+            .Where(Condition::Sql(QStringLiteral("{Id} IN (SELECT k.ID FROM (") + BarkodIdSorgusu(okunan.size(), QStringLiteral("?"))
+                                      + QStringLiteral(") k(KOD, ID))"),
+                                  {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))}))
+            .List();
+    // Each code's product among those read: the lowest id carrying it, which
+    // is the one read for it (a product read for another code that carries
+    // it too has a higher id).
+    for (TStok *s : stoklar)
+        for (int i = 0; i < 10; ++i) {
+            const QString kod = BarkodSlot(*s, i);
+            const auto it = okunan.constFind(kod);
+            if (kod.isEmpty() || it == okunan.constEnd())
+                continue;
+            TStok *&hedef = r[it.value()];
+            if (!hedef || s->Id() < hedef->Id())
+                hedef = s;
+        }
     return r;
 }
 

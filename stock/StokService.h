@@ -59,6 +59,9 @@ public:
     QHash<QString, TStok *> GetByBarkodlarWithFirst(const QStringList &aBarkodlar);
     // The same as ids only (a product not found is left out).
     QHash<QString, int> GetIdsByBarkodlarWithFirst(const QStringList &aBarkodlar);
+    // GetByBarkodlarWithFirst with the products read together with the ids,
+    // in one statement, into a manager that holds none of them yet.
+    QHash<QString, TStok *> GetByBarkodlarBirlikte(const QStringList &aBarkodlar);
     // The products of the ids, those not held yet read in one statement; a
     // product that no longer exists is left out.
     QHash<QString, TStok *> GetByIdler(const QHash<QString, int> &aIdler);

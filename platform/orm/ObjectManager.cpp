@@ -1534,6 +1534,33 @@ Entity *ObjectManager::Merge(const Entity *object)
     return held;
 }
 
+Entity *ObjectManager::AttachCopy(const ObjectManager &from, const Entity *object)
+{
+    if (!object)
+        return nullptr;
+    const Attached *src = from.d->attached(object);
+    if (!src)
+        throw StateError(QStringLiteral("Kopyalanacak nesne yöneticide değil: %1")
+                             .arg(Model::Instance().ClassOf(*object).ClassName()));
+    if (&from == this)
+        return const_cast<Entity *>(object);
+    if (Entity *held = d->findAttached(src->cls, src->id))
+        return held;
+    if (d->byRoot.value(src->cls->Root()).contains(src->id))
+        throw StateError(QStringLiteral("Aynı kimlikle başka sınıftan nesne tutuluyor: %1 (%2)")
+                             .arg(src->cls->ClassName())
+                             .arg(src->id));
+    std::unique_ptr<Entity> copy = src->cls->CreateInstance();
+    const ClassMapping::Cache &c = src->cls->cache();
+    for (int j = 0; j < c.columns.size(); ++j)
+        if (src->known.value(j))
+            c.columns[j].member->LoadColumn(*copy, src->old.at(j));
+    d->linkLoaded(*copy, c);
+    Entity *raw = copy.release();
+    d->attach(raw, src->cls, src->id, src->old, src->known);
+    return raw;
+}
+
 int ObjectManager::RemoveAll(const ClassMapping *cls)
 {
     if (!cls || cls->IsAbstract())

@@ -116,6 +116,17 @@ public:
     Entity *Merge(const Entity *object);
     template <class T>
     T *Merge(const T *object) { return static_cast<T *>(Merge(static_cast<const Entity *>(object))); }
+    // Holds a copy of an object that another manager holds, made from that
+    // manager's record of its row (its unsaved changes stay there), without
+    // a statement: a unit of work of its own takes what its caller read.
+    // Its references and lists load from this manager when first used.
+    // Returns the object of that id when this manager holds one already.
+    Entity *AttachCopy(const ObjectManager &from, const Entity *object);
+    template <class T>
+    T *AttachCopy(const ObjectManager &from, const T *object)
+    {
+        return static_cast<T *>(AttachCopy(from, static_cast<const Entity *>(object)));
+    }
     // Deletes all rows of a class with one statement, bypassing the
     // identity map: only the subclass's rows for a single-table subclass,
     // and the base rows too for a joined subclass. Returns the row count.

@@ -2,8 +2,9 @@
 // 150-line / 1,000-pack record with a device batch posted with the profit
 // and the average due date worked out by hand; a repeated import adds only
 // the missing packs; a failure at any step leaves nothing; packs received
-// before are reported, not taken twice; unknown barcodes are matched or
-// made into products.
+// before are reported, not taken twice, whatever each pack's history, also
+// by two imports at once; unknown barcodes are matched or made into
+// products.
 
 #include "InvoiceFixture.h"
 
@@ -12,7 +13,11 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Stok.h"
 #include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 #include <limits>
 
 using namespace invoicefx;
@@ -21,6 +26,7 @@ class TestEFaturaAktarim : public QObject {
     Q_OBJECT
     InvoiceDb d;
     TCari *depo = nullptr;
+    int sira = 0;
 
     struct Urun {
         int Id;
@@ -317,6 +323,50 @@ private Q_SLOTS:
         QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO LIKE 'SAY-12x%'")), 120);
     }
 
+    // A record whose packs the pharmacy received already (sent again under
+    // another number): every pack is reported and left out, and the
+    // statements do not grow with them (their last movements, lines and
+    // documents are read together).
+    void knownPacksReadTogether()
+    {
+        std::vector<Urun> urunler;
+        for (int i = 0; i < 4; ++i)
+            urunler.push_back(yeniUrun());
+        const auto aktar = [&](const QString &no, const QString &on, int paket, QString &uyari) {
+            TEFaturaDto r = kayit(no);
+            for (int i = 0; i < 4; ++i)
+                r.IlacItems << satir(urunler[size_t(i)].Barkod, paket, on + QString::number(i) + QLatin1Char('x'));
+            r.Toplam = 75.0 * 4 * paket;
+            TFaturaService s(*d.manager);
+            TEFaturaDepo efDepo(depo);
+            QStringList miad;
+            int sayac = 0;
+            const int kanca =
+                kalmora::orm::Connection::AddProgramStatementHook([&](const QString &, const QVariantList &) { ++sayac; });
+            TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            if (!f)
+                qWarning().noquote() << s.SonHata();
+            return f ? sayac : -1;
+        };
+        QString uyari;
+        QVERIFY(aktar(QStringLiteral("KA-1"), QStringLiteral("KA1-"), 1, uyari) > 0);
+        QVERIFY(aktar(QStringLiteral("KA-12"), QStringLiteral("KA12-"), 12, uyari) > 0);
+        QVERIFY(uyari.isEmpty());
+        QString bir, oniki;
+        const int tek = aktar(QStringLiteral("KB-1"), QStringLiteral("KA1-"), 1, bir);
+        QVERIFY(tek > 0);
+        QCOMPARE(aktar(QStringLiteral("KB-12"), QStringLiteral("KA12-"), 12, oniki), tek);
+        QCOMPARE(bir.count(QStringLiteral(" hareketi mevcuttur.")), 4);
+        QCOMPARE(oniki.count(QStringLiteral(" hareketi mevcuttur.")), 48);
+        QVERIFY(oniki.startsWith(QStringLiteral("KB-12 nolu faturada KA12-0x-1 numaralı serinin \"01.03.2026\" tarihinde "
+                                                "\"KA-12\" numaralı Alış Faturası hareketi mevcuttur.\r\n")));
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh "
+                                     "ON sh.ID = smh.STOK_HAREKET_ID JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID "
+                                     "WHERE f.NO LIKE 'KB-%'")),
+                 0);
+    }
+
     // A pack whose last movement is incoming is reported and not taken twice
     // on a purchase; a device's pack is taken.
     void packsReceivedBefore()
@@ -345,6 +395,261 @@ private Q_SLOTS:
                          {f->Id()})
                      .toString(),
                  QStringLiteral("CTEKRAR-1"));
+    }
+
+    // A pack's history before the import decides what the import does with
+    // it, as it always did: a purchase reports a pack in stock and leaves it
+    // out (a device's pack is taken), takes one that went out again; a
+    // return takes it out. Each row: the history, the imported kind, then
+    // the warning, the packs booked, the pack's movements and its state
+    // (SON_DURUMU|SON_HAREKET_BOLUMU|IS_GECICI) afterwards.
+    void knownPacksKeepTheirAnswers_data()
+    {
+        QTest::addColumn<QString>("gecmis");
+        QTest::addColumn<bool>("cihaz");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("uyari");
+        QTest::addColumn<QString>("paketler");
+        QTest::addColumn<int>("hareket");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("new pack") << "" << false << "IF" << false << "X,Y" << 1 << "1|1|F" << "";
+        QTest::newRow("pack in stock") << "A" << false << "IF" << true << "Y" << 1 << "1|1|F" << "";
+        QTest::newRow("device pack in stock") << "A" << true << "IF" << false << "X,Y" << 2 << "1|1|F" << "";
+        QTest::newRow("pack sold") << "AS" << false << "IF" << false << "X,Y" << 3 << "1|1|F" << "";
+        QTest::newRow("pack returned to the wholesaler")
+            << "AI" << false << "IF" << false << "X,Y" << 3 << "1|1|F" << "";
+        // The pack's last movement is the sale for the warning's rule, the
+        // purchase for the save's check, which refuses the invoice.
+        QTest::newRow("pack sold before its purchase was entered")
+            << "SA" << false << "IF" << false << "" << 2 << "2|2|F" << "[KP%1-X] Nolu Seri Stokda Mevcut!";
+        QTest::newRow("return of a pack in stock") << "A" << false << "IADE" << false << "X" << 2 << "2|5|F" << "";
+        QTest::newRow("return of an unknown pack") << "" << false << "IADE" << false << "X" << 1 << "2|5|T" << "";
+    }
+    void knownPacksKeepTheirAnswers()
+    {
+        QFETCH(QString, gecmis);
+        QFETCH(bool, cihaz);
+        QFETCH(QString, tip);
+        const QString on = QStringLiteral("KP%1-").arg(++sira);
+        const Urun u = cihaz ? yeniUrun({{QStringLiteral("UTS"), QStringLiteral("T")}}) : yeniUrun();
+        TEFaturaDepo efDepo(depo);
+        QString uyari, sonHata;
+        QStringList miad;
+        const auto paketli = [&](const QString &no, const QString &tur, const QStringList &seriler, int gun) {
+            TEFaturaDto r = kayit(no);
+            r.FaturaTipi = tur;
+            r.FaturaTarihi = at(2026, 3, gun, 11);
+            r.IlacItems << satir(u.Barkod, int(seriler.size()), {});
+            for (const QString &sn : seriler)
+                r.IlacItems[0].SeriItems << TEFaturaSeriNoItemDto{u.Barkod, on + sn, QStringLiteral("P"), at(2029, 1, 1), 0,
+                                                                  QString(), cihaz};
+            r.Toplam = 75.0 * double(seriler.size());
+            TFaturaService s(*d.manager);
+            TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+            sonHata = s.SonHata();
+            return f ? f->Id() : 0;
+        };
+        // The history, step by step: A a purchase, S a retail sale, I a
+        // return to the wholesaler, each on a later day.
+        for (qsizetype k = 0; k < gecmis.size(); ++k) {
+            const int gun = 2 + int(k);
+            const QChar adim = gecmis.at(k);
+            if (adim == u'A' || adim == u'I') {
+                const bool alis = adim == u'A';
+                QVERIFY(paketli(on + (alis ? QStringLiteral("ALIS") : QStringLiteral("IADE")),
+                                alis ? QStringLiteral("IF") : QStringLiteral("IADE"), {QStringLiteral("X")}, gun)
+                        > 0);
+                continue;
+            }
+            TFaturaService satis(*d.manager);
+            satis.New(sftPerakendeSatis, false);
+            satis.Entity()->SetCari(depo);
+            satis.Entity()->SetNo(on + QStringLiteral("SATIS"));
+            satis.Entity()->SetTarih(at(2026, 3, gun, 12));
+            TStokHareketiDto h = InvoiceDb::Satir(sftPerakendeSatis, u.Id, 1, 100);
+            try {
+                satis.AddUpdateStokHareketi(h, u.Barkod, on + QStringLiteral("X"), QStringLiteral("P"), at(2029, 1, 1),
+                                            false, 0, false);
+                satis.Save();
+            } catch (const Exception &e) {
+                QFAIL(qPrintable(e.Message()));
+            }
+        }
+        uyari.clear();
+        const QStringList seriler = tip == QLatin1String("IF") ? QStringList{QStringLiteral("X"), QStringLiteral("Y")}
+                                                                : QStringList{QStringLiteral("X")};
+        const int id = paketli(on + QStringLiteral("YENI"), tip, seriler, 6);
+        QFETCH(QString, hata);
+        if (hata.isEmpty())
+            QVERIFY2(id > 0, qPrintable(sonHata));
+        else
+            QVERIFY2(id == 0 && sonHata.contains(hata.arg(sira)), qPrintable(sonHata));
+        QTEST(!uyari.isEmpty(), "uyari");
+        if (!uyari.isEmpty())
+            QCOMPARE(uyari, QStringLiteral("%1YENI nolu faturada %1X numaralı serinin \"02.03.2026\" tarihinde \"%1ALIS\" "
+                                           "numaralı Alış Faturası hareketi mevcuttur.\r\n")
+                                .arg(on));
+        QTEST(d.Value(QStringLiteral("SELECT string_agg(substr(sm.SERI_NO, ?), ',' ORDER BY sm.SERI_NO) FROM SERI_MIAD_HAREKET smh "
+                                     "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID JOIN STOK_HAREKET sh "
+                                     "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?"),
+                      {int(on.size()) + 1, id})
+                  .toString(),
+              "paketler");
+        QTEST(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                                  "WHERE sm.SERI_NO = ?"),
+                   {on + QStringLiteral("X")}),
+              "hareket");
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO = ?"), {on + QStringLiteral("X")}), 1);
+        QTEST(d.Value(QStringLiteral("SELECT SON_DURUMU || '|' || SON_HAREKET_BOLUMU || '|' || IS_GECICI FROM SERI_MIAD "
+                                     "WHERE SERI_NO = ?"),
+                      {on + QStringLiteral("X")})
+                  .toString(),
+              "durum");
+    }
+
+    // The purchase and sale prices an import records, whatever the
+    // product's prices before (rows "type:days from the invoice's day:price"),
+    // its official-price flag and the answer to the price question, as they
+    // always were: the product's price rows afterwards ("type|moment|price")
+    // and its profit rate.
+    void importedPricesAsBefore_data()
+    {
+        QTest::addColumn<QString>("once");
+        QTest::addColumn<bool>("iegm");
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QString>("sonra");
+        QTest::newRow("no price") << "" << false << -1
+            << "1|2026-03-01 11:00|75;2|2026-03-01 11:00|100#0";
+        QTest::newRow("the same prices before") << "1:-10:75;2:-10:100" << false << -1
+            << "1|2026-02-19 09:00|75;2|2026-02-19 09:00|100#0";
+        QTest::newRow("other prices before") << "1:-10:70;2:-10:90" << false << -1
+            << "1|2026-02-19 09:00|70;1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0";
+        QTest::newRow("prices of the same day") << "1:0:70;2:0:90" << false << -1
+            << "1|2026-03-01 09:00|70;1|2026-03-01 11:00|75;2|2026-03-01 09:00|90;2|2026-03-01 11:00|100#0";
+        QTest::newRow("prices dated after the invoice") << "1:3:70;2:3:90" << false << -1
+            << "1|2026-03-01 11:00|75;1|2026-03-04 09:00|70;2|2026-03-01 11:00|100;2|2026-03-04 09:00|90#0";
+        QTest::newRow("official price") << "2:-10:90" << true << -1
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0";
+        QTest::newRow("the new sale price refused") << "2:-10:90" << false << int(mrNo)
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0";
+        QTest::newRow("the new sale price taken") << "2:-10:90" << false << int(mrYes)
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0";
+    }
+    void importedPricesAsBefore()
+    {
+        QFETCH(QString, once);
+        QFETCH(bool, iegm);
+        QFETCH(int, cevap);
+        const Urun u = iegm ? yeniUrun({{QStringLiteral("IEGM"), QStringLiteral("T")}}) : yeniUrun();
+        const QDateTime gun = at(2026, 3, 1, 9);
+        for (const QString &f : once.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList p = f.split(u':');
+            d.Value(QStringLiteral("INSERT INTO STOK_FIYAT (ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                                   "VALUES (1, ?, ?, ?, ?) RETURNING ID"),
+                    {u.Id, p.at(0).toInt(), gun.addDays(p.at(1).toInt()), p.at(2).toDouble()});
+        }
+        TEFaturaDto r = kayit(QStringLiteral("FYT-%1").arg(++sira));
+        r.IlacItems << satir(u.Barkod, 2, QStringLiteral("FYT%1-").arg(sira));
+        r.Toplam = 150;
+        TFaturaService s(*d.manager);
+        if (cevap >= 0)
+            s.FuncOfFarkliFiyatOnay = [&](TStok *, double, double) { return cevap; };
+        TEFaturaDepo efDepo(depo);
+        QString uyari;
+        QStringList miad;
+        QVERIFY2(s.SaveFatura(r, efDepo, false, uyari, miad), qPrintable(s.SonHata()));
+        const QString sonra =
+            d.Value(QStringLiteral("SELECT coalesce(string_agg(FIYAT_TIPI || '|' || to_char(ISLEM_TARIHI, 'YYYY-MM-DD HH24:MI') "
+                                   "|| '|' || FIYAT, ';' ORDER BY FIYAT_TIPI, ISLEM_TARIHI, ID), '') || '#' || "
+                                   "(SELECT KAR_ORANI FROM STOK WHERE ID = ?) FROM STOK_FIYAT WHERE STOK_ID = ?"),
+                    {u.Id, u.Id})
+                .toString();
+        QTEST(sonra, "sonra");
+    }
+
+    // Two workstations import two invoices carrying one pack at once: the
+    // second waits for the first under the pack's lock, then sees the pack
+    // as received, reports it and books the rest, as if it had come after.
+    void twoImportsOfOnePackAtOnce()
+    {
+        const Urun u = yeniUrun();
+        const QString sn = QStringLiteral("AYNIANDA-1");
+        const auto kayitIle = [&](const QString &no, const QStringList &seriler) {
+            TEFaturaDto r = kayit(no);
+            r.IlacItems << satir(u.Barkod, int(seriler.size()), {});
+            for (const QString &s : seriler)
+                r.IlacItems[0].SeriItems << TEFaturaSeriNoItemDto{u.Barkod, s, QStringLiteral("P"), at(2029, 1, 1), 0,
+                                                                  QString(), false};
+            r.Toplam = 75.0 * double(seriler.size());
+            return r;
+        };
+        const TEFaturaDto birinci = kayitIle(QStringLiteral("AYNI-A"), {sn});
+        const TEFaturaDto ikinci = kayitIle(QStringLiteral("AYNI-B"), {sn, QStringLiteral("AYNIANDA-2")});
+        const int depoId = depo->Id();
+        QSemaphore kilitte, devam;
+        struct TSonuc {
+            int FaturaId = 0;
+            QString Hata, Uyari;
+        };
+        TSonuc sonuc[2];
+        const auto aktar = [&](int w, const TEFaturaDto &r, bool bekle) {
+            const QString adi = QStringLiteral("ayni%1").arg(w);
+            {
+                kalmora::orm::Connection c(kalmora::test::connect(d.shared.name, adi));
+                kalmora::orm::ObjectManager m(c);
+                TFaturaService s(m);
+                if (bekle)
+                    s.AdimKancasi = [&](const QString &a) {
+                        if (a != QLatin1String("kaydet"))
+                            return;
+                        kilitte.release(); // the pack's lock is held now
+                        devam.tryAcquire(1, 30000);
+                    };
+                TEFaturaDepo efDepo(m.Find<TCari>(depoId));
+                QStringList miad;
+                TFatura *f = s.SaveFatura(r, efDepo, false, sonuc[w].Uyari, miad);
+                sonuc[w].FaturaId = f ? f->Id() : 0;
+                sonuc[w].Hata = s.SonHata();
+            }
+            QSqlDatabase::removeDatabase(adi);
+        };
+        std::unique_ptr<QThread> a(QThread::create([&] { aktar(0, birinci, true); }));
+        std::unique_ptr<QThread> b(QThread::create([&] { aktar(1, ikinci, false); }));
+        // Whatever fails below, the imports end before the test does.
+        const auto bitir = qScopeGuard([&] {
+            devam.release();
+            a->wait();
+            b->wait();
+        });
+        a->start();
+        QVERIFY(kilitte.tryAcquire(1, 30000));
+        b->start();
+        // The second import waits for the pack's lock.
+        QTRY_VERIFY_WITH_TIMEOUT(sayi(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_database b ON b.oid = l.database "
+                                                     "WHERE l.locktype = 'advisory' AND NOT l.granted "
+                                                     "AND b.datname = current_database()")) > 0,
+                                 30000);
+        devam.release();
+        QVERIFY(a->wait(60000));
+        QVERIFY(b->wait(60000));
+        QVERIFY2(sonuc[0].FaturaId > 0, qPrintable(sonuc[0].Hata));
+        QVERIFY2(sonuc[1].FaturaId > 0, qPrintable(sonuc[1].Hata));
+        QVERIFY(sonuc[0].Uyari.isEmpty());
+        QCOMPARE(sonuc[1].Uyari, QStringLiteral("AYNI-B nolu faturada AYNIANDA-1 numaralı serinin \"01.03.2026\" tarihinde "
+                                                "\"AYNI-A\" numaralı Alış Faturası hareketi mevcuttur.\r\n"));
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO = ?"), {sn}), 1);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                                     "WHERE sm.SERI_NO = ?"),
+                      {sn}),
+                 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sm.SERI_NO, ',') FROM SERI_MIAD_HAREKET smh "
+                                        "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID JOIN STOK_HAREKET sh "
+                                        "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?"),
+                         {sonuc[1].FaturaId})
+                     .toString(),
+                 QStringLiteral("AYNIANDA-2"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {u.Id}).toDouble(), 3.0);
     }
 
     // Prices fall back to the pharmacist's and the wholesaler's; a

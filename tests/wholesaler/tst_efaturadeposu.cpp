@@ -3,7 +3,8 @@
 // their zeros; a re-fetch keeps the link of an imported invoice; a deleted
 // invoice makes its row importable again; the wholesaler accounts by name
 // and GLN; the import run with cancellations, a stop after the third row, an
-// injected failure and the price question; a run's statements whatever its lines.
+// injected failure and the price question; a run's statements whatever its
+// lines, 20 at most.
 
 #include "tests/invoice/InvoiceFixture.h"
 
@@ -263,6 +264,9 @@ private Q_SLOTS:
         QVERIFY(komutlar(QStringLiteral("KS0"), 1) > 0); // what the first run reads once
         const int tek = komutlar(QStringLiteral("KS1"), 1);
         QVERIFY(tek > 0);
+        // The wholesaler's card and branch, the invoice search, the products,
+        // the locks, the prices and the writes: at most 20 round trips.
+        QVERIFY2(tek <= 20, qPrintable(QString::number(tek)));
         QCOMPARE(komutlar(QStringLiteral("KS6"), 6), tek);
     }
 

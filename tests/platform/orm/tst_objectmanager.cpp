@@ -5,7 +5,8 @@
 #include <limits>
 
 // Object manager on a real database: column types, identity, old state,
-// changed-only updates, flush, versions, transactions and error mapping.
+// changed-only updates, flush, versions, transactions, error mapping and a
+// copy of another manager's object.
 class TestObjectManager : public QObject {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ private slots:
     void foreignKeyErrorMapped();
     void failedSaveLeavesObjectNewAndCallerOwned();
     void refreshEvictMerge();
+    void attachCopyTakesTheReadRow();
     void lazyBlobLoadedOnAccess();
 
 private:
@@ -623,6 +625,72 @@ void TestObjectManager::refreshEvictMerge()
     QSqlQuery q = c.Select(QStringLiteral("SELECT SAYI FROM TUM_TIPLER WHERE ID = $1"), {id});
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 77);
+}
+
+// A second manager takes the row another manager read, without a
+// statement: the stored values (not the unsaved changes), the old state, so
+// that a change writes only its column, checked against the row version
+// that was read; a lazy blob loads from the second manager.
+void TestObjectManager::attachCopyTakesTheReadRow()
+{
+    Connection &c = *f().conn;
+    int id;
+    {
+        ObjectManager om(c);
+        auto tNew = std::make_unique<TTumTipler>();
+        tNew->FMetin = QStringLiteral("okunan");
+        tNew->FSayi = 5;
+        tNew->FTarih = QDateTime(QDate(2026, 3, 1), QTime(10, 30));
+        tNew->FResim.Set(QByteArray(1000, 'k'));
+        id = om.Save(std::move(tNew)).FId;
+    }
+    ObjectManager kaynak(c);
+    TTumTipler *okunan = kaynak.Find<TTumTipler>(id);
+    okunan->FSayi = 99; // not saved: stays with the first manager
+    ObjectManager hedef(c);
+    StatementLog log(c);
+    TTumTipler *kopya = hedef.AttachCopy(kaynak, okunan);
+    QVERIFY(kopya && kopya != okunan);
+    QVERIFY(log.sql.isEmpty());
+    QCOMPARE(kopya->FId, id);
+    QCOMPARE(kopya->FMetin, QStringLiteral("okunan"));
+    QCOMPARE(kopya->FSayi, 5);
+    QCOMPARE(kopya->FTarih, QDateTime(QDate(2026, 3, 1), QTime(10, 30)));
+    QCOMPARE(kopya->FRowVersion, 1);
+    QVERIFY(hedef.IsAttached(kopya));
+    QVERIFY(hedef.ChangedColumns(kopya).isEmpty());
+    QCOMPARE(hedef.Find<TTumTipler>(id), kopya);
+    QCOMPARE(hedef.AttachCopy(kaynak, okunan), kopya); // held already
+    QVERIFY(log.sql.isEmpty());
+    QCOMPARE(kopya->FResim.Get().size(), 1000);
+    QCOMPARE(log.sql.size(), 1);
+
+    kopya->FMetin = QStringLiteral("kopyada");
+    hedef.Flush();
+    const QStringList guncelleme = log.matching(QStringLiteral("UPDATE"));
+    QCOMPARE(guncelleme.size(), 1);
+    QVERIFY(guncelleme.first().contains(QStringLiteral("METIN")));
+    QVERIFY(!guncelleme.first().contains(QStringLiteral("SAYI")));
+    QCOMPARE(kopya->FRowVersion, 2);
+    // The first manager's copy is stale now: a copy of it cannot be written.
+    ObjectManager ucuncu(c);
+    TTumTipler *eski = ucuncu.AttachCopy(kaynak, okunan);
+    eski->FSayi = 7;
+    try {
+        ucuncu.Flush();
+        QFAIL("a stale copy must not be written");
+    } catch (const VersionedConcurrencyError &e) {
+        QCOMPARE(e.Id, id);
+    }
+    QSqlQuery q = c.Select(QStringLiteral("SELECT METIN, SAYI, ROW_VERSION FROM TUM_TIPLER WHERE ID = $1"), {id});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("kopyada"));
+    QCOMPARE(q.value(1).toInt(), 5);
+    QCOMPARE(q.value(2).toInt(), 2);
+    // An object the first manager does not hold is not copied.
+    TTumTipler serbest;
+    serbest.FId = id;
+    QVERIFY_THROWS_EXCEPTION(StateError, hedef.AttachCopy(kaynak, &serbest));
 }
 
 void TestObjectManager::lazyBlobLoadedOnAccess()
