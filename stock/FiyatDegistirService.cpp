@@ -56,6 +56,17 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
     // price lists came, so each distinct date is made into a date once (the
     // keys point into the result, which outlives the loop).
     QHash<QByteArrayView, QDateTime> tarihler;
+    // The few group and firm names, one shared text each.
+    QHash<QByteArrayView, QString> adlar;
+    const auto ad = [&](int aSatir, int aSutun) {
+        if (r.IsNull(aSatir, aSutun))
+            return QString();
+        const QByteArrayView metin = r.Bytes(aSatir, aSutun);
+        auto it = adlar.constFind(metin);
+        if (it == adlar.constEnd())
+            it = adlar.insert(metin, r.String(aSatir, aSutun));
+        return *it;
+    };
     QList<TFiyatListItem> liste;
     liste.reserve(r.RowCount());
     for (int i = 0; i < r.RowCount(); ++i) {
@@ -66,8 +77,7 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
         // DURUM is 'T' or 'F'.
         const QByteArrayView durum = r.Bytes(i, 1);
         liste.emplaceBack(r.Int(i, 0), durum.size() == 1 && durum.front() == 'T', r.String(i, 2), r.String(i, 3),
-                          r.Int(i, 6), r.Double(i, 9), r.Double(i, 7), 0, *tarih, bugun, 0, false, r.String(i, 4),
-                          r.String(i, 5));
+                          r.Int(i, 6), r.Double(i, 9), r.Double(i, 7), 0, *tarih, bugun, 0, false, ad(i, 4), ad(i, 5));
     }
     return liste;
 }
