@@ -184,7 +184,8 @@ FROM (SELECT s.ID, s.DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI 
              g.STOK_ID IS NULL
              OR ((g.ISLEM_TARIHI IS NULL OR g.ISLEM_TARIHI < $1::timestamp)
                  AND (g.SONRAKI_TARIHI IS NULL OR g.SONRAKI_TARIHI >= $1::timestamp)) AS GECERLI,
-             coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE
+             -- a product without movements is not made a numeric 0 first
+             coalesce((b.GIREN - b.CIKAN)::double precision, 0) AS BAKIYE
       FROM STOK s
       LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
       LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
