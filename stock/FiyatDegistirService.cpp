@@ -13,6 +13,7 @@
 #include "stock/TabloOkuyucu.h"
 
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <cmath>
 #include <QSqlQuery>
@@ -56,16 +57,18 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
     // price lists came, so each distinct date is made into a date once (the
     // keys point into the result, which outlives the loop).
     QHash<QByteArrayView, QDateTime> tarihler;
-    // The few group and firm names, one shared text each.
-    QHash<QByteArrayView, QString> adlar;
-    const auto ad = [&](int aSatir, int aSutun) {
-        if (r.IsNull(aSatir, aSutun))
-            return QString();
-        const QByteArrayView metin = r.Bytes(aSatir, aSutun);
-        auto it = adlar.constFind(metin);
-        if (it == adlar.constEnd())
-            it = adlar.insert(metin, r.String(aSatir, aSutun));
-        return *it;
+    // The few group and firm names, looked up once: the rows carry the ids.
+    QSet<int> grupIdleri, firmaIdleri;
+    for (int i = 0; i < r.RowCount(); ++i) {
+        if (!r.IsNull(i, 4))
+            grupIdleri.insert(r.Int(i, 4));
+        if (!r.IsNull(i, 5))
+            firmaIdleri.insert(r.Int(i, 5));
+    }
+    const QHash<int, QString> gruplar = FStokService.GetUrunGrubuAdlari(grupIdleri.values());
+    const QHash<int, QString> firmalar = FStokService.GetGrupAciklamalari(firmaIdleri.values());
+    const auto ad = [&r](const QHash<int, QString> &aAdlar, int aSatir, int aSutun) {
+        return r.IsNull(aSatir, aSutun) ? QString() : aAdlar.value(r.Int(aSatir, aSutun));
     };
     QList<TFiyatListItem> liste;
     liste.reserve(r.RowCount());
@@ -77,7 +80,8 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
         // DURUM is 'T' or 'F'.
         const QByteArrayView durum = r.Bytes(i, 1);
         liste.emplaceBack(r.Int(i, 0), durum.size() == 1 && durum.front() == 'T', r.String(i, 2), r.String(i, 3),
-                          r.Int(i, 6), r.Double(i, 9), r.Double(i, 7), 0, *tarih, bugun, 0, false, ad(i, 4), ad(i, 5));
+                          r.Int(i, 6), r.Double(i, 9), r.Double(i, 7), 0, *tarih, bugun, 0, false, ad(gruplar, i, 4),
+                          ad(firmalar, i, 5));
     }
     return liste;
 }

@@ -161,7 +161,9 @@ namespace {
 // new price; the quick price change reads neither, and a list of every
 // product is spared a date a row to read); %2: "::text" gives the price's
 // date as its text, for a reader that turns each distinct date into a date
-// once; %3: further conditions on the products (s); %4: the order.
+// once; %3: further conditions on the products (s); %4: the order; %5 and
+// %6: the columns URUNGRUBU and FIRMA and what they join (kAdlar: the
+// names; kIdler: the ids, for a reader that looks the few names up once).
 const char *const kFiyatListesi = R"SQL(
 SELECT x.ID AS ID, x.DURUM AS DURUM, x.BARKOD AS BARKOD, x.URUNADI AS URUNADI, x.URUNGRUBU AS URUNGRUBU,
        x.FIRMA AS FIRMA,
@@ -179,20 +181,23 @@ SELECT x.ID AS ID, x.DURUM AS DURUM, x.BARKOD AS BARKOD, x.URUNADI AS URUNADI, x
                            ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) END,
                 timestamp '1899-12-30')%2 AS ISLEMTARIHI,
        x.BAKIYE AS BAKIYE%1
-FROM (SELECT s.ID, s.DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI AS URUNGRUBU, fr.ACIKLAMA AS FIRMA,
+FROM (SELECT s.ID, s.DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, %5,
              g.FIYAT_ID, g.FIYAT, g.ISLEM_TARIHI,
              g.STOK_ID IS NULL
              OR ((g.ISLEM_TARIHI IS NULL OR g.ISLEM_TARIHI < $1::timestamp)
                  AND (g.SONRAKI_TARIHI IS NULL OR g.SONRAKI_TARIHI >= $1::timestamp)) AS GECERLI,
              -- a product without movements is not made a numeric 0 first
              coalesce((b.GIREN - b.CIKAN)::double precision, 0) AS BAKIYE
-      FROM STOK s
-      LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
-      LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
+      FROM STOK s%6
       LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
       LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
       WHERE true%3
       OFFSET 0) x%4)SQL";
+
+const char *const kAdlar = "ug.ADI AS URUNGRUBU, fr.ACIKLAMA AS FIRMA";
+const char *const kAdlarinBaglantisi = "\n      LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID"
+                                       "\n      LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID";
+const char *const kIdler = "s.URUN_GRUBU_ID AS URUNGRUBU, s.FIRMA_ID AS FIRMA";
 
 } // namespace
 
@@ -200,7 +205,7 @@ namespace {
 
 // The quick price change's statement with its filters.
 QString fiyatListesiSorgusu(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
-                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut, QVariantList &aParams)
+                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut, bool aAdlarla, QVariantList &aParams)
 {
     QString kosul;
     aParams = {StokSorgu::SonrakiGun(aTarih)};
@@ -220,7 +225,9 @@ QString fiyatListesiSorgusu(const QDateTime &aTarih, TStokFirma *aFirma, TStokUr
         kosul += QStringLiteral(" AND s.DURUM = 'T'");
     else if (aDurumTipi == dtipPasif)
         kosul += QStringLiteral(" AND s.DURUM = 'F'");
-    return QString::fromUtf8(kFiyatListesi).arg(QString(), QStringLiteral("::text"), kosul, QString());
+    return QString::fromUtf8(kFiyatListesi)
+        .arg(QString(), QStringLiteral("::text"), kosul, QString(), QString::fromUtf8(aAdlarla ? kAdlar : kIdler),
+             aAdlarla ? QString::fromUtf8(kAdlarinBaglantisi) : QString());
 }
 
 } // namespace
@@ -230,7 +237,7 @@ QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime 
                                                                TMevcutTipi aMevcut)
 {
     QVariantList params;
-    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, true, params);
     return StokSorgu::Satirlar(*FManager, sql, params);
 }
 
@@ -238,8 +245,43 @@ QSqlQuery TStokService::GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma 
                                             TDurumTipi aDurumTipi, TMevcutTipi aMevcut)
 {
     QVariantList params;
-    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, false, params);
     return StokSorgu::Sec(*FManager, sql, params);
+}
+
+namespace {
+
+QHash<int, QString> adlarById(kalmora::orm::ObjectManager &aManager, const char *aSql, const QList<int> &aIdler)
+{
+    QHash<int, QString> adlar;
+    if (aIdler.isEmpty())
+        return adlar;
+    QStringList idler;
+    idler.reserve(aIdler.size());
+    for (int id : aIdler)
+        idler << QString::number(id);
+    QSqlQuery q = StokSorgu::Sec(aManager, QString::fromUtf8(aSql), {idler.join(QLatin1Char(','))});
+    while (q.next())
+        adlar.insert(q.value(0).toInt(), q.value(1).toString());
+    return adlar;
+}
+
+} // namespace
+
+QHash<int, QString> TStokService::GetUrunGrubuAdlari(const QList<int> &aIdler)
+{
+    return adlarById(*FManager,
+                     "SELECT g.ID, g.ADI FROM unnest(string_to_array($1, ',')::int[]) AS u(ID) "
+                     "JOIN STOK_URUN_GRUBU g ON g.ID = u.ID",
+                     aIdler);
+}
+
+QHash<int, QString> TStokService::GetGrupAciklamalari(const QList<int> &aIdler)
+{
+    return adlarById(*FManager,
+                     "SELECT g.ID, g.ACIKLAMA FROM unnest(string_to_array($1, ',')::int[]) AS u(ID) "
+                     "JOIN GRUP g ON g.ID = u.ID",
+                     aIdler);
 }
 
 QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
@@ -259,6 +301,7 @@ QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod
     }
     const QString sql = QString::fromUtf8(kFiyatListesi)
                             .arg(QStringLiteral(", timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT"),
-                                 QString(), kosul, QStringLiteral(" ORDER BY x.ID"));
+                                 QString(), kosul, QStringLiteral(" ORDER BY x.ID"), QString::fromUtf8(kAdlar),
+                                 QString::fromUtf8(kAdlarinBaglantisi));
     return StokSorgu::Satirlar(*FManager, sql, params);
 }
