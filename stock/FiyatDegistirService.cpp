@@ -7,11 +7,13 @@
 #include "data/StokUrunGrubu.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
+#include "platform/orm/ResultText.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
 #include "stock/TabloOkuyucu.h"
 
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <cmath>
 #include <QSqlQuery>
@@ -46,29 +48,40 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
 {
     const QDateTime simdi = QDateTime::currentDateTime();
     const QDateTime bugun(simdi.date(), QTime(0, 0));
-    QList<TFiyatListItem> liste;
-    // Every product: read straight from the query, columns in the order
-    // GetFiyatBrowseQuery gives them.
+    // Every product, read from the result's text (a list of 50,000 products
+    // spent most of its time making a QVariant of every value), columns in
+    // the order GetFiyatBrowseQuery gives them.
     QSqlQuery q = FStokService.GetFiyatBrowseQuery(simdi, aFirma, aUrunGrubu, aDurum, aMevcut);
+    const kalmora::orm::ResultText r(q);
     // The price dates come as text: prices are mostly dated on the few days
-    // price lists came, so each distinct date is made into a date once.
-    QHash<QString, QDateTime> tarihler;
-    const auto tarih = [&tarihler](const QVariant &aDeger) {
-        if (aDeger.typeId() != QMetaType::QString)
-            return aDeger.toDateTime();
-        const QString metin = aDeger.toString();
-        auto it = tarihler.constFind(metin);
-        if (it == tarihler.constEnd())
-            it = tarihler.insert(metin, QDateTime::fromString(metin, Qt::ISODate));
-        return *it;
+    // price lists came, so each distinct date is made into a date once (the
+    // keys point into the result, which outlives the loop).
+    QHash<QByteArrayView, QDateTime> tarihler;
+    // The few group and firm names, looked up once: the rows carry the ids.
+    QSet<int> grupIdleri, firmaIdleri;
+    for (int i = 0; i < r.RowCount(); ++i) {
+        if (!r.IsNull(i, 4))
+            grupIdleri.insert(r.Int(i, 4));
+        if (!r.IsNull(i, 5))
+            firmaIdleri.insert(r.Int(i, 5));
+    }
+    const QHash<int, QString> gruplar = FStokService.GetUrunGrubuAdlari(grupIdleri.values());
+    const QHash<int, QString> firmalar = FStokService.GetGrupAciklamalari(firmaIdleri.values());
+    const auto ad = [&r](const QHash<int, QString> &aAdlar, int aSatir, int aSutun) {
+        return r.IsNull(aSatir, aSutun) ? QString() : aAdlar.value(r.Int(aSatir, aSutun));
     };
-    if (q.size() > 0)
-        liste.reserve(q.size());
-    while (q.next()) {
-        // DURUM is 'T' or 'F': a text "F" would read as true.
-        liste << TFiyatListItem(q.value(0).toInt(), q.value(1).toString() == QLatin1String("T"), q.value(2).toString(),
-                                q.value(3).toString(), q.value(6).toInt(), q.value(9).toDouble(), q.value(7).toDouble(),
-                                0, tarih(q.value(8)), bugun, 0, false, q.value(4).toString(), q.value(5).toString());
+    QList<TFiyatListItem> liste;
+    liste.reserve(r.RowCount());
+    for (int i = 0; i < r.RowCount(); ++i) {
+        const QByteArrayView metin = r.Bytes(i, 8);
+        auto tarih = tarihler.constFind(metin);
+        if (tarih == tarihler.constEnd())
+            tarih = tarihler.insert(metin, QDateTime::fromString(QString::fromUtf8(metin), Qt::ISODate));
+        // DURUM is 'T' or 'F'.
+        const QByteArrayView durum = r.Bytes(i, 1);
+        liste.emplaceBack(r.Int(i, 0), durum.size() == 1 && durum.front() == 'T', r.String(i, 2), r.String(i, 3),
+                          r.Int(i, 6), r.Double(i, 9), r.Double(i, 7), 0, *tarih, bugun, 0, false, ad(gruplar, i, 4),
+                          ad(firmalar, i, 5));
     }
     return liste;
 }

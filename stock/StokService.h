@@ -218,9 +218,16 @@ public:
                                                       TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
                                                       TMevcutTipi aMevcut);
     // The same rows as an open query, columns in that order, for a reader
-    // of every product that makes its own rows.
+    // of every product that makes its own rows; URUNGRUBU and FIRMA hold
+    // the group's and the firm's id (NULL for none), whose names the reader
+    // looks up once (GetUrunGrubuAdlari, GetGrupAciklamalari).
     QSqlQuery GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
                                   TDurumTipi aDurumTipi, TMevcutTipi aMevcut);
+    // The names of the product groups (ADI) and of the GRUP rows, a firm's
+    // among them (ACIKLAMA), by id, one statement each; an id without a row
+    // is left out.
+    QHash<int, QString> GetUrunGrubuAdlari(const QList<int> &aIdler);
+    QHash<int, QString> GetGrupAciklamalari(const QList<int> &aIdler);
     // The price check's rows for the products of the barcode, or else of the
     // exact name: the same columns with IslemTarihi a date, then ZamTarihi
     // and YeniFiyat (empty).

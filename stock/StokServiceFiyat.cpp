@@ -154,28 +154,50 @@ namespace {
 // price recorded later that day counts), stock from the summary. The price
 // is the kept one (STOK_SATIS_FIYATI) when that holds just before the next
 // day (its row dated before it, its next change not); otherwise, as for a
-// price dated later today, the product's price rows are read. %1: further columns (the price check's empty raise date and new
-// price; the quick price change reads neither, and a list of every product
-// is spared a date a row to read); %2: "::text" gives the price's date as
-// its text, for a reader that turns each distinct date into a date once.
+// price dated later today, the product's price rows are read, by sub-queries
+// that only those rows run (a lateral join was started again for every
+// product). Whether the kept row holds is worked out once per product in the
+// inner select. %1: further columns (the price check's empty raise date and
+// new price; the quick price change reads neither, and a list of every
+// product is spared a date a row to read); %2: "::text" gives the price's
+// date as its text, for a reader that turns each distinct date into a date
+// once; %3: further conditions on the products (s); %4: the order; %5 and
+// %6: the columns URUNGRUBU and FIRMA and what they join (kAdlar: the
+// names; kIdler: the ids, for a reader that looks the few names up once).
 const char *const kFiyatListesi = R"SQL(
-SELECT s.ID AS ID, s.DURUM AS DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI AS URUNGRUBU,
-       fr.ACIKLAMA AS FIRMA, coalesce(CASE WHEN t.GECERLI THEN g.FIYAT_ID ELSE p.ID END, 0) AS FIYATID,
-       coalesce(CASE WHEN t.GECERLI THEN g.FIYAT ELSE p.FIYAT END, 0)::double precision AS FIYAT,
-       coalesce(CASE WHEN t.GECERLI THEN g.ISLEM_TARIHI ELSE p.ISLEM_TARIHI END, timestamp '1899-12-30')%2 AS ISLEMTARIHI,
-       coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE%1
-FROM STOK s
-LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
-LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
-LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
-LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
-CROSS JOIN LATERAL (SELECT g.STOK_ID IS NULL
-                           OR ((g.ISLEM_TARIHI IS NULL OR g.ISLEM_TARIHI < $1::timestamp)
-                               AND (g.SONRAKI_TARIHI IS NULL OR g.SONRAKI_TARIHI >= $1::timestamp)) AS GECERLI) t
-LEFT JOIN LATERAL (SELECT f.ID, f.FIYAT, f.ISLEM_TARIHI FROM STOK_FIYAT f
-                   WHERE NOT t.GECERLI AND f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
-                   ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) p ON true
-WHERE true)SQL";
+SELECT x.ID AS ID, x.DURUM AS DURUM, x.BARKOD AS BARKOD, x.URUNADI AS URUNADI, x.URUNGRUBU AS URUNGRUBU,
+       x.FIRMA AS FIRMA,
+       coalesce(CASE WHEN x.GECERLI THEN x.FIYAT_ID
+                     ELSE (SELECT f.ID FROM STOK_FIYAT f
+                           WHERE f.STOK_ID = x.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
+                           ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) END, 0) AS FIYATID,
+       coalesce(CASE WHEN x.GECERLI THEN x.FIYAT
+                     ELSE (SELECT f.FIYAT FROM STOK_FIYAT f
+                           WHERE f.STOK_ID = x.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
+                           ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) END, 0)::double precision AS FIYAT,
+       coalesce(CASE WHEN x.GECERLI THEN x.ISLEM_TARIHI
+                     ELSE (SELECT f.ISLEM_TARIHI FROM STOK_FIYAT f
+                           WHERE f.STOK_ID = x.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
+                           ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) END,
+                timestamp '1899-12-30')%2 AS ISLEMTARIHI,
+       x.BAKIYE AS BAKIYE%1
+FROM (SELECT s.ID, s.DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, %5,
+             g.FIYAT_ID, g.FIYAT, g.ISLEM_TARIHI,
+             g.STOK_ID IS NULL
+             OR ((g.ISLEM_TARIHI IS NULL OR g.ISLEM_TARIHI < $1::timestamp)
+                 AND (g.SONRAKI_TARIHI IS NULL OR g.SONRAKI_TARIHI >= $1::timestamp)) AS GECERLI,
+             -- a product without movements is not made a numeric 0 first
+             coalesce((b.GIREN - b.CIKAN)::double precision, 0) AS BAKIYE
+      FROM STOK s%6
+      LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
+      LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
+      WHERE true%3
+      OFFSET 0) x%4)SQL";
+
+const char *const kAdlar = "ug.ADI AS URUNGRUBU, fr.ACIKLAMA AS FIRMA";
+const char *const kAdlarinBaglantisi = "\n      LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID"
+                                       "\n      LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID";
+const char *const kIdler = "s.URUN_GRUBU_ID AS URUNGRUBU, s.FIRMA_ID AS FIRMA";
 
 } // namespace
 
@@ -183,27 +205,29 @@ namespace {
 
 // The quick price change's statement with its filters.
 QString fiyatListesiSorgusu(const QDateTime &aTarih, TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
-                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut, QVariantList &aParams)
+                            TDurumTipi aDurumTipi, TMevcutTipi aMevcut, bool aAdlarla, QVariantList &aParams)
 {
-    QString sql = QString::fromUtf8(kFiyatListesi).arg(QString(), QStringLiteral("::text"));
+    QString kosul;
     aParams = {StokSorgu::SonrakiGun(aTarih)};
     if (aMevcut == mevtOlan)
-        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
+        kosul += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
     else if (aMevcut == mevtOlmayan)
-        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
+        kosul += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
     if (aFirma) {
         aParams << aFirma->Id();
-        sql += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(aParams.size());
+        kosul += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(aParams.size());
     }
     if (aUrunGrubu) {
         aParams << aUrunGrubu->Id();
-        sql += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(aParams.size());
+        kosul += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(aParams.size());
     }
     if (aDurumTipi == dtipAktif)
-        sql += QStringLiteral(" AND s.DURUM = 'T'");
+        kosul += QStringLiteral(" AND s.DURUM = 'T'");
     else if (aDurumTipi == dtipPasif)
-        sql += QStringLiteral(" AND s.DURUM = 'F'");
-    return sql;
+        kosul += QStringLiteral(" AND s.DURUM = 'F'");
+    return QString::fromUtf8(kFiyatListesi)
+        .arg(QString(), QStringLiteral("::text"), kosul, QString(), QString::fromUtf8(aAdlarla ? kAdlar : kIdler),
+             aAdlarla ? QString::fromUtf8(kAdlarinBaglantisi) : QString());
 }
 
 } // namespace
@@ -213,7 +237,7 @@ QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime 
                                                                TMevcutTipi aMevcut)
 {
     QVariantList params;
-    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, true, params);
     return StokSorgu::Satirlar(*FManager, sql, params);
 }
 
@@ -221,26 +245,63 @@ QSqlQuery TStokService::GetFiyatBrowseQuery(const QDateTime &aTarih, TStokFirma 
                                             TDurumTipi aDurumTipi, TMevcutTipi aMevcut)
 {
     QVariantList params;
-    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, params);
+    const QString sql = fiyatListesiSorgusu(aTarih, aFirma, aUrunGrubu, aDurumTipi, aMevcut, false, params);
     return StokSorgu::Sec(*FManager, sql, params);
+}
+
+namespace {
+
+QHash<int, QString> adlarById(kalmora::orm::ObjectManager &aManager, const char *aSql, const QList<int> &aIdler)
+{
+    QHash<int, QString> adlar;
+    if (aIdler.isEmpty())
+        return adlar;
+    QStringList idler;
+    idler.reserve(aIdler.size());
+    for (int id : aIdler)
+        idler << QString::number(id);
+    QSqlQuery q = StokSorgu::Sec(aManager, QString::fromUtf8(aSql), {idler.join(QLatin1Char(','))});
+    while (q.next())
+        adlar.insert(q.value(0).toInt(), q.value(1).toString());
+    return adlar;
+}
+
+} // namespace
+
+QHash<int, QString> TStokService::GetUrunGrubuAdlari(const QList<int> &aIdler)
+{
+    return adlarById(*FManager,
+                     "SELECT g.ID, g.ADI FROM unnest(string_to_array($1, ',')::int[]) AS u(ID) "
+                     "JOIN STOK_URUN_GRUBU g ON g.ID = u.ID",
+                     aIdler);
+}
+
+QHash<int, QString> TStokService::GetGrupAciklamalari(const QList<int> &aIdler)
+{
+    return adlarById(*FManager,
+                     "SELECT g.ID, g.ACIKLAMA FROM unnest(string_to_array($1, ',')::int[]) AS u(ID) "
+                     "JOIN GRUP g ON g.ID = u.ID",
+                     aIdler);
 }
 
 QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
                                                          TStokFiyatTipi, const QDateTime &aIslemTarihi)
 {
-    QString sql = QString::fromUtf8(kFiyatListesi)
-                      .arg(QStringLiteral(", timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT"),
-                           QString());
     QVariantList params{StokSorgu::SonrakiGun(aIslemTarihi)};
+    QString kosul;
     const QString barkod = BarkodOku(aBarkod);
     if (!barkod.isEmpty()) {
         params << barkod;
-        sql += QStringLiteral(" AND ") + StokSorgu::BarkodKosulu(QStringLiteral("s"), 2);
+        kosul = QStringLiteral(" AND ") + StokSorgu::BarkodKosulu(QStringLiteral("s"), 2);
     } else if (!aUrunAdi.isEmpty()) {
         params << aUrunAdi;
-        sql += QStringLiteral(" AND s.URUN_ADI = $2");
+        kosul = QStringLiteral(" AND s.URUN_ADI = $2");
     } else {
         return {};
     }
-    return StokSorgu::Satirlar(*FManager, sql + QStringLiteral(" ORDER BY s.ID"), params);
+    const QString sql = QString::fromUtf8(kFiyatListesi)
+                            .arg(QStringLiteral(", timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT"),
+                                 QString(), kosul, QStringLiteral(" ORDER BY x.ID"), QString::fromUtf8(kAdlar),
+                                 QString::fromUtf8(kAdlarinBaglantisi));
+    return StokSorgu::Satirlar(*FManager, sql, params);
 }

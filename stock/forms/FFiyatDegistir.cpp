@@ -425,6 +425,7 @@ void TFFiyatDegistir::FiltreUygula()
     const int durum = FcbDurum->currentIndex();
     const int mevcut = FcbStokMevcudu->currentIndex();
     QList<int> gorunen;
+    gorunen.reserve(FListe.size());
     for (int i = 0; i < FListe.size(); ++i) {
         const TFiyatListItem &s = FListe.at(i);
         if (s.Aktarildi() || (!firma.isEmpty() && s.Firma() != firma) || (!grup.isEmpty() && s.UrunGrubu() != grup))
@@ -443,10 +444,10 @@ void TFFiyatDegistir::FiltreUygula()
     TGridModel *model = BrowseGridModel();
     const int odak = std::max(0, BrowseGrid()->currentIndex().row());
     model->Close();
-    model->Open(std::make_unique<TFiyatListesiSatirlari>(FListe, gorunen, false));
+    model->Open(std::make_unique<TFiyatListesiSatirlari>(FListe, std::move(gorunen), false));
     BrowseGrid()->ApplyColumnProperties();
     FBulunamayanModel->Close();
-    FBulunamayanModel->Open(std::make_unique<TFiyatListesiSatirlari>(FBulunamayan, bulunamayan, true));
+    FBulunamayanModel->Open(std::make_unique<TFiyatListesiSatirlari>(FBulunamayan, std::move(bulunamayan), true));
     if (model->rowCount() > 0)
         BrowseGrid()->setCurrentIndex(model->index(std::min(odak, model->rowCount() - 1), wYeniFiyat));
     AltBilgiGoster(BrowseGrid()->currentIndex().row());

@@ -11,6 +11,7 @@
 #include "stock/FiyatDegistirService.h"
 #include "stock/StokSatisFiyatiOzeti.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 #include "tests/data/KullaniciTestFixture.h"
 
 #include "db/DatabaseObjects.h"
@@ -47,6 +48,29 @@ const char *const kGunFiyati =
     "AND f.ISLEM_TARIHI < date_trunc('day', localtimestamp) + interval '1 day' "
     "ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) p ON true";
 
+// The quick price change's rows as its statement gave them before the price
+// rows were read only for products whose kept row no longer holds: the whole
+// answer the new statement must still give. $1: the day after the list's
+// day; %1: "::text" as the quick price change reads the date.
+const char *const kEskiFiyatListesi = R"SQL(
+SELECT s.ID AS ID, s.DURUM AS DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI AS URUNGRUBU,
+       fr.ACIKLAMA AS FIRMA, coalesce(CASE WHEN t.GECERLI THEN g.FIYAT_ID ELSE p.ID END, 0) AS FIYATID,
+       coalesce(CASE WHEN t.GECERLI THEN g.FIYAT ELSE p.FIYAT END, 0)::double precision AS FIYAT,
+       coalesce(CASE WHEN t.GECERLI THEN g.ISLEM_TARIHI ELSE p.ISLEM_TARIHI END, timestamp '1899-12-30')%1 AS ISLEMTARIHI,
+       coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE
+FROM STOK s
+LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
+LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
+LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
+LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
+CROSS JOIN LATERAL (SELECT g.STOK_ID IS NULL
+                           OR ((g.ISLEM_TARIHI IS NULL OR g.ISLEM_TARIHI < $1::timestamp)
+                               AND (g.SONRAKI_TARIHI IS NULL OR g.SONRAKI_TARIHI >= $1::timestamp)) AS GECERLI) t
+LEFT JOIN LATERAL (SELECT f.ID, f.FIYAT, f.ISLEM_TARIHI FROM STOK_FIYAT f
+                   WHERE NOT t.GECERLI AND f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
+                   ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) p ON true
+WHERE true)SQL";
+
 // The session's clock moved by whole hours: the time zone that shows the
 // same instant that many hours later (UTC-12 plus the hours). Every reading
 // of "now" in the database (localtimestamp) follows it.
@@ -64,6 +88,10 @@ class TestStokSatisFiyati : public QObject {
     StockDb d;
     int grup = 0;
     int barkod = 0;
+    // The products of quickPriceListAsBefore, made at its first row.
+    bool eskiListeUrunleri = false;
+    int eskiFirma = 0;
+    int eskiGrup = 0;
 
     int urun(const QString &aAdi)
     {
@@ -294,6 +322,169 @@ private Q_SLOTS:
         QCOMPARE(liste.value(ikinci).IslemTarihi(), QDateTime(bugun.addDays(-5), QTime(9, 0)));
         QCOMPARE(liste.value(fiyatsiz).Fiyat(), 0.0);
         QCOMPARE(liste.value(fiyatsiz).IslemTarihi(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    }
+
+    // The statement of the quick price change, rewritten so that only the
+    // products whose kept row no longer holds read their price rows, gives
+    // what it gave before, every column: for each filter, for days whose
+    // kept rows hold and for days a dated price has overtaken them (read
+    // before they are moved on); the list, the window's list read from the
+    // result's text, and the price check by barcode and by name.
+    void quickPriceListAsBefore_data()
+    {
+        QTest::addColumn<int>("gun");    // the list's day, days from today
+        QTest::addColumn<bool>("firma"); // only the fixture's firm
+        QTest::addColumn<bool>("grup");  // only the fixture's group
+        QTest::addColumn<int>("durum");  // TDurumTipi
+        QTest::addColumn<int>("mevcut"); // TMevcutTipi
+        QTest::newRow("every product, today") << 0 << false << false << int(dtipHepsi) << int(mevtHepsi);
+        QTest::newRow("tomorrow: dated prices overtake kept rows") << 1 << false << false << int(dtipHepsi) << int(mevtHepsi);
+        QTest::newRow("in three days") << 3 << false << false << int(dtipHepsi) << int(mevtHepsi);
+        QTest::newRow("yesterday") << -1 << false << false << int(dtipHepsi) << int(mevtHepsi);
+        QTest::newRow("firm") << 0 << true << false << int(dtipHepsi) << int(mevtHepsi);
+        QTest::newRow("group, active, tomorrow") << 1 << false << true << int(dtipAktif) << int(mevtHepsi);
+        QTest::newRow("passive") << 0 << false << false << int(dtipPasif) << int(mevtHepsi);
+        QTest::newRow("in stock, tomorrow") << 1 << false << false << int(dtipHepsi) << int(mevtOlan);
+        QTest::newRow("out of stock, firm and group") << 0 << true << true << int(dtipHepsi) << int(mevtOlmayan);
+    }
+    void quickPriceListAsBefore()
+    {
+        QFETCH(int, gun);
+        QFETCH(bool, firma);
+        QFETCH(bool, grup);
+        QFETCH(int, durum);
+        QFETCH(int, mevcut);
+        if (!eskiListeUrunleri) {
+            // A firm's products in a group of their own, priced in every way
+            // the kept rows know: long ago, later today, tomorrow, in two
+            // days, two rows on one date, none; in stock and not; passive.
+            eskiFirma = ++d.nextId;
+            d.Exec(QStringLiteral("INSERT INTO GRUP (ID, ROW_VERSION, GRUP_TYPE, KOD, ACIKLAMA) VALUES (?, 1, 'S_FRM', 'F1', 'Firma Bir')"),
+                   {eskiFirma});
+            eskiGrup = d.Grup(QStringLiteral("Karşılaştırma"));
+            const QDate bugun = d.Value(QStringLiteral("SELECT localtimestamp")).toDateTime().date();
+            const auto yeni = [&](const QString &aAdi, const char *aDurum) {
+                return d.Urun(QStringLiteral("869200%1").arg(++barkod, 7, 10, QLatin1Char('0')), aAdi, eskiGrup,
+                              {{"FIRMA_ID", eskiFirma}, {"DURUM", aDurum}, {"RECETE_TIPI", 2}});
+            };
+            const int eski = yeni(QStringLiteral("ESKİ FİYATLI"), "T");
+            d.Fiyat(eski, 2, QDateTime(bugun.addDays(-40), QTime(9, 0)), 10.25);
+            const int bugunAksam = yeni(QStringLiteral("BU AKŞAM ZAMLI"), "T");
+            d.Fiyat(bugunAksam, 2, QDateTime(bugun.addDays(-3), QTime(9, 0)), 4);
+            d.Fiyat(bugunAksam, 2, QDateTime(bugun, QTime(23, 59, 59)), 4.5);
+            const int yarin = yeni(QStringLiteral("YARIN ZAMLI"), "T");
+            d.Fiyat(yarin, 2, QDateTime(bugun.addDays(-3), QTime(9, 0)), 20);
+            d.Fiyat(yarin, 2, QDateTime(bugun.addDays(1), QTime(0, 0)), 22);
+            d.Fiyat(yarin, 2, QDateTime(bugun.addDays(2), QTime(12, 0)), 24);
+            d.Fiyat(yarin, 1, QDateTime(bugun.addDays(-1), QTime(12, 0)), 15); // a purchase price, never shown
+            const int ayniGun = yeni(QStringLiteral("AYNI GÜN İKİ FİYAT"), "T");
+            d.Fiyat(ayniGun, 2, QDateTime(bugun.addDays(-2), QTime(10, 0)), 7);
+            d.Fiyat(ayniGun, 2, QDateTime(bugun.addDays(-2), QTime(10, 0)), 7.5);
+            const int sadeceIleri = yeni(QStringLiteral("SADECE İLERİ FİYAT"), "T");
+            d.Fiyat(sadeceIleri, 2, QDateTime(bugun.addDays(2), QTime(8, 0)), 30);
+            yeni(QStringLiteral("FİYATSIZ PASİF"), "F");
+            const int pasif = yeni(QStringLiteral("FİYATLI PASİF"), "F");
+            d.Fiyat(pasif, 2, QDateTime(bugun.addDays(-5), QTime(9, 0)), 3.3);
+            const int fis = d.Fis(1, QDateTime(bugun.addDays(-10), QTime(9, 0)));
+            d.Hareket(fis, eski, 1, 1, 5, QDateTime(bugun.addDays(-10), QTime(9, 0)));
+            d.Hareket(fis, yarin, 1, 1, 2, QDateTime(bugun.addDays(-10), QTime(9, 0)));
+            d.Hareket(fis, pasif, 1, 1, 1, QDateTime(bugun.addDays(-10), QTime(9, 0)));
+            eskiListeUrunleri = true;
+        }
+        TStokService s(*d.manager);
+        TStokFirma *f = firma ? s.GetFirmaById(eskiFirma) : nullptr;
+        TStokUrunGrubu *g = grup ? s.GetUrunGrubuById(eskiGrup) : nullptr;
+        QVERIFY(!firma || f);
+        QVERIFY(!grup || g);
+
+        // The earlier statement with the list's filters, as it was built.
+        const auto eskiSatirlar = [&](const QDateTime &aTarih, const QString &aTarihMetni) {
+            QString sql = QString::fromUtf8(kEskiFiyatListesi).arg(aTarihMetni);
+            QVariantList p{StokSorgu::SonrakiGun(aTarih)};
+            if (mevcut == mevtOlan)
+                sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
+            else if (mevcut == mevtOlmayan)
+                sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
+            if (f) {
+                p << eskiFirma;
+                sql += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(p.size());
+            }
+            if (g) {
+                p << eskiGrup;
+                sql += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(p.size());
+            }
+            if (durum == dtipAktif)
+                sql += QStringLiteral(" AND s.DURUM = 'T'");
+            else if (durum == dtipPasif)
+                sql += QStringLiteral(" AND s.DURUM = 'F'");
+            return StokSorgu::Satirlar(*d.manager, sql + QStringLiteral(" ORDER BY s.ID"), p);
+        };
+        const auto sirali = [](QList<kalmora::orm::ResultRow> aSatirlar) {
+            std::sort(aSatirlar.begin(), aSatirlar.end(), [](const auto &a, const auto &b) {
+                return a.Value(0).toInt() < b.Value(0).toInt();
+            });
+            return aSatirlar;
+        };
+        const auto ayni = [](const QList<kalmora::orm::ResultRow> &aYeni, const QList<kalmora::orm::ResultRow> &aEski) {
+            if (aYeni.size() != aEski.size()) {
+                qWarning() << aYeni.size() << "rows, before" << aEski.size();
+                return false;
+            }
+            for (qsizetype i = 0; i < aYeni.size(); ++i) {
+                if (aYeni[i].Aliases() != aEski[i].Aliases() || aYeni[i].Values() != aEski[i].Values()) {
+                    qWarning() << "row" << i << aYeni[i].Aliases() << aYeni[i].Values() << "before" << aEski[i].Values();
+                    return false;
+                }
+            }
+            return true;
+        };
+
+        const QDateTime gunu(d.Value(QStringLiteral("SELECT localtimestamp")).toDateTime().addDays(gun));
+        const QList<kalmora::orm::ResultRow> eski = eskiSatirlar(gunu, QStringLiteral("::text"));
+        QVERIFY(!eski.isEmpty());
+        QVERIFY(ayni(sirali(s.GetFiyatBrowseList(gunu, f, g, TDurumTipi(durum), TMevcutTipi(mevcut))), eski));
+
+        // The window's list, read from the result's text, is dated now.
+        const QList<kalmora::orm::ResultRow> simdi = eskiSatirlar(QDateTime::currentDateTime(), QStringLiteral("::text"));
+        QHash<int, kalmora::orm::ResultRow> beklenen;
+        for (const kalmora::orm::ResultRow &r : simdi)
+            beklenen.insert(r.Value(0).toInt(), r);
+        TFiyatDegistirService servis(s);
+        const QList<TFiyatListItem> liste = servis.VeritabanindanGetir(f, g, TDurumTipi(durum), TMevcutTipi(mevcut));
+        QCOMPARE(liste.size(), simdi.size());
+        for (const TFiyatListItem &i : liste) {
+            QVERIFY2(beklenen.contains(i.Id()), qPrintable(QString::number(i.Id())));
+            const kalmora::orm::ResultRow &r = beklenen.value(i.Id());
+            QCOMPARE(i.Durum(), r.Value(1).toString() == QLatin1String("T"));
+            QCOMPARE(i.Barkod(), r.Value(2).toString());
+            QCOMPARE(i.UrunAdi(), r.Value(3).toString());
+            QCOMPARE(i.UrunGrubu(), r.Value(4).toString());
+            QCOMPARE(i.Firma(), r.Value(5).toString());
+            QCOMPARE(i.FiyatID(), r.Value(6).toInt());
+            QCOMPARE(i.Fiyat(), r.Value(7).toDouble());
+            QCOMPARE(i.IslemTarihi(), QDateTime::fromString(r.Value(8).toString(), Qt::ISODate));
+            QCOMPARE(i.Bakiye(), r.Value(9).toDouble());
+            QCOMPARE(i.YeniFiyat(), 0.0);
+            QVERIFY(!i.Aktarildi());
+        }
+
+        // The price check: one product by its barcode, and by its name.
+        for (const kalmora::orm::ResultRow &r : eski) {
+            const QString barkodu = r.Value(2).toString();
+            const QString adi = r.Value(3).toString();
+            for (const bool barkodla : {true, false}) {
+                QString sql = QString::fromUtf8(kEskiFiyatListesi).arg(QString());
+                sql.replace(QStringLiteral("AS BAKIYE"), QStringLiteral("AS BAKIYE, timestamp '1899-12-30' AS ZAMTARIHI, "
+                                                                        "CAST(0 AS double precision) AS YENIFIYAT"));
+                sql += barkodla ? QStringLiteral(" AND ") + StokSorgu::BarkodKosulu(QStringLiteral("s"), 2)
+                                : QStringLiteral(" AND s.URUN_ADI = $2");
+                const QList<kalmora::orm::ResultRow> once =
+                    StokSorgu::Satirlar(*d.manager, sql + QStringLiteral(" ORDER BY s.ID"),
+                                        {StokSorgu::SonrakiGun(gunu), barkodla ? barkodu : adi});
+                QVERIFY(!once.isEmpty());
+                QVERIFY(ayni(s.GetStokBilgi(barkodla ? barkodu : QString(), adi, sfytSatis, gunu), once));
+            }
+        }
     }
 
     // Two workstations price the same product at once: the second waits for

@@ -1,6 +1,7 @@
 #include "TestEntities.h"
 
 #include "platform/orm/Events.h"
+#include "platform/orm/ResultText.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -16,6 +17,8 @@ private slots:
     void projections();
     void resultRowNameIndex_data();
     void resultRowNameIndex();
+    void resultTextReadsAsValues_data();
+    void resultTextReadsAsValues();
     void uniqueResult();
     void valuesAreBoundNotSpliced();
     void unknownMemberRaises();
@@ -152,6 +155,61 @@ void TestCriteria::resultRowNameIndex()
     const ResultRow arama(aliases, values);
     const ResultRow dizin(aliases, values, ResultRow::BuildIndex(aliases));
     QCOMPARE(dizin.Value(name), arama.Value(name));
+}
+
+void TestCriteria::resultTextReadsAsValues_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("numeric");
+    QTest::newRow("integers") << "v" << true;
+    QTest::newRow("doubles that need every digit") << "v * 0.1::float8 + 1e-7" << true;
+    QTest::newRow("large and tiny doubles") << "(v - 3) * 4.4e307::float8 + 4.9e-324::float8 * v" << true;
+    QTest::newRow("infinity") << "CASE WHEN v % 2 = 0 THEN 'Infinity' ELSE '-Infinity' END::float8" << true;
+    QTest::newRow("Turkish text") << "'İlaç ŞURUP ığüşöç ' || v" << false;
+    QTest::newRow("empty text") << "''::text" << false;
+    QTest::newRow("one letter") << "CASE WHEN v % 2 = 0 THEN 'T' ELSE 'F' END::char(1)" << false;
+    QTest::newRow("a date as its text") << "(timestamp '2026-12-19 10:00:00.125' + v * interval '1 day')::text" << false;
+}
+
+// The text of a result's cells read without the driver's values gives what
+// the values give, NULLs included, outside and inside a transaction (where
+// each statement is followed by the savepoint's).
+void TestCriteria::resultTextReadsAsValues()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, numeric);
+    const QString sql = QStringLiteral("SELECT %1, v FROM (SELECT CASE WHEN g = 3 THEN NULL ELSE g END AS v "
+                                       "FROM generate_series(1, 5) g) t ORDER BY t.v")
+                            .arg(expression);
+    for (const bool islemde : {false, true}) {
+        std::unique_ptr<Transaction> t;
+        if (islemde)
+            t = fx->conn->BeginTransaction();
+        QSqlQuery okunan = fx->conn->Select(sql, {});
+        const ResultText metin(okunan);
+        QSqlQuery q = fx->conn->Select(sql, {});
+        int satir = 0;
+        while (q.next()) {
+            QVERIFY(satir < metin.RowCount());
+            for (int c = 0; c < 2; ++c) {
+                const QVariant v = q.value(c);
+                QCOMPARE(metin.IsNull(satir, c), v.isNull());
+                if (!numeric && c == 0) {
+                    QCOMPARE(metin.String(satir, c), v.toString());
+                    QCOMPARE(QString::fromUtf8(metin.Bytes(satir, c)), v.toString());
+                }
+                if (c == 1 || expression == QLatin1String("v"))
+                    QCOMPARE(metin.Int(satir, c), v.toInt());
+                if (numeric || c == 1)
+                    QCOMPARE(metin.Double(satir, c), v.toDouble());
+            }
+            ++satir;
+        }
+        QCOMPARE(metin.RowCount(), satir);
+        QCOMPARE(satir, 5);
+        if (t)
+            t->Rollback();
+    }
 }
 
 void TestCriteria::uniqueResult()
