@@ -140,51 +140,78 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
         .arg(aKaynak, aGun.isEmpty() ? gun : QStringLiteral("x.") + aGun, gun);
 }
 
-// The sold lines of the CTE h (kSatisSatirlari's columns) with their
-// product's name, barcode, VAT rate and group and their weighted average
-// cost on their day, as dbo.GetStokOrtalamaMaliyet (id, day) gives it, from
-// the purchase invoices up to the end of that day: those before the first
-// sale day summed per product straight from the purchases' covering index,
-// those of the period added in one ordered pass over the lines and the
-// purchases together (a running sum in which a line comes before the
+// The sold lines of the CTE h (kSatisSatirlari's columns) as the CTE t,
+// each with its product's name, barcode, VAT rate and group and its cost on
+// its day from the purchase invoices up to the end of that day:
+// - aOrtalama: the weighted average cost, as dbo.GetStokOrtalamaMaliyet
+//   (id, day) gives it; the function only where the earlier program's
+//   purchases or the other kinds of entry decide (a product with rows in
+//   the migrated movements, or a day before its first purchase);
+// - otherwise the last purchase's cost, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
+//   (id, day); the function only where the last purchase gives no cost.
+// The purchases before the first sale day are summed (or the last taken)
+// per product straight from the purchases' covering index, those of the
+// period added in one ordered pass over the lines and the purchases
+// together (a running sum or maximum in which a line comes before the
 // purchases of the next day's first moment), so each line gets its figure
-// where it stands, with no join back by product and day. The function only
-// where the earlier program's purchases or the other kinds of entry decide:
-// a product with rows in the migrated movements, or a day before its first
-// purchase.
-QString OrtalamaMaliyetliSatirlar()
+// where it stands, with no join back by product and day.
+QString MaliyetliSatirlar(bool aOrtalama)
 {
+    const QString alislar = QStringLiteral("FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND ");
+    // The last purchase as (moment, id, cost) ordered as the function orders
+    // its purchases; its cost: the price without VAT.
+    const QString anahtar = QStringLiteral("ARRAY[extract(epoch FROM a.ISLEM_TARIHI)::double precision, a.ID::double precision, "
+                                           "a.FIYAT / (1 + a.KDV_ORANI / 100)]");
+    const QString once = aOrtalama
+        ? QStringLiteral("SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR ")
+              + alislar + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) GROUP BY a.STOK_ID")
+        : QStringLiteral("SELECT DISTINCT ON (a.STOK_ID) a.STOK_ID, a.FIYAT / (1 + a.KDV_ORANI / 100) AS SON_M ") + alislar
+              + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) ORDER BY a.STOK_ID, a.ISLEM_TARIHI DESC, a.ID DESC");
     // Per product (all of them: a hash join costs less than finding the
-    // period's few thousand fewer) its columns, the purchases before the
-    // period and whether the migrated movements hold any of its purchases.
+    // period's few thousand fewer) its columns and the purchases before the
+    // period, with the average whether the migrated movements hold any of
+    // its purchases.
+    const QString urun = aOrtalama
+        ? QStringLiteral("coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
+                         "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR")
+        : QStringLiteral("b.SON_M");
+    const QString kayan = aOrtalama
+        ? QStringLiteral("count(e.A) OVER w AS ALIS_N, sum(e.AM) OVER w AS ALIS_M, sum(e.AT) OVER w AS ALIS_TUTAR")
+        : QStringLiteral("max(e.SON) OVER w AS ALIS_SON");
+    const QString satir = aOrtalama ? QStringLiteral("NULL::integer AS A, NULL::double precision AS AM, NULL::double precision AS AT")
+                                    : QStringLiteral("NULL::double precision[] AS SON");
+    const QString alis = aOrtalama ? QStringLiteral("1, a.MIKTAR + a.MAL_FAZLASI, a.MIKTAR * a.FIYAT") : anahtar;
+    const QString maliyet = aOrtalama
+        ? QStringLiteral("CASE WHEN ot.N > 0 AND NOT ot.ESKI THEN CASE WHEN coalesce(ot.M, 0) = 0 THEN 0 "
+                         "ELSE round(((ot.TUTAR / (1 + ot.KDV / 100)) / ot.M)::numeric, 2)::double precision END "
+                         "ELSE dbo.GetStokOrtalamaMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END")
+        : QStringLiteral("CASE WHEN coalesce(ot.M, 0) <> 0 THEN round(ot.M::numeric, 2)::double precision "
+                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END");
+    const QString toplam = aOrtalama
+        ? QStringLiteral("p.KDV, p.ESKI, coalesce(p.N, 0) + o.ALIS_N AS N, "
+                         "CASE WHEN p.M IS NULL AND o.ALIS_M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.ALIS_M, 0) END AS M, "
+                         "coalesce(p.TUTAR, 0) + coalesce(o.ALIS_TUTAR, 0) AS TUTAR")
+        : QStringLiteral("CASE WHEN o.ALIS_SON IS NOT NULL THEN o.ALIS_SON[3] ELSE p.SON_M END AS M");
     return QStringLiteral(
-        "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS BAS, "
-        "max(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS SON FROM h), "
-        "once AS (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR "
-        "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND a.ISLEM_TARIHI < (SELECT BAS FROM sinir) "
-        "GROUP BY a.STOK_ID), "
-        "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU, "
-        "coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
-        "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR "
-        "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN once b ON b.STOK_ID = s.ID), "
-        "o AS (SELECT e.*, count(e.A) OVER w AS ALIS_N, sum(e.AM) OVER w AS ALIS_M, sum(e.AT) OVER w AS ALIS_TUTAR "
-        "FROM (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, "
-        "h.KDV_ORANI, h.KURUM_INDIRIM, date_trunc('day', h.ISLEM_TARIHI) + interval '1 day' AS T, 0 AS K, "
-        "NULL::integer AS A, NULL::double precision AS AM, NULL::double precision AS AT FROM h "
-        "UNION ALL SELECT NULL, a.STOK_ID, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, a.ISLEM_TARIHI, 1, 1, "
-        "a.MIKTAR + a.MAL_FAZLASI, a.MIKTAR * a.FIYAT "
-        "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
-        "AND a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
-        "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
-        "ot AS (SELECT o.*, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, p.KDV, p.ESKI, "
-        "coalesce(p.N, 0) + o.ALIS_N AS N, "
-        "CASE WHEN p.M IS NULL AND o.ALIS_M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.ALIS_M, 0) END AS M, "
-        "coalesce(p.TUTAR, 0) + coalesce(o.ALIS_TUTAR, 0) AS TUTAR FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0), "
-        "t AS (SELECT ot.ID, ot.STOK_ID, ot.ISLEM_TARIHI, ot.FIS_TIPI, ot.MIKTAR, ot.FIYAT, ot.KURUM_FIYAT, ot.FIYAT_FARKI, "
-        "ot.KDV_ORANI, ot.KURUM_INDIRIM, ot.URUN_ADI, ot.BARKOD_1, ot.URUN_KDV, ot.URUN_GRUBU, "
-        "CASE WHEN ot.N > 0 AND NOT ot.ESKI THEN CASE WHEN coalesce(ot.M, 0) = 0 THEN 0 "
-        "ELSE round(((ot.TUTAR / (1 + ot.KDV / 100)) / ot.M)::numeric, 2)::double precision END "
-        "ELSE dbo.GetStokOrtalamaMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END AS MALIYET FROM ot)");
+               "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS BAS, "
+               "max(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS SON FROM h), "
+               "once AS (%1), "
+               "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU, %2 "
+               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN once b ON b.STOK_ID = s.ID), "
+               "o AS (SELECT e.*, %3 "
+               "FROM (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, "
+               "h.KDV_ORANI, h.KURUM_INDIRIM, date_trunc('day', h.ISLEM_TARIHI) + interval '1 day' AS T, 0 AS K, %4 FROM h "
+               "UNION ALL SELECT NULL, a.STOK_ID, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, a.ISLEM_TARIHI, 1, %5 ")
+        .arg(once, urun, kayan, satir, alis)
+        + alislar
+        + QStringLiteral("a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
+                         "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
+                         "ot AS (SELECT o.*, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, %1 "
+                         "FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0), "
+                         "t AS (SELECT ot.ID, ot.STOK_ID, ot.ISLEM_TARIHI, ot.FIS_TIPI, ot.MIKTAR, ot.FIYAT, ot.KURUM_FIYAT, "
+                         "ot.FIYAT_FARKI, ot.KDV_ORANI, ot.KURUM_INDIRIM, ot.URUN_ADI, ot.BARKOD_1, ot.URUN_KDV, ot.URUN_GRUBU, "
+                         "%2 AS MALIYET FROM ot)")
+              .arg(toplam, maliyet);
 }
 
 } // namespace
@@ -537,16 +564,7 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
     }
     // Each line with its product's columns and its cost (the cost functions
     // work by calendar day) in t, then the list.
-    const QString maliyetli = aMaliyetTuru == skmtOrtalama
-        ? OrtalamaMaliyetliSatirlar()
-        : QStringLiteral("mk AS MATERIALIZED (SELECT STOK_ID, GUN, SON_ALIS AS MALIYET FROM (")
-              + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"),
-                                   QStringLiteral("GUN"))
-              + QStringLiteral(") z), t AS (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, "
-                               "h.KURUM_FIYAT, h.FIYAT_FARKI, h.KDV_ORANI, h.KURUM_INDIRIM, s.URUN_ADI, s.BARKOD_1, "
-                               "s.KDV_ORANI AS URUN_KDV, ug.ADI AS URUN_GRUBU, mk.MALIYET "
-                               "FROM h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
-                               "LEFT JOIN mk ON mk.STOK_ID = h.STOK_ID AND mk.GUN = date_trunc('day', h.ISLEM_TARIHI))");
+    const QString maliyetli = MaliyetliSatirlar(aMaliyetTuru == skmtOrtalama);
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve() + QStringLiteral("), ") + maliyetli
