@@ -132,7 +132,7 @@ const PGresult *pgSonucu(const QSqlQuery &aQuery, int &aSatir)
 // How a column's text becomes its value: read here as the driver reads it,
 // or asked of the driver once per distinct text (dates, timestamps and
 // anything else whose reading is the driver's own).
-enum class TOkuma { Surucu, Mantiksal, Tamsayi, Ondalik, Metin, Zaman };
+enum class TOkuma { Surucu, Mantiksal, Tamsayi, Ondalik, Metin };
 
 TOkuma okumaBicimi(Oid aTip, QSql::NumericalPrecisionPolicy aKesinlik)
 {
@@ -143,7 +143,6 @@ TOkuma okumaBicimi(Oid aTip, QSql::NumericalPrecisionPolicy aKesinlik)
     case 1700:                                      // numeric: as a double unless asked otherwise
         return aKesinlik == QSql::LowPrecisionDouble ? TOkuma::Ondalik : TOkuma::Surucu;
     case 25: case 1043: case 1042: case 19: return TOkuma::Metin; // text, varchar, bpchar, name
-    case 1114: return TOkuma::Zaman;                 // timestamp without time zone
     default: return TOkuma::Surucu;
     }
 }
@@ -156,36 +155,6 @@ QVariant surucuDegeri(QSqlQuery &aQuery, int aAlan, QMetaType::Type aTip)
     if (aTip == QMetaType::QDateTime && value.typeId() == QMetaType::QDate)
         return QVariant(value.toDate().startOfDay());
     return value;
-}
-
-// A timestamp's text as the server writes it in the ISO style
-// ("YYYY-MM-DD HH:MM:SS" with up to three decimals of the second) as a
-// local date and time; false for any other text (years past 9999, BC,
-// infinity, finer fractions).
-bool zamanMetni(const char *aMetin, int aUzunluk, QDate &aGun, QTime &aSaat)
-{
-    // Past milliseconds the driver's rounding decides: left to it.
-    if (aUzunluk < 19 || aUzunluk > 23 || (aUzunluk > 19 && (aUzunluk == 20 || aMetin[19] != '.')))
-        return false;
-    const auto sayi = [&](int aBas, int aKac, int &aDeger) {
-        aDeger = 0;
-        for (int i = aBas; i < aBas + aKac; ++i) {
-            if (aMetin[i] < '0' || aMetin[i] > '9')
-                return false;
-            aDeger = aDeger * 10 + (aMetin[i] - '0');
-        }
-        return true;
-    };
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sn = 0, kesir = 0;
-    if (aMetin[4] != '-' || aMetin[7] != '-' || aMetin[10] != ' ' || aMetin[13] != ':' || aMetin[16] != ':'
-        || !sayi(0, 4, y) || !sayi(5, 2, mo) || !sayi(8, 2, d) || !sayi(11, 2, h) || !sayi(14, 2, mi) || !sayi(17, 2, sn)
-        || (aUzunluk > 19 && !sayi(20, aUzunluk - 20, kesir)))
-        return false;
-    for (int i = aUzunluk - 20; i < 3 && aUzunluk > 19; ++i)
-        kesir *= 10;
-    aGun = QDate(y, mo, d);
-    aSaat = QTime(h, mi, sn, kesir);
-    return aGun.isValid() && aSaat.isValid();
 }
 
 } // namespace
@@ -212,18 +181,6 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
         bool Acik = true;
     };
     std::vector<TBellek> onbellek(std::size_t(std::max(n, 0)));
-    // Repeated texts (names, codes, groups) share one string per column
-    // while they repeat; a column of mostly new texts is read straight.
-    struct TMetinler {
-        QHash<QByteArray, QString> Degerler;
-        qsizetype Isabet = 0;
-        bool Acik = true;
-    };
-    std::vector<TMetinler> metinler(std::size_t(std::max(n, 0)));
-    // A timestamp column is read here only after its first values read
-    // exactly as the driver reads them (the same type, moment and zone).
-    constexpr int kDenenecekZaman = 32;
-    std::vector<int> zamanDenemesi(std::size_t(std::max(n, 0)), 0);
     bool ilk = true;
     while (aQuery.next()) {
         int satir = 0;
@@ -259,53 +216,7 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
                     row << surucuDegeri(aQuery, i, types.at(i));
                 break;
             }
-            case TOkuma::Metin: {
-                TMetinler &m = metinler[std::size_t(i)];
-                if (!m.Acik) {
-                    row << QVariant(QString::fromUtf8(metin, uzunluk));
-                    break;
-                }
-                const QByteArray anahtar = QByteArray::fromRawData(metin, uzunluk);
-                if (const auto it = m.Degerler.constFind(anahtar); it != m.Degerler.cend()) {
-                    ++m.Isabet;
-                    row << QVariant(*it);
-                    break;
-                }
-                const QString deger = QString::fromUtf8(metin, uzunluk);
-                m.Degerler.insert(QByteArray(metin, uzunluk), deger);
-                if (m.Degerler.size() >= 4096 && m.Isabet < m.Degerler.size()) {
-                    m.Acik = false;
-                    m.Degerler.clear();
-                }
-                row << QVariant(deger);
-                break;
-            }
-            case TOkuma::Zaman: {
-                int &deneme = zamanDenemesi[std::size_t(i)];
-                QDate gun;
-                QTime saat;
-                if (deneme < 0 || !zamanMetni(metin, uzunluk, gun, saat)) {
-                    row << surucuDegeri(aQuery, i, types.at(i));
-                    break;
-                }
-                const QDateTime an(gun, saat);
-                // A local time the clock skips (a summer-time change) is left to the driver.
-                if (an.date() != gun || an.time() != saat) {
-                    row << surucuDegeri(aQuery, i, types.at(i));
-                    break;
-                }
-                if (deneme < kDenenecekZaman) {
-                    const QVariant surucu = surucuDegeri(aQuery, i, types.at(i));
-                    const QDateTime s = surucu.toDateTime();
-                    const bool ayni = surucu.typeId() == QMetaType::QDateTime && s == an && s.timeSpec() == an.timeSpec()
-                                      && s.offsetFromUtc() == an.offsetFromUtc() && s.date() == gun && s.time() == saat;
-                    deneme = ayni ? deneme + 1 : -1;
-                    row << surucu;
-                    break;
-                }
-                row << QVariant(an);
-                break;
-            }
+            case TOkuma::Metin: row << QVariant(QString::fromUtf8(metin, uzunluk)); break;
             case TOkuma::Surucu: {
                 TBellek &bellek = onbellek[std::size_t(i)];
                 if (!bellek.Acik) {
