@@ -251,8 +251,11 @@ TRaporVeriSeti Calistir(TDataConnection &aConnection, IProgress *aProgress, cons
 {
     QSqlDatabase &db = aConnection.Database();
     // A report statement runs once: compiling it (JIT) costs more than it
-    // saves. The worker's connection is its own.
+    // saves; a year's rows are sorted in memory rather than on disk (at
+    // least 64 MB; a larger setting stays). The worker's connection is its own.
     QSqlQuery(db).exec(QStringLiteral("SET jit = off"));
+    QSqlQuery(db).exec(QStringLiteral("SELECT set_config('work_mem', '64MB', false) "
+                                      "WHERE pg_size_bytes(current_setting('work_mem')) < 67108864"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(aSql))

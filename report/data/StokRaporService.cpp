@@ -69,10 +69,13 @@ TRaporVeriSeti TStokRaporService::Calistir(const TRaporSorgu &aSorgu) const
 QSqlQuery TStokRaporService::Sec(const TRaporSorgu &aSorgu) const
 {
     // A report statement runs once: compiling it (JIT) costs more than it
-    // saves; switched off for this transaction only (or the caller's).
+    // saves; switched off for this transaction only (or the caller's). A
+    // year's rows are sorted and counted in memory rather than on disk (at
+    // least 64 MB for this transaction; a larger setting stays).
     kalmora::orm::Connection &c = GetConnection();
     std::unique_ptr<kalmora::orm::Transaction> tx = c.BeginTransaction();
-    c.Select(QStringLiteral("SELECT set_config('jit', 'off', true)"));
+    c.Select(QStringLiteral("SELECT set_config('jit', 'off', true), CASE WHEN pg_size_bytes(current_setting('work_mem')) "
+                            "< 67108864 THEN set_config('work_mem', '64MB', true) END"));
     QSqlQuery q = c.Select(aSorgu.Sql, aSorgu.Params);
     // The rows came whole with the result; they outlive the transaction.
     if (tx->IsOpener())
@@ -137,44 +140,78 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
         .arg(aKaynak, aGun.isEmpty() ? gun : QStringLiteral("x.") + aGun, gun);
 }
 
-// The (product, day) pairs of aKaynak (columns STOK_ID and GUN, each pair
-// once, GUN a day's start) with their weighted average cost on that day, as
-// dbo.GetStokOrtalamaMaliyet (id, day) gives it, from the purchase invoices
-// up to each day: those before the first day summed per product straight
-// from the purchases' covering index, those of the period added in one
-// ordered pass (a running sum in which each pair comes before the purchases
-// of the next day's first moment). The function only where the earlier
-// program's purchases or the other kinds of entry decide: a product with
-// rows in the migrated movements, or a day before its first purchase.
-QString OrtalamaMaliyetler(const QString &aKaynak)
+// The sold lines of the CTE h (kSatisSatirlari's columns) as the CTE t,
+// each with its product's name, barcode, VAT rate and group and its cost on
+// its day from the purchase invoices up to the end of that day:
+// - aOrtalama: the weighted average cost, as dbo.GetStokOrtalamaMaliyet
+//   (id, day) gives it; the function only where the earlier program's
+//   purchases or the other kinds of entry decide (a product with rows in
+//   the migrated movements, or a day before its first purchase);
+// - otherwise the last purchase's cost, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
+//   (id, day); the function only where the last purchase gives no cost.
+// The purchases before the first sale day are summed (or the last taken)
+// per product straight from the purchases' covering index, those of the
+// period added in one ordered pass over the lines and the purchases
+// together (a running sum or maximum in which a line comes before the
+// purchases of the next day's first moment), so each line gets its figure
+// where it stands, with no join back by product and day.
+QString MaliyetliSatirlar(bool aOrtalama)
 {
+    const QString alislar = QStringLiteral("FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND ");
+    // The last purchase as (moment, id, cost) ordered as the function orders
+    // its purchases; its cost: the price without VAT.
+    const QString anahtar = QStringLiteral("ARRAY[extract(epoch FROM a.ISLEM_TARIHI)::double precision, a.ID::double precision, "
+                                           "a.FIYAT / (1 + a.KDV_ORANI / 100)]");
+    const QString once = aOrtalama
+        ? QStringLiteral("SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR ")
+              + alislar + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) GROUP BY a.STOK_ID")
+        : QStringLiteral("SELECT DISTINCT ON (a.STOK_ID) a.STOK_ID, a.FIYAT / (1 + a.KDV_ORANI / 100) AS SON_M ") + alislar
+              + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) ORDER BY a.STOK_ID, a.ISLEM_TARIHI DESC, a.ID DESC");
     // Per product (all of them: a hash join costs less than finding the
-    // period's few thousand fewer) the purchases before the period and
-    // whether the migrated movements hold any of its purchases.
+    // period's few thousand fewer) its columns and the purchases before the
+    // period, with the average whether the migrated movements hold any of
+    // its purchases.
+    const QString urun = aOrtalama
+        ? QStringLiteral("coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
+                         "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR")
+        : QStringLiteral("b.SON_M");
+    const QString kayan = aOrtalama
+        ? QStringLiteral("count(e.A) OVER w AS ALIS_N, sum(e.AM) OVER w AS ALIS_M, sum(e.AT) OVER w AS ALIS_TUTAR")
+        : QStringLiteral("max(e.SON) OVER w AS ALIS_SON");
+    const QString satir = aOrtalama ? QStringLiteral("NULL::integer AS A, NULL::double precision AS AM, NULL::double precision AS AT")
+                                    : QStringLiteral("NULL::double precision[] AS SON");
+    const QString alis = aOrtalama ? QStringLiteral("1, a.MIKTAR + a.MAL_FAZLASI, a.MIKTAR * a.FIYAT") : anahtar;
+    const QString maliyet = aOrtalama
+        ? QStringLiteral("CASE WHEN ot.N > 0 AND NOT ot.ESKI THEN CASE WHEN coalesce(ot.M, 0) = 0 THEN 0 "
+                         "ELSE round(((ot.TUTAR / (1 + ot.KDV / 100)) / ot.M)::numeric, 2)::double precision END "
+                         "ELSE dbo.GetStokOrtalamaMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END")
+        : QStringLiteral("CASE WHEN coalesce(ot.M, 0) <> 0 THEN round(ot.M::numeric, 2)::double precision "
+                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END");
+    const QString toplam = aOrtalama
+        ? QStringLiteral("p.KDV, p.ESKI, coalesce(p.N, 0) + o.ALIS_N AS N, "
+                         "CASE WHEN p.M IS NULL AND o.ALIS_M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.ALIS_M, 0) END AS M, "
+                         "coalesce(p.TUTAR, 0) + coalesce(o.ALIS_TUTAR, 0) AS TUTAR")
+        : QStringLiteral("CASE WHEN o.ALIS_SON IS NOT NULL THEN o.ALIS_SON[3] ELSE p.SON_M END AS M");
     return QStringLiteral(
-               "WITH d AS MATERIALIZED (%1), "
-               "sinir AS MATERIALIZED (SELECT min(GUN) + interval '1 day' AS BAS, max(GUN) + interval '1 day' AS SON FROM d), "
-               "once AS (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR "
-               "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND a.ISLEM_TARIHI < (SELECT BAS FROM sinir) "
-               "GROUP BY a.STOK_ID), "
-               "p AS MATERIALIZED (SELECT s.ID, coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
-               "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR "
-               "FROM STOK s LEFT JOIN once b ON b.STOK_ID = s.ID), "
-               "o AS (SELECT e.STOK_ID, e.GUN, e.K, count(e.A) OVER w AS N, sum(e.AM) OVER w AS M, sum(e.AT) OVER w AS TUTAR "
-               "FROM (SELECT d.STOK_ID, d.GUN, d.GUN + interval '1 day' AS T, 0 AS K, NULL::integer AS A, "
-               "NULL::double precision AS AM, NULL::double precision AS AT FROM d "
-               "UNION ALL SELECT a.STOK_ID, NULL, a.ISLEM_TARIHI, 1, 1, a.MIKTAR + a.MAL_FAZLASI, a.MIKTAR * a.FIYAT "
-               "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
-               "AND a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
-               "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
-               "t AS (SELECT o.STOK_ID, o.GUN, p.KDV, p.ESKI, coalesce(p.N, 0) + o.N AS N, "
-               "CASE WHEN p.M IS NULL AND o.M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.M, 0) END AS M, "
-               "coalesce(p.TUTAR, 0) + coalesce(o.TUTAR, 0) AS TUTAR FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0) "
-               "SELECT t.STOK_ID, t.GUN, CASE WHEN t.N > 0 AND NOT t.ESKI THEN "
-               "CASE WHEN coalesce(t.M, 0) = 0 THEN 0 "
-               "ELSE round(((t.TUTAR / (1 + t.KDV / 100)) / t.M)::numeric, 2)::double precision END "
-               "ELSE dbo.GetStokOrtalamaMaliyet(t.STOK_ID, t.GUN) END AS MALIYET FROM t")
-        .arg(aKaynak);
+               "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS BAS, "
+               "max(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS SON FROM h), "
+               "once AS (%1), "
+               "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU, %2 "
+               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN once b ON b.STOK_ID = s.ID), "
+               "o AS (SELECT e.*, %3 "
+               "FROM (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, "
+               "h.KDV_ORANI, h.KURUM_INDIRIM, date_trunc('day', h.ISLEM_TARIHI) + interval '1 day' AS T, 0 AS K, %4 FROM h "
+               "UNION ALL SELECT NULL, a.STOK_ID, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, a.ISLEM_TARIHI, 1, %5 ")
+        .arg(once, urun, kayan, satir, alis)
+        + alislar
+        + QStringLiteral("a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
+                         "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
+                         "ot AS (SELECT o.*, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, %1 "
+                         "FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0), "
+                         "t AS (SELECT ot.ID, ot.STOK_ID, ot.ISLEM_TARIHI, ot.FIS_TIPI, ot.MIKTAR, ot.FIYAT, ot.KURUM_FIYAT, "
+                         "ot.FIYAT_FARKI, ot.KDV_ORANI, ot.KURUM_INDIRIM, ot.URUN_ADI, ot.BARKOD_1, ot.URUN_KDV, ot.URUN_GRUBU, "
+                         "%2 AS MALIYET FROM ot)")
+              .arg(toplam, maliyet);
 }
 
 } // namespace
@@ -359,7 +396,9 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
     default: break;
     }
     // The period's rows first (through the date index), then what is worked
-    // out per product and per account, once each.
+    // out per product and per account, once each. The serial counts are read
+    // from the index over the rows' id range (a period's ids lie close
+    // together) instead of hashing every serial movement.
     q.Sql = QStringLiteral(
                 "WITH h AS MATERIALIZED (SELECT h.ID, h.STOK_ID, h.CREATOR_USER_ID, h.ISLEM_TARIHI, h.HAREKET_TIPI, "
                 "h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT, sfi.OKC_STATE, "
@@ -369,7 +408,8 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
         + QStringLiteral("), cf AS (")
         + CariBilgileri(QStringLiteral("SELECT DISTINCT IZAH_CARI_ID AS ID FROM h WHERE IZAH_CARI_ID IS NOT NULL"))
         + QStringLiteral("), sm AS (SELECT smh.STOK_HAREKET_ID, count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
-                         "JOIN h ON h.ID = smh.STOK_HAREKET_ID GROUP BY smh.STOK_HAREKET_ID) "
+                         "WHERE smh.STOK_HAREKET_ID BETWEEN (SELECT min(ID) FROM h) AND (SELECT max(ID) FROM h) "
+                         "GROUP BY smh.STOK_HAREKET_ID) "
                          "SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
                          "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
                          "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
@@ -520,29 +560,21 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
     switch (aSiralamaTipi) {
     case skstIslemTarihi: siralama = QStringLiteral(" ORDER BY h.ISLEM_TARIHI DESC"); break;
     case skstIslemYeri: siralama = QStringLiteral(" ORDER BY h.FIS_TIPI"); break;
-    case skstUrunAdi: siralama = QStringLiteral(" ORDER BY s.URUN_ADI"); break;
+    case skstUrunAdi: siralama = QStringLiteral(" ORDER BY h.URUN_ADI"); break;
     }
-    // The cost functions work by calendar day: each (product, day) once.
+    // Each line with its product's columns and its cost (the cost functions
+    // work by calendar day) in t, then the list.
+    const QString maliyetli = MaliyetliSatirlar(aMaliyetTuru == skmtOrtalama);
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
-        + k.Ve()
-        + QStringLiteral("), mk AS MATERIALIZED (")
-        + (aMaliyetTuru == skmtOrtalama
-               ? OrtalamaMaliyetler(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"))
-               : QStringLiteral("SELECT STOK_ID, GUN, SON_ALIS AS MALIYET FROM (")
-                     + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"),
-                                          QStringLiteral("GUN"))
-                     + QStringLiteral(") z"))
-        + QStringLiteral(") "
-                         "SELECT h.ISLEM_TARIHI AS \"IslemTarihi\", h.ID AS \"Id\", s.ID AS \"StokId\", s.URUN_ADI AS \"UrunAdi\", "
-                         "s.BARKOD_1 AS \"HiddenBarkod\", "
+        + k.Ve() + QStringLiteral("), ") + maliyetli
+        + QStringLiteral(" SELECT h.ISLEM_TARIHI AS \"IslemTarihi\", h.ID AS \"Id\", h.STOK_ID AS \"StokId\", "
+                         "h.URUN_ADI AS \"UrunAdi\", h.BARKOD_1 AS \"HiddenBarkod\", "
                          "CASE h.FIS_TIPI WHEN 2 THEN 'Perakende Satışlar' WHEN 3 THEN 'Reçeteli Satışlar' ELSE 'Bilinmiyor' END AS \"IslemYeri\", "
                          "h.MIKTAR AS \"Miktar\", ")
         + QString::fromLatin1(kBirimSatisFiyati)
-        + QStringLiteral(" AS \"BirimSatisFiyat\", s.KDV_ORANI AS \"KdvOrani\", ug.ADI AS \"UrunGrubu\", "
-                         "coalesce(mk.MALIYET, 0) * (1 + coalesce(h.KDV_ORANI, 0) / 100) AS \"MaliyetKdvli\" "
-                         "FROM h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
-                         "LEFT JOIN mk ON mk.STOK_ID = h.STOK_ID AND mk.GUN = date_trunc('day', h.ISLEM_TARIHI)")
+        + QStringLiteral(" AS \"BirimSatisFiyat\", h.URUN_KDV AS \"KdvOrani\", h.URUN_GRUBU AS \"UrunGrubu\", "
+                         "coalesce(h.MALIYET, 0) * (1 + coalesce(h.KDV_ORANI, 0) / 100) AS \"MaliyetKdvli\" FROM t h")
         + siralama;
     q.Params = k.Degerler();
     return q;
@@ -577,6 +609,7 @@ void TStokRaporService::SatisKarlilikAlanlariniEkle(TRaporVeriSeti &aListe)
     for (const char *ad : {"SatisToplam", "MaliyetToplami", "KarTutariKdvli", "KarOrani"})
         aListe.Alanlar << TRaporVeriAlani{QString::fromLatin1(ad), QMetaType::Double, 0};
     for (QVariantList &satir : aListe.Satirlar) {
+        satir.reserve(satir.size() + 4);
         const double m = satir.value(miktar).toDouble();
         const double satis = Tools::RoundDecimal(m * satir.value(fiyat).toDouble(), 2);
         const double tutar = Tools::RoundDecimal(m * satir.value(maliyet).toDouble(), 2);

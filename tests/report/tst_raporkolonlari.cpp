@@ -68,6 +68,8 @@ private slots:
     void readerMatchesDriver();
     void queryStopped();
     void queryError();
+    void sortMemory_data();
+    void sortMemory();
     void parameterModel();
     void excelTable();
 };
@@ -287,6 +289,25 @@ void TestRaporKolonlari::queryError()
     } catch (const Exception &e) {
         QVERIFY2(e.Message().startsWith(QStringLiteral("Rapor alınamadı:")), qPrintable(e.Message()));
     }
+}
+
+void TestRaporKolonlari::sortMemory_data()
+{
+    QTest::addColumn<QString>("once");
+    QTest::addColumn<QString>("sonra");
+    QTest::newRow("the default raised") << QStringLiteral("4MB") << QStringLiteral("64MB");
+    QTest::newRow("a larger setting kept") << QStringLiteral("256MB") << QStringLiteral("256MB");
+}
+
+void TestRaporKolonlari::sortMemory()
+{
+    // A report sorts a year's rows in memory, never with less than it had.
+    QFETCH(QString, once);
+    QFETCH(QString, sonra);
+    const std::unique_ptr<TDataConnection> c = baglanti();
+    QVERIFY(QSqlQuery(c->Database()).exec(QStringLiteral("SET work_mem = '%1'").arg(once)));
+    const TRaporVeriSeti v = RaporSorgusu::Calistir(*c, nullptr, QStringLiteral("SELECT current_setting('work_mem') AS \"B\""));
+    QCOMPARE(v.Satirlar.value(0).value(0).toString(), sonra);
 }
 
 void TestRaporKolonlari::parameterModel()

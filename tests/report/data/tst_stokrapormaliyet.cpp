@@ -46,6 +46,8 @@ void fixture(QSqlDatabase &db)
         w.insert("STOK_FIYAT", {{"ID", id}, {"STOK_ID", id}, {"FIYAT_TIPI", 2}, {"ISLEM_TARIHI", an(2020, 1, 1)}, {"FIYAT", 30.0 + id}});
     };
     urun(Sik, 10, 25);
+    // A product of one of the seeded groups: the list names the group.
+    exec(db, QStringLiteral("UPDATE STOK SET URUN_GRUBU_ID = (SELECT min(ID) FROM STOK_URUN_GRUBU) WHERE ID = ?"), {int(Sik)});
     urun(Gec, 20, 30);
     urun(Eski, 10, 25, 77);
     urun(Sifir, 0, 0);
@@ -84,6 +86,7 @@ void fixture(QSqlDatabase &db)
     satir(4, 1, Sik, an(2024, 2, 2), 1, 22); // a sale return: no purchase
     satir(2, 2, Sik, an(2024, 3, 30), 2, 21);
     satir(1, 1, Sik, an(2024, 3, 31, 23), 6, 15.5);
+    satir(1, 1, Sik, an(2024, 3, 31, 23), 2, 16.4); // the same moment: the later line is the last purchase
     satir(2, 2, Sik, an(2024, 3, 31, 23, 30), 1, 21);
     // Gec: a quick entry and a swap before its first purchase.
     satir(11, 1, Gec, an(2024, 1, 2), 4, 25);
@@ -103,6 +106,14 @@ void fixture(QSqlDatabase &db)
     // Hizli: quick entries only.
     satir(11, 1, Hizli, an(2024, 1, 2), 3, 40);
     satir(2, 2, Hizli, an(2024, 2, 15), 1, 45);
+    // Packs: three on the first purchase, one on a sale, none elsewhere.
+    const QList<int> paketli{1, 1, 1, 3};
+    for (int i = 0; i < paketli.size(); ++i) {
+        w.insert("SERI_MIAD", {{"ID", i + 1}, {"STOK_ID", Sik}, {"BARKOD", "869001"}, {"SERI_NO", QStringLiteral("S%1").arg(i)},
+                               {"PARTI_NO", "P1"}, {"MIAD_TARIHI", an(2027, 3, 5)}});
+        w.insert("SERI_MIAD_HAREKET", {{"ID", i + 1}, {"SERI_MIAD_ID", i + 1}, {"STOK_HAREKET_ID", paketli.at(i)},
+                                       {"HAREKET_FIS_TIPI", 1}, {"HAREKET_TIPI", 1}, {"ITSBILDIRIM", "F"}});
+    }
 }
 
 } // namespace
@@ -146,20 +157,24 @@ void TestStokRaporMaliyet::maliyetFonksiyonlaAyni_data()
     QTest::addColumn<QDate>("bas");
     QTest::addColumn<QDate>("son");
     QTest::addColumn<int>("satirlar");
+    QTest::addColumn<int>("siralama");
     const struct {
         const char *Ad;
         int Tur;
     } turler[] = {{"average", skmtOrtalama}, {"last purchase", skmtSonAlisFiyat}};
     for (const auto &t : turler) {
-        const auto satir = [&](const char *aDonem, const QDate &aBas, const QDate &aSon, int aSatir) {
+        const auto satir = [&](const char *aDonem, const QDate &aBas, const QDate &aSon, int aSatir,
+                               int aSiralama = skstIslemTarihi) {
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(t.Ad), QLatin1String(aDonem))))
-                << t.Tur << aBas << aSon << aSatir;
+                << t.Tur << aBas << aSon << aSatir << aSiralama;
         };
         satir("three months", QDate(2024, 1, 1), QDate(2024, 3, 31), 13);
         satir("open start", QDate(), QDate(2024, 2, 10), 8);
         satir("from February", QDate(2024, 2, 1), QDate(2024, 3, 31), 8);
         satir("one day", QDate(2024, 1, 5), QDate(2024, 1, 5), 2);
         satir("no sales", QDate(2023, 1, 1), QDate(2023, 12, 31), 0);
+        satir("three months by product name", QDate(2024, 1, 1), QDate(2024, 3, 31), 13, skstUrunAdi);
+        satir("three months by kind of sale", QDate(2024, 1, 1), QDate(2024, 3, 31), 13, skstIslemYeri);
     }
 }
 
@@ -169,9 +184,48 @@ void TestStokRaporMaliyet::maliyetFonksiyonlaAyni()
     QFETCH(QDate, bas);
     QFETCH(QDate, son);
     QFETCH(int, satirlar);
-    const TRaporVeriSeti v = m_servis->GetSatisKarlilikListesi(bas, son, dtipHepsi, skiyHepsi, skstIslemTarihi,
+    QFETCH(int, siralama);
+    const TRaporVeriSeti v = m_servis->GetSatisKarlilikListesi(bas, son, dtipHepsi, skiyHepsi,
+                                                               TStokRaporSatisKarlilikSiralamaTipi(siralama),
                                                                TStokRaporSatisKarlilikMaliyetTuru(maliyetTuru));
     QCOMPARE(int(v.Satirlar.size()), satirlar);
+    // Every column but the cost as the line and its product give it, in the order asked.
+    const QStringList adlar{"IslemTarihi", "Id", "StokId", "UrunAdi", "HiddenBarkod", "IslemYeri", "Miktar",
+                            "BirimSatisFiyat", "KdvOrani", "UrunGrubu", "MaliyetKdvli", "SatisToplam",
+                            "MaliyetToplami", "KarTutariKdvli", "KarOrani"};
+    QCOMPARE(int(v.Alanlar.size()), int(adlar.size()));
+    for (int i = 0; i < adlar.size(); ++i)
+        QCOMPARE(v.Alanlar.at(i).Adi, adlar.at(i));
+    QStringList anahtarlar;
+    for (const QVariantList &r : v.Satirlar) {
+        QSqlQuery q = run(m_db, QStringLiteral(
+            "SELECT h.ISLEM_TARIHI, h.STOK_ID, s.URUN_ADI, s.BARKOD_1, "
+            "CASE h.FIS_TIPI WHEN 2 THEN 'Perakende Satışlar' ELSE 'Reçeteli Satışlar' END, h.MIKTAR, "
+            "CASE WHEN h.FIS_TIPI = 2 OR h.KURUM_FIYAT = 0 THEN h.FIYAT "
+            "ELSE round((coalesce(h.FIYAT_FARKI, 0) / h.MIKTAR)::numeric, 2) + round((h.KURUM_FIYAT - h.KURUM_FIYAT * 5.0 / 100)::numeric, 2) END::float8, "
+            "s.KDV_ORANI, ug.ADI, h.FIS_TIPI FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID "
+            "LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID WHERE h.ID = ? AND h.FIS_TIPI IN (2, 3)"), {r.at(1)});
+        QVERIFY2(q.next(), qPrintable(QStringLiteral("line %1 is no sale").arg(r.at(1).toInt())));
+        for (int c : {0, 2, 3, 4, 5, 6, 7, 8, 9}) {
+            const int kaynak = c == 0 ? 0 : c - 1;
+            const QVariant beklenen = q.value(kaynak);
+            const QVariant gelen = r.at(c);
+            const bool ayni = beklenen.isNull() ? gelen.isNull()
+                                                : beklenen.typeId() == QMetaType::Double
+                                                      ? qFuzzyCompare(1 + beklenen.toDouble(), 1 + gelen.toDouble())
+                                                      : beklenen.toString() == gelen.toString();
+            QVERIFY2(ayni, qPrintable(QStringLiteral("line %1, %2: %3, expected %4")
+                                          .arg(r.at(1).toInt()).arg(adlar.at(c), gelen.toString(), beklenen.toString())));
+        }
+        anahtarlar << (siralama == skstIslemTarihi ? r.at(0).toDateTime().toString(Qt::ISODateWithMs)
+                       : siralama == skstUrunAdi   ? r.at(3).toString()
+                                                   : q.value(9).toString());
+    }
+    QStringList sirali = anahtarlar;
+    std::sort(sirali.begin(), sirali.end());
+    if (siralama == skstIslemTarihi)
+        std::reverse(sirali.begin(), sirali.end());
+    QCOMPARE(anahtarlar, sirali);
     const QString fonksiyon = maliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
                                                           : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
     const int id = kolon(v, "Id"), maliyet = kolon(v, "MaliyetKdvli");
@@ -197,8 +251,10 @@ void TestStokRaporMaliyet::hareketListesiSonAlisFonksiyonlaAyni()
     TStokHareketListesiFiltresi f;
     const TRaporVeriSeti v = m_servis->GetStokHareketListesi(f);
     QCOMPARE(int(v.Satirlar.size()), scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_HAREKET")).toInt());
-    const int stok = kolon(v, "StokId"), sonAlis = kolon(v, "SonAlisFiyati");
+    const int stok = kolon(v, "StokId"), sonAlis = kolon(v, "SonAlisFiyati"), id = kolon(v, "Id"), seri = kolon(v, "SeriMevcut");
     for (const QVariantList &r : v.Satirlar) {
+        QCOMPARE(r.at(seri).toInt(),
+                 scalar(m_db, QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = ?"), {r.at(id)}).toInt());
         const double beklenen =
             scalar(m_db, QStringLiteral("SELECT dbo.GetStokSonAlisFiyatinaGoreMaliyet(?, localtimestamp)"), {r.at(stok)}).toDouble();
         QVERIFY2(qFuzzyCompare(1 + r.at(sonAlis).toDouble(), 1 + beklenen),
