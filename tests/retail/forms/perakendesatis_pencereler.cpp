@@ -6,6 +6,28 @@
 
 #include "tests/retail/forms/tst_perakendesatis.h"
 
+#include "tests/report/GonderilenTasarim.h"
+
+#include "common/BStringList.h"
+#include "common/ToolsGS1.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/ResmiFaturaDto.h"
+#include "retail/forms/FOkcQrCodeReader.h"
+#include "retail/forms/FPerakendeSatisSec.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokFisSeriBilgileri.h"
+#include "stock/TakipIstemcileri.h"
+#include "ui/FRepoHareket.h"
+#include "ui/FRepoInput.h"
+#include "ui/FRepoSecim.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/WindowRegistry.h"
+
+#include <QClipboard>
+#include <QHeaderView>
+#include <QToolButton>
+
 namespace {
 
 // The drug-tracking client, stood in for: notes the sale's packs and accepts them.

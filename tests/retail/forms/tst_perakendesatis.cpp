@@ -2,10 +2,29 @@
 // keyboard: three products (one pack with its serial), a split payment, F2
 // to the stand-in cash register; the stock, serial and account movements
 // that stay; a failed print keeps the sale; the barcode list of the price
-// check; the cash-register dialogs and the sale list.
-// (The windows and lists the sale opens are in perakendesatis_pencereler.cpp.)
+// check; the cash-register dialogs, the product panel, card terminals and
+// currencies (the windows and lists the sale opens, the sale list among
+// them, are in perakendesatis_pencereler.cpp).
 
 #include "tests/retail/forms/tst_perakendesatis.h"
+
+#include "common/ToolsNumbers.h"
+#include "common/ToolsSettings.h"
+#include "common/widgets/ProgressForms.h"
+#include "common/widgets/WidgetInteraction.h"
+#include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/DovizService.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ProgramParametreleri.h"
+#include "data/StokDepartman.h"
+#include "retail/OkcTools.h"
+#include "retail/forms/FOkcDepartmanListesi.h"
+#include "retail/forms/PerakendePencereleri.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/WindowRegistry.h"
 
 void tst_PerakendeSatis::initTestCase()
 {
@@ -603,4 +622,3 @@ void tst_PerakendeSatis::plusKeyTakesPacks()
 }
 
 QTEST_MAIN(tst_PerakendeSatis)
-#include "moc_tst_perakendesatis.cpp"

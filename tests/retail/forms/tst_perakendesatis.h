@@ -6,72 +6,19 @@
 // perakendesatis_pencereler.cpp (the windows and lists it opens), two files
 // so that neither takes long to compile.
 
-#include "data/ResmiFaturaDto.h"
-#include "stock/StokFisSeriBilgileri.h"
-#include "tests/ui/UiTestSupport.h"
-#include "tests/stock/StockFixture.h"
-
-#include "common/ToolsSettings.h"
-#include "common/widgets/ProgressForms.h"
-#include "common/widgets/WidgetInteraction.h"
-#include "data/AppManager.h"
-#include "data/Cari.h"
-#include "data/EczaneParametreleri.h"
-#include "data/Hasta.h"
-#include "data/Fatura.h"
-#include "data/KullaniciService.h"
-#include "data/ProgramParametreleri.h"
-#include "data/StokDepartman.h"
-#include "data/DovizService.h"
-#include "retail/OkcTools.h"
-#include "db/SeriBilgileriRaporu.h"
-#include "ui/FormResult.h"
-#include "ui/FRepoSecim.h"
-#include <QTimer>
-#include "stock/ITSIslemleriDto.h"
-#include "stock/TakipIstemcileri.h"
-#include "retail/forms/FOkcDepartmanListesi.h"
-#include "retail/forms/FOkcQrCodeReader.h"
-#include "retail/forms/FPerakendeSatis.h"
-#include "prescription/UrunOneri.h"
-#include "retail/forms/FPerakendeSatisSec.h"
-#include "retail/forms/PerakendePencereleri.h"
-#include "tests/report/GonderilenTasarim.h"
 #include "tests/data/KullaniciTestFixture.h"
-#include "tests/harness/DialogGuard.h"
 #include "tests/harness/OkcStandin.h"
 #include "tests/harness/RecordingInteraction.h"
-#include "ui/GridModel.h"
-#include "ui/Norvik_cxCurrencyEdit.h"
-#include "ui/Norvik_cxGrid.h"
-#include "ui/WindowRegistry.h"
-#include "ui/FRepoHareket.h"
-#include "ui/FRepoInput.h"
-#include "invoice/FaturaService.h"
-#include "ui/Norvik_cxDateEdit.h"
-#include "ui/Norvik_cxSearchButtonEdit.h"
-#include "common/BStringList.h"
-#include "common/ToolsGS1.h"
-#include "common/ToolsNumbers.h"
+#include "tests/stock/StockFixture.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QScopeGuard>
-#include <QToolButton>
-#include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QGroupBox>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMessageBox>
-#include <QSpinBox>
-#include <tuple>
+#include "common/Hook.h"
+#include "common/Interaction.h"
+#include "retail/forms/FPerakendeSatis.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+
 #include <QLineEdit>
-#include <QPushButton>
+#include <QtTest>
 
 using namespace kalmora::test;
 using kalmora::ui::TGridModel;
