@@ -5,9 +5,10 @@
 // to close before it is told to load; without a pipe server the save still
 // works; the deleted message deletes only a well-formed number of the shown
 // prescription; key-up in the identity field reaches the patient picker.
-// A page that never finishes, a scripted patient name and a prescription
-// of a hundred drugs are handled too (the side panel's and the other
-// windows' cases are in sgkaktarim_yanpanel.cpp and sgkaktarim_pencereler.cpp).
+// A page that never finishes, a scripted patient name, a prescription of a
+// hundred drugs, the data-matrix page and the device-tracking drugs' page
+// are handled too (the side panel's and the other windows' cases are in
+// sgkaktarim_yanpanel.cpp and sgkaktarim_pencereler.cpp).
 
 #include "tests/sgk/web/tst_sgkaktarim.h"
 
@@ -548,6 +549,53 @@ void TestSgkAktarim::devamRecetesi()
     QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t2').value").arg(son)), QString::number(ilacSayisi + 1));
     QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t5').value").arg(son)), QStringLiteral("1"));
     QCOMPARE(betik(f, QStringLiteral("document.getElementById('f:tbl1:%1:t3').value").arg(son)), QStringLiteral("2"));
+  } catch (const std::exception &e) { QFAIL(e.what()); }
+}
+
+// Medula's UTS page: a known product is marked for UTS (token configured), an unknown barcode becomes a card in "İTRİYAT".
+void TestSgkAktarim::utsZorunluIlaclar()
+{
+  try {
+    TRecordedInteraction etkilesim;
+    const QString eski = ep->UTSToken;
+    ep->UTSToken = QStringLiteral("uts-anahtari");
+    TDBConnection::GetInstance().Connection()->Execute(QStringLiteral("UPDATE STOK SET UTS = 'F' WHERE BARKOD_1 = '8699000000011'"));
+    TFSGKAktarim *f = Ac();
+    QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"))));
+    ep->UTSToken = eski;
+    QCOMPARE(f->ActivePage(), mstUts);
+    QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8699000000011' AND UTS = 'T'")), 1);
+    QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK s JOIN STOK_URUN_GRUBU g ON g.ID = s.URUN_GRUBU_ID WHERE s.BARKOD_1 = "
+                                    "'8680000009999' AND s.URUN_ADI = 'YENİ ÜRÜN ILIK' AND s.UTS = 'T' AND g.ADI = 'İTRİYAT' "
+                                    "AND s.KDV_ORANI = 20 AND s.KAR_ORANI = 35")),
+             1);
+    QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE URUN_ADI = 'BARKODSUZ'")), 0);
+    // The page again adds nothing more.
+    QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/UtsIslemleri.jsp"))));
+    QCOMPARE(d.Sayac(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8680000009999'")), 1);
+    QVERIFY(Bildirimler(etkilesim, QStringLiteral("ÜTS İşlemleri")).isEmpty());
+  } catch (const std::exception &e) { QFAIL(e.what()); }
+}
+
+// The data-matrix page: the prescription's drugs with their quantity, stock and missing codes, and "Karekod Hafızası".
+void TestSgkAktarim::karekodSayfasi()
+{
+  try {
+    TRecordedInteraction etkilesim;
+    TFSGKAktarim *f = Ac();
+    QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem2.jsp?goster=3KONTROL"))));
+    QCOMPARE(f->ReceteDto().IlacItems.size(), 1);
+    QVERIFY(Yukle(f, https->server().url(QStringLiteral("/medula/eczane/KarekodIslem.jsp?sayim=1"))));
+    QCOMPARE(f->ActivePage(), mstKarekod);
+    QCOMPARE(f->ReceteDto().IlacItems.first().KarekodSayisi, 1);
+    const auto hucre = [f](int aSutun) {
+        return betik(f, QStringLiteral("var e=document.getElementById('f:tblIlacList:0:ts%1');e?e.innerText:'<yok>'").arg(aSutun));
+    };
+    QCOMPARE(hucre(1), QStringLiteral("8699000000011"));
+    QCOMPARE(hucre(2), QStringLiteral("PORTAL İLACI"));
+    QCOMPARE(hucre(3), QStringLiteral("1"));
+    QCOMPARE(hucre(6), QStringLiteral("0"));
+    QCOMPARE(betik(f, QStringLiteral("!!document.getElementById('form1:NorvikKarekodHafizasi')")), QStringLiteral("true"));
   } catch (const std::exception &e) { QFAIL(e.what()); }
 }
 
