@@ -70,12 +70,14 @@ function(kalmora_module target)
   endif()
 endfunction()
 
-# kalmora_tests(LIBS libs...)
+# kalmora_tests([PCH] LIBS libs...)
 # Every tst_<name>.cpp in the current folder becomes one Qt Test program and
 # one ctest entry <folder>.<name>. Every test may ask the private PostgreSQL
-# cluster of the run for a fresh database (tests/harness).
+# cluster of the run for a fresh database (tests/harness). PCH precompiles
+# the common headers also for a folder of fewer programs, when they are long
+# or made of several files each.
 function(kalmora_tests)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PCH" "" "LIBS" ${ARGN})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix ${folder})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -97,7 +99,7 @@ function(kalmora_tests)
     # Each test program in a folder of its own, with its own configuration
     # and data folders (settings files, downloads), since tests run in parallel.
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${short})
-    if(KALMORA_PCH AND test_count GREATER_EQUAL KALMORA_PCH_MIN_TESTS)
+    if(KALMORA_PCH AND (ARG_PCH OR test_count GREATER_EQUAL KALMORA_PCH_MIN_TESTS))
       _kalmora_skip_pch_for_small_sources(${target})
       # The test's own moc output is included by the test source.
       set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp

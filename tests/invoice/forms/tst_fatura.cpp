@@ -1,1213 +1,450 @@
 // The invoice form on a real database, driven by keys: a purchase typed in
 // line by line with the proposed prices and the discount carried over to
 // each new line, an invoice number that never loads a document of the other
-// type, the serial file written from a purchase and read into a return, and
-// the printed return's footer against figures worked out by hand.
+// type, the serial file written from a purchase and read into a return,
+// linked invoices and the shelf column (the printing and tracking cases are
+// in fatura_baski_takip.cpp).
+
+#include "tests/invoice/forms/tst_fatura.h"
 
 #include "stock/StokFisSeriBilgileri.h"
-#include "tests/invoice/InvoiceFixture.h"
-#include "tests/ui/GridTestSupport.h"
-#include "tests/ui/UiTestSupport.h"
-
-#include "data/YetkiManager.h"
-#include "db/SeriBilgileriRaporu.h"
-#include "invoice/forms/FFatura.h"
-#include "db/RaporTasarimService.h"
-#include "report/forms/RaporPencereleri.h"
-#include "tests/report/GonderilenTasarim.h"
-#include "tests/report/forms/OnizlemeTestSupport.h"
-#include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
-#include "prescription/EFaturaMukellefi.h"
+
 #include "common/Hook.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
-#include "stock/TakipIstemcileri.h"
-#include "ui/FRepoSecim.h"
-#include "ui/FRepoHareket.h"
-#include "stock/StokFisService.h"
 #include "data/GrupBase.h"
 #include "data/Stok.h"
-#include "ui/FRepoForm.h"
-#include "data/EczaneParametreleri.h"
-#include "data/AppManager.h"
-#include "data/ParametreService.h"
-#include "data/ProgramParametreleri.h"
-#include "ui/GridModel.h"
+#include "data/YetkiManager.h"
+#include "invoice/forms/FFaturaOwnerIade.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "ui/Norvik_InputControlManager.h"
-#include "ui/Norvik_Edits.h"
-#include "ui/Norvik_cxSearchButtonEdit.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QToolBar>
-#include <QtTest>
 
-using namespace invoicefx;
-using namespace kalmora::test;
-using kalmora::ui::TDataSetState;
-using kalmora::ui::TNorvik_cxGrid;
+void tst_Fatura::initTestCase()
+{
+    d.OpenShared();
+    grup = d.Grup(QStringLiteral("İLAÇ GRUBU"), 10, 1, 25);
+    for (const char *k : {"TFatura.sftAlisFaturasi", "TFatura.sftAlisIadeFaturasi"})
+        if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = $1"), {QString::fromLatin1(k)}).toInt() == 0)
+            d.BelgeNumarasi(QString::fromLatin1(k), QStringLiteral("F"));
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+}
 
-namespace {
+void tst_Fatura::cleanupTestCase() { d.CloseShared(); }
 
-// Drug tracking that marks every pack it is sent as notified (or not, on a cancel).
-class SahteIts : public IItsIslemleriService {
-public:
-    QStringList Cagrilar;
-    bool ITSKontrol() override { return true; }
-    void Alis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Alis"), d); }
-    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("AlisIade"), d); }
-    void Satis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Satis"), d); }
-    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("SatisIptal"), d); }
-    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirSatis"), d); }
-    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirIptal"), d); }
-    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { yanitla(QStringLiteral("Deak"), d); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
-
-private:
-    void yanitla(const QString &ad, TITSIslemleriDto &d)
-    {
-        Cagrilar << ad;
-        for (auto &i : d.SeriItems) {
-            i->ItsBildirim = !i->ItsBildirim;
-            i->Cevaplandi = true;
+void tst_Fatura::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TFRepoHareket *>(w)) {
+            form->InputControlManager()->SetModified(false);
+            form->close();
         }
-    }
-};
+    closeShownWindows();
+}
 
-// Device tracking that refuses every receipt with the code RedKodu and
-// accepts a receipt against a giving notification.
-class SahteUts : public IUTSService {
-public:
-    QString RedKodu;
-    QStringList VermeyeKarsi;
-    static TResult sonuc(const QString &aSnc, TUtsMesajTipi aTip, const QString &aKod, const QString &aMetin)
-    {
-        auto r = std::make_unique<THareketBildirimResultDto>();
-        r->SNC = aSnc;
-        r->MSJList.push_back(std::make_unique<TMSJ>(aMetin, aKod, aTip, QStringList{}));
-        return r;
+// Twenty drugs typed in: each a stored line with its sale price; the
+// discount typed on the first line is carried to every new one.
+void tst_Fatura::purchaseTypedInWithCarriedDiscount()
+{
+    TRecordedInteraction sessiz;
+    TCari *cari = d.Depo(QStringLiteral("KLAVYE ECZA DEPOSU"));
+    QStringList barkodlar;
+    for (int i = 0; i < 20; ++i) {
+        const QString barkod = QStringLiteral("86911100%1").arg(i, 5, 10, QLatin1Char('0'));
+        const int id = d.Urun(barkod, QStringLiteral("KLAVYE İLAÇ %1").arg(i), grup,
+                              {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}, {"KAMU_INDIRIMI", 10}});
+        d.Fiyat(id, int(sfytSatis), at(2020, 1, 1), 100 + i);
+        barkodlar << barkod;
     }
-    TResult AlmaBildirByUrunNumarasi(const QString &, const QString &, const QString &, int, const QString &) override
-    {
-        return sonuc({}, mtUtsHata, RedKodu, QStringLiteral("Alma reddedildi"));
-    }
-    TResult AlmaBildirByEssizKimlik(const QString &, int, const QString &) override
-    {
-        return sonuc({}, mtUtsHata, RedKodu, QStringLiteral("Alma reddedildi"));
-    }
-    TResult AlmaBildirByVermeBildirimId(const QString &aId, int aAdet, const QString &) override
-    {
-        VermeyeKarsi << QStringLiteral("%1/%2").arg(aId).arg(aAdet);
-        return sonuc(QStringLiteral("ALMA-1"), mtUtsBilgi, QStringLiteral("UTS-B1"), QStringLiteral("Alındı"));
-    }
-    TResult AlmakIstemiyorum(const QString &aId) override
-    {
-        return sonuc(aId, mtUtsUyari, QStringLiteral("UTS-U1"), QStringLiteral("Reddedildi ") + aId);
-    }
-    TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &, const QDate &, const QString &, const QString &, int,
-                                                const QString &, const TTuketiciBilgiDto &) override
-    {
-        return nullptr;
-    }
-    TResult TuketiciyeVermeBildirByEssizKimlik(const QString &, const QDate &, int, const QString &,
-                                               const TTuketiciBilgiDto &) override
-    {
-        return nullptr;
-    }
-    TResult VermeBildirByUrunNumarasi(const QString &, const QString &, const QString &, const QString &,
-                                      const QString &, int, const QString &, const QDate &) override
-    {
-        return nullptr;
-    }
-    TResult VermeBildirByEssizKimlik(const QString &, const QString &, const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &, const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &, int) override { return nullptr; }
-    TResult IptalBildirByUrl(const QString &, const QString &) override { return nullptr; }
-    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
-    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
-                                                              const QString &, int) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
-    {
-        return nullptr;
-    }
-};
+    TFFatura *f = Ac(sftAlisFaturasi);
+    QVERIFY(f);
+    QVERIFY(CariSec(f, QStringLiteral("KLAVYE ECZA")));
+    QCOMPARE(f->sbeCari->CurrentItemId(), cari->Id());
+    QVERIFY(SatirGir(f, barkodlar.first(), 1));
+    QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("BrutFiyat")).toDouble(), 100.0);
+    // İsk.1 of the first line: 10, typed into the stored line's cell.
+    TNorvik_cxGrid *grid = f->MasterGrid();
+    const int isk = f->Satirlar()->FindColumn(QStringLiteral("Iskonto1"));
+    grid->setFocus();
+    // A next line Enter on the barcode may have started is dropped.
+    if (QWidget *editor = grid->ActiveEditor())
+        QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!grid->ActiveEditor());
+    if (f->Satirlar()->IsEditing())
+        QTest::keyClick(grid, Qt::Key_Escape);
+    QTRY_VERIFY(!f->Satirlar()->IsEditing());
+    QCOMPARE(f->Satirlar()->rowCount(), 1);
+    // The stored line's İsk.1 cell, clicked and typed into.
+    const QModelIndex hucre = f->Satirlar()->index(0, isk);
+    grid->scrollTo(hucre);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(hucre).center());
+    QTRY_COMPARE(grid->currentIndex(), hucre);
+    // F2 opens the cell's editor (a digit alone starts a new line).
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTRY_VERIFY(grid->ActiveEditor());
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->ActiveEditor(), QStringLiteral("10"));
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+    QTRY_COMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
+    // Down from the edited last line posts it.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTRY_VERIFY(!f->Satirlar()->IsEditing());
+    QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QTRY_COMPARE(f->Satirlar()->State(), TDataSetState::dsInsert);
+    QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
+    QCOMPARE(f->Satirlar()->Value(f->Satirlar()->EditRow(), isk).toDouble(), 10.0);
+    for (int i = 1; i < 20; ++i)
+        QVERIFY2(SatirGir(f, barkodlar.at(i), i + 1), qPrintable(barkodlar.at(i)));
+    const int faturaId = f->faturaService().Entity()->Id();
+    QVERIFY(faturaId > 0);
+    QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toInt(), 20);
+    QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1 AND ISKONTO_1 = 10"),
+                     {faturaId}).toInt(),
+             20);
+    QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BRUT_FIYAT) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}),
+             20 * 100.0 + 190);
+    // Scanning a product again adds a piece to its line.
+    QVERIFY(SatirGir(f, barkodlar.first(), 20));
+    QTRY_COMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
+                                       "WHERE sh.STOK_FIS_ID = $1 AND s.BARKOD_1 = $2"),
+                        {faturaId, barkodlar.first()}),
+                 2.0);
+    QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {faturaId}) > 0);
+}
 
-// The report preview: what it was handed.
-struct TOnizlemeKaydi {
-    QString Bolum, Tasarim;
-    QList<TRaporVeriSeti> VeriSetleri;
-};
-TOnizlemeKaydi g_onizleme;
+// Each scanned pack is stored with its barcode, serial (in its case),
+// batch and expiry: the first one, which makes the line (a product
+// without a price: its line is completed by typing the price), and the
+// second, which joins that line. A priced product's line is stored at
+// once. The scanner's symbology identifier is no part of the code.
+void tst_Fatura::scannedPacksKeepTheirBarcode_data()
+{
+    QTest::addColumn<int>("n"); // the row's own product, wholesaler and invoice
+    QTest::addColumn<bool>("priced");
+    QTest::addColumn<QString>("prefix"); // what the scanner sends before the code
+    QTest::addColumn<QString>("seri");   // the serials' beginning, in its case
+    QTest::newRow("price typed for the line") << 1 << false << "" << "PK";
+    QTest::newRow("price typed for the line, ]d2") << 2 << false << "]d2" << "PK";
+    QTest::newRow("priced product, ]d2") << 3 << true << "]d2" << "PK";
+    QTest::newRow("priced product, serials in small letters") << 4 << true << "]D2" << "pk";
+}
 
-class TFSahteOnizleme : public TFRepoForm {
-    Q_OBJECT
-    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
-    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
-    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
-public:
-    using TFRepoForm::TFRepoForm;
-
-protected:
-    void showEvent(QShowEvent *aEvent) override
-    {
-        TFRepoForm::showEvent(aEvent);
-        g_onizleme = {FBolum, FTasarim, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
-        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
-    }
-
-private:
-    QString FBolum, FTasarim;
-    quintptr FVeri = 0;
-};
-
-// The serial picker: picks the rows of g_secilecek (none: cancelled) and
-// keeps what it was opened with.
-QList<int> g_secilecek;
-QString g_seciciAcilisi;
-
-class TFSahteSeriSec : public TFRepoSecim {
-    Q_OBJECT
-    Q_PROPERTY(int StokID MEMBER FStokID)
-    Q_PROPERTY(int MaxSelectedCount MEMBER FMax)
-    Q_PROPERTY(quintptr SecilmisSerilerPointer MEMBER FSecilmis)
-public:
-    using TFRepoSecim::TFRepoSecim;
-    void LoadBrowseList(bool) override {}
-
-protected:
-    void showEvent(QShowEvent *aEvent) override
-    {
-        TFRepoSecim::showEvent(aEvent);
-        g_seciciAcilisi = QStringLiteral("%1/%2/%3").arg(FStokID).arg(FMax)
-                              .arg(FSecilmis ? reinterpret_cast<const QList<int> *>(FSecilmis)->size() : -1);
-        if (!g_secilecek.isEmpty()) {
-            SelectionResult()->SelectedItems() = g_secilecek;
-            SelectionResult()->SetResult(1);
-        }
-        QMetaObject::invokeMethod(this, [this] { SetModalResult(g_secilecek.isEmpty() ? 2 : 1); }, Qt::QueuedConnection);
-    }
-
-private:
-    int FStokID = 0;
-    int FMax = 0;
-    quintptr FSecilmis = 0;
-};
-
-// The device lot window: keeps how it was opened and adds one unit to the line.
-QStringList g_lotAcilislari;
-
-class TFSahteUtsLot : public TFRepoHareket {
-    Q_OBJECT
-    Q_PROPERTY(QString StokHarTransID MEMBER FSatir)
-    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
-    Q_PROPERTY(quintptr StokFisServicePointer MEMBER FServis)
-public:
-    using TFRepoHareket::TFRepoHareket;
-    void NewEntity() override {}
-    void LoadEntity(int) override {}
-
-protected:
-    void showEvent(QShowEvent *aEvent) override
-    {
-        TFRepoHareket::showEvent(aEvent);
-        g_lotAcilislari << QStringLiteral("%1/%2").arg(FSatir).arg(FFisTipi);
-        auto *servis = reinterpret_cast<TStokFisServiceCore *>(FServis);
-        servis->AddUpdateSeriMiadHareketi(FSatir, {}, shrtGiris, QStringLiteral("8690000000099"),
-                                          QStringLiteral("LOT5.%1").arg(g_lotAcilislari.size()), QStringLiteral("LOT5"),
-                                          QDateTime(QDate(2031, 1, 31), QTime(0, 0)), false, {}, 0, 0, true, {}, false);
-        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
-    }
-
-private:
-    QString FSatir;
-    int FFisTipi = 0;
-    quintptr FServis = 0;
-};
-
-} // namespace
-
-class tst_Fatura : public QObject {
-    Q_OBJECT
-    InvoiceDb d;
-    int grup = 0;
-
-    TFFatura *Ac(TStokFisTipi aTip, int aId = 0)
-    {
-        TFRepoHareket::Execute<TFFatura>(nullptr, aId, false, false, {QStringLiteral("FisTipi"), int(aTip)}, fskNormal);
-        TFFatura *f = acikPencere<TFFatura>();
-        if (!f || !showActive(f))
-            return nullptr;
-        return f;
-    }
-    // The account picked by typing its title and Enter.
-    bool CariSec(TFFatura *f, const QString &aUnvan)
-    {
-        f->sbeCari->setFocus();
-        for (const QChar c : aUnvan) {
-            QWidget *popup = QApplication::activePopupWidget();
-            QTest::sendKeyEvent(QTest::Click, popup ? popup : f->sbeCari, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        if (!QTest::qWaitFor([f] { return f->sbeCari->IsListDroppedDown(); }, 3000))
-            return false;
-        QWidget *popup = QApplication::activePopupWidget();
-        QTest::keyClick(popup ? popup : f->sbeCari, Qt::Key_Down);
-        popup = QApplication::activePopupWidget();
-        QTest::keyClick(popup ? popup : f->sbeCari, Qt::Key_Return);
-        return f->sbeCari->CurrentItemId() > 0;
-    }
-    // A new line: Insert (unless one is being entered already), the
-    // barcode typed into its first cell, Enter.
-    bool SatirGir(TFFatura *f, const QString &aBarkod, int aBeklenenSatir)
-    {
+void tst_Fatura::scannedPacksKeepTheirBarcode()
+{
+    QFETCH(int, n);
+    QFETCH(bool, priced);
+    QFETCH(QString, prefix);
+    QFETCH(QString, seri);
+    TRecordedInteraction sessiz;
+    const QString barkod = QStringLiteral("869123450001%1").arg(n);
+    const int stokId = d.Urun(barkod, QStringLiteral("KAREKOD İLACI %1").arg(n), grup,
+                              {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+    if (priced)
+        d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 80);
+    d.Depo(QStringLiteral("KAREKOD DEPOSU %1").arg(n));
+    TFFatura *f = Ac(sftAlisFaturasi);
+    QVERIFY(f);
+    QVERIFY(CariSec(f, QStringLiteral("KAREKOD DEPOSU %1").arg(n)));
+    f->edtFisNo->setText(QStringLiteral("KK-%1").arg(n));
+    const QString GS(QChar(0x1D));
+    const auto paket = [&](const QString &aSeri) {
+        return prefix + QStringLiteral("010") + barkod + QStringLiteral("21") + aSeri + GS
+             + QStringLiteral("17301231") + QStringLiteral("10LT5");
+    };
+    QVERIFY(PaketOkut(f, paket(seri + u'1')));
+    if (!priced) {
+        // The line waits for its price: typed into "Fiyat", then the line is left with Down.
         TNorvik_cxGrid *grid = f->MasterGrid();
-        grid->setFocus();
-        if (!f->Satirlar()->IsEditing())
-            QTest::keyClick(grid, Qt::Key_Insert);
-        if (!QTest::qWaitFor([f] { return f->Satirlar()->State() == TDataSetState::dsInsert; }, 3000))
-            return false;
-        if (grid->ActiveEditor() && grid->currentIndex().column() != 0)
-            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
-        grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), 0));
-        if (!lineEditor(grid))
-            QTest::keyClick(grid, Qt::Key(aBarkod.at(0).unicode()), Qt::NoModifier);
-        if (!QTest::qWaitFor([grid] { return lineEditor(grid) != nullptr; }, 3000))
-            return false;
+        const int fiyat = f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat"));
+        QTRY_VERIFY(f->Satirlar()->IsEditing() && f->Satirlar()->FieldValue(f->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt() == stokId);
+        grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), fiyat));
+        grid->OpenEditor();
+        QTRY_VERIFY(lineEditor(grid));
         lineEditor(grid)->selectAll();
-        QTest::keyClicks(lineEditor(grid), aBarkod);
-        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
-        return QTest::qWaitFor([f, aBeklenenSatir] {
-            return f->Satirlar()->rowCount() == aBeklenenSatir && !f->Satirlar()->IsEditing();
-        }, 5000);
+        QTest::keyClicks(lineEditor(grid), QStringLiteral("120"));
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Down);
     }
+    QTRY_VERIFY(!f->Satirlar()->IsEditing() && f->Satirlar()->rowCount() == 1);
+    const int faturaId = f->faturaService().Entity()->Id();
+    QVERIFY(faturaId > 0);
+    const QString paketBarkodu = QStringLiteral("SELECT sm.BARKOD FROM SERI_MIAD sm WHERE sm.STOK_ID = $1 AND sm.SERI_NO = $2");
+    QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'1'}).toString(), barkod);
 
-    // A pack scanned, key by key with its group separators, into the
-    // barcode cell of the line being entered (a new one started with Insert).
-    bool PaketOkut(TFFatura *f, const QString &aKarekod)
-    {
-        TNorvik_cxGrid *grid = f->MasterGrid();
-        grid->setFocus();
-        if (!f->Satirlar()->IsEditing())
-            QTest::keyClick(grid, Qt::Key_Insert);
-        if (!QTest::qWaitFor([f] { return f->Satirlar()->State() == TDataSetState::dsInsert; }, 3000))
-            return false;
-        if (grid->ActiveEditor() && grid->currentIndex().column() != 0)
-            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
-        grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), 0));
-        if (!lineEditor(grid))
-            grid->OpenEditor();
-        if (!QTest::qWaitFor([grid] { return lineEditor(grid) != nullptr; }, 3000))
-            return false;
-        scan(lineEditor(grid), aKarekod);
-        return true;
-    }
+    // The second pack joins the line.
+    QVERIFY(PaketOkut(f, paket(seri + u'2')));
+    QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'2'}).toString(), barkod);
+    QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toInt(), 1);
+    QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}), 2.0);
+    QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON sh.ID = "
+                                    "m.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                     {faturaId}).toInt(),
+             2);
+    QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(PARTI_NO || '/' || to_char(MIAD_TARIHI, 'YYYY-MM-DD'), ',') "
+                                    "FROM SERI_MIAD WHERE STOK_ID = $1"),
+                     {stokId}).toString(),
+             QStringLiteral("LT5/2030-12-31,LT5/2030-12-31"));
+}
 
-private slots:
-    void initTestCase()
-    {
-        d.OpenShared();
-        grup = d.Grup(QStringLiteral("İLAÇ GRUBU"), 10, 1, 25);
-        for (const char *k : {"TFatura.sftAlisFaturasi", "TFatura.sftAlisIadeFaturasi"})
-            if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = $1"), {QString::fromLatin1(k)}).toInt() == 0)
-                d.BelgeNumarasi(QString::fromLatin1(k), QStringLiteral("F"));
-        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
-    }
-    void cleanupTestCase() { d.CloseShared(); }
-    void cleanup()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<TFRepoHareket *>(w)) {
-                form->InputControlManager()->SetModified(false);
-                form->close();
-            }
-        closeShownWindows();
-    }
+// The wholesaler picked on a form of a pharmacy with an integrator: a
+// known registered user gives "e-Fatura" without asking; otherwise the
+// integrator is asked, and a registered user is stored marked at once;
+// an empty tax number and a failed check are warnings. The type list is
+// locked in every case.
+void tst_Fatura::partyCheckOnAccountChange_data()
+{
+    QTest::addColumn<QString>("vergiNo");
+    QTest::addColumn<bool>("kayitli"); // already marked on its card
+    QTest::addColumn<int>("cevap");    // 0 registered, 1 not registered, 2 failed check
+    QTest::addColumn<bool>("soruldu");
+    QTest::addColumn<bool>("eFatura");
+    QTest::addColumn<QString>("uyari");
+    QTest::newRow("registered on its card") << "1111111111" << true << 0 << false << true << "";
+    QTest::newRow("registered by the integrator") << "2222222222" << false << 0 << true << true << "";
+    QTest::newRow("not registered") << "3333333333" << false << 1 << true << false << "";
+    QTest::newRow("empty tax number") << "" << false << 0 << false << false << "Vergi Kimlik Numarası Boş Olamaz";
+    QTest::newRow("check failed") << "4444444444" << false << 2 << true << false << "Servis meşgul";
+}
 
-    // Twenty drugs typed in: each a stored line with its sale price; the
-    // discount typed on the first line is carried to every new one.
-    void purchaseTypedInWithCarriedDiscount()
-    {
-        TRecordedInteraction sessiz;
-        TCari *cari = d.Depo(QStringLiteral("KLAVYE ECZA DEPOSU"));
-        QStringList barkodlar;
-        for (int i = 0; i < 20; ++i) {
-            const QString barkod = QStringLiteral("86911100%1").arg(i, 5, 10, QLatin1Char('0'));
-            const int id = d.Urun(barkod, QStringLiteral("KLAVYE İLAÇ %1").arg(i), grup,
-                                  {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}, {"KAMU_INDIRIMI", 10}});
-            d.Fiyat(id, int(sfytSatis), at(2020, 1, 1), 100 + i);
-            barkodlar << barkod;
-        }
-        TFFatura *f = Ac(sftAlisFaturasi);
-        QVERIFY(f);
-        QVERIFY(CariSec(f, QStringLiteral("KLAVYE ECZA")));
-        QCOMPARE(f->sbeCari->CurrentItemId(), cari->Id());
-        QVERIFY(SatirGir(f, barkodlar.first(), 1));
-        QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("BrutFiyat")).toDouble(), 100.0);
-        // İsk.1 of the first line: 10, typed into the stored line's cell.
-        TNorvik_cxGrid *grid = f->MasterGrid();
-        const int isk = f->Satirlar()->FindColumn(QStringLiteral("Iskonto1"));
-        grid->setFocus();
-        // A next line Enter on the barcode may have started is dropped.
-        if (QWidget *editor = grid->ActiveEditor())
-            QTest::keyClick(editor, Qt::Key_Escape);
-        QTRY_VERIFY(!grid->ActiveEditor());
-        if (f->Satirlar()->IsEditing())
-            QTest::keyClick(grid, Qt::Key_Escape);
-        QTRY_VERIFY(!f->Satirlar()->IsEditing());
-        QCOMPARE(f->Satirlar()->rowCount(), 1);
-        // The stored line's İsk.1 cell, clicked and typed into.
-        const QModelIndex hucre = f->Satirlar()->index(0, isk);
-        grid->scrollTo(hucre);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(hucre).center());
-        QTRY_COMPARE(grid->currentIndex(), hucre);
-        // F2 opens the cell's editor (a digit alone starts a new line).
-        QTest::keyClick(grid, Qt::Key_F2);
-        QTRY_VERIFY(grid->ActiveEditor());
-        QTest::keyClick(grid->ActiveEditor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(grid->ActiveEditor(), QStringLiteral("10"));
-        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
-        QTRY_COMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
-        // Down from the edited last line posts it.
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_Down);
-        QTRY_VERIFY(!f->Satirlar()->IsEditing());
-        QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
-        QTest::keyClick(grid, Qt::Key_Insert);
-        QTRY_COMPARE(f->Satirlar()->State(), TDataSetState::dsInsert);
-        QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
-        QCOMPARE(f->Satirlar()->Value(f->Satirlar()->EditRow(), isk).toDouble(), 10.0);
-        for (int i = 1; i < 20; ++i)
-            QVERIFY2(SatirGir(f, barkodlar.at(i), i + 1), qPrintable(barkodlar.at(i)));
-        const int faturaId = f->faturaService().Entity()->Id();
-        QVERIFY(faturaId > 0);
-        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toInt(), 20);
-        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1 AND ISKONTO_1 = 10"),
-                         {faturaId}).toInt(),
-                 20);
-        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BRUT_FIYAT) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}),
-                 20 * 100.0 + 190);
-        // Scanning a product again adds a piece to its line.
-        QVERIFY(SatirGir(f, barkodlar.first(), 20));
-        QTRY_COMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
-                                           "WHERE sh.STOK_FIS_ID = $1 AND s.BARKOD_1 = $2"),
-                            {faturaId, barkodlar.first()}),
-                     2.0);
-        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {faturaId}) > 0);
-    }
+void tst_Fatura::partyCheckOnAccountChange()
+{
+    QFETCH(QString, vergiNo);
+    QFETCH(bool, kayitli);
+    QFETCH(int, cevap);
+    QFETCH(bool, soruldu);
+    QFETCH(bool, eFatura);
+    QFETCH(QString, uyari);
+    QString sorulan;
+    THookRegistrations kanca;
+    kanca << EFaturaMukellefi::Sorgu.Install([&](TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo) {
+        sorulan = aVergiNo;
+        TEFaturaMukellefi m;
+        m.Basarili = aEntegrator == efktDigitalPlanet && cevap != 2;
+        m.Aciklama = QStringLiteral("Servis meşgul");
+        m.Mevcut = cevap == 0;
+        m.KayitZamani = QDateTime(QDate(2021, 4, 5), QTime(10, 0));
+        m.Alias = QStringLiteral("urn:mail:defaultpk@depo.com.tr");
+        return m;
+    });
+    TRecordedInteraction kayit;
+    const QString unvan = QStringLiteral("MÜKELLEF DEPOSU %1").arg(QString::fromLatin1(QTest::currentDataTag()).toUpper());
+    TCari *cari = d.Depo(unvan);
+    d.Exec(QStringLiteral("UPDATE CARI SET VERGI_NOSU = ? WHERE CARI_ID = ?"), {vergiNo, cari->Id()});
+    d.Exec(QStringLiteral("UPDATE CARIBASE SET EFATURA_KULLANICISI = ? WHERE ID = ?"),
+           {kayitli ? QStringLiteral("T") : QStringLiteral("F"), cari->Id()});
+    TFFatura *f = Ac(sftAlisIadeFaturasi);
+    QVERIFY(f);
+    auto p = std::make_shared<TProgramParametreleri>();
+    p->EFaturaKullanimTipi = efktDigitalPlanet;
+    f->faturaService().SetProgramParametreleri(p);
+    f->cbxEBelgeTipi->setCurrentIndex(ebtEArsiv);
+    QVERIFY(CariSec(f, unvan));
+    QTRY_VERIFY(!f->cbxEBelgeTipi->isEnabled());
+    QCOMPARE(sorulan, soruldu ? vergiNo : QString());
+    QCOMPARE(f->cbxEBelgeTipi->currentIndex(), eFatura ? int(ebtEFatura) : int(ebtEArsiv));
+    QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+             uyari.isEmpty() ? QStringList() : QStringList{QStringLiteral("Uyarı|") + uyari});
+    const auto satir = kalmora::test::rows(d.db, QStringLiteral("SELECT EFATURA_KULLANICISI, coalesce(EFATURA_ALIAS, '') "
+                                                                "FROM CARIBASE WHERE ID = ?"),
+                                           {cari->Id()})
+                           .value(0);
+    QCOMPARE(satir.value(0).toString() == QLatin1String("T"), eFatura);
+    QCOMPARE(satir.value(1).toString(), soruldu && eFatura ? QStringLiteral("urn:mail:defaultpk@depo.com.tr") : QString());
+}
 
-    // Each scanned pack is stored with its barcode, serial (in its case),
-    // batch and expiry: the first one, which makes the line (a product
-    // without a price: its line is completed by typing the price), and the
-    // second, which joins that line. A priced product's line is stored at
-    // once. The scanner's symbology identifier is no part of the code.
-    void scannedPacksKeepTheirBarcode_data()
-    {
-        QTest::addColumn<int>("n"); // the row's own product, wholesaler and invoice
-        QTest::addColumn<bool>("priced");
-        QTest::addColumn<QString>("prefix"); // what the scanner sends before the code
-        QTest::addColumn<QString>("seri");   // the serials' beginning, in its case
-        QTest::newRow("price typed for the line") << 1 << false << "" << "PK";
-        QTest::newRow("price typed for the line, ]d2") << 2 << false << "]d2" << "PK";
-        QTest::newRow("priced product, ]d2") << 3 << true << "]d2" << "PK";
-        QTest::newRow("priced product, serials in small letters") << 4 << true << "]D2" << "pk";
-    }
-    void scannedPacksKeepTheirBarcode()
-    {
-        QFETCH(int, n);
-        QFETCH(bool, priced);
-        QFETCH(QString, prefix);
-        QFETCH(QString, seri);
-        TRecordedInteraction sessiz;
-        const QString barkod = QStringLiteral("869123450001%1").arg(n);
-        const int stokId = d.Urun(barkod, QStringLiteral("KAREKOD İLACI %1").arg(n), grup,
-                                  {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
-        if (priced)
-            d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 80);
-        d.Depo(QStringLiteral("KAREKOD DEPOSU %1").arg(n));
-        TFFatura *f = Ac(sftAlisFaturasi);
-        QVERIFY(f);
-        QVERIFY(CariSec(f, QStringLiteral("KAREKOD DEPOSU %1").arg(n)));
-        f->edtFisNo->setText(QStringLiteral("KK-%1").arg(n));
-        const QString GS(QChar(0x1D));
-        const auto paket = [&](const QString &aSeri) {
-            return prefix + QStringLiteral("010") + barkod + QStringLiteral("21") + aSeri + GS
-                 + QStringLiteral("17301231") + QStringLiteral("10LT5");
-        };
-        QVERIFY(PaketOkut(f, paket(seri + u'1')));
-        if (!priced) {
-            // The line waits for its price: typed into "Fiyat", then the line is left with Down.
-            TNorvik_cxGrid *grid = f->MasterGrid();
-            const int fiyat = f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat"));
-            QTRY_VERIFY(f->Satirlar()->IsEditing() && f->Satirlar()->FieldValue(f->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt() == stokId);
-            grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), fiyat));
-            grid->OpenEditor();
-            QTRY_VERIFY(lineEditor(grid));
-            lineEditor(grid)->selectAll();
-            QTest::keyClicks(lineEditor(grid), QStringLiteral("120"));
-            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Down);
-        }
-        QTRY_VERIFY(!f->Satirlar()->IsEditing() && f->Satirlar()->rowCount() == 1);
-        const int faturaId = f->faturaService().Entity()->Id();
-        QVERIFY(faturaId > 0);
-        const QString paketBarkodu = QStringLiteral("SELECT sm.BARKOD FROM SERI_MIAD sm WHERE sm.STOK_ID = $1 AND sm.SERI_NO = $2");
-        QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'1'}).toString(), barkod);
+// A number the account has on a return does not load the return into
+// a purchase form (its save would make it a purchase); a purchase does.
+void tst_Fatura::numberLoadsOnlyTheFormsType()
+{
+    TRecordedInteraction sessiz;
+    TCari *cari = d.Depo(QStringLiteral("NUMARA DEPOSU"));
+    TFaturaService s(*d.manager);
+    d.Alis(s, cari, 1, QStringLiteral("ALIS-7"));
+    const int alisId = s.Entity()->Id();
+    s.New(sftAlisIadeFaturasi, false);
+    s.Entity()->SetCari(cari);
+    s.Entity()->SetNo(QStringLiteral("IADE-7"));
+    s.Entity()->SetTarih(at(2026, 3, 2, 10));
+    TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, d.UrunEkle(), 1, 100);
+    s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+    s.Save();
+    const int iadeId = s.Entity()->Id();
 
-        // The second pack joins the line.
-        QVERIFY(PaketOkut(f, paket(seri + u'2')));
-        QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'2'}).toString(), barkod);
-        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toInt(), 1);
-        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}), 2.0);
-        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON sh.ID = "
-                                        "m.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
-                         {faturaId}).toInt(),
-                 2);
-        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(PARTI_NO || '/' || to_char(MIAD_TARIHI, 'YYYY-MM-DD'), ',') "
-                                        "FROM SERI_MIAD WHERE STOK_ID = $1"),
-                         {stokId}).toString(),
-                 QStringLiteral("LT5/2030-12-31,LT5/2030-12-31"));
-    }
+    TFFatura *f = Ac(sftAlisFaturasi);
+    QVERIFY(f);
+    QVERIFY(CariSec(f, QStringLiteral("NUMARA DEP")));
+    retypeText(f->edtFisNo, QStringLiteral("IADE-7"));
+    QTest::keyClick(f->edtFisNo, Qt::Key_Tab);
+    QCOMPARE(f->faturaService().Entity()->Id(), 0);
+    QCOMPARE(f->FisTipi(), sftAlisFaturasi);
+    retypeText(f->edtFisNo, QStringLiteral("ALIS-7"));
+    QTest::keyClick(f->edtFisNo, Qt::Key_Tab);
+    QTRY_COMPARE(f->faturaService().Entity()->Id(), alisId);
+    QCOMPARE(d.Value(QStringLiteral("SELECT FIS_TIPI FROM STOK_FIS WHERE ID = $1"), {iadeId}).toInt(),
+             int(sftAlisIadeFaturasi));
+}
 
-    // The wholesaler picked on a form of a pharmacy with an integrator: a
-    // known registered user gives "e-Fatura" without asking; otherwise the
-    // integrator is asked, and a registered user is stored marked at once;
-    // an empty tax number and a failed check are warnings. The type list is
-    // locked in every case.
-    void partyCheckOnAccountChange_data()
-    {
-        QTest::addColumn<QString>("vergiNo");
-        QTest::addColumn<bool>("kayitli"); // already marked on its card
-        QTest::addColumn<int>("cevap");    // 0 registered, 1 not registered, 2 failed check
-        QTest::addColumn<bool>("soruldu");
-        QTest::addColumn<bool>("eFatura");
-        QTest::addColumn<QString>("uyari");
-        QTest::newRow("registered on its card") << "1111111111" << true << 0 << false << true << "";
-        QTest::newRow("registered by the integrator") << "2222222222" << false << 0 << true << true << "";
-        QTest::newRow("not registered") << "3333333333" << false << 1 << true << false << "";
-        QTest::newRow("empty tax number") << "" << false << 0 << false << false << "Vergi Kimlik Numarası Boş Olamaz";
-        QTest::newRow("check failed") << "4444444444" << false << 2 << true << false << "Servis meşgul";
-    }
-    void partyCheckOnAccountChange()
-    {
-        QFETCH(QString, vergiNo);
-        QFETCH(bool, kayitli);
-        QFETCH(int, cevap);
-        QFETCH(bool, soruldu);
-        QFETCH(bool, eFatura);
-        QFETCH(QString, uyari);
-        QString sorulan;
-        THookRegistrations kanca;
-        kanca << EFaturaMukellefi::Sorgu.Install([&](TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo) {
-            sorulan = aVergiNo;
-            TEFaturaMukellefi m;
-            m.Basarili = aEntegrator == efktDigitalPlanet && cevap != 2;
-            m.Aciklama = QStringLiteral("Servis meşgul");
-            m.Mevcut = cevap == 0;
-            m.KayitZamani = QDateTime(QDate(2021, 4, 5), QTime(10, 0));
-            m.Alias = QStringLiteral("urn:mail:defaultpk@depo.com.tr");
-            return m;
-        });
-        TRecordedInteraction kayit;
-        const QString unvan = QStringLiteral("MÜKELLEF DEPOSU %1").arg(QString::fromLatin1(QTest::currentDataTag()).toUpper());
-        TCari *cari = d.Depo(unvan);
-        d.Exec(QStringLiteral("UPDATE CARI SET VERGI_NOSU = ? WHERE CARI_ID = ?"), {vergiNo, cari->Id()});
-        d.Exec(QStringLiteral("UPDATE CARIBASE SET EFATURA_KULLANICISI = ? WHERE ID = ?"),
-               {kayitli ? QStringLiteral("T") : QStringLiteral("F"), cari->Id()});
-        TFFatura *f = Ac(sftAlisIadeFaturasi);
-        QVERIFY(f);
-        auto p = std::make_shared<TProgramParametreleri>();
-        p->EFaturaKullanimTipi = efktDigitalPlanet;
-        f->faturaService().SetProgramParametreleri(p);
-        f->cbxEBelgeTipi->setCurrentIndex(ebtEArsiv);
-        QVERIFY(CariSec(f, unvan));
-        QTRY_VERIFY(!f->cbxEBelgeTipi->isEnabled());
-        QCOMPARE(sorulan, soruldu ? vergiNo : QString());
-        QCOMPARE(f->cbxEBelgeTipi->currentIndex(), eFatura ? int(ebtEFatura) : int(ebtEArsiv));
-        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
-                 uyari.isEmpty() ? QStringList() : QStringList{QStringLiteral("Uyarı|") + uyari});
-        const auto satir = kalmora::test::rows(d.db, QStringLiteral("SELECT EFATURA_KULLANICISI, coalesce(EFATURA_ALIAS, '') "
-                                                                    "FROM CARIBASE WHERE ID = ?"),
-                                               {cari->Id()})
-                               .value(0);
-        QCOMPARE(satir.value(0).toString() == QLatin1String("T"), eFatura);
-        QCOMPARE(satir.value(1).toString(), soruldu && eFatura ? QStringLiteral("urn:mail:defaultpk@depo.com.tr") : QString());
-    }
-
-    // A number the account has on a return does not load the return into
-    // a purchase form (its save would make it a purchase); a purchase does.
-    void numberLoadsOnlyTheFormsType()
-    {
-        TRecordedInteraction sessiz;
-        TCari *cari = d.Depo(QStringLiteral("NUMARA DEPOSU"));
-        TFaturaService s(*d.manager);
-        d.Alis(s, cari, 1, QStringLiteral("ALIS-7"));
-        const int alisId = s.Entity()->Id();
-        s.New(sftAlisIadeFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("IADE-7"));
-        s.Entity()->SetTarih(at(2026, 3, 2, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, d.UrunEkle(), 1, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        s.Save();
-        const int iadeId = s.Entity()->Id();
-
-        TFFatura *f = Ac(sftAlisFaturasi);
-        QVERIFY(f);
-        QVERIFY(CariSec(f, QStringLiteral("NUMARA DEP")));
-        retypeText(f->edtFisNo, QStringLiteral("IADE-7"));
-        QTest::keyClick(f->edtFisNo, Qt::Key_Tab);
-        QCOMPARE(f->faturaService().Entity()->Id(), 0);
-        QCOMPARE(f->FisTipi(), sftAlisFaturasi);
-        retypeText(f->edtFisNo, QStringLiteral("ALIS-7"));
-        QTest::keyClick(f->edtFisNo, Qt::Key_Tab);
-        QTRY_COMPARE(f->faturaService().Entity()->Id(), alisId);
-        QCOMPARE(d.Value(QStringLiteral("SELECT FIS_TIPI FROM STOK_FIS WHERE ID = $1"), {iadeId}).toInt(),
-                 int(sftAlisIadeFaturasi));
-    }
-
-    // The packs of a purchase written to KareBarkod.txt and read into a new
-    // return: one line of the product with its three packs.
-    void serialFileRoundTrip()
-    {
-        TRecordedInteraction sessiz;
-        TCari *cari = d.Depo(QStringLiteral("SERİ DOSYA DEPOSU"));
-        TFaturaService s(*d.manager);
-        const int stokId = d.UrunEkle();
-        d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 100);
-        s.New(sftAlisFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("SD-1"));
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, stokId, 3, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        for (int i = 1; i <= 3; ++i)
-            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("SD%1").arg(i), QStringLiteral("L"),
-                                        at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
-        s.Save();
-        QFile::remove(KareBarkodDosyasi());
-
-        TFFatura *alis = Ac(sftAlisFaturasi, s.Entity()->Id());
-        QVERIFY(alis);
-        QCOMPARE(alis->Satirlar()->rowCount(), 1);
-        alis->Button(QStringLiteral("btnSelectAll"))->trigger();
-        alis->Button(QStringLiteral("btnSeriDosyayaKaydet"))->trigger();
-        QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("dosyaya kaydedildi!")));
-        QFile dosya(KareBarkodDosyasi());
-        QVERIFY(dosya.open(QIODevice::ReadOnly));
-        QCOMPARE(dosya.readAll().count("\r\n"), 3);
-        alis->close();
-
-        TFFatura *iade = Ac(sftAlisIadeFaturasi);
-        QVERIFY(iade);
-        QVERIFY(CariSec(iade, QStringLiteral("SERİ DOSYA")));
-        iade->DosyaSecici = [] { return KareBarkodDosyasi(); };
-        iade->Button(QStringLiteral("btnSeriDosyadanAl"))->trigger();
-        const int iadeId = iade->faturaService().Entity()->Id();
-        QVERIFY(iadeId > 0);
-        QCOMPARE(iade->Satirlar()->rowCount(), 1);
-        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {iadeId}), 3.0);
-        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET h JOIN STOK_HAREKET sh ON sh.ID = "
-                                        "h.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
-                         {iadeId}).toInt(),
-                 3);
-    }
-
-    // A refused line delete (here: no delete right) is shown and the line
-    // stays, in the grid and in the invoice.
-    void refusedLineDeleteKeepsTheLine()
-    {
-        TRecordedInteraction sessiz;
-        TCari *cari = d.Depo(QStringLiteral("SİLME DEPOSU"));
-        TFaturaService s(*d.manager);
-        const int alisId = d.Alis(s, cari, 2)->Id();
-        TFFatura *f = Ac(sftAlisFaturasi, alisId);
-        QVERIFY(f);
-        QCOMPARE(f->Satirlar()->rowCount(), 1);
-        fixture::SetRights({{QStringLiteral("alışlar.alışfaturası.sil"), false},
-                            {QStringLiteral("alışlar.alışfaturası.günceltarih"), true}});
-        const bool silindi = f->Satirlar()->DeleteShown(0);
-        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
-        QVERIFY(!silindi);
-        QCOMPARE(f->Satirlar()->rowCount(), 1);
-        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 1);
-        // With the right the line goes, and the invoice is stored without it.
-        QVERIFY(f->Satirlar()->DeleteShown(0));
-        QCOMPARE(f->Satirlar()->rowCount(), 0);
-        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 0);
-    }
-
-    // The linked invoices of an unsaved return: a row saves the return; two
-    // rows and the first deleted leave one entry; an empty number is refused.
-    void linkedInvoices()
-    {
-        TRecordedInteraction sessiz;
-        TCari *cari = d.Depo(QStringLiteral("BAĞLI DEPO"));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisIadeFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("BG-1"));
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TFFaturaOwnerIade f;
-        f.setProperty("FaturaServicePointer", quintptr(&s));
-        QVERIFY(showActive(&f));
-        auto *m = f.Satirlar();
-        const int no = m->FindColumn(QStringLiteral("FisNumarasi"));
-        const int tarih = m->FindColumn(QStringLiteral("Tarih"));
-        m->Append();
-        m->SetValue(tarih, at(2026, 2, 1));
-        QVERIFY(!m->PostShown());
-        QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Fiş Numarası Boş olamaz!")) ||
-                m->IsEditing());
-        m->SetValue(no, QStringLiteral("A-1"));
-        QVERIFY(m->PostShown());
-        QVERIFY(s.Entity()->Id() > 0);
-        QTRY_COMPARE(m->rowCount(), 1);
-        m->Append();
-        m->SetValue(tarih, at(2026, 2, 2));
-        m->SetValue(no, QStringLiteral("A-2"));
-        QVERIFY(m->PostShown());
-        QTRY_COMPARE(m->rowCount(), 2);
-        QVERIFY(m->DeleteShown(0));
-        QTRY_COMPARE(m->rowCount(), 1);
-        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(FIS_NUMARASI, ',') FROM FATURA_OWNER_IADE WHERE FATURA_FIS_ID = $1"),
-                         {s.Entity()->Id()}).toString(),
-                 QStringLiteral("A-2"));
-    }
-
-    // "Yazdır" of a purchase invoice is on its bar and reaches a PDF through
-    // the real preview and the shipped design, every field of it read.
-    void purchasePrintsToPdf()
-    {
-        QFile shipped(QStringLiteral(":/db/stored/mxsDokumler/TFFatura.AlisFaturaBasim"));
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        TRaporTasarimService().SetRaporTasarim(QStringLiteral("TFFatura"), QStringLiteral("AlisFaturaBasim"),
-                                               shipped.readAll());
-        THookRegistrations pencereler = RaporPencereleri::Register();
-        TCari *cari = d.Depo(QStringLiteral("BASKI ALIŞ DEPOSU"));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("ALB-1"));
-        s.Entity()->SetTarih(at(2026, 3, 3, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(QStringLiteral("BASILAN İLAÇ")), 2, 100, 0, 10);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        s.Save();
-        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
-        QVERIFY(f);
-        QAction *yazdir = f->findChild<QAction *>(QStringLiteral("btnPrint"));
-        QVERIFY(yazdir && yazdir->isVisible() && yazdir->isEnabled());
-        QWidget *dugme = f->BarManager()->widgetForAction(yazdir);
-        QVERIFY(dugme && dugme->isVisible());
-
-        QTemporaryDir dir;
-        auto record = std::make_shared<TInteractionRecord>();
-        auto interaction = std::make_unique<TDosyaSecen>(record);
-        interaction->Dosya = dir.filePath(QStringLiteral("alis.pdf"));
-        Tools::TInteractionScope scope(std::move(interaction));
-        QString failure;
-        onizlemeyiPdfKaydet(this, record, failure);
-        QTest::mouseClick(dugme, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("alis.pdf"))) || !failure.isEmpty(), 10000);
-        QCOMPARE(failure, QString());
-        QCOMPARE(record->Texts(QStringLiteral("message")), QStringList());
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dir.filePath(QStringLiteral("alis.pdf")), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(60000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        QVERIFY2(text.contains(QStringLiteral("BASILAN İLAÇ")) && text.contains(QStringLiteral("BASKI ALIŞ DEPOSU"))
-                     && text.contains(QStringLiteral("ALB-1")),
-                 qPrintable(text));
-        f->close();
-    }
-
-    // The printed return: lines and footer handed to the preview; the
-    // footer's figures worked out by hand from the line.
-    void returnPrintFooter()
-    {
-        TRecordedInteraction sessiz;
-        TCari *cari = d.Depo(QStringLiteral("BASKI DEPOSU"));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisIadeFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("BSK-1"));
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, d.UrunEkle(), 2, 100, 25, 10);
-        h.Iskonto1 = 10;
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        s.Save();
-        TFFatura *f = Ac(sftAlisIadeFaturasi, s.Entity()->Id());
-        QVERIFY(f);
-        f->btnPrintClick();
-        QCOMPARE(f->SonBaskiTasarimi(), QStringLiteral("AlisIadeFaturaBasim"));
-        const QList<TRaporVeriSeti> &b = f->SonBaski();
-        QCOMPARE(b.size(), 2);
-        QCOMPARE(b.at(0).Adi, QStringLiteral("Resmi Fatura"));
-        QCOMPARE(b.at(0).Satirlar.size(), 1);
-        QCOMPARE(b.at(1).Adi, QStringLiteral("Fatura Tutar"));
-        const double n = 1.1;
-        const QList<std::pair<QString, double>> beklenen{
-            {"FATURA TOPLAMI", 200},
-            {"%10 KDV TENZİLİ", 200 - 200 / n},
-            {"ARA TOPLAM", 200 / n},
-            {"Ecz. Karı", 200 / n * 0.25},
-            {"ARA TOPLAM", 200 / n * 0.75},
-            {"ISKONTO TOPLAM", 150 / n - 135 / n},
-            {"ARA TOPLAM", 200 / n * 0.75 - (150 / n - 135 / n)},
-            {"%10 KDV TUTARI", 135 - 135 / n},
-            {"FATURA NET TOPLAMI", s.Entity()->Toplam()}};
-        QCOMPARE(b.at(1).Satirlar.size(), beklenen.size());
-        for (int i = 0; i < beklenen.size(); ++i) {
-            QCOMPARE(b.at(1).Satirlar.at(i).at(0).toString(), beklenen.at(i).first);
-            QVERIFY(qAbs(b.at(1).Satirlar.at(i).at(1).toDouble() - beklenen.at(i).second) < 1e-6);
-        }
-        // The shipped design reads these datasets as they are: the line, then the footer once.
-        const QString text = reporttest::gonderilenTasarimMetni(QStringLiteral("mxsDokumler/TFFatura.AlisIadeFaturaBasim"), b);
-        for (const QString &t : {QStringLiteral("BASKI DEPOSU"), QStringLiteral("BSK-1"), QStringLiteral("01.03.2026"),
-                                 QStringLiteral("FATURA TOPLAMI : 200,00"), QStringLiteral("%10 KDV TENZİLİ :"),
-                                 QStringLiteral("FATURA NET TOPLAMI :")})
-            QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + text));
-        QCOMPARE(text.count(QStringLiteral("FATURA TOPLAMI")), 1);
-    }
-
-    // Two packs notified through "Onay" after the question about the
-    // account; "İptal" asks about the cancel and sends it; a No sends
-    // nothing; an unsaved invoice is refused before any question.
-    void drugTrackingNotices()
-    {
-        TRecordedInteraction kayit;
-        SahteIts *its = nullptr;
-        const THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
-            auto f = std::make_unique<SahteIts>();
-            its = f.get();
-            return std::unique_ptr<IItsIslemleriService>(std::move(f));
-        });
-        TCari *cari = d.Depo(QStringLiteral("İTS FORM DEPOSU"), QStringLiteral("8680000000123"));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("ITSF-1"));
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(), 2, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        for (int i = 1; i <= 2; ++i)
-            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("ITSF%1").arg(i),
-                                        QStringLiteral("L"), at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
-        s.Save();
-        const int id = s.Entity()->Id();
-        const QString bildirilen = QStringLiteral(
-            "SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID "
-            "WHERE sh.STOK_FIS_ID = $1 AND m.ITSBILDIRIM = 'T'");
-
-        TFFatura *f = Ac(sftAlisFaturasi, id);
-        QVERIFY(f);
-        QVERIFY(f->Button(QStringLiteral("btnItsOnay"))->isVisible());
-        kayit.Record->Answers = {mrNo};
-        f->Button(QStringLiteral("btnItsOnay"))->trigger();
-        QVERIFY(!its || its->Cagrilar.isEmpty());
-        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")),
-                 QStringList{QStringLiteral("Onay|İTS FORM DEPOSU,\r\ncarisine ait faturanın İTS Onay işlemi yapılacaktır."
-                                            "\r\n\r\nONAYLIYOR MUSUNUZ ?")});
-
-        kayit.Record->Entries.clear();
-        kayit.Record->Answers = {mrYes};
-        f->Button(QStringLiteral("btnItsOnay"))->trigger();
-        QVERIFY(its);
-        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Alis")});
-        QCOMPARE(kayit.Record->Entries.last().Title, QStringLiteral("İTS Onay Bildirimi Başarılı!"));
-        QCOMPARE(d.Value(bildirilen, {id}).toInt(), 2);
-
-        kayit.Record->Entries.clear();
-        kayit.Record->Answers = {mrYes};
-        f->Button(QStringLiteral("btnItsIptal"))->trigger();
-        QVERIFY(kayit.Record->Texts(QStringLiteral("question")).value(0).contains(QStringLiteral("İTS İptal işlemi")));
-        QCOMPARE(its->Cagrilar.size(), 2);
-        QCOMPARE(kayit.Record->Entries.last().Title, QStringLiteral("İTS İptal Bildirimi Başarılı!"));
-        QCOMPARE(d.Value(bildirilen, {id}).toInt(), 0);
-        f->close();
-
-        kayit.Record->Entries.clear();
-        TFFatura *yeni = Ac(sftAlisFaturasi);
-        QVERIFY(yeni);
-        yeni->Button(QStringLiteral("btnItsOnay"))->trigger();
-        QCOMPARE(kayit.Record->Entries.size(), 1);
-        QCOMPARE(kayit.Record->Entries.first().Title, QStringLiteral("Hata"));
-        QCOMPARE(kayit.Record->Entries.first().Text, QStringLiteral("Kaydedilmemiş Fatura ITS İşlemi Yapılamaz!"));
-        QVERIFY(its->Cagrilar.isEmpty()); // the new form's client
-    }
-
-    // "Onay" and "İptal" of an invoice without a pack to send say so at
-    // once: no question, nothing sent.
-    void drugTrackingNoticeWithoutPacks_data()
-    {
-        QTest::addColumn<QString>("dugme");
-        QTest::addColumn<QString>("mesaj");
-        QTest::newRow("Onay") << QStringLiteral("btnItsOnay")
-                              << QStringLiteral("Uyarı|Faturada İTS'ye bildirilecek karekodlu ürün yok.");
-        QTest::newRow("İptal") << QStringLiteral("btnItsIptal")
-                               << QStringLiteral("Uyarı|Faturada İTS bildirimi iptal edilecek karekodlu ürün yok.");
-    }
-    void drugTrackingNoticeWithoutPacks()
-    {
-        QFETCH(QString, dugme);
-        QFETCH(QString, mesaj);
-        TRecordedInteraction kayit;
-        SahteIts *its = nullptr;
-        const THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
-            auto f = std::make_unique<SahteIts>();
-            its = f.get();
-            return std::unique_ptr<IItsIslemleriService>(std::move(f));
-        });
-        TCari *cari = d.Depo(QStringLiteral("PAKETSİZ DEPO"), QStringLiteral("8680000000124"));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("PKTSZ-") + dugme);
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(), 2, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        s.Save();
-        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
-        QVERIFY(f);
-        f->Button(dugme)->trigger();
-        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")), QStringList());
-        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList{mesaj});
-        QVERIFY(!its || its->Cagrilar.isEmpty());
-        f->close();
-    }
-
-    // "Üts Bildir" of a purchase whose receipt device tracking refuses: the
-    // code UTS-H171 is only shown; any other refusal offers the giving
-    // notifications, and the receipt against the picked one marks the
-    // batch's movements with the answer's id.
-    void deviceTrackingReceipt_data()
-    {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("bildirim");
-        QTest::addColumn<bool>("secildi");
-        QTest::newRow("refused for good") << QStringLiteral("UTS-H171") << QStringLiteral("UTS HATA|Alma reddedildi") << false;
-        QTest::newRow("received against a giving") << QStringLiteral("UTS-H099") << QStringLiteral("UTS  BILGI|Alındı") << true;
-    }
-    void deviceTrackingReceipt()
-    {
-        QFETCH(QString, kod);
-        QFETCH(QString, bildirim);
-        QFETCH(bool, secildi);
-        TRecordedInteraction kayit;
-        if (!TAppManager::GetInstance().EczaneParametreleri())
-            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
-        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-        QVERIFY(p);
-        const QString eskiToken = p->UTSToken;
-        p->UTSToken = QStringLiteral("token");
-        const auto geri = qScopeGuard([p, eskiToken] { p->UTSToken = eskiToken; });
-        SahteUts *uts = nullptr;
-        const THookRegistration istemci = TakipIstemcileri::UTSServiceFactory.Install([&uts, kod] {
-            auto f = std::make_unique<SahteUts>();
-            f->RedKodu = kod;
-            uts = f.get();
-            return std::unique_ptr<IUTSService>(std::move(f));
-        });
-        QStringList secimler;
-        const THookRegistration secim = TakipSonuclari::UtsAlmaBildirimSecimi.Install(
-            [&secimler](QObject *, THareketBildirimResultDto &aSonuc) {
-                secimler << aSonuc.MSJList.front()->KOD;
-                return QStringLiteral("V-7");
-            });
-        TCari *cari = d.Depo(QStringLiteral("ÜTS FORM DEPOSU ") + kod, QStringLiteral("8680000000456"));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("UTSF-") + kod);
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle({}, {{"UTS", QStringLiteral("T")}}), 1, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("CIHAZ-") + kod, QStringLiteral("LOT7"),
+// The packs of a purchase written to KareBarkod.txt and read into a new
+// return: one line of the product with its three packs.
+void tst_Fatura::serialFileRoundTrip()
+{
+    TRecordedInteraction sessiz;
+    TCari *cari = d.Depo(QStringLiteral("SERİ DOSYA DEPOSU"));
+    TFaturaService s(*d.manager);
+    const int stokId = d.UrunEkle();
+    d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 100);
+    s.New(sftAlisFaturasi, false);
+    s.Entity()->SetCari(cari);
+    s.Entity()->SetNo(QStringLiteral("SD-1"));
+    s.Entity()->SetTarih(at(2026, 3, 1, 10));
+    TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, stokId, 3, 100);
+    s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+    for (int i = 1; i <= 3; ++i)
+        s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("SD%1").arg(i), QStringLiteral("L"),
                                     at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
-        s.Save();
-        const int id = s.Entity()->Id();
+    s.Save();
+    QFile::remove(KareBarkodDosyasi());
 
-        TFFatura *f = Ac(sftAlisFaturasi, id);
-        QVERIFY(f);
-        QVERIFY(f->Button(QStringLiteral("btnUtsBildir"))->isVisible());
-        QVERIFY(f->Button(QStringLiteral("btnAlmakIstemiyorum"))->isVisible());
-        QVERIFY(!f->Button(QStringLiteral("btnAlisIadeIptal"))->isVisible());
-        f->Button(QStringLiteral("btnUtsBildir"))->trigger();
-        QVERIFY(uts);
-        QStringList bildirimler;
-        for (const auto &e : kayit.Record->Entries)
-            if (e.Kind == QLatin1String("notification"))
-                bildirimler << e.Title + u'|' + e.Text;
-        QCOMPARE(bildirimler, QStringList{bildirim});
-        QCOMPARE(secimler, secildi ? QStringList{kod} : QStringList{});
-        QCOMPARE(uts->VermeyeKarsi, secildi ? QStringList{QStringLiteral("V-7/1")} : QStringList{});
-        QCOMPARE(d.Value(QStringLiteral("SELECT m.UTSBILDIRIM || '/' || COALESCE(m.UTSBILDIRIM_ID, '') FROM SERI_MIAD_HAREKET m "
-                                        "JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
-                         {id}).toString(),
-                 secildi ? QStringLiteral("T/ALMA-1") : QStringLiteral("F/"));
+    TFFatura *alis = Ac(sftAlisFaturasi, s.Entity()->Id());
+    QVERIFY(alis);
+    QCOMPARE(alis->Satirlar()->rowCount(), 1);
+    alis->Button(QStringLiteral("btnSelectAll"))->trigger();
+    alis->Button(QStringLiteral("btnSeriDosyayaKaydet"))->trigger();
+    QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("dosyaya kaydedildi!")));
+    QFile dosya(KareBarkodDosyasi());
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(dosya.readAll().count("\r\n"), 3);
+    alis->close();
 
-        // "Almak İstemiyorum" asks (default No) and shows each refusal's answer.
-        if (secildi) {
-            kayit.Record->Entries.clear();
-            kayit.Record->Answers = {mrYes};
-            f->Button(QStringLiteral("btnAlmakIstemiyorum"))->trigger();
-            QCOMPARE(kayit.Record->Entries.first().Title, QStringLiteral("Onay"));
-            QCOMPARE(kayit.Record->Entries.first().Text,
-                     QStringLiteral("Üts almak istemiyorum bildirimi yapılacaktır. Onaylıyor musunuz?"));
-            QCOMPARE(kayit.Record->Entries.last().Title + u'|' + kayit.Record->Entries.last().Text,
-                     QStringLiteral("UTS UYARI|Reddedildi ALMA-1"));
-        }
-        f->close();
-    }
+    TFFatura *iade = Ac(sftAlisIadeFaturasi);
+    QVERIFY(iade);
+    QVERIFY(CariSec(iade, QStringLiteral("SERİ DOSYA")));
+    iade->DosyaSecici = [] { return KareBarkodDosyasi(); };
+    iade->Button(QStringLiteral("btnSeriDosyadanAl"))->trigger();
+    const int iadeId = iade->faturaService().Entity()->Id();
+    QVERIFY(iadeId > 0);
+    QCOMPARE(iade->Satirlar()->rowCount(), 1);
+    QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {iadeId}), 3.0);
+    QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET h JOIN STOK_HAREKET sh ON sh.ID = "
+                                    "h.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                     {iadeId}).toInt(),
+             3);
+}
 
-    // A return line takes its packs from the serial picker (at most the
-    // line's pieces); "Seçili İlaçların Seri Bilgileri" hands them to the
-    // preview sorted by product, with the data-matrix text and the account.
-    void returnSerialsPickedAndPrinted()
-    {
-        TRecordedInteraction sessiz;
-        const THookRegistration secici = PencereKaydet<TFSahteSeriSec>(QStringLiteral("TFStokSeriSec"));
-        const THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
-        TCari *cari = d.Depo(QStringLiteral("SEÇİM DEPOSU"));
-        TFaturaService s(*d.manager);
-        const int stokId = d.UrunEkle(QStringLiteral("SEÇİLEN İLAÇ"));
-        s.New(sftAlisFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("SEC-1"));
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, stokId, 3, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        for (int i = 1; i <= 3; ++i)
-            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, QStringLiteral("8690000000011"),
-                                        QStringLiteral("SEC%1").arg(i), QStringLiteral("P1"), at(2030, 6, 30), false, {},
-                                        0, 0, true, {}, false);
-        s.Save();
-        s.New(sftAlisIadeFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("SEC-2"));
-        s.Entity()->SetTarih(at(2026, 3, 2, 10));
-        TStokHareketiDto r = InvoiceDb::Satir(sftAlisIadeFaturasi, stokId, 2, 100);
-        s.AddUpdateStokHareketi(r, {}, {}, {}, {}, false, 0, false);
-        s.Save();
-        const int iadeId = s.Entity()->Id();
-        QList<int> idler;
-        for (const QString &x : d.Value(QStringLiteral("SELECT string_agg(ID::text, ',' ORDER BY SERI_NO) FROM SERI_MIAD "
-                                                       "WHERE STOK_ID = $1"), {stokId}).toString().split(u','))
-            idler << x.toInt();
-        QCOMPARE(idler.size(), 3);
+// A refused line delete (here: no delete right) is shown and the line
+// stays, in the grid and in the invoice.
+void tst_Fatura::refusedLineDeleteKeepsTheLine()
+{
+    TRecordedInteraction sessiz;
+    TCari *cari = d.Depo(QStringLiteral("SİLME DEPOSU"));
+    TFaturaService s(*d.manager);
+    const int alisId = d.Alis(s, cari, 2)->Id();
+    TFFatura *f = Ac(sftAlisFaturasi, alisId);
+    QVERIFY(f);
+    QCOMPARE(f->Satirlar()->rowCount(), 1);
+    fixture::SetRights({{QStringLiteral("alışlar.alışfaturası.sil"), false},
+                        {QStringLiteral("alışlar.alışfaturası.günceltarih"), true}});
+    const bool silindi = f->Satirlar()->DeleteShown(0);
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+    QVERIFY(!silindi);
+    QCOMPARE(f->Satirlar()->rowCount(), 1);
+    QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 1);
+    // With the right the line goes, and the invoice is stored without it.
+    QVERIFY(f->Satirlar()->DeleteShown(0));
+    QCOMPARE(f->Satirlar()->rowCount(), 0);
+    QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 0);
+}
 
-        TFFatura *f = Ac(sftAlisIadeFaturasi, iadeId);
-        QVERIFY(f);
-        QCOMPARE(f->Satirlar()->rowCount(), 1);
-        const QString iadeSerileri = QStringLiteral(
-            "SELECT string_agg(sm.SERI_NO, ',' ORDER BY sm.SERI_NO) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON "
-            "sh.ID = m.STOK_HAREKET_ID JOIN SERI_MIAD sm ON sm.ID = m.SERI_MIAD_ID WHERE sh.STOK_FIS_ID = $1");
+// The linked invoices of an unsaved return: a row saves the return; two
+// rows and the first deleted leave one entry; an empty number is refused.
+void tst_Fatura::linkedInvoices()
+{
+    TRecordedInteraction sessiz;
+    TCari *cari = d.Depo(QStringLiteral("BAĞLI DEPO"));
+    TFaturaService s(*d.manager);
+    s.New(sftAlisIadeFaturasi, false);
+    s.Entity()->SetCari(cari);
+    s.Entity()->SetNo(QStringLiteral("BG-1"));
+    s.Entity()->SetTarih(at(2026, 3, 1, 10));
+    TFFaturaOwnerIade f;
+    f.setProperty("FaturaServicePointer", quintptr(&s));
+    QVERIFY(showActive(&f));
+    auto *m = f.Satirlar();
+    const int no = m->FindColumn(QStringLiteral("FisNumarasi"));
+    const int tarih = m->FindColumn(QStringLiteral("Tarih"));
+    m->Append();
+    m->SetValue(tarih, at(2026, 2, 1));
+    QVERIFY(!m->PostShown());
+    QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Fiş Numarası Boş olamaz!")) ||
+            m->IsEditing());
+    m->SetValue(no, QStringLiteral("A-1"));
+    QVERIFY(m->PostShown());
+    QVERIFY(s.Entity()->Id() > 0);
+    QTRY_COMPARE(m->rowCount(), 1);
+    m->Append();
+    m->SetValue(tarih, at(2026, 2, 2));
+    m->SetValue(no, QStringLiteral("A-2"));
+    QVERIFY(m->PostShown());
+    QTRY_COMPARE(m->rowCount(), 2);
+    QVERIFY(m->DeleteShown(0));
+    QTRY_COMPARE(m->rowCount(), 1);
+    QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(FIS_NUMARASI, ',') FROM FATURA_OWNER_IADE WHERE FATURA_FIS_ID = $1"),
+                     {s.Entity()->Id()}).toString(),
+             QStringLiteral("A-2"));
+}
 
-        // Cancelled: nothing stored, a row to type into.
-        g_secilecek.clear();
-        f->Button(QStringLiteral("btnSeriNew"))->trigger();
-        QCOMPARE(g_seciciAcilisi, QStringLiteral("%1/2/0").arg(stokId));
-        QCOMPARE(d.Value(iadeSerileri, {iadeId}).toString(), QString());
-        f->SeriHareketleri()->Cancel();
+// Shelves in use: the "Rafı" column shows, and a product typed in
+// brings its shelf onto the stored line; not in use: no column.
+void tst_Fatura::shelfColumn()
+{
+    TRecordedInteraction sessiz;
+    if (!TAppManager::GetInstance().EczaneParametreleri())
+        QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+    TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    QVERIFY(p);
+    const bool eski = p->RafTakip;
+    const auto geri = qScopeGuard([p, eski] { p->RafTakip = eski; });
+    auto yeniRaf = std::make_unique<TStokRaf>();
+    yeniRaf->SetKod(QStringLiteral("R1"));
+    yeniRaf->SetAciklama(QStringLiteral("A RAFI"));
+    TStokRaf &raf = d.manager->Save(std::move(yeniRaf));
+    const QString barkod = QStringLiteral("8691119990001");
+    const int stokId = d.Urun(barkod, QStringLiteral("RAFLI İLAÇ"), grup, {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+    d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 100);
+    TStok *stok = d.manager->Find<TStok>(stokId);
+    QVERIFY(stok);
+    stok->SetRafi(&raf);
+    d.manager->Update(stok);
+    d.manager->Flush();
+    TCari *cari = d.Depo(QStringLiteral("RAF DEPOSU"));
 
-        g_secilecek = {idler.at(2), idler.at(0)};
-        f->Button(QStringLiteral("btnSeriNew"))->trigger();
-        QTRY_COMPARE(d.Value(iadeSerileri, {iadeId}).toString(), QStringLiteral("SEC1,SEC3"));
+    p->RafTakip = false;
+    TFFatura *kapali = Ac(sftAlisFaturasi);
+    QVERIFY(kapali);
+    const int kolon = kapali->Satirlar()->FindColumn(QStringLiteral("StokRaf"));
+    QVERIFY(kolon >= 0);
+    QVERIFY(!kapali->Satirlar()->Column(kolon).Visible);
+    kapali->InputControlManager()->SetModified(false);
+    kapali->close();
 
-        g_onizleme = {};
-        f->Button(QStringLiteral("btnSelectAll"))->trigger();
-        f->Button(QStringLiteral("btnSeriBilgileriYazdir"))->trigger();
-        QTRY_COMPARE(g_onizleme.Tasarim, QStringLiteral("SeriBilgileri"));
-        QCOMPARE(g_onizleme.Bolum, QStringLiteral("TSeri"));
-        QCOMPARE(g_onizleme.VeriSetleri.size(), 3);
-        const TRaporVeriSeti &liste = g_onizleme.VeriSetleri.at(0);
-        QCOMPARE(liste.Adi, QStringLiteral("Seri Bilgileri"));
-        QCOMPARE(liste.Satirlar.size(), 2);
-        QStringList karekodlar;
-        for (const QVariantList &v : liste.Satirlar)
-            karekodlar << v.value(2).toString();
-        karekodlar.sort();
-        QCOMPARE(karekodlar, (QStringList{QStringLiteral("010" "8690000000011" "21" "SEC1" "17" "300630" "10" "P1"),
-                                          QStringLiteral("010" "8690000000011" "21" "SEC3" "17" "300630" "10" "P1")}));
-        QCOMPARE(liste.Satirlar.at(0).value(7).toString(), QStringLiteral("SEÇİLEN İLAÇ"));
-        QCOMPARE(g_onizleme.VeriSetleri.at(1).Satirlar.value(0).value(0).toString(), QStringLiteral("SEÇİM DEPOSU"));
-    }
-
-    // Shelves in use: the "Rafı" column shows, and a product typed in
-    // brings its shelf onto the stored line; not in use: no column.
-    void shelfColumn()
-    {
-        TRecordedInteraction sessiz;
-        if (!TAppManager::GetInstance().EczaneParametreleri())
-            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
-        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-        QVERIFY(p);
-        const bool eski = p->RafTakip;
-        const auto geri = qScopeGuard([p, eski] { p->RafTakip = eski; });
-        auto yeniRaf = std::make_unique<TStokRaf>();
-        yeniRaf->SetKod(QStringLiteral("R1"));
-        yeniRaf->SetAciklama(QStringLiteral("A RAFI"));
-        TStokRaf &raf = d.manager->Save(std::move(yeniRaf));
-        const QString barkod = QStringLiteral("8691119990001");
-        const int stokId = d.Urun(barkod, QStringLiteral("RAFLI İLAÇ"), grup, {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
-        d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 100);
-        TStok *stok = d.manager->Find<TStok>(stokId);
-        QVERIFY(stok);
-        stok->SetRafi(&raf);
-        d.manager->Update(stok);
-        d.manager->Flush();
-        TCari *cari = d.Depo(QStringLiteral("RAF DEPOSU"));
-
-        p->RafTakip = false;
-        TFFatura *kapali = Ac(sftAlisFaturasi);
-        QVERIFY(kapali);
-        const int kolon = kapali->Satirlar()->FindColumn(QStringLiteral("StokRaf"));
-        QVERIFY(kolon >= 0);
-        QVERIFY(!kapali->Satirlar()->Column(kolon).Visible);
-        kapali->InputControlManager()->SetModified(false);
-        kapali->close();
-
-        p->RafTakip = true;
-        TFFatura *f = Ac(sftAlisFaturasi);
-        QVERIFY(f);
-        QVERIFY(f->Satirlar()->Column(kolon).Visible);
-        QCOMPARE(f->Satirlar()->Column(kolon).Caption, QStringLiteral("Rafı"));
-        QVERIFY(CariSec(f, QStringLiteral("RAF DEPOSU")));
-        f->edtFisNo->setText(QStringLiteral("RAF-1"));
-        QVERIFY(SatirGir(f, barkod, 1));
-        QTRY_COMPARE(f->Satirlar()->Value(0, kolon).toString(), QStringLiteral("A RAFI"));
-        const auto satirlar = f->faturaService().GetStokHareketleri();
-        QCOMPARE(satirlar.size(), 1);
-        QCOMPARE(satirlar.front()->StokRafId, raf.Id());
-    }
-
-    // A device line's lots: "Üts Lot Giriş" and "Yeni" of the serial bar
-    // open the lot window of a purchase on the line with the form's service;
-    // its units show on the line afterwards.
-    void deviceLotEntry()
-    {
-        TRecordedInteraction sessiz;
-        if (!TAppManager::GetInstance().EczaneParametreleri())
-            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
-        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-        const QString eskiToken = p->UTSToken;
-        p->UTSToken = QStringLiteral("token");
-        const auto geri = qScopeGuard([p, eskiToken] { p->UTSToken = eskiToken; });
-        const THookRegistration lot = PencereKaydet<TFSahteUtsLot>(QStringLiteral("TFTopluUtsGiris"));
-        g_lotAcilislari.clear();
-        TCari *cari = d.Depo(QStringLiteral("LOT DEPOSU"));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("LOT-1"));
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle({}, {{"UTS", QStringLiteral("T")}}), 3, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        s.Save();
-        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
-        QVERIFY(f);
-        const QString tid = f->Satirlar()->Value(0, f->Satirlar()->FindColumn(QStringLiteral("TransientId"))).toString();
-        QVERIFY(f->Button(QStringLiteral("btnUtsLotGiris"))->isVisible());
-        QVERIFY(f->Button(QStringLiteral("btnUtsLotGiris"))->isEnabled());
-        f->Button(QStringLiteral("btnUtsLotGiris"))->trigger();
-        QTRY_COMPARE(g_lotAcilislari, QStringList{tid + QStringLiteral("/1")});
-        f->Button(QStringLiteral("btnSeriNew"))->trigger();
-        QTRY_COMPARE(g_lotAcilislari.size(), 2);
-        QTRY_COMPARE(f->SeriHareketleri()->rowCount(), 2);
-        QCOMPARE(f->faturaService().GetSeriMiadHareketleri(tid).size(), 2);
-    }
-
-    void eDocumentCancellation_data()
-    {
-        QTest::addColumn<int>("belgeTipi");
-        QTest::addColumn<bool>("entegratorBasarili");
-        QTest::addColumn<QList<int>>("cevaplar");
-        QTest::addColumn<bool>("iptal");
-        QTest::addColumn<int>("cagri");
-        QTest::newRow("e-archive cancelled at the integrator") << int(ebtEArsiv) << true << QList<int>{mrYes} << true << 1;
-        QTest::newRow("e-archive refused by the integrator") << int(ebtEArsiv) << false << QList<int>{mrYes} << false << 1;
-        QTest::newRow("e-archive, No") << int(ebtEArsiv) << true << QList<int>{mrNo} << false << 0;
-        QTest::newRow("e-invoice after both questions") << int(ebtEFatura) << true << QList<int>{mrYes, mrYes} << true << 0;
-        QTest::newRow("e-invoice, second question No") << int(ebtEFatura) << true << QList<int>{mrYes, mrNo} << false << 0;
-    }
-    // "Fatura İptal" of a sent invoice: cancelled here only after the
-    // integrator's success (e-archive) or both answers (e-invoice); a refusal
-    // leaves the invoice, its lines and its stock as they were.
-    void eDocumentCancellation()
-    {
-        QFETCH(int, belgeTipi);
-        QFETCH(bool, entegratorBasarili);
-        QFETCH(QList<int>, cevaplar);
-        QFETCH(bool, iptal);
-        QFETCH(int, cagri);
-        TProgramParametreleriService ps;
-        std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
-        const TEFaturaKullanimTipi eski = p->EFaturaKullanimTipi;
-        p->EFaturaKullanimTipi = efktDigitalPlanet;
-        ps.SaveParametre(*p);
-        TAppManager::GetInstance().ProgramParametreleriniYukle();
-        const auto geri = qScopeGuard([eski] {
-            TProgramParametreleriService ps2;
-            std::unique_ptr<TProgramParametreleri> q = ps2.LoadParametre();
-            q->EFaturaKullanimTipi = eski;
-            ps2.SaveParametre(*q);
-            TAppManager::GetInstance().ProgramParametreleriniYukle();
-        });
-        QStringList istenen;
-        const THookRegistration iptalEdici = TFFatura::EArsivIptalEdici.Install([&](const QString &aNo) {
-            istenen << aNo;
-            TInvoiceResultDto r;
-            if (!entegratorBasarili) {
-                r.Result = dpError;
-                r.ResultDescription = QStringLiteral("Fatura bulunamadı");
-            }
-            return r;
-        });
-        TCari *cari = d.Depo(QStringLiteral("İPTAL DEPOSU %1").arg(QTest::currentDataTag()));
-        TFaturaService s(*d.manager);
-        s.New(sftAlisIadeFaturasi, false);
-        s.Entity()->SetCari(cari);
-        s.Entity()->SetNo(QStringLiteral("ARS2026%1").arg(d.n + 1000, 9, 10, QLatin1Char('0')));
-        s.Entity()->SetTarih(at(2026, 3, 1, 10));
-        TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, d.UrunEkle(), 1, 100);
-        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
-        s.Save();
-        s.Entity()->SetEBelgeTipi(TEBelgeTipi(belgeTipi));
-        s.Entity()->SetEBelgeGonderildi(true);
-        s.Save();
-        const int id = s.Entity()->Id();
-        const QString no = s.Entity()->No();
-        TFFatura *f = Ac(sftAlisIadeFaturasi, id);
-        QVERIFY(f);
-        QAction *buton = f->Button(QStringLiteral("btnIptal"));
-        QVERIFY(buton && buton->isVisible() && buton->isEnabled());
-        TRecordedInteraction kayit;
-        kayit.Record->Answers = std::deque<int>(cevaplar.begin(), cevaplar.end());
-        buton->trigger();
-        QCOMPARE(int(istenen.size()), cagri);
-        if (cagri)
-            QCOMPARE(istenen.first(), no);
-        const int satir = d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}).toInt();
-        const QString iptalMi = d.Value(QStringLiteral("SELECT IS_IPTAL FROM FATURA WHERE STOK_FIS_ID = $1"), {id}).toString();
-        QCOMPARE(iptalMi == QStringLiteral("T"), iptal);
-        QCOMPARE(satir, iptal ? 0 : 1);
-        QCOMPARE(buton->isEnabled(), !iptal);
-        if (belgeTipi == ebtEArsiv && cagri)
-            QVERIFY(kayit.Record->Texts(QStringLiteral("notification"))
-                        .contains(entegratorBasarili ? QStringLiteral("GIB Portal Başarılı|Fatura iptal edildi.")
-                                                     : QStringLiteral("GIB Portal Hata|Fatura bulunamadı")));
-        f->InputControlManager()->SetModified(false);
-        f->close();
-    }
-};
+    p->RafTakip = true;
+    TFFatura *f = Ac(sftAlisFaturasi);
+    QVERIFY(f);
+    QVERIFY(f->Satirlar()->Column(kolon).Visible);
+    QCOMPARE(f->Satirlar()->Column(kolon).Caption, QStringLiteral("Rafı"));
+    QVERIFY(CariSec(f, QStringLiteral("RAF DEPOSU")));
+    f->edtFisNo->setText(QStringLiteral("RAF-1"));
+    QVERIFY(SatirGir(f, barkod, 1));
+    QTRY_COMPARE(f->Satirlar()->Value(0, kolon).toString(), QStringLiteral("A RAFI"));
+    const auto satirlar = f->faturaService().GetStokHareketleri();
+    QCOMPARE(satirlar.size(), 1);
+    QCOMPARE(satirlar.front()->StokRafId, raf.Id());
+}
 
 QTEST_MAIN(tst_Fatura)
-#include "tst_fatura.moc"
+#include "moc_tst_fatura.cpp"
