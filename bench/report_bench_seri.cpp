@@ -55,6 +55,18 @@ void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam)
                                                  QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, false, 0)
                        .Satirlar.size());
     }, {}, miadi(false));
+    // The same two statements counted on the server: what reading the rows adds.
+    for (const bool seriOlsun : {true, false}) {
+        Rakam(aOrtam,
+              QStringLiteral("expiring packs in stock, two years ahead, %1, the statement alone (rows counted on the server)")
+                  .arg(seriOlsun ? QStringLiteral("per serial") : QStringLiteral("per product and expiry")),
+              500, [&] {
+                  const TRaporSorgu q = miadi(seriOlsun);
+                  const TRaporVeriSeti v =
+                      s.Calistir({QStringLiteral("SELECT count(x.*) FROM (") + q.Sql + QStringLiteral(") x"), q.Params});
+                  return v.Satirlar.value(0).value(0).toInt();
+              });
+    }
     Rakam(aOrtam, QStringLiteral("serial last state, every serial, with account columns"), 3000, [&] {
         return int(s.GetSeriSonDurum({}, {}, ssdtHepsi, false, {}, {}).Satirlar.size());
     }, {}, TStokRaporService::GetSeriSonDurumSorgusu({}, {}, ssdtHepsi, false, {}, {}));

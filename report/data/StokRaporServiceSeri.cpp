@@ -193,6 +193,8 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     if (aSeriDurum != 0)
         seri.Ekle(QStringLiteral("sm.SON_DURUMU = ?"), {aSeriDurum});
     QString paketler;
+    // Per product and expiry (owed drugs are listed per pack): no accounts.
+    const bool gruplu = !aBorcIlac && !aSeriOlsun;
     // The products of the packs for their once-per-product columns: read
     // from the serial table itself for the packs in stock, so that the
     // planner knows how many there are (it joins them by hash).
@@ -207,9 +209,18 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
                        " WHERE sm.SON_HAREKET_BOLUMU = 9%1"
                        " ORDER BY sm.ID, smh.CREATION_TIME DESC NULLS LAST, smh.ID DESC")
                        .arg(ve(seri));
-    } else {
+    } else if (aSeriOlsun) {
         paketler = QStringLiteral("SELECT sm.ID, sm.STOK_ID, sm.SERI_NO, sm.PARTI_NO, sm.MIAD_TARIHI, NULL::integer AS CARI_ID"
                                   " FROM SERI_MIAD sm WHERE sm.SON_DURUMU = 1%1")
+                       .arg(ve(seri));
+        urunleri = QStringLiteral("SELECT sm.STOK_ID FROM SERI_MIAD sm WHERE sm.SON_DURUMU = 1%1").arg(ve(seri));
+        urunDegerleri = seri.Degerler();
+    } else {
+        // Per product and expiry: the packs counted on their narrow key
+        // before the product's columns are joined (each product once in p,
+        // so the groups are the same), not grouped on the joined text.
+        paketler = QStringLiteral("SELECT sm.STOK_ID, sm.MIAD_TARIHI, max(sm.ID) AS ID, count(*) AS ADET"
+                                  " FROM SERI_MIAD sm WHERE sm.SON_DURUMU = 1%1 GROUP BY sm.STOK_ID, sm.MIAD_TARIHI")
                        .arg(ve(seri));
         urunleri = QStringLiteral("SELECT sm.STOK_ID FROM SERI_MIAD sm WHERE sm.SON_DURUMU = 1%1").arg(ve(seri));
         urunDegerleri = seri.Degerler();
@@ -229,16 +240,18 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     QString sql = QStringLiteral(
                       "WITH sr AS (%1),"
                       " p AS MATERIALIZED (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, dense_rank() OVER (ORDER BY s.URUN_ADI) AS SIRA,"
-                      " %4 AS FIYAT%2 FROM STOK s%5 WHERE s.ID IN (%6)%3),"
-                      " c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
-                      " FROM (SELECT DISTINCT CARI_ID FROM sr WHERE CARI_ID IS NOT NULL) x) ")
+                      " %4 AS FIYAT%2 FROM STOK s%5 WHERE s.ID IN (%6)%3)%7 ")
                       .arg(paketler,
                            bakiyeli ? QStringLiteral(", ") + BakiyeDegeri() + QStringLiteral(" AS MEVCUT") : QString(),
                            ve(urun), SatisFiyatiDegeri(),
                            (bakiyeli ? BakiyeKatilimi(QStringLiteral("s.ID")) : QString())
                                + SatisFiyatiKatilimi(QStringLiteral("s.ID")),
-                           urunleri);
-    const QString kaynak = QStringLiteral(" FROM sr JOIN p ON p.ID = sr.STOK_ID LEFT JOIN c ON c.CARI_ID = sr.CARI_ID")
+                           urunleri,
+                           gruplu ? QString()
+                                  : QStringLiteral(", c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
+                                                   " FROM (SELECT DISTINCT CARI_ID FROM sr WHERE CARI_ID IS NOT NULL) x)"));
+    const QString kaynak = QStringLiteral(" FROM sr JOIN p ON p.ID = sr.STOK_ID")
+                           + (gruplu ? QString() : QStringLiteral(" LEFT JOIN c ON c.CARI_ID = sr.CARI_ID"))
                            + bakiye.Where();
     if (aBorcIlac) {
         sql += QStringLiteral("SELECT sr.ID AS \"SeriMiadId\", p.ID AS \"StokId\", %1p.BARKOD_1 AS \"Barkod\","
@@ -254,12 +267,12 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
                               " p.FIYAT AS \"Tutar\", NULL::text AS \"HastaAdiSoyadi\"")
                + kaynak;
     } else {
-        sql += QStringLiteral("SELECT max(sr.ID) AS \"SeriMiadId\", p.ID AS \"StokId\", p.BARKOD_1 AS \"Barkod\","
+        sql += QStringLiteral("SELECT sr.ID AS \"SeriMiadId\", p.ID AS \"StokId\", p.BARKOD_1 AS \"Barkod\","
                               " p.URUN_ADI AS \"UrunAdi\", sr.MIAD_TARIHI AS \"MiadTarihi\","
-                              " count(*)::double precision AS \"Miktar\", p.FIYAT AS \"Fiyat\","
-                              " count(*) * p.FIYAT AS \"Tutar\", NULL::text AS \"SeriNo\", NULL::text AS \"PartiNo\","
+                              " sr.ADET::double precision AS \"Miktar\", p.FIYAT AS \"Fiyat\","
+                              " sr.ADET * p.FIYAT AS \"Tutar\", NULL::text AS \"SeriNo\", NULL::text AS \"PartiNo\","
                               " NULL::text AS \"HastaAdiSoyadi\"")
-               + kaynak + QStringLiteral(" GROUP BY sr.MIAD_TARIHI, p.SIRA, p.URUN_ADI, p.BARKOD_1, p.ID, p.FIYAT");
+               + kaynak;
     }
     sql += QStringLiteral(" ORDER BY ") + sirala;
     QVariantList params = seri.Degerler();

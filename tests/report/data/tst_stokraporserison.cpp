@@ -89,6 +89,23 @@ TRaporSorgu eskiMiadiDolanlar(const TRaporSorgu &aYeni)
     return eski;
 }
 
+// The expiring packs per product and expiry as they were worked out: the
+// per-serial list of the same conditions grouped on its joined columns.
+TRaporSorgu eskiUrunBazinda(const TRaporSorgu &aSeriBazinda, int aSiralama)
+{
+    const QString sirala = aSiralama == 1   ? QStringLiteral("x.\"UrunAdi\"")
+                           : aSiralama == 2 ? QStringLiteral("\"MiadTarihi\"")
+                                            : QStringLiteral("x.\"UrunAdi\", \"MiadTarihi\"");
+    const QString sql =
+        QStringLiteral("SELECT max(x.\"SeriMiadId\") AS \"SeriMiadId\", x.\"StokId\", x.\"Barkod\", x.\"UrunAdi\","
+                       " x.\"MiadTarihi\", count(*)::double precision AS \"Miktar\", x.\"Fiyat\","
+                       " count(*) * x.\"Fiyat\" AS \"Tutar\", NULL::text AS \"SeriNo\", NULL::text AS \"PartiNo\","
+                       " NULL::text AS \"HastaAdiSoyadi\" FROM (%1) x"
+                       " GROUP BY x.\"MiadTarihi\", x.\"UrunAdi\", x.\"Barkod\", x.\"StokId\", x.\"Fiyat\" ORDER BY %2")
+            .arg(aSeriBazinda.Sql, sirala);
+    return {sql, aSeriBazinda.Params};
+}
+
 QString metin(const QVariant &v)
 {
     if (v.isNull())
@@ -519,7 +536,14 @@ private slots:
         QFETCH(int, seriDurum);
         const TRaporSorgu yeni = S::MiadiDolanUrunlerListesi(ilk, son, durum, {}, enCok, enAz, siralama, borc, seriOlsun,
                                                              seriDurum);
-        const TRaporSorgu eski = eskiMiadiDolanlar(yeni);
+        // Per product and expiry the packs are counted before the product's
+        // columns are joined: compared with the per-serial rows grouped.
+        const TRaporSorgu eski =
+            !borc && !seriOlsun
+                ? eskiUrunBazinda(eskiMiadiDolanlar(S::MiadiDolanUrunlerListesi(ilk, son, durum, {}, enCok, enAz, 0,
+                                                                                borc, true, seriDurum)),
+                                  siralama)
+                : eskiMiadiDolanlar(yeni);
         QVERIFY(eski.Sql != yeni.Sql);
         const QStringList sira = siralama == 1   ? QStringList{QStringLiteral("UrunAdi")}
                                  : siralama == 2 ? QStringList{QStringLiteral("MiadTarihi")}

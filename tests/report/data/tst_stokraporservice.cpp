@@ -81,6 +81,7 @@ private slots:
     void envanter();
     void secimListeleri();
     void saatBicimiHatali();
+    void tekrarlananRaporDegerlerineGorePlanlanir();
 
 private:
     QSqlDatabase m_db;
@@ -615,6 +616,23 @@ void TestStokRaporService::saatBicimiHatali()
     f.BaslangicSaat = QStringLiteral("08:00:00");
     f.minFiyat = QStringLiteral("on");
     QVERIFY_THROWS_EXCEPTION(Exception, TStokRaporService::GetStokHareketListesiSorgusu(f));
+}
+
+// The connection keeps a report's statement prepared; from its sixth call
+// the server would run one plan made for any values (for a date range, one
+// guessed for a few rows). Each call is planned for its own values.
+void TestStokRaporService::tekrarlananRaporDegerlerineGorePlanlanir()
+{
+    const QDate bugun(2024, 3, 1);
+    for (int i = 0; i < 8; ++i)
+        m_servis->GetMiadiDolanUrunlerListesi(bugun, bugun.addMonths(i + 1), dtipHepsi, {}, QStringLiteral("999999"),
+                                              QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, true, 0);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SELECT coalesce(sum(generic_plans), -1), coalesce(sum(custom_plans), 0)"
+                                  " FROM pg_prepared_statements WHERE statement ILIKE '%SERI_MIAD sm%'")));
+    QVERIFY(q.next());
+    QVERIFY2(q.value(1).toLongLong() >= 8, qPrintable(q.value(1).toString()));
+    QCOMPARE(q.value(0).toLongLong(), 0LL);
 }
 
 QTEST_GUILESS_MAIN(TestStokRaporService)
