@@ -421,7 +421,7 @@ void tst_Fatura::shelfColumn()
     stok->SetRafi(&raf);
     d.manager->Update(stok);
     d.manager->Flush();
-    TCari *cari = d.Depo(QStringLiteral("RAF DEPOSU"));
+    d.Depo(QStringLiteral("RAF DEPOSU"));
 
     p->RafTakip = false;
     TFFatura *kapali = Ac(sftAlisFaturasi);
