@@ -3495,8 +3495,11 @@ BEGIN
                CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID
                     WHEN h.FIS_TIPI IN (2, 9) THEN f.CARI_ID END AS HASTA
         FROM STOK_HAREKET h
-        LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
-        LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+        -- each line finds its document and prescription by key: a hash of
+        -- every prescription would be read past the cache as the data grows
+        LEFT JOIN LATERAL (SELECT f.CARI_ID FROM STOK_FIS f WHERE f.ID = h.STOK_FIS_ID OFFSET 0) f ON true
+        LEFT JOIN LATERAL (SELECT r.STOK_FIS_ID, r.RAPORLU, r.ALIS_TARIHI, r.HASTA_CARI_ID FROM RECETE r
+                           WHERE r.STOK_FIS_ID = h.STOK_FIS_ID OFFSET 0) r ON true
         WHERE h.ILAC_BITIM_TARIHI >= bas AND h.ILAC_BITIM_TARIHI < son + 1
           AND (tip = '0' OR (tip = '1' AND h.FIS_TIPI = 3 AND h.RAPORLU_ILAC = 'T') OR (tip = '2' AND h.FIS_TIPI = 2))
           AND (r.STOK_FIS_ID IS NULL OR r.RAPORLU IS NULL OR h.RAPORLU_ILAC = 'T')
@@ -3505,7 +3508,7 @@ BEGIN
                dbo.GetCariGsm(a.HASTA) AS GSM, fh.GSM_2 AS GSM_1, dbo.GetCariHesapUnvani(a.HASTA) AS ADI_SOYADI,
                ha.TC_KIMLIK_NO AS TC, a.ID AS SIRA
         FROM ana a
-        JOIN STOK s ON s.ID = a.STOK_ID
+        CROSS JOIN LATERAL (SELECT s.URUN_ADI, s.FIRMA_ID, s.URUN_GRUBU_ID FROM STOK s WHERE s.ID = a.STOK_ID OFFSET 0) s
         JOIN CARIBASE cb ON cb.ID = a.HASTA AND cb.DURUM = 'T'
         LEFT JOIN HASTA ha ON ha.CARI_ID = a.HASTA
         LEFT JOIN HASTA fh ON fh.CARI_ID = a.FIS_CARI_ID
@@ -3516,7 +3519,8 @@ BEGIN
           AND (coalesce(UrunGrubu, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN UrunGrubu) > 0)
           AND (BaslangicCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) >= hastaBas)
           AND (BitisCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) <= hastaBit)
-          -- only those who did not come back for the medicine
+          -- only those who did not come back for the medicine: the
+          -- patient's prescriptions since then (IDX_RECETE_HASTA_ALIS)
           AND (SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
                 FROM STOK_HAREKET gh JOIN RECETE gr ON gr.STOK_FIS_ID = gh.STOK_FIS_ID
                 WHERE gh.STOK_ID = a.STOK_ID AND gr.HASTA_CARI_ID = a.HASTA

@@ -1,0 +1,219 @@
+#pragma once
+
+// The patient-medicine and reminder lists as they were before their joins
+// were rewritten to read by key, kept word for word in schema "earlier" so
+// that a test can compare every answer of the new bodies with the old.
+
+#include "tests/db/ObjectsDatabase.h"
+
+namespace kalmora::test {
+
+inline void createEarlierListBodies(QSqlDatabase &db)
+{
+    exec(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS earlier"));
+    exec(db, QStringLiteral(R"sql(
+CREATE FUNCTION earlier.GetHastaIlaclari(BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer,
+    BaslangicUrunId integer, BitisUrunId integer, BaslangicHastaId integer, durum varchar,
+    FirmaIdList varchar, ozelGrup1IdList varchar, ozelGrup2IdList varchar, ozelGrup3IdList varchar,
+    EnFazla integer DEFAULT 0)
+RETURNS TABLE (
+    ID integer, STOK_ID integer, OLD_DATA integer, BARKOD varchar(255), URUN_ADI varchar(255), HASTA_ID integer,
+    HASTA_ADI varchar(255), HASTA_SOYADI varchar(255), HASTA_TC_KIMLIK varchar(255), KURUM_ID integer,
+    FIRMA varchar(255), ADET integer, FIYAT double precision, TUTAR double precision, FIS_TIPI varchar(255),
+    ISLEM_TARIHI timestamp)
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+-- a year is some 150,000 wide rows: sorted in memory, run without JIT
+SET work_mem = '64MB'
+SET jit = off
+AS $$
+#variable_conflict use_column
+DECLARE
+  -- the period as values of the call, so the plan reads only its dates
+  -- from the sales-by-date indexes
+  v_bas date := dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date;
+  v_son date := dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1;
+BEGIN
+  RETURN QUERY
+    WITH sinir AS (
+        -- the product range by name; the older program's rows use the old
+        -- names of the two products where they have one
+        SELECT (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BaslangicUrunId) AS bas_adi,
+               (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BitisUrunId) AS bit_adi,
+               coalesce((SELECT os.URUNADI FROM STOK s JOIN kalmora_fb.STOK os ON os.ID = s.FB_ID WHERE s.ID = BaslangicUrunId),
+                        (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BaslangicUrunId)) AS eski_bas_adi,
+               coalesce((SELECT os.URUNADI FROM STOK s JOIN kalmora_fb.STOK os ON os.ID = s.FB_ID WHERE s.ID = BitisUrunId),
+                        (SELECT s.URUN_ADI FROM STOK s WHERE s.ID = BitisUrunId)) AS eski_bit_adi,
+               (SELECT cb.FB_ID FROM CARIBASE cb WHERE cb.ID = BaslangicHastaId) AS eski_hasta
+    ), satirlar AS (
+        -- EnFazla > 0: only the first rows in the list's order (a screen's
+        -- first page). The plan is made for the call's values, so without a
+        -- bound the CASE keys fold to constants and no branch sorts.
+        (SELECT h.STOK_ID, 0 AS OLD_DATA, s.BARKOD_1 AS BARKOD, s.URUN_ADI, x.HASTA_ID, ha.ADI AS HASTA_ADI,
+               ha.SOYADI AS HASTA_SOYADI, ha.TC_KIMLIK_NO AS TC,
+               CASE WHEN f.FIS_TIPI = 3 THEN r.KURUM_CARI_ID END AS KURUM_ID, fi.ACIKLAMA AS FIRMA,
+               h.MIKTAR, h.FIYAT,
+               CASE WHEN f.FIS_TIPI = 3 THEN 'Reçeteli Satışlar' ELSE 'Perakende Satışlar' END AS FIS_TIPI,
+               f.TARIH AS ISLEM_TARIHI, h.ID AS SIRA
+        FROM STOK_FIS f
+        CROSS JOIN sinir
+        JOIN STOK_HAREKET h ON h.STOK_FIS_ID = f.ID
+        JOIN STOK s ON s.ID = h.STOK_ID
+        LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID
+        CROSS JOIN LATERAL (SELECT CASE WHEN f.FIS_TIPI = 3 THEN coalesce(f.CARI_ID, r.HASTA_CARI_ID)
+                                        ELSE f.CARI_ID END AS HASTA_ID) x
+        JOIN HASTA ha ON ha.CARI_ID = x.HASTA_ID
+        LEFT JOIN GRUP fi ON fi.ID = s.FIRMA_ID
+        WHERE f.FIS_TIPI IN (2, 3)
+          AND f.TARIH >= v_bas AND f.TARIH < v_son
+          AND (BaslangicUrunId = -1 OR s.URUN_ADI >= sinir.bas_adi)
+          AND (BitisUrunId = -1 OR s.URUN_ADI <= sinir.bit_adi)
+          AND (BaslangicHastaId = -1 OR x.HASTA_ID = BaslangicHastaId)
+          AND (coalesce(ozelGrup1IdList, '') = '' OR position(',' || ha.OZEL_GRUP_1_ID || ',' IN ozelGrup1IdList) > 0)
+          AND (coalesce(ozelGrup2IdList, '') = '' OR position(',' || ha.OZEL_GRUP_2_ID || ',' IN ozelGrup2IdList) > 0)
+          AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || ha.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
+          AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+          AND (GetHastaIlaclari.durum = 'H' OR s.DURUM = GetHastaIlaclari.durum)
+        ORDER BY CASE WHEN EnFazla > 0 THEN f.TARIH END, CASE WHEN EnFazla > 0 THEN h.ID END
+        LIMIT nullif(EnFazla, 0))
+        UNION ALL
+        (SELECT o.URUNKARTID, 1, os.BARKOD1, os.URUNADI, rk.HASTAKARTID, oh.ADI, oh.SADI, oh.TCKIMNO,
+               CASE WHEN o.ISLEMYERI IN (22, 23) THEN rk.KURUMKARTID END, gr.GROUPNAME,
+               o.RAFAGIRENCIKAN, o.FIYAT,
+               CASE o.ISLEMYERI WHEN 21 THEN 'Perakede Satış' WHEN 22 THEN 'Reçeteli Satış' ELSE 'SGK Reçeteli Satış' END,
+               o.ISLEMTARIHI, o.ID
+        FROM kalmora_fb.STOKHAR o
+        CROSS JOIN sinir
+        JOIN kalmora_fb.RECKART rk ON rk.ID = o.ISLEMNO
+        JOIN kalmora_fb.STOK os ON os.ID = o.URUNKARTID
+        LEFT JOIN kalmora_fb.HASTA oh ON oh.ID = rk.HASTAKARTID
+        LEFT JOIN kalmora_fb."group" gr ON gr.ID = os.FIRMAID
+        WHERE o.ISLEMYERI IN (21, 22, 23)
+          AND o.ISLEMTARIHI >= v_bas AND o.ISLEMTARIHI < v_son
+          AND (BaslangicUrunId = -1 OR os.URUNADI >= sinir.eski_bas_adi)
+          AND (BitisUrunId = -1 OR os.URUNADI <= sinir.eski_bit_adi)
+          AND (BaslangicHastaId = -1 OR rk.HASTAKARTID = sinir.eski_hasta)
+          AND (coalesce(FirmaIdList, '') = '' OR position(',' || os.FIRMAID || ',' IN FirmaIdList) > 0)
+          AND (GetHastaIlaclari.durum = 'H' OR os.DURUM = CASE GetHastaIlaclari.durum WHEN 'T' THEN 1 WHEN 'F' THEN 0 END)
+        ORDER BY CASE WHEN EnFazla > 0 THEN o.ISLEMTARIHI END, CASE WHEN EnFazla > 0 THEN o.ID END
+        LIMIT nullif(EnFazla, 0))
+    )
+    SELECT (row_number() OVER (ORDER BY t.OLD_DATA, t.ISLEM_TARIHI, t.SIRA))::integer,
+           t.STOK_ID, t.OLD_DATA, t.BARKOD::varchar, t.URUN_ADI::varchar, t.HASTA_ID, t.HASTA_ADI::varchar,
+           t.HASTA_SOYADI::varchar, t.TC::varchar, t.KURUM_ID, t.FIRMA::varchar, trunc(t.MIKTAR)::integer,
+           t.FIYAT::double precision, (trunc(t.MIKTAR) * t.FIYAT)::double precision, t.FIS_TIPI::varchar,
+           t.ISLEM_TARIHI::timestamp
+    FROM satirlar t
+    -- the window's own order (the same as by its number): no second sort
+    ORDER BY t.OLD_DATA, t.ISLEM_TARIHI, t.SIRA
+    LIMIT nullif(EnFazla, 0);
+END
+$$
+)sql"));
+    exec(db, QStringLiteral(R"sql(
+CREATE FUNCTION earlier.GetSmsGonderimListesi(
+    BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer,
+    fbBasTarih double precision, fbBitTarih double precision,
+    BaslangicUrunId integer, BitisUrunId integer, BaslangicCariId integer, BitisCariId integer,
+    FirmaIdList varchar, FisTipi varchar, UrunGrubu varchar)
+RETURNS TABLE (
+    ID integer, CARI_ID integer, OLD_DATA integer, ILAC_BITIM_TARIHI date, URUN_ADI varchar(255),
+    GSM varchar(255), GSM_1 varchar(255), ADI_SOYADI varchar(255), TC_KIMLIK varchar(255))
+LANGUAGE plpgsql STABLE
+SET jit = off
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+DECLARE
+    bas constant date := dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date;
+    son constant date := dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date;
+    tip constant text := coalesce(FisTipi, '');
+    urunBas varchar; urunBit varchar;
+    hastaBas varchar; hastaBit varchar; eskiHastaBas varchar; eskiHastaBit varchar;
+BEGIN
+    IF tip NOT IN ('0', '1', '2') THEN
+        RETURN;
+    END IF;
+    SELECT s.URUN_ADI INTO urunBas FROM STOK s WHERE s.ID = BaslangicUrunId;
+    SELECT s.URUN_ADI INTO urunBit FROM STOK s WHERE s.ID = BitisUrunId;
+    SELECT ha.ADI || ' ' || ha.SOYADI, coalesce(oh.ADI || ' ' || oh.SADI, ha.ADI || ' ' || ha.SOYADI)
+      INTO hastaBas, eskiHastaBas
+    FROM CARIBASE cb LEFT JOIN HASTA ha ON ha.CARI_ID = cb.ID LEFT JOIN kalmora_fb.HASTA oh ON oh.ID = cb.FB_ID
+    WHERE cb.ID = BaslangicCariId;
+    SELECT ha.ADI || ' ' || ha.SOYADI, coalesce(oh.ADI || ' ' || oh.SADI, ha.ADI || ' ' || ha.SOYADI)
+      INTO hastaBit, eskiHastaBit
+    FROM CARIBASE cb LEFT JOIN HASTA ha ON ha.CARI_ID = cb.ID LEFT JOIN kalmora_fb.HASTA oh ON oh.ID = cb.FB_ID
+    WHERE cb.ID = BitisCariId;
+
+    RETURN QUERY
+    WITH ana AS (
+        SELECT h.ID, h.STOK_ID, h.ILAC_BITIM_TARIHI, f.CARI_ID AS FIS_CARI_ID, r.ALIS_TARIHI AS R_ALIS_TARIHI,
+               CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID
+                    WHEN h.FIS_TIPI IN (2, 9) THEN f.CARI_ID END AS HASTA
+        FROM STOK_HAREKET h
+        LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
+        LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+        WHERE h.ILAC_BITIM_TARIHI >= bas AND h.ILAC_BITIM_TARIHI < son + 1
+          AND (tip = '0' OR (tip = '1' AND h.FIS_TIPI = 3 AND h.RAPORLU_ILAC = 'T') OR (tip = '2' AND h.FIS_TIPI = 2))
+          AND (r.STOK_FIS_ID IS NULL OR r.RAPORLU IS NULL OR h.RAPORLU_ILAC = 'T')
+    ), satirlar AS (
+        SELECT a.HASTA AS CARI_ID, 0 AS OLD_DATA, a.ILAC_BITIM_TARIHI::date AS BITIM, s.URUN_ADI,
+               dbo.GetCariGsm(a.HASTA) AS GSM, fh.GSM_2 AS GSM_1, dbo.GetCariHesapUnvani(a.HASTA) AS ADI_SOYADI,
+               ha.TC_KIMLIK_NO AS TC, a.ID AS SIRA
+        FROM ana a
+        JOIN STOK s ON s.ID = a.STOK_ID
+        JOIN CARIBASE cb ON cb.ID = a.HASTA AND cb.DURUM = 'T'
+        LEFT JOIN HASTA ha ON ha.CARI_ID = a.HASTA
+        LEFT JOIN HASTA fh ON fh.CARI_ID = a.FIS_CARI_ID
+        WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
+          AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
+          AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+          -- the ticked product groups (ids with a comma before and after)
+          AND (coalesce(UrunGrubu, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN UrunGrubu) > 0)
+          AND (BaslangicCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) >= hastaBas)
+          AND (BitisCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) <= hastaBit)
+          -- only those who did not come back for the medicine
+          AND (SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
+                FROM STOK_HAREKET gh JOIN RECETE gr ON gr.STOK_FIS_ID = gh.STOK_FIS_ID
+                WHERE gh.STOK_ID = a.STOK_ID AND gr.HASTA_CARI_ID = a.HASTA
+                  AND gr.ALIS_TARIHI >= date_trunc('day', a.R_ALIS_TARIHI)
+                  AND gr.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day') = 0
+        UNION ALL
+        SELECT oh.ID, 1, (DATE '1900-01-01' + (o.DOVIZID - 2)), os.URUNADI, oh.GSM, oh.GSM2,
+               oh.ADI || ' ' || oh.SADI, oh.TCKIMNO, o.ID
+        FROM kalmora_fb.STOKHAR o
+        JOIN kalmora_fb.RECKART rk ON rk.ID = o.ISLEMNO
+        JOIN kalmora_fb.HASTA oh ON oh.ID = rk.HASTAKARTID AND oh.DURUM = 1
+        JOIN kalmora_fb.STOK os ON os.ID = o.URUNKARTID
+        WHERE tip IN ('0', '1') AND o.ISLEMYERI IN (22, 23) AND o.IRSMALFAZLASI_RHASTATIPI IN (2, 3)
+          AND o.DOVIZID BETWEEN fbBasTarih AND fbBitTarih
+          AND (BaslangicUrunId = -1 OR os.URUNADI >= urunBas)
+          AND (BitisUrunId = -1 OR os.URUNADI <= urunBit)
+          AND (coalesce(FirmaIdList, '') = '' OR position(',' || os.FIRMAID || ',' IN FirmaIdList) > 0)
+          AND (BaslangicCariId = -1 OR oh.ADI || ' ' || oh.SADI >= eskiHastaBas)
+          AND (BitisCariId = -1 OR oh.ADI || ' ' || oh.SADI <= eskiHastaBit)
+        UNION ALL
+        SELECT oh.ID, 1, (DATE '1900-01-01' + (e.DOVIZID - 2)), os.URUNADI, oh.GSM, oh.GSM2,
+               oh.ADI || ' ' || oh.SADI, oh.TCKIMNO, 0
+        FROM kalmora_fb.EXTINFO e
+        JOIN kalmora_fb.HASTA oh ON oh.ID = e.KARTID AND oh.DURUM = 1
+        JOIN kalmora_fb.STOK os ON os.ID = e.TIPID
+        WHERE tip IN ('0', '2') AND e.ISLEMYERI = 35 AND e.ISLEMTIPI = 0
+          AND e.DOVIZID BETWEEN fbBasTarih AND fbBitTarih
+          AND (BaslangicUrunId = -1 OR os.URUNADI >= urunBas)
+          AND (BitisUrunId = -1 OR os.URUNADI <= urunBit)
+          AND (coalesce(FirmaIdList, '') = '' OR position(',' || os.FIRMAID || ',' IN FirmaIdList) > 0)
+          AND (BaslangicCariId = -1 OR oh.ADI || ' ' || oh.SADI >= eskiHastaBas)
+          AND (BitisCariId = -1 OR oh.ADI || ' ' || oh.SADI <= eskiHastaBit)
+    )
+    SELECT (row_number() OVER (ORDER BY t.ADI_SOYADI, t.OLD_DATA, t.BITIM, t.SIRA))::integer,
+           t.CARI_ID, t.OLD_DATA, t.BITIM, t.URUN_ADI::varchar, t.GSM::varchar, t.GSM_1::varchar,
+           t.ADI_SOYADI::varchar, t.TC::varchar
+    FROM satirlar t
+    ORDER BY 1;
+END;
+$$
+)sql"));
+}
+
+} // namespace kalmora::test
