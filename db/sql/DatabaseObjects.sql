@@ -2550,10 +2550,13 @@ BEGIN
     ), fb AS (
         SELECT s.FB_ID FROM STOK s WHERE s.ID = stokId
     ), satirlar AS (
-        -- sales: serials of the lines of retail and prescription sales in the period
+        -- sales: serials of the lines of retail and prescription sales in the
+        -- period, each line's serial movements found by the line (a hash of
+        -- every serial movement would read the whole table at every call)
         SELECT 0 AS OLD_DATA, sm.BARKOD, s.URUN_ADI, sm.SERI_NO, sm.PARTI_NO, sm.MIAD_TARIHI
-        FROM SERI_MIAD_HAREKET smh
-        JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID
+        FROM STOK_HAREKET h
+        CROSS JOIN LATERAL (SELECT smh.SERI_MIAD_ID FROM SERI_MIAD_HAREKET smh
+                            WHERE smh.STOK_HAREKET_ID = h.ID OFFSET 0) smh
         JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID
         LEFT JOIN STOK s ON s.ID = sm.STOK_ID
         CROSS JOIN d

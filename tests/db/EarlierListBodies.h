@@ -1,6 +1,6 @@
 #pragma once
 
-// The patient-medicine and reminder lists as they were before their joins
+// The patient-medicine, reminder and drug-tracking serial lists as they were before their joins
 // were rewritten to read by key, kept word for word in schema "earlier" so
 // that a test can compare every answer of the new bodies with the old.
 
@@ -212,6 +212,82 @@ BEGIN
     FROM satirlar t
     ORDER BY 1;
 END;
+$$
+)sql"));
+    exec(db, QStringLiteral(R"sql(
+CREATE FUNCTION earlier.GetItsRaporListesi(BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer, raporTipi integer, stokId integer)
+RETURNS TABLE (
+    ID integer, OLD_DATA integer, BARKOD varchar(255), URUN_ADI varchar(255), SERI_NO varchar(255),
+    PARTI_NO varchar(255), MIAD_TARIH timestamp, DURUM varchar(255), KAREKOD varchar(255))
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
+    WITH d AS (
+        SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
+               dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
+    ), fb AS (
+        SELECT s.FB_ID FROM STOK s WHERE s.ID = stokId
+    ), satirlar AS (
+        -- sales: serials of the lines of retail and prescription sales in the period
+        SELECT 0 AS OLD_DATA, sm.BARKOD, s.URUN_ADI, sm.SERI_NO, sm.PARTI_NO, sm.MIAD_TARIHI
+        FROM SERI_MIAD_HAREKET smh
+        JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID
+        JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID
+        LEFT JOIN STOK s ON s.ID = sm.STOK_ID
+        CROSS JOIN d
+        WHERE raporTipi = 0 AND h.FIS_TIPI IN (2, 3)
+          AND h.ISLEM_TARIHI >= d.bas AND h.ISLEM_TARIHI < d.son
+          AND (stokId = 0 OR sm.STOK_ID = stokId)
+        UNION ALL
+        -- on hand at the start date: some incoming and no outgoing movement up
+        -- to that day; carry-over rows are left out, the older program's
+        -- serials below stand for them
+        SELECT 0, sm.BARKOD, s.URUN_ADI, sm.SERI_NO, sm.PARTI_NO, sm.MIAD_TARIHI
+        FROM SERI_MIAD sm
+        LEFT JOIN STOK s ON s.ID = sm.STOK_ID
+        CROSS JOIN d
+        WHERE raporTipi <> 0 AND (stokId = 0 OR sm.STOK_ID = stokId)
+          AND EXISTS (SELECT 1 FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID
+                      WHERE smh.SERI_MIAD_ID = sm.ID AND smh.HAREKET_TIPI = 1
+                        AND h.ISLEM_TARIHI < d.bas + 1 AND h.ACIKLAMA <> 'Devir')
+          AND NOT EXISTS (SELECT 1 FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID
+                          WHERE smh.SERI_MIAD_ID = sm.ID AND smh.HAREKET_TIPI = 2
+                            AND h.ISLEM_TARIHI < d.bas + 1 AND h.ACIKLAMA <> 'Devir')
+        UNION ALL
+        -- the older program's sales
+        SELECT 1, os.BARKOD, st.URUNADI, os.SERINO, os.PARTINO, os.MIADTARIHI
+        FROM kalmora_fb.STK_SERIHAR osh
+        JOIN kalmora_fb.STOKHAR o ON o.ID = osh.FISHARID
+        JOIN kalmora_fb.STK_SERI os ON os.ID = osh.SERIID
+        LEFT JOIN kalmora_fb.STOK st ON st.ID = os.STOKKARTID
+        CROSS JOIN d
+        WHERE raporTipi = 0 AND o.ISLEMTIPI = 'C' AND o.ISLEMYERI IN (21, 22, 23, 52)
+          AND o.ISLEMTARIHI >= d.bas AND o.ISLEMTARIHI < d.son
+          AND (stokId = 0 OR os.STOKKARTID = (SELECT fb.FB_ID FROM fb))
+        UNION ALL
+        -- the older program's serials on hand at the start date
+        SELECT 1, os.BARKOD, st.URUNADI, os.SERINO, os.PARTINO, os.MIADTARIHI
+        FROM kalmora_fb.STK_SERI os
+        LEFT JOIN kalmora_fb.STOK st ON st.ID = os.STOKKARTID
+        CROSS JOIN d
+        WHERE raporTipi <> 0
+          AND (stokId = 0 OR os.STOKKARTID = (SELECT fb.FB_ID FROM fb))
+          AND EXISTS (SELECT 1 FROM kalmora_fb.STK_SERIHAR osh JOIN kalmora_fb.STOKHAR o ON o.ID = osh.FISHARID
+                      WHERE osh.SERIID = os.ID AND o.ISLEMTIPI = 'G' AND o.ISLEMTARIHI < d.bas + 1)
+          AND NOT EXISTS (SELECT 1 FROM kalmora_fb.STK_SERIHAR osh JOIN kalmora_fb.STOKHAR o ON o.ID = osh.FISHARID
+                          WHERE osh.SERIID = os.ID AND o.ISLEMTIPI = 'C' AND o.ISLEMTARIHI < d.bas + 1)
+    )
+    SELECT (row_number() OVER (ORDER BY t.BARKOD, t.OLD_DATA, t.SERI_NO, t.PARTI_NO))::integer,
+           t.OLD_DATA, t.BARKOD::varchar, t.URUN_ADI::varchar, t.SERI_NO::varchar, t.PARTI_NO::varchar,
+           t.MIAD_TARIHI::timestamp, ''::varchar,
+           dbo.KarekodOlustur(t.BARKOD, t.SERI_NO, t.PARTI_NO, t.MIAD_TARIHI::date)::varchar
+    FROM satirlar t
+    WHERE coalesce(t.SERI_NO, '') <> '' AND coalesce(t.PARTI_NO, '') <> ''
+    ORDER BY 1;
+END
 $$
 )sql"));
 }

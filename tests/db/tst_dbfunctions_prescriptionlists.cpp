@@ -333,10 +333,11 @@ void TestDbFunctionsPrescriptionLists::smsLeavesOutPatientsWhoCameBack()
     QCOMPARE(gelen[0][0].toInt(), 1);
 }
 
-// The patient-medicine and reminder lists read their rows by key now; every
-// answer, row for row and column for column, is the one of their earlier
-// bodies (schema "earlier"), on the fixture and on one where a patient came
-// back for a medicine, passive patients and products without a company.
+// The patient-medicine, reminder and tracked-serial lists read their rows by
+// key now; every answer, row for row and column for column, is the one of
+// their earlier bodies (schema "earlier"), on the fixture and on one where a
+// patient came back for a medicine, passive patients and products without a
+// company.
 void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody_data()
 {
     QTest::addColumn<QString>("function");
@@ -375,6 +376,13 @@ void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody_data()
     QTest::newRow("reminders, firm") << sg << sms(-1, -1, -1, -1, QStringLiteral(",501,"), "0", QString());
     QTest::newRow("reminders, product group")
         << sg << sms(-1, -1, -1, -1, QString(), "0", QStringLiteral(",%1,").arg(UrunGrubu));
+
+    const QString its = QStringLiteral("GetItsRaporListesi");
+    for (const int raporTipi : {0, 1})
+        for (const int stokId : {0, int(Aspirin), int(Cipro)})
+            QTest::newRow(qPrintable(QStringLiteral("tracked serials, report %1, product %2").arg(raporTipi).arg(stokId)))
+                << its << QVariantList{1, 1, 2024, 31, 12, 2024, raporTipi, stokId};
+    QTest::newRow("tracked serials, one month") << its << QVariantList{1, 2, 2024, 29, 2, 2024, 0, 0};
 }
 
 void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody()
@@ -410,7 +418,8 @@ void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody()
     const auto now = rows(db, call.arg(QStringLiteral("dbo")), args);
     const auto earlier = rows(db, call.arg(QStringLiteral("earlier")), args);
     QCOMPARE(now, earlier);
-    if (QByteArray(QTest::currentDataTag()).endsWith("all") || QByteArray(QTest::currentDataTag()).endsWith("kind 0"))
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag.endsWith("all") || tag.endsWith("kind 0") || tag.endsWith("report 0, product 0"))
         QVERIFY2(!now.isEmpty(), "the case compares no rows");
 }
 
