@@ -3051,14 +3051,17 @@ BEGIN
           AND rk.KURUMKARTID = (SELECT cb.FB_ID FROM CARIBASE cb WHERE cb.ID = kurumId)
           AND rk.ISLEMTARIHI >= d.bas AND rk.ISLEMTARIHI < d.son
         UNION ALL
+        -- the period's documents from their date (IDX_STOK_FIS_TARIH), each
+        -- one's prescription by its key: the institution's prescriptions of
+        -- every year are not read
         SELECT 0, h.STOK_ID, s.URUN_ADI, f.TARIH, h.FIYAT, h.MIKTAR, h.ID
-        FROM RECETE r
+        FROM STOK_FIS f
         CROSS JOIN d
-        JOIN STOK_FIS f ON f.ID = r.STOK_FIS_ID
+        CROSS JOIN LATERAL (SELECT r.STOK_FIS_ID FROM RECETE r
+                            WHERE r.STOK_FIS_ID = f.ID AND r.KURUM_CARI_ID = kurumId OFFSET 0) r
         JOIN STOK_HAREKET h ON h.STOK_FIS_ID = r.STOK_FIS_ID
         LEFT JOIN STOK s ON s.ID = h.STOK_ID
-        WHERE r.KURUM_CARI_ID = kurumId
-          AND f.TARIH >= d.bas AND f.TARIH < d.son
+        WHERE f.TARIH >= d.bas AND f.TARIH < d.son
     )
     SELECT (row_number() OVER (ORDER BY t.OLD_DATA DESC, t.TARIH, t.SIRA))::integer,
            t.OLD_DATA, t.STOK_ID, t.URUN_ADI::varchar, t.TARIH::timestamp, t.FIYAT::double precision,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The patient-medicine, reminder and drug-tracking serial lists as they were before their joins
+// The patient-medicine, reminder, drug-tracking serial and institution lists as they were before their joins
 // were rewritten to read by key, kept word for word in schema "earlier" so
 // that a test can compare every answer of the new bodies with the old.
 
@@ -286,6 +286,48 @@ BEGIN
            dbo.KarekodOlustur(t.BARKOD, t.SERI_NO, t.PARTI_NO, t.MIAD_TARIHI::date)::varchar
     FROM satirlar t
     WHERE coalesce(t.SERI_NO, '') <> '' AND coalesce(t.PARTI_NO, '') <> ''
+    ORDER BY 1;
+END
+$$
+)sql"));
+    exec(db, QStringLiteral(R"sql(
+CREATE FUNCTION earlier.GetKurumHastaIlacList(BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer, kurumId integer)
+RETURNS TABLE (
+    ID integer, OLD_DATA integer, STOK_ID integer, URUN_ADI varchar(255), TARIH timestamp,
+    FIYAT double precision, ADET double precision, TUTAR double precision)
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
+    WITH d AS (
+        SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
+               dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
+    ), satirlar AS (
+        SELECT 1 AS OLD_DATA, o.URUNKARTID AS STOK_ID, os.URUNADI AS URUN_ADI, rk.ISLEMTARIHI AS TARIH,
+               o.FIYAT, o.RAFAGIRENCIKAN AS ADET, o.ID AS SIRA
+        FROM kalmora_fb.STOKHAR o
+        CROSS JOIN d
+        JOIN kalmora_fb.RECKART rk ON rk.ID = o.ISLEMNO
+        LEFT JOIN kalmora_fb.STOK os ON os.ID = o.URUNKARTID
+        WHERE o.ISLEMYERI IN (22, 23)
+          AND rk.KURUMKARTID = (SELECT cb.FB_ID FROM CARIBASE cb WHERE cb.ID = kurumId)
+          AND rk.ISLEMTARIHI >= d.bas AND rk.ISLEMTARIHI < d.son
+        UNION ALL
+        SELECT 0, h.STOK_ID, s.URUN_ADI, f.TARIH, h.FIYAT, h.MIKTAR, h.ID
+        FROM RECETE r
+        CROSS JOIN d
+        JOIN STOK_FIS f ON f.ID = r.STOK_FIS_ID
+        JOIN STOK_HAREKET h ON h.STOK_FIS_ID = r.STOK_FIS_ID
+        LEFT JOIN STOK s ON s.ID = h.STOK_ID
+        WHERE r.KURUM_CARI_ID = kurumId
+          AND f.TARIH >= d.bas AND f.TARIH < d.son
+    )
+    SELECT (row_number() OVER (ORDER BY t.OLD_DATA DESC, t.TARIH, t.SIRA))::integer,
+           t.OLD_DATA, t.STOK_ID, t.URUN_ADI::varchar, t.TARIH::timestamp, t.FIYAT::double precision,
+           t.ADET::double precision, (t.FIYAT * t.ADET)::double precision
+    FROM satirlar t
     ORDER BY 1;
 END
 $$

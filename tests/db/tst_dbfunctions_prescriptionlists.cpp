@@ -333,11 +333,11 @@ void TestDbFunctionsPrescriptionLists::smsLeavesOutPatientsWhoCameBack()
     QCOMPARE(gelen[0][0].toInt(), 1);
 }
 
-// The patient-medicine, reminder and tracked-serial lists read their rows by
-// key now; every answer, row for row and column for column, is the one of
-// their earlier bodies (schema "earlier"), on the fixture and on one where a
-// patient came back for a medicine, passive patients and products without a
-// company.
+// The patient-medicine, reminder, tracked-serial and institution lists read
+// their rows by key now; every answer, row for row and column for column, is
+// the one of their earlier bodies (schema "earlier"), on the fixture and on
+// one where a patient came back for a medicine, passive patients and
+// products without a company.
 void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody_data()
 {
     QTest::addColumn<QString>("function");
@@ -383,6 +383,11 @@ void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody_data()
             QTest::newRow(qPrintable(QStringLiteral("tracked serials, report %1, product %2").arg(raporTipi).arg(stokId)))
                 << its << QVariantList{1, 1, 2024, 31, 12, 2024, raporTipi, stokId};
     QTest::newRow("tracked serials, one month") << its << QVariantList{1, 2, 2024, 29, 2, 2024, 0, 0};
+
+    const QString kurum = QStringLiteral("GetKurumHastaIlacList");
+    QTest::newRow("institution medicines, year") << kurum << QVariantList{1, 1, 2024, 31, 12, 2024, int(Sgk)};
+    QTest::newRow("institution medicines, one month") << kurum << QVariantList{1, 2, 2024, 29, 2, 2024, int(Sgk)};
+    QTest::newRow("institution medicines, other institution") << kurum << QVariantList{1, 1, 2024, 31, 12, 2024, 999};
 }
 
 void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody()
@@ -419,7 +424,7 @@ void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody()
     const auto earlier = rows(db, call.arg(QStringLiteral("earlier")), args);
     QCOMPARE(now, earlier);
     const QByteArray tag = QTest::currentDataTag();
-    if (tag.endsWith("all") || tag.endsWith("kind 0") || tag.endsWith("report 0, product 0"))
+    if (tag.endsWith("all") || tag.endsWith("kind 0") || tag.endsWith("report 0, product 0") || tag.endsWith("medicines, year"))
         QVERIFY2(!now.isEmpty(), "the case compares no rows");
 }
 
