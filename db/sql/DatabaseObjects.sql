@@ -3367,8 +3367,12 @@ BEGIN
                CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID
                     WHEN h.FIS_TIPI IN (2, 9) THEN f.CARI_ID END AS HASTA
         FROM STOK_HAREKET h
-        LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
-        LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+        -- each line's document and prescription by key: the prescriptions
+        -- are not read whole as the data grows
+        LEFT JOIN LATERAL (SELECT f.CARI_ID FROM STOK_FIS f WHERE f.ID = h.STOK_FIS_ID OFFSET 0) f ON true
+        LEFT JOIN LATERAL (SELECT r.STOK_FIS_ID, r.RAPORLU, r.ALIS_TARIHI, r.ERECETE_NO, r.ISLEM_NO, r.RECETE_TARIHI,
+                                  r.HASTA_CARI_ID FROM RECETE r
+                           WHERE r.STOK_FIS_ID = h.STOK_FIS_ID OFFSET 0) r ON true
         WHERE h.ILAC_BITIM_TARIHI >= bas AND h.ILAC_BITIM_TARIHI < son + 1
           AND (tip = '0' OR (tip = '1' AND h.FIS_TIPI = 3 AND h.RAPORLU_ILAC = 'T') OR (tip = '2' AND h.FIS_TIPI = 2))
           AND (r.STOK_FIS_ID IS NULL OR r.RAPORLU IS NULL OR h.RAPORLU_ILAC = 'T')

@@ -1,6 +1,6 @@
 #pragma once
 
-// The patient-medicine, reminder, drug-tracking serial and institution lists as they were before their joins
+// The patient-medicine, reminder, expiry, drug-tracking serial and institution lists as they were before their joins
 // were rewritten to read by key, kept word for word in schema "earlier" so
 // that a test can compare every answer of the new bodies with the old.
 
@@ -330,6 +330,143 @@ BEGIN
     FROM satirlar t
     ORDER BY 1;
 END
+$$
+)sql"));
+    exec(db, QStringLiteral(R"sql(
+CREATE FUNCTION earlier.GetBitimSuresiDolacakListesi(
+    BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer,
+    fbBasTarih double precision, fbBitTarih double precision,
+    BaslangicUrunId integer, BitisUrunId integer, BaslangicCariId integer, BitisCariId integer,
+    durum varchar, FirmaIdList varchar, SiralamaTipi varchar, FisTipi varchar, BitimTarihindeGelen integer,
+    ozelGrup1IdList varchar, ozelGrup2IdList varchar, ozelGrup3IdList varchar)
+RETURNS TABLE (
+    ID integer, STOK_ID integer, HASTA_ID integer, OLD_DATA integer, BARKOD varchar(255), URUN_ADI varchar(255),
+    ILAC_BITIM_TARIHI date, TELEFON varchar(255), GSM varchar(255), ADI_SOYADI varchar(255), TC_KIMLIK varchar(20),
+    ADET integer, FIS_TIPI varchar(100), GET_ILAC_BITIM_TARIHINDE_GELEN integer, ERECETE_NO varchar(255),
+    SGK_ISLEM_NO varchar(255), RECETE_ID integer, RECETE_TARIHI timestamp)
+LANGUAGE plpgsql STABLE
+SET jit = off
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+DECLARE
+    bas constant date := dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date;
+    son constant date := dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date;
+    tip constant text := coalesce(FisTipi, '');
+    eskiDurum integer;
+    urunBas varchar; urunBit varchar; eskiUrunBas varchar; eskiUrunBit varchar;
+    hastaBas varchar; hastaBit varchar;
+BEGIN
+    IF tip NOT IN ('0', '1', '2') THEN
+        RETURN;
+    END IF;
+    eskiDurum := CASE GetBitimSuresiDolacakListesi.durum WHEN 'T' THEN 1 WHEN 'F' THEN 0 END;
+    SELECT s.URUN_ADI, coalesce(os.URUNADI, s.URUN_ADI) INTO urunBas, eskiUrunBas
+    FROM STOK s LEFT JOIN kalmora_fb.STOK os ON os.ID = s.FB_ID WHERE s.ID = BaslangicUrunId;
+    SELECT s.URUN_ADI, coalesce(os.URUNADI, s.URUN_ADI) INTO urunBit, eskiUrunBit
+    FROM STOK s LEFT JOIN kalmora_fb.STOK os ON os.ID = s.FB_ID WHERE s.ID = BitisUrunId;
+    SELECT coalesce(oh.ADI || ' ' || oh.SADI, dbo.GetCariHesapUnvani(cb.ID)) INTO hastaBas
+    FROM CARIBASE cb LEFT JOIN kalmora_fb.HASTA oh ON oh.ID = cb.FB_ID WHERE cb.ID = BaslangicCariId;
+    SELECT coalesce(oh.ADI || ' ' || oh.SADI, dbo.GetCariHesapUnvani(cb.ID)) INTO hastaBit
+    FROM CARIBASE cb LEFT JOIN kalmora_fb.HASTA oh ON oh.ID = cb.FB_ID WHERE cb.ID = BitisCariId;
+
+    RETURN QUERY
+    WITH ana AS (
+        SELECT h.*, f.CARI_ID AS FIS_CARI_ID, r.STOK_FIS_ID AS R_FIS_ID, r.RAPORLU AS R_RAPORLU,
+               r.ALIS_TARIHI AS R_ALIS_TARIHI, r.ERECETE_NO AS R_ERECETE_NO, r.ISLEM_NO AS R_ISLEM_NO,
+               r.RECETE_TARIHI AS R_RECETE_TARIHI,
+               CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID
+                    WHEN h.FIS_TIPI IN (2, 9) THEN f.CARI_ID END AS HASTA
+        FROM STOK_HAREKET h
+        LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
+        LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+        WHERE h.ILAC_BITIM_TARIHI >= bas AND h.ILAC_BITIM_TARIHI < son + 1
+          AND (tip = '0' OR (tip = '1' AND h.FIS_TIPI = 3 AND h.RAPORLU_ILAC = 'T') OR (tip = '2' AND h.FIS_TIPI = 2))
+          AND (r.STOK_FIS_ID IS NULL OR r.RAPORLU IS NULL OR h.RAPORLU_ILAC = 'T')
+    ), anaSatir AS (
+        SELECT a.STOK_ID, a.HASTA, 0 AS OLD_DATA, s.BARKOD_1 AS BARKOD, s.URUN_ADI,
+               a.ILAC_BITIM_TARIHI::date AS BITIM, dbo.GetCariTelefon(a.HASTA) AS TELEFON,
+               dbo.GetCariGsm(a.HASTA) AS GSM, dbo.GetCariHesapUnvani(a.HASTA) AS ADI_SOYADI,
+               ha.TC_KIMLIK_NO AS TC, trunc(a.MIKTAR)::integer AS ADET,
+               CASE a.FIS_TIPI WHEN 3 THEN 'Raporlu Reçete' WHEN 2 THEN 'Hasta Kartı Girişi' ELSE 'Bilinmiyor' END AS FIS_TIPI,
+               (SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
+                FROM STOK_HAREKET gh JOIN RECETE gr ON gr.STOK_FIS_ID = gh.STOK_FIS_ID
+                WHERE gh.STOK_ID = a.STOK_ID AND gr.HASTA_CARI_ID = a.HASTA
+                  AND gr.ALIS_TARIHI >= date_trunc('day', a.R_ALIS_TARIHI)
+                  AND gr.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day') AS GELEN,
+               a.R_ERECETE_NO AS ERECETE_NO, a.R_ISLEM_NO AS SGK_ISLEM_NO, a.R_FIS_ID AS RECETE_ID,
+               a.R_RECETE_TARIHI AS RECETE_TARIHI, a.ID AS SIRA, a.FIS_CARI_ID
+        FROM ana a
+        JOIN STOK s ON s.ID = a.STOK_ID
+        JOIN CARIBASE cb ON cb.ID = a.HASTA AND cb.DURUM = 'T'
+        LEFT JOIN HASTA ha ON ha.CARI_ID = a.HASTA
+        WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
+          AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
+          AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+          AND (coalesce(ozelGrup1IdList, '') = '' OR position(',' || ha.OZEL_GRUP_1_ID || ',' IN ozelGrup1IdList) > 0)
+          AND (coalesce(ozelGrup2IdList, '') = '' OR position(',' || ha.OZEL_GRUP_2_ID || ',' IN ozelGrup2IdList) > 0)
+          AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || ha.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
+          AND (GetBitimSuresiDolacakListesi.durum = 'H' OR s.DURUM = GetBitimSuresiDolacakListesi.durum)
+    ), anaFiltre AS (
+        SELECT x.* FROM anaSatir x
+        WHERE CASE WHEN tip = '1'
+                   THEN (BaslangicCariId = -1 OR x.FIS_CARI_ID >= BaslangicCariId)
+                        AND (BitisCariId = -1 OR x.FIS_CARI_ID <= BitisCariId)
+                   ELSE (BaslangicCariId = -1 OR x.ADI_SOYADI >= hastaBas)
+                        AND (BitisCariId = -1 OR x.ADI_SOYADI <= hastaBit) END
+    ), eski AS (
+        -- the older program's prescription lines: end-of-use day numbers in DOVIZID
+        SELECT o.URUNKARTID AS STOK_ID, oh.ID AS HASTA, 1 AS OLD_DATA, os.BARKOD1 AS BARKOD, os.URUNADI AS URUN_ADI,
+               (DATE '1900-01-01' + (o.DOVIZID - 2)) AS BITIM,
+               coalesce(nullif(oh.TELEFON1, ''), oh.TELEFON2) AS TELEFON, oh.GSM,
+               oh.ADI || ' ' || oh.SADI AS ADI_SOYADI, oh.TCKIMNO AS TC, trunc(o.RAFAGIRENCIKAN)::integer AS ADET,
+               CASE o.ISLEMYERI WHEN 22 THEN 'Reçeteli Satış' WHEN 23 THEN 'SGK Reçeteli Satış' ELSE 'Bilinmiyor' END AS FIS_TIPI,
+               dbo.GetIlacBitimTarihindeGelenFb(o.URUNKARTID, oh.ID, o.ISLEMTARIHI,
+                                                (DATE '1900-01-01' + (o.DOVIZID - 2))::timestamp) AS GELEN,
+               rk.ERECETENO AS ERECETE_NO, '0' AS SGK_ISLEM_NO, rk.ID AS RECETE_ID, rk.RECTARIHI AS RECETE_TARIHI,
+               o.ID AS SIRA, os.DURUM AS URUN_DURUM
+        FROM kalmora_fb.STOKHAR o
+        JOIN kalmora_fb.RECKART rk ON rk.ID = o.ISLEMNO
+        JOIN kalmora_fb.HASTA oh ON oh.ID = rk.HASTAKARTID AND oh.DURUM = 1
+        JOIN kalmora_fb.STOK os ON os.ID = o.URUNKARTID
+        WHERE tip IN ('0', '1') AND o.ISLEMYERI IN (22, 23) AND o.IRSMALFAZLASI_RHASTATIPI IN (2, 3)
+          AND o.DOVIZID BETWEEN fbBasTarih AND fbBitTarih
+        UNION ALL
+        -- the older program's patient-card entries
+        SELECT e.TIPID, oh.ID, 1, os.BARKOD1, os.URUNADI, (DATE '1900-01-01' + (e.DOVIZID - 2)),
+               coalesce(nullif(oh.TELEFON1, ''), oh.TELEFON2), oh.GSM, oh.ADI || ' ' || oh.SADI, oh.TCKIMNO,
+               trunc(e.KODU_ADET)::integer, 'Hasta Kartı Girişi', 0, e.ERECETENO, '0', 0, NULL::timestamp,
+               0, os.DURUM
+        FROM kalmora_fb.EXTINFO e
+        JOIN kalmora_fb.HASTA oh ON oh.ID = e.KARTID AND oh.DURUM = 1
+        JOIN kalmora_fb.STOK os ON os.ID = e.TIPID
+        WHERE tip IN ('0', '2') AND e.ISLEMYERI = 35 AND e.ISLEMTIPI = 0
+          AND e.DOVIZID BETWEEN fbBasTarih AND fbBitTarih
+    ), eskiFiltre AS (
+        SELECT x.* FROM eski x
+        WHERE (BaslangicUrunId = -1 OR x.URUN_ADI >= eskiUrunBas)
+          AND (BitisUrunId = -1 OR x.URUN_ADI <= eskiUrunBit)
+          AND (GetBitimSuresiDolacakListesi.durum = 'H' OR x.URUN_DURUM = eskiDurum)
+          AND (BaslangicCariId = -1 OR x.ADI_SOYADI >= hastaBas)
+          AND (BitisCariId = -1 OR x.ADI_SOYADI <= hastaBit)
+    ), satirlar AS (
+        SELECT a.STOK_ID, a.HASTA, a.OLD_DATA, a.BARKOD, a.URUN_ADI, a.BITIM, a.TELEFON, a.GSM, a.ADI_SOYADI,
+               a.TC, a.ADET, a.FIS_TIPI, a.GELEN, a.ERECETE_NO, a.SGK_ISLEM_NO, a.RECETE_ID, a.RECETE_TARIHI, a.SIRA
+        FROM anaFiltre a
+        UNION ALL
+        SELECT e.STOK_ID, e.HASTA, e.OLD_DATA, e.BARKOD, e.URUN_ADI, e.BITIM, e.TELEFON, e.GSM, e.ADI_SOYADI,
+               e.TC, e.ADET, e.FIS_TIPI, e.GELEN, e.ERECETE_NO, e.SGK_ISLEM_NO, e.RECETE_ID, e.RECETE_TARIHI, e.SIRA
+        FROM eskiFiltre e
+    )
+    SELECT (row_number() OVER (ORDER BY t.URUN_ADI, t.OLD_DATA, t.BITIM, t.SIRA))::integer,
+           t.STOK_ID, t.HASTA, t.OLD_DATA, t.BARKOD::varchar, t.URUN_ADI::varchar, t.BITIM,
+           t.TELEFON::varchar, t.GSM::varchar, t.ADI_SOYADI::varchar, t.TC::varchar, t.ADET,
+           t.FIS_TIPI::varchar, t.GELEN::integer, t.ERECETE_NO::varchar, t.SGK_ISLEM_NO::varchar,
+           t.RECETE_ID, t.RECETE_TARIHI::timestamp
+    FROM satirlar t
+    WHERE GetBitimSuresiDolacakListesi.BitimTarihindeGelen = -1 OR t.GELEN = GetBitimSuresiDolacakListesi.BitimTarihindeGelen
+    ORDER BY 1;
+END;
 $$
 )sql"));
 }

@@ -333,7 +333,7 @@ void TestDbFunctionsPrescriptionLists::smsLeavesOutPatientsWhoCameBack()
     QCOMPARE(gelen[0][0].toInt(), 1);
 }
 
-// The patient-medicine, reminder, tracked-serial and institution lists read
+// The patient-medicine, reminder, expiry, tracked-serial and institution lists read
 // their rows by key now; every answer, row for row and column for column, is
 // the one of their earlier bodies (schema "earlier"), on the fixture and on
 // one where a patient came back for a medicine, passive patients and
@@ -376,6 +376,20 @@ void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody_data()
     QTest::newRow("reminders, firm") << sg << sms(-1, -1, -1, -1, QStringLiteral(",501,"), "0", QString());
     QTest::newRow("reminders, product group")
         << sg << sms(-1, -1, -1, -1, QString(), "0", QStringLiteral(",%1,").arg(UrunGrubu));
+
+    // the medicines running out: every kind, a came-back filter, and ranges
+    auto bitim = [](const char *tip, int gelen, int basUrun, int basCari) {
+        return QVariantList{1, 1, 2024, 30, 4, 2024, 45290.0, 45400.0, basUrun, basUrun, basCari, basCari,
+                            QStringLiteral("H"), QString(), QString(), QString::fromUtf8(tip), gelen, QString(),
+                            QString(), QString()};
+    };
+    const QString bt = QStringLiteral("GetBitimSuresiDolacakListesi");
+    for (const char *tip : {"0", "1", "2"})
+        for (const int gelen : {-1, 0, 1})
+            QTest::newRow(qPrintable(QStringLiteral("running out, kind %1, came back %2").arg(QLatin1String(tip)).arg(gelen)))
+                << bt << bitim(tip, gelen, -1, -1);
+    QTest::newRow("running out, one product") << bt << bitim("0", -1, Aspirin, -1);
+    QTest::newRow("running out, one patient") << bt << bitim("0", -1, -1, Ayse);
 
     const QString its = QStringLiteral("GetItsRaporListesi");
     for (const int raporTipi : {0, 1})
@@ -424,7 +438,7 @@ void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody()
     const auto earlier = rows(db, call.arg(QStringLiteral("earlier")), args);
     QCOMPARE(now, earlier);
     const QByteArray tag = QTest::currentDataTag();
-    if (tag.endsWith("all") || tag.endsWith("kind 0") || tag.endsWith("report 0, product 0") || tag.endsWith("medicines, year"))
+    if (tag.endsWith("all") || tag.endsWith("kind 0") || tag.endsWith("kind 0, came back -1") || tag.endsWith("report 0, product 0") || tag.endsWith("medicines, year"))
         QVERIFY2(!now.isEmpty(), "the case compares no rows");
 }
 
