@@ -3390,9 +3390,12 @@ BEGIN
                a.R_ERECETE_NO AS ERECETE_NO, a.R_ISLEM_NO AS SGK_ISLEM_NO, a.R_FIS_ID AS RECETE_ID,
                a.R_RECETE_TARIHI AS RECETE_TARIHI, a.ID AS SIRA, a.FIS_CARI_ID
         FROM ana a
-        JOIN STOK s ON s.ID = a.STOK_ID
-        JOIN CARIBASE cb ON cb.ID = a.HASTA AND cb.DURUM = 'T'
-        LEFT JOIN HASTA ha ON ha.CARI_ID = a.HASTA
+        -- every look-up by key, so that no row estimate turns one into a scan
+        CROSS JOIN LATERAL (SELECT s.BARKOD_1, s.URUN_ADI, s.FIRMA_ID, s.DURUM FROM STOK s
+                            WHERE s.ID = a.STOK_ID OFFSET 0) s
+        CROSS JOIN LATERAL (SELECT cb.ID FROM CARIBASE cb WHERE cb.ID = a.HASTA AND cb.DURUM = 'T' OFFSET 0) cb
+        LEFT JOIN LATERAL (SELECT ha.TC_KIMLIK_NO, ha.OZEL_GRUP_1_ID, ha.OZEL_GRUP_2_ID, ha.OZEL_GRUP_3_ID FROM HASTA ha
+                           WHERE ha.CARI_ID = a.HASTA OFFSET 0) ha ON true
         WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
@@ -3518,10 +3521,11 @@ BEGIN
                dbo.GetCariGsm(a.HASTA) AS GSM, fh.GSM_2 AS GSM_1, dbo.GetCariHesapUnvani(a.HASTA) AS ADI_SOYADI,
                ha.TC_KIMLIK_NO AS TC, a.ID AS SIRA
         FROM ana a
+        -- every look-up by key, so that no row estimate turns one into a scan
         CROSS JOIN LATERAL (SELECT s.URUN_ADI, s.FIRMA_ID, s.URUN_GRUBU_ID FROM STOK s WHERE s.ID = a.STOK_ID OFFSET 0) s
-        JOIN CARIBASE cb ON cb.ID = a.HASTA AND cb.DURUM = 'T'
-        LEFT JOIN HASTA ha ON ha.CARI_ID = a.HASTA
-        LEFT JOIN HASTA fh ON fh.CARI_ID = a.FIS_CARI_ID
+        CROSS JOIN LATERAL (SELECT cb.ID FROM CARIBASE cb WHERE cb.ID = a.HASTA AND cb.DURUM = 'T' OFFSET 0) cb
+        LEFT JOIN LATERAL (SELECT ha.TC_KIMLIK_NO FROM HASTA ha WHERE ha.CARI_ID = a.HASTA OFFSET 0) ha ON true
+        LEFT JOIN LATERAL (SELECT fh.GSM_2 FROM HASTA fh WHERE fh.CARI_ID = a.FIS_CARI_ID OFFSET 0) fh ON true
         WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
