@@ -560,9 +560,11 @@ void addCases()
     const QDate monthAgo = today.addMonths(-1);
     auto direct = [](const char *name, const QString &function, const QString &arguments, const QVariantList &params) {
         // A function whose body is more than one statement has no copy to compare with.
+        // The name is lowered here, not by the server: under the database's
+        // tr-TR collation lower('I') is a dotless 'ı' and no copy would match.
         if (intValue(QStringLiteral("SELECT count(*)::int FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                                    "WHERE n.nspname = 'bench_direct' AND p.proname = lower(?)"),
-                     {function}) == 0) {
+                                    "WHERE n.nspname = 'bench_direct' AND p.proname = ?"),
+                     {function.toLower()}) == 0) {
             std::printf("  %s: no single-statement body to run directly\n", name);
             return;
         }

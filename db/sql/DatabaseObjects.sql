@@ -2550,10 +2550,13 @@ BEGIN
     ), fb AS (
         SELECT s.FB_ID FROM STOK s WHERE s.ID = stokId
     ), satirlar AS (
-        -- sales: serials of the lines of retail and prescription sales in the period
+        -- sales: serials of the lines of retail and prescription sales in the
+        -- period, each line's serial movements found by the line (a hash of
+        -- every serial movement would read the whole table at every call)
         SELECT 0 AS OLD_DATA, sm.BARKOD, s.URUN_ADI, sm.SERI_NO, sm.PARTI_NO, sm.MIAD_TARIHI
-        FROM SERI_MIAD_HAREKET smh
-        JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID
+        FROM STOK_HAREKET h
+        CROSS JOIN LATERAL (SELECT smh.SERI_MIAD_ID FROM SERI_MIAD_HAREKET smh
+                            WHERE smh.STOK_HAREKET_ID = h.ID OFFSET 0) smh
         JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID
         LEFT JOIN STOK s ON s.ID = sm.STOK_ID
         CROSS JOIN d
@@ -3048,14 +3051,17 @@ BEGIN
           AND rk.KURUMKARTID = (SELECT cb.FB_ID FROM CARIBASE cb WHERE cb.ID = kurumId)
           AND rk.ISLEMTARIHI >= d.bas AND rk.ISLEMTARIHI < d.son
         UNION ALL
+        -- the period's documents from their date (IDX_STOK_FIS_TARIH), each
+        -- one's prescription by its key: the institution's prescriptions of
+        -- every year are not read
         SELECT 0, h.STOK_ID, s.URUN_ADI, f.TARIH, h.FIYAT, h.MIKTAR, h.ID
-        FROM RECETE r
+        FROM STOK_FIS f
         CROSS JOIN d
-        JOIN STOK_FIS f ON f.ID = r.STOK_FIS_ID
+        CROSS JOIN LATERAL (SELECT r.STOK_FIS_ID FROM RECETE r
+                            WHERE r.STOK_FIS_ID = f.ID AND r.KURUM_CARI_ID = kurumId OFFSET 0) r
         JOIN STOK_HAREKET h ON h.STOK_FIS_ID = r.STOK_FIS_ID
         LEFT JOIN STOK s ON s.ID = h.STOK_ID
-        WHERE r.KURUM_CARI_ID = kurumId
-          AND f.TARIH >= d.bas AND f.TARIH < d.son
+        WHERE f.TARIH >= d.bas AND f.TARIH < d.son
     )
     SELECT (row_number() OVER (ORDER BY t.OLD_DATA DESC, t.TARIH, t.SIRA))::integer,
            t.OLD_DATA, t.STOK_ID, t.URUN_ADI::varchar, t.TARIH::timestamp, t.FIYAT::double precision,
@@ -3361,8 +3367,12 @@ BEGIN
                CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID
                     WHEN h.FIS_TIPI IN (2, 9) THEN f.CARI_ID END AS HASTA
         FROM STOK_HAREKET h
-        LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
-        LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+        -- each line's document and prescription by key: the prescriptions
+        -- are not read whole as the data grows
+        LEFT JOIN LATERAL (SELECT f.CARI_ID FROM STOK_FIS f WHERE f.ID = h.STOK_FIS_ID OFFSET 0) f ON true
+        LEFT JOIN LATERAL (SELECT r.STOK_FIS_ID, r.RAPORLU, r.ALIS_TARIHI, r.ERECETE_NO, r.ISLEM_NO, r.RECETE_TARIHI,
+                                  r.HASTA_CARI_ID FROM RECETE r
+                           WHERE r.STOK_FIS_ID = h.STOK_FIS_ID OFFSET 0) r ON true
         WHERE h.ILAC_BITIM_TARIHI >= bas AND h.ILAC_BITIM_TARIHI < son + 1
           AND (tip = '0' OR (tip = '1' AND h.FIS_TIPI = 3 AND h.RAPORLU_ILAC = 'T') OR (tip = '2' AND h.FIS_TIPI = 2))
           AND (r.STOK_FIS_ID IS NULL OR r.RAPORLU IS NULL OR h.RAPORLU_ILAC = 'T')
@@ -3380,9 +3390,12 @@ BEGIN
                a.R_ERECETE_NO AS ERECETE_NO, a.R_ISLEM_NO AS SGK_ISLEM_NO, a.R_FIS_ID AS RECETE_ID,
                a.R_RECETE_TARIHI AS RECETE_TARIHI, a.ID AS SIRA, a.FIS_CARI_ID
         FROM ana a
-        JOIN STOK s ON s.ID = a.STOK_ID
-        JOIN CARIBASE cb ON cb.ID = a.HASTA AND cb.DURUM = 'T'
-        LEFT JOIN HASTA ha ON ha.CARI_ID = a.HASTA
+        -- every look-up by key, so that no row estimate turns one into a scan
+        CROSS JOIN LATERAL (SELECT s.BARKOD_1, s.URUN_ADI, s.FIRMA_ID, s.DURUM FROM STOK s
+                            WHERE s.ID = a.STOK_ID OFFSET 0) s
+        CROSS JOIN LATERAL (SELECT cb.ID FROM CARIBASE cb WHERE cb.ID = a.HASTA AND cb.DURUM = 'T' OFFSET 0) cb
+        LEFT JOIN LATERAL (SELECT ha.TC_KIMLIK_NO, ha.OZEL_GRUP_1_ID, ha.OZEL_GRUP_2_ID, ha.OZEL_GRUP_3_ID FROM HASTA ha
+                           WHERE ha.CARI_ID = a.HASTA OFFSET 0) ha ON true
         WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
@@ -3495,8 +3508,11 @@ BEGIN
                CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID
                     WHEN h.FIS_TIPI IN (2, 9) THEN f.CARI_ID END AS HASTA
         FROM STOK_HAREKET h
-        LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
-        LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+        -- each line finds its document and prescription by key: a hash of
+        -- every prescription would be read past the cache as the data grows
+        LEFT JOIN LATERAL (SELECT f.CARI_ID FROM STOK_FIS f WHERE f.ID = h.STOK_FIS_ID OFFSET 0) f ON true
+        LEFT JOIN LATERAL (SELECT r.STOK_FIS_ID, r.RAPORLU, r.ALIS_TARIHI, r.HASTA_CARI_ID FROM RECETE r
+                           WHERE r.STOK_FIS_ID = h.STOK_FIS_ID OFFSET 0) r ON true
         WHERE h.ILAC_BITIM_TARIHI >= bas AND h.ILAC_BITIM_TARIHI < son + 1
           AND (tip = '0' OR (tip = '1' AND h.FIS_TIPI = 3 AND h.RAPORLU_ILAC = 'T') OR (tip = '2' AND h.FIS_TIPI = 2))
           AND (r.STOK_FIS_ID IS NULL OR r.RAPORLU IS NULL OR h.RAPORLU_ILAC = 'T')
@@ -3505,10 +3521,11 @@ BEGIN
                dbo.GetCariGsm(a.HASTA) AS GSM, fh.GSM_2 AS GSM_1, dbo.GetCariHesapUnvani(a.HASTA) AS ADI_SOYADI,
                ha.TC_KIMLIK_NO AS TC, a.ID AS SIRA
         FROM ana a
-        JOIN STOK s ON s.ID = a.STOK_ID
-        JOIN CARIBASE cb ON cb.ID = a.HASTA AND cb.DURUM = 'T'
-        LEFT JOIN HASTA ha ON ha.CARI_ID = a.HASTA
-        LEFT JOIN HASTA fh ON fh.CARI_ID = a.FIS_CARI_ID
+        -- every look-up by key, so that no row estimate turns one into a scan
+        CROSS JOIN LATERAL (SELECT s.URUN_ADI, s.FIRMA_ID, s.URUN_GRUBU_ID FROM STOK s WHERE s.ID = a.STOK_ID OFFSET 0) s
+        CROSS JOIN LATERAL (SELECT cb.ID FROM CARIBASE cb WHERE cb.ID = a.HASTA AND cb.DURUM = 'T' OFFSET 0) cb
+        LEFT JOIN LATERAL (SELECT ha.TC_KIMLIK_NO FROM HASTA ha WHERE ha.CARI_ID = a.HASTA OFFSET 0) ha ON true
+        LEFT JOIN LATERAL (SELECT fh.GSM_2 FROM HASTA fh WHERE fh.CARI_ID = a.FIS_CARI_ID OFFSET 0) fh ON true
         WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
@@ -3516,7 +3533,8 @@ BEGIN
           AND (coalesce(UrunGrubu, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN UrunGrubu) > 0)
           AND (BaslangicCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) >= hastaBas)
           AND (BitisCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) <= hastaBit)
-          -- only those who did not come back for the medicine
+          -- only those who did not come back for the medicine: the
+          -- patient's prescriptions since then (IDX_RECETE_HASTA_ALIS)
           AND (SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
                 FROM STOK_HAREKET gh JOIN RECETE gr ON gr.STOK_FIS_ID = gh.STOK_FIS_ID
                 WHERE gh.STOK_ID = a.STOK_ID AND gr.HASTA_CARI_ID = a.HASTA

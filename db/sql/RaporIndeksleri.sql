@@ -22,6 +22,19 @@ CREATE INDEX IF NOT EXISTS IDX_STOK_HAREKET_TIP_TARIH ON STOK_HAREKET (FIS_TIPI,
 GO
 CREATE INDEX IF NOT EXISTS IDX_RECETE_HASTA ON RECETE (HASTA_CARI_ID)
 GO
+-- The product columns the lists show beside their lines (name, barcode,
+-- firm, state), read from the index alone: a list joining many products
+-- reads this narrow index instead of the wide product rows.
+CREATE INDEX IF NOT EXISTS IDX_STOK_LISTE ON STOK (ID) INCLUDE (URUN_ADI, BARKOD_1, FIRMA_ID, DURUM)
+GO
+-- Documents of every kind by date: the prescriptions of a period, whatever
+-- their institution or doctor.
+CREATE INDEX IF NOT EXISTS IDX_STOK_FIS_TARIH ON STOK_FIS (TARIH) INCLUDE (ID)
+GO
+-- A patient's prescriptions from a day on: whether the patient came back
+-- for a medicine (the reminder lists).
+CREATE INDEX IF NOT EXISTS IDX_RECETE_HASTA_ALIS ON RECETE (HASTA_CARI_ID, ALIS_TARIHI)
+GO
 CREATE INDEX IF NOT EXISTS IDX_RECETE_KURUM ON RECETE (KURUM_CARI_ID)
 GO
 CREATE INDEX IF NOT EXISTS IDX_RECETE_DOKTOR ON RECETE (DOKTOR_CARI_ID)

@@ -1,3 +1,4 @@
+#include "tests/db/EarlierListBodies.h"
 #include "tests/db/ListsFixture.h"
 
 #include <QtTest>
@@ -30,6 +31,8 @@ private slots:
     void bitimSuresiDolacak();
     void smsGonderimListesi();
     void smsLeavesOutPatientsWhoCameBack();
+    void sameAnswerAsEarlierBody_data();
+    void sameAnswerAsEarlierBody();
 
 private:
     QList<QVariantList> call(const QString &sql, const QVariantList &params = {}) { return rows(m_db, sql, params); }
@@ -37,6 +40,7 @@ private:
     static QVariantList column(const QList<QVariantList> &r, int i) { return toInts(kalmora::test::column(r, i)); }
 
     QSqlDatabase m_db;
+    QSqlDatabase m_earlierDb; // the fixture with the earlier bodies, made on first use
 };
 
 void TestDbFunctionsPrescriptionLists::initTestCase()
@@ -327,6 +331,115 @@ void TestDbFunctionsPrescriptionLists::smsLeavesOutPatientsWhoCameBack()
                                 "1, 4, 2024, 30, 4, 2024, 45390, 45400, -1, -1, -1, -1, 'H', '', '', '1', -1, '', '', '')");
     QCOMPARE(gelen.size(), 1);
     QCOMPARE(gelen[0][0].toInt(), 1);
+}
+
+// The patient-medicine, reminder, expiry, tracked-serial and institution lists read
+// their rows by key now; every answer, row for row and column for column, is
+// the one of their earlier bodies (schema "earlier"), on the fixture and on
+// one where a patient came back for a medicine, passive patients and
+// products without a company.
+void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QVariantList>("args");
+
+    const QVariantList yil = {1, 1, 2024, 31, 12, 2024};
+    auto hasta = [&](int basUrun, int bitUrun, int hastaId, const char *durum, const char *firma, const char *grup1,
+                     const char *grup2, int enFazla) {
+        return yil + QVariantList{basUrun, bitUrun, hastaId, QString::fromUtf8(durum), QString::fromUtf8(firma),
+                                  QString::fromUtf8(grup1), QString::fromUtf8(grup2), QString(), enFazla};
+    };
+    const QString hi = QStringLiteral("GetHastaIlaclari");
+    QTest::newRow("patient medicines, all") << hi << hasta(-1, -1, -1, "H", "", "", "", 0);
+    QTest::newRow("patient medicines, active products") << hi << hasta(-1, -1, -1, "T", "", "", "", 0);
+    QTest::newRow("patient medicines, passive products") << hi << hasta(-1, -1, -1, "F", "", "", "", 0);
+    QTest::newRow("patient medicines, one patient") << hi << hasta(-1, -1, Ayse, "H", "", "", "", 0);
+    QTest::newRow("patient medicines, other patient") << hi << hasta(-1, -1, Mehmet, "H", "", "", "", 0);
+    QTest::newRow("patient medicines, name range") << hi << hasta(Cipro, Deksa, -1, "H", "", "", "", 0);
+    QTest::newRow("patient medicines, firm") << hi << hasta(-1, -1, -1, "H", ",501,502,", "", "", 0);
+    QTest::newRow("patient medicines, patient groups") << hi << hasta(-1, -1, -1, "H", "", ",501,", "", 0);
+    QTest::newRow("patient medicines, first page") << hi << hasta(-1, -1, -1, "H", "", "", "", 3);
+    QTest::newRow("patient medicines, one month")
+        << hi << (QVariantList{1, 2, 2024, 29, 2, 2024} + hasta(-1, -1, -1, "H", "", "", "", 0).mid(6));
+
+    auto sms = [](int basUrun, int bitUrun, int basCari, int bitCari, const QString &firma, const char *tip,
+                  const QString &grup) {
+        return QVariantList{1, 1, 2024, 30, 4, 2024, 45290.0, 45400.0, basUrun, bitUrun, basCari, bitCari,
+                            firma, QString::fromUtf8(tip), grup};
+    };
+    const QString sg = QStringLiteral("GetSmsGonderimListesi");
+    for (const char *tip : {"0", "1", "2", "3"})
+        QTest::newRow(qPrintable(QStringLiteral("reminders, kind %1").arg(QLatin1String(tip))))
+            << sg << sms(-1, -1, -1, -1, QString(), tip, QString());
+    QTest::newRow("reminders, name range") << sg << sms(Aspirin, Cipro, -1, -1, QString(), "0", QString());
+    QTest::newRow("reminders, patient range") << sg << sms(-1, -1, Ayse, Ayse, QString(), "0", QString());
+    QTest::newRow("reminders, firm") << sg << sms(-1, -1, -1, -1, QStringLiteral(",501,"), "0", QString());
+    QTest::newRow("reminders, product group")
+        << sg << sms(-1, -1, -1, -1, QString(), "0", QStringLiteral(",%1,").arg(UrunGrubu));
+
+    // the medicines running out: every kind, a came-back filter, and ranges
+    auto bitim = [](const char *tip, int gelen, int basUrun, int basCari) {
+        return QVariantList{1, 1, 2024, 30, 4, 2024, 45290.0, 45400.0, basUrun, basUrun, basCari, basCari,
+                            QStringLiteral("H"), QString(), QString(), QString::fromUtf8(tip), gelen, QString(),
+                            QString(), QString()};
+    };
+    const QString bt = QStringLiteral("GetBitimSuresiDolacakListesi");
+    for (const char *tip : {"0", "1", "2"})
+        for (const int gelen : {-1, 0, 1})
+            QTest::newRow(qPrintable(QStringLiteral("running out, kind %1, came back %2").arg(QLatin1String(tip)).arg(gelen)))
+                << bt << bitim(tip, gelen, -1, -1);
+    QTest::newRow("running out, one product") << bt << bitim("0", -1, Aspirin, -1);
+    QTest::newRow("running out, one patient") << bt << bitim("0", -1, -1, Ayse);
+
+    const QString its = QStringLiteral("GetItsRaporListesi");
+    for (const int raporTipi : {0, 1})
+        for (const int stokId : {0, int(Aspirin), int(Cipro)})
+            QTest::newRow(qPrintable(QStringLiteral("tracked serials, report %1, product %2").arg(raporTipi).arg(stokId)))
+                << its << QVariantList{1, 1, 2024, 31, 12, 2024, raporTipi, stokId};
+    QTest::newRow("tracked serials, one month") << its << QVariantList{1, 2, 2024, 29, 2, 2024, 0, 0};
+
+    const QString kurum = QStringLiteral("GetKurumHastaIlacList");
+    QTest::newRow("institution medicines, year") << kurum << QVariantList{1, 1, 2024, 31, 12, 2024, int(Sgk)};
+    QTest::newRow("institution medicines, one month") << kurum << QVariantList{1, 2, 2024, 29, 2, 2024, int(Sgk)};
+    QTest::newRow("institution medicines, other institution") << kurum << QVariantList{1, 1, 2024, 31, 12, 2024, 999};
+}
+
+void TestDbFunctionsPrescriptionLists::sameAnswerAsEarlierBody()
+{
+    QFETCH(QString, function);
+    QFETCH(QVariantList, args);
+    QSqlDatabase &db = m_earlierDb;
+    if (!db.isValid()) {
+        db = objectsDatabase();
+        fillListsFixture(db);
+        createEarlierListBodies(db);
+        RowWriter w(db);
+        // Ayşe came back for the medicine; Mehmet's card is passive; a
+        // retail sale of a product without a company, to a patient with no
+        // phone of the patient card
+        w.insert("STOK_FIS", {{"ID", 300}, {"FIS_TIPI", 3}, {"TARIH", at(2024, 3, 10)}, {"NO", "R-4"}});
+        w.insert("RECETE", {{"STOK_FIS_ID", 300}, {"HASTA_CARI_ID", Ayse}, {"ALIS_TARIHI", at(2024, 3, 10)},
+                            {"RECETE_TARIHI", at(2024, 3, 10)}, {"ISLEM_NO", "IS4"}, {"RAPORLU", "T"}});
+        w.insert("STOK_HAREKET", {{"ID", 300}, {"STOK_FIS_ID", 300}, {"FIS_TIPI", 3}, {"HAREKET_TIPI", 2},
+                                  {"STOK_ID", Aspirin}, {"ISLEM_TARIHI", at(2024, 3, 10)}, {"MIKTAR", 1.0},
+                                  {"CIKAN", 1.0}, {"FARK", -1.0}, {"GECICI", "F"}, {"RAPORLU_ILAC", "T"},
+                                  {"ILAC_BITIM_TARIHI", at(2024, 4, 20)}});
+        w.insert("STOK_FIS", {{"ID", 301}, {"FIS_TIPI", 2}, {"TARIH", at(2024, 3, 12)}, {"NO", "P-9"}, {"CARI_ID", Mehmet}});
+        w.insert("STOK_HAREKET", {{"ID", 301}, {"STOK_FIS_ID", 301}, {"FIS_TIPI", 2}, {"HAREKET_TIPI", 2},
+                                  {"STOK_ID", Corek}, {"ISLEM_TARIHI", at(2024, 3, 12)}, {"MIKTAR", 2.0}, {"FIYAT", 4.5},
+                                  {"CIKAN", 2.0}, {"FARK", -2.0}, {"GECICI", "F"}, {"ILAC_BITIM_TARIHI", at(2024, 4, 2)}});
+        exec(db, QStringLiteral("UPDATE STOK SET FIRMA_ID = NULL WHERE ID = ?"), {Corek});
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < args.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString call = QStringLiteral("SELECT * FROM %1.%2(%3)").arg(QStringLiteral("%1"), function, marks.join(QStringLiteral(", ")));
+    const auto now = rows(db, call.arg(QStringLiteral("dbo")), args);
+    const auto earlier = rows(db, call.arg(QStringLiteral("earlier")), args);
+    QCOMPARE(now, earlier);
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag.endsWith("all") || tag.endsWith("kind 0") || tag.endsWith("kind 0, came back -1") || tag.endsWith("report 0, product 0") || tag.endsWith("medicines, year"))
+        QVERIFY2(!now.isEmpty(), "the case compares no rows");
 }
 
 QTEST_GUILESS_MAIN(TestDbFunctionsPrescriptionLists)

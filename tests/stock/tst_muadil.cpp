@@ -102,6 +102,45 @@ private Q_SLOTS:
             QCOMPARE(s.EnUcuzEsdegerGetir(s.GetStokById(ids[i]), QDateTime::currentDateTime(), 0), esdegerFiyat);
     }
 
+    // The cheapest equivalent on a day takes each product's price in force at
+    // that day's end: an older day before a price change, a product priced
+    // only later, and a price dated tomorrow (kept beside the price in force
+    // now, so the kept row does not hold from tomorrow on).
+    void cheapestEquivalentOnADay_data()
+    {
+        QTest::addColumn<int>("gun");            // days from today
+        QTest::addColumn<double>("esdegerFiyat");
+        QTest::newRow("before any price") << -400 << 0.0;
+        QTest::newRow("only the first product priced") << -200 << 12.0;
+        QTest::newRow("the second one cheaper") << -50 << 9.0;
+        QTest::newRow("today") << 0 << 9.0;
+        QTest::newRow("tomorrow's dated price") << 1 << 7.0;
+        QTest::newRow("a week on") << 7 << 7.0;
+    }
+    void cheapestEquivalentOnADay()
+    {
+        QFETCH(int, gun);
+        QFETCH(double, esdegerFiyat);
+        const QDateTime simdi = QDateTime::currentDateTime();
+        const QList<int> ids = grubu({0, 0}, {1, 1});
+        d.Fiyat(ids[0], 2, simdi.addDays(-300), 12);
+        d.Fiyat(ids[1], 2, simdi.addDays(-100), 9);
+        d.Fiyat(ids[1], 2, QDateTime(simdi.date().addDays(1), QTime(0, 0)), 7);
+        TStokService s(*d.manager);
+        const QDateTime gunu = simdi.addDays(gun);
+        QCOMPARE(s.EnUcuzEsdegerGetir(s.GetStokById(ids[0]), gunu, 0), esdegerFiyat);
+        // the same as from the price rows, product by product
+        double enUcuz = 0;
+        for (int id : ids) {
+            const double f = d.Value(QStringLiteral("SELECT coalesce((SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
+                                                    "AND ISLEM_TARIHI < ? ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1), 0)"),
+                                     {id, QDateTime(gunu.date().addDays(1), QTime(0, 0))}).toDouble();
+            if (f > 0 && (enUcuz == 0 || f < enUcuz))
+                enUcuz = f;
+        }
+        QCOMPARE(enUcuz, esdegerFiyat);
+    }
+
     void listRows()
     {
         const QList<int> ids = grubu({100, 50}, {20, 10}, 10);

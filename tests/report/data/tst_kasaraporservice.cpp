@@ -13,6 +13,7 @@
 #include "tests/stock/StockFixture.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 using namespace ApplicationConsts;
@@ -485,9 +486,9 @@ private slots:
         QTest::addColumn<TRaporSorgu>("sorgu");
         QTest::addColumn<QStringList>("indeksler");
         QTest::newRow("summary") << TKasaRaporService::OzetBilgiSorgusu(gun(10), gun(10))
-                                 << QStringList{"idx_ckbhareket_tip_tarih", "idx_stok_fis_01"};
+                                 << QStringList{"idx_ckbhareket_tip_tarih", "idx_stok_fis_01|idx_stok_fis_tarih"};
         QTest::newRow("day table") << TKasaRaporService::DetayBilgiSorgusu(gun(1), gun(31))
-                                   << QStringList{"idx_ckbhareket_tip_tarih", "idx_stok_fis_01"};
+                                   << QStringList{"idx_ckbhareket_tip_tarih", "idx_stok_fis_01|idx_stok_fis_tarih"};
         QTest::newRow("cash collections") << TKasaRaporService::GetKasaRaporSorgusu(gun(1), gun(31), {}, {}, krltNakitTahsilat, false)
                                           << QStringList{"idx_ckbhareket_tip_tarih"};
     }
@@ -511,11 +512,15 @@ private slots:
                 plan += q.value(0).toString() + QLatin1Char('\n');
         }
         d.Exec(QStringLiteral("SET enable_seqscan = on"));
-        for (const QString &ix : indeksler)
-            if (!plan.contains(ix, Qt::CaseInsensitive)) {
+        // "a|b": either of two indexes that serve the same range
+        for (const QString &ix : indeksler) {
+            const QStringList birisi = ix.split(QLatin1Char('|'));
+            if (std::none_of(birisi.cbegin(), birisi.cend(),
+                             [&](const QString &one) { return plan.contains(one, Qt::CaseInsensitive); })) {
                 qWarning().noquote() << plan;
                 QFAIL(qPrintable(ix));
             }
+        }
         QVERIFY(!plan.contains(QStringLiteral("Seq Scan on ckbhareket"), Qt::CaseInsensitive));
     }
 };
