@@ -24,7 +24,9 @@ GO
 -- so a few serials are read through the serial's index.
 CREATE OR REPLACE FUNCTION dbo.SeriMiadSonCarileri(SeriIdleri integer[])
 RETURNS TABLE (SERI_MIAD_ID integer, SON_CARI_ID integer, GIRIS_CARI_ID integer)
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
 BEGIN
   RETURN QUERY EXECUTE format($q$
     SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID,
@@ -202,12 +204,18 @@ GO
 CREATE FUNCTION dbo.SeriMiadSonCariOzetiFarklari()
 RETURNS TABLE (SERI_MIAD_ID integer, OZET_SON_CARI_ID integer, SON_CARI_ID integer,
                OZET_GIRIS_CARI_ID integer, GIRIS_CARI_ID integer)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
   SELECT coalesce(g.SERI_MIAD_ID, h.SERI_MIAD_ID), g.SON_CARI_ID, h.SON_CARI_ID, g.GIRIS_CARI_ID, h.GIRIS_CARI_ID
   FROM SERI_MIAD_SON_CARI g
   FULL JOIN dbo.SeriMiadSonCarileri(NULL) h ON h.SERI_MIAD_ID = g.SERI_MIAD_ID
   WHERE g.SERI_MIAD_ID IS NULL OR h.SERI_MIAD_ID IS NULL
-     OR (g.SON_CARI_ID, g.GIRIS_CARI_ID) IS DISTINCT FROM (h.SON_CARI_ID, h.GIRIS_CARI_ID)
+     OR (g.SON_CARI_ID, g.GIRIS_CARI_ID) IS DISTINCT FROM (h.SON_CARI_ID, h.GIRIS_CARI_ID);
+END
 $$
 GO
 
