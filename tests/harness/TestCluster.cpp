@@ -4,6 +4,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -447,6 +451,46 @@ int lockWaiters(QSqlDatabase &db, const QString &lockKind)
     if (!q.exec() || !q.next())
         throw std::runtime_error(("lock query failed: " + q.lastError().text()).toStdString());
     return q.value(0).toInt();
+}
+
+QString secondWaitsForFirst(QSqlDatabase &db, const std::function<void()> &second, const std::function<void()> &commitFirst)
+{
+    std::atomic<bool> done = false;
+    QString error;
+    std::thread other([&] {
+        try {
+            second();
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        done = true;
+    });
+    QString failure;
+    QDeadlineTimer limit(10000);
+    for (;;) {
+        if (done) {
+            failure = QStringLiteral("the second ended without waiting for the first");
+            break;
+        }
+        if (lockWaiters(db) > 0)
+            break;
+        if (limit.hasExpired()) {
+            failure = QStringLiteral("the second did not wait for a lock within 10 s");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // Committed whatever happened, so the second can end and be joined.
+    commitFirst();
+    QDeadlineTimer end(10000);
+    while (!done && !end.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!done)
+        qFatal("secondWaitsForFirst: the second did not end within 10 s of the first's commit");
+    other.join();
+    if (!error.isEmpty())
+        return failure.isEmpty() ? error : failure + QStringLiteral(": ") + error;
+    return failure;
 }
 
 } // namespace kalmora::test

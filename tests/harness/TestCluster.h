@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+
+#include <functional>
 #include <sys/types.h>
 
 // The private PostgreSQL cluster that a test run uses.
@@ -62,5 +64,12 @@ void adminExec(const QString &sql);
 // "advisory", when given). The cluster is shared by every test program of the
 // run, so pg_locks alone would also count other programs' waits.
 int lockWaiters(QSqlDatabase &db, const QString &lockKind = {});
+
+// Two workstations at once: runs second on a thread of its own (on its own
+// connection) while the caller's open transaction holds what it needs; once
+// it waits on a lock of db's database, runs commitFirst and waits for second
+// to end. Empty when all went so; otherwise what went wrong (second's
+// exception, ending without waiting, not waiting within 10 s).
+QString secondWaitsForFirst(QSqlDatabase &db, const std::function<void()> &second, const std::function<void()> &commitFirst);
 
 } // namespace kalmora::test

@@ -626,10 +626,7 @@ private Q_SLOTS:
         QVERIFY(kilitte.tryAcquire(1, 30000));
         b->start();
         // The second import waits for the pack's lock.
-        QTRY_VERIFY_WITH_TIMEOUT(sayi(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_database b ON b.oid = l.database "
-                                                     "WHERE l.locktype = 'advisory' AND NOT l.granted "
-                                                     "AND b.datname = current_database()")) > 0,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db, QStringLiteral("advisory")) > 0, 30000);
         devam.release();
         QVERIFY(a->wait(60000));
         QVERIFY(b->wait(60000));

@@ -21,8 +21,6 @@
 #include "db/DatabaseObjects.h"
 #include "db/connection/ScriptRunner.h"
 
-#include <atomic>
-#include <thread>
 
 using namespace stockfx;
 
@@ -579,10 +577,9 @@ private Q_SLOTS:
                              .arg(s)
                              .arg(++d.nextId));
         // The second rebuild runs in a thread of its own on another connection.
-        std::atomic<bool> bitti = false;
-        QString hata;
-        std::thread ikinciIs([&] {
-            try {
+        const QString hata = kalmora::test::secondWaitsForFirst(
+            d.db,
+            [&] {
                 StockDb ikinci;
                 ikinci.Attach(kalmora::test::connect(dbAdi, QStringLiteral("stockfx4")));
                 {
@@ -591,16 +588,8 @@ private Q_SLOTS:
                     service.SiparisHazirla(shtCompleteMaximum, g, 0, {}, {}, 30);
                 }
                 ikinci.Close();
-            } catch (const std::exception &e) {
-                hata = QString::fromUtf8(e.what());
-            }
-            bitti = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) > 0 || bitti, 10000);
-        QVERIFY(!bitti);
-        islem->Commit();
-        QTRY_VERIFY_WITH_TIMEOUT(bitti.load(), 10000);
-        ikinciIs.join();
+            },
+            [&] { islem->Commit(); });
         birinci.Close();
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM TEMP_SIPARIS")).toInt(), 5);

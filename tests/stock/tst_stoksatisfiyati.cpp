@@ -19,8 +19,6 @@
 
 #include <QHash>
 
-#include <atomic>
-#include <thread>
 
 using namespace stockfx;
 
@@ -500,11 +498,10 @@ private Q_SLOTS:
         birinci.Exec(QStringLiteral("INSERT INTO STOK_FIYAT (ID, ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
                                     "VALUES (?, 1, ?, 2, ?, 20)"),
                      {yeni, stok, at(2025, 1, 1)});
-        std::atomic<bool> bitti = false;
-        QString hata;
         const int eski = ++d.nextId;
-        std::thread ikinciIs([&] {
-            try {
+        const QString hata = kalmora::test::secondWaitsForFirst(
+            d.db,
+            [&] {
                 StockDb ikinci;
                 ikinci.Attach(kalmora::test::connect(shared.name, QStringLiteral("satisfiyati2")));
                 // An older row: the first one's row stays the one in force.
@@ -512,16 +509,8 @@ private Q_SLOTS:
                                            "VALUES (?, 1, ?, 2, ?, 5)"),
                             {eski, stok, at(2023, 1, 1)});
                 ikinci.Close();
-            } catch (const std::exception &e) {
-                hata = QString::fromUtf8(e.what());
-            }
-            bitti = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) > 0 || bitti, 10000);
-        QVERIFY(!bitti);
-        islem->Commit();
-        QTRY_VERIFY_WITH_TIMEOUT(bitti.load(), 10000);
-        ikinciIs.join();
+            },
+            [&] { islem->Commit(); });
         birinci.Close();
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QCOMPARE(d.Value(QStringLiteral("SELECT FIYAT_ID FROM STOK_SATIS_FIYATI WHERE STOK_ID = ?"), {stok}).toInt(), yeni);

@@ -20,9 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace S = StokRaporSeriSorgulari;
 using namespace ApplicationConsts;
@@ -422,24 +420,15 @@ private slots:
         const int fis = birinci.Fis(sftAlisFaturasi, an(2026, 3, 1, 9), depo1);
         birinci.SeriHareket(seri, birinci.Hareket(fis, urunA, sftAlisFaturasi, 1, 1, an(2026, 3, 1, 9)),
                             sftAlisFaturasi, 1);
-        std::atomic<bool> bitti = false;
-        QString hata;
-        std::thread ikinciIs([&] {
-            try {
+        const QString hata = kalmora::test::secondWaitsForFirst(
+            d.db,
+            [&] {
                 stockfx::StockDb ikinci;
                 ikinci.Attach(kalmora::test::connect(ad, QStringLiteral("serison2")));
                 ikinci.Exec(QStringLiteral("DELETE FROM SERI_MIAD_HAREKET WHERE ID = ?"), {ilkHareket});
                 ikinci.Close();
-            } catch (const std::exception &e) {
-                hata = QString::fromUtf8(e.what());
-            }
-            bitti = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) > 0 || bitti, 10000);
-        QVERIFY(!bitti);
-        islem->Commit();
-        QTRY_VERIFY_WITH_TIMEOUT(bitti.load(), 10000);
-        ikinciIs.join();
+            },
+            [&] { islem->Commit(); });
         birinci.Close();
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         const QVariantList satir = kalmora::test::rows(d.db, QStringLiteral("SELECT SON_CARI_ID, GIRIS_CARI_ID FROM "
