@@ -608,6 +608,10 @@ void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const Gener
     runStatement(db, QStringLiteral("VACUUM ANALYZE"));
     if (progress)
         progress(QStringLiteral("vacuum analyze"), stepTimer.nsecsElapsed() / 1e9);
+    // A benchmark may go on measuring on this connection: with the server's
+    // memory settings, as the program has them.
+    runStatement(db, QStringLiteral("RESET work_mem"));
+    runStatement(db, QStringLiteral("RESET maintenance_work_mem"));
 }
 
 GeneratorProgress PrintedProgress()
