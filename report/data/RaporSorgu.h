@@ -14,6 +14,10 @@
 struct TRaporSorgu {
     QString Sql;
     QVariantList Params;
+    // Planned for each call's values, never by the prepared statement's one
+    // plan for any values (which the server takes from the sixth call): for
+    // statements whose best plan depends on how many rows a range holds.
+    bool DegerlereGorePlanla = false;
 };
 
 // Conditions joined with AND.

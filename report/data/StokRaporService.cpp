@@ -71,16 +71,20 @@ QSqlQuery TStokRaporService::Sec(const TRaporSorgu &aSorgu) const
     // A report statement runs once: compiling it (JIT) costs more than it
     // saves; switched off for this transaction only (or the caller's). A
     // year's rows are sorted and counted in memory rather than on disk (at
-    // least 64 MB for this transaction; a larger setting stays). Its plan is
-    // made for each call's values: the connection keeps the statement
-    // prepared, and from the sixth call the server would otherwise run one
-    // plan for any values (for a date range, one guessed for a few rows: the
-    // two-year expiring packs took 1.7 times as long with it).
+    // least 64 MB for this transaction; a larger setting stays). The
+    // connection keeps the statement prepared, and from the sixth call the
+    // server may run one plan for any values: a statement that asks is
+    // planned for each call's values instead (for the two-year expiring
+    // packs, the one plan was guessed for a few rows and took 1.7 times as
+    // long; for the serial movements the one plan is the faster).
     kalmora::orm::Connection &c = GetConnection();
     std::unique_ptr<kalmora::orm::Transaction> tx = c.BeginTransaction();
-    c.Select(QStringLiteral("SELECT set_config('jit', 'off', true), set_config('plan_cache_mode', 'force_custom_plan', true), "
+    c.Select(QStringLiteral("SELECT set_config('jit', 'off', true), "
+                            "set_config('plan_cache_mode', CASE WHEN ? THEN 'force_custom_plan' ELSE "
+                            "current_setting('plan_cache_mode') END, true), "
                             "CASE WHEN pg_size_bytes(current_setting('work_mem')) < 67108864 "
-                            "THEN set_config('work_mem', '64MB', true) END"));
+                            "THEN set_config('work_mem', '64MB', true) END"),
+             {aSorgu.DegerlereGorePlanla});
     QSqlQuery q = c.Select(aSorgu.Sql, aSorgu.Params);
     // The rows came whole with the result; they outlive the transaction.
     if (tx->IsOpener())

@@ -277,7 +277,7 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     sql += QStringLiteral(" ORDER BY ") + sirala;
     QVariantList params = seri.Degerler();
     params << urunDegerleri << urun.Degerler() << bakiye.Degerler();
-    return {sql, params};
+    return {sql, params, true};
 }
 
 TRaporSorgu AlisFaturaListesi(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
