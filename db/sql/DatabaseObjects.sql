@@ -2290,13 +2290,15 @@ BEGIN
     -- the final sort finds its rows already in order and does not compare
     -- names all over again.
     RETURN QUERY
-    SELECT d.ID, d.BARKOD_1::varchar, d.URUN_ADI::varchar, d.KAR_ORANI::double precision,
-           d.D_MIKTAR, d.D_FIYAT, d.KAMU_INDIRIMI::double precision,
-           d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_FIYAT,
-           d.D_SERI, dbo.AdlardanAd(urunGrubuAdlari, d.URUN_GRUBU_ID), dbo.AdlardanAd(grupAdlari, d.FARMASOTIK_FORM_ID),
-           dbo.AdlardanAd(grupAdlari, d.FARMASOTIK_SEKIL_ID), dbo.AdlardanAd(grupAdlari, d.FARMAKOLOJIK_GRUP_ID),
-           dbo.AdlardanAd(grupAdlari, d.KULLANIM_SEKLI_ID), dbo.AdlardanAd(grupAdlari, d.FIRMA_ID),
-           dbo.AdlardanAd(grupAdlari, d.RAFI_ID)
+    SELECT x.ID, x.BARKOD_1::varchar, x.URUN_ADI::varchar, x.KAR_ORANI::double precision,
+           x.D_MIKTAR, x.D_FIYAT, x.KAMU_INDIRIMI::double precision,
+           x.D_KAMU_FIYATI, x.D_MIKTAR * x.D_KAMU_FIYATI, x.D_MIKTAR * x.D_FIYAT,
+           x.D_SERI, dbo.AdlardanAd(urunGrubuAdlari, x.URUN_GRUBU_ID), dbo.AdlardanAd(grupAdlari, x.FARMASOTIK_FORM_ID),
+           dbo.AdlardanAd(grupAdlari, x.FARMASOTIK_SEKIL_ID), dbo.AdlardanAd(grupAdlari, x.FARMAKOLOJIK_GRUP_ID),
+           dbo.AdlardanAd(grupAdlari, x.KULLANIM_SEKLI_ID), dbo.AdlardanAd(grupAdlari, x.FIRMA_ID),
+           dbo.AdlardanAd(grupAdlari, x.RAFI_ID)
+    -- the names are taken after the sort, which so carries only their ids
+    FROM (SELECT d.*
     FROM (SELECT f.*, (f.D_FIYAT - f.D_FIYAT * f.KAMU_INDIRIMI / 100)::double precision AS D_KAMU_FIYATI
           FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI, s.URUN_GRUBU_ID,
                        s.FARMASOTIK_FORM_ID, s.FARMASOTIK_SEKIL_ID, s.FARMAKOLOJIK_GRUP_ID, s.KULLANIM_SEKLI_ID,
@@ -2350,7 +2352,8 @@ BEGIN
       AND (GetStokListesi.mevcut <> 1 OR d.D_MIKTAR BETWEEN GetStokListesi.minimumMevcut AND GetStokListesi.maximumMevcut)
       -- both limit switches test the quantity against this month's minimum level
       AND ((GetStokListesi.minLimitMevcut <> 1 AND GetStokListesi.maxLimitMevcut <> 1) OR d.D_MIKTAR >= d.D_MINIMUM)
-    ORDER BY d.URUN_ADI, d.ID;
+    ORDER BY d.URUN_ADI, d.ID) x
+    ORDER BY x.URUN_ADI, x.ID;
 END;
 $$
 GO
