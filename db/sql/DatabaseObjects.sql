@@ -2201,6 +2201,17 @@ GO
 -- Product list
 -- ---------------------------------------------------------------------------
 
+-- A name out of a set of names built once per call (see GetStokListesi): a
+-- JSON array whose position is the id (dense ids) or else an object keyed
+-- by the id. Given the set as a value of the call, the planner folds the
+-- choice away; each row then reads its name by position, with no join.
+CREATE OR REPLACE FUNCTION dbo.AdlardanAd(Adlar jsonb, Id integer)
+RETURNS varchar
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN jsonb_typeof($1) = 'array' THEN CASE WHEN $2 >= 0 THEN $1 ->> $2 END
+                  ELSE $1 ->> $2::text END $$
+GO
+
 DROP FUNCTION IF EXISTS dbo.GetStokListesi(varchar, integer, integer, integer, integer, integer, integer, integer, double precision, double precision, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, varchar, integer, integer);
 GO
 CREATE FUNCTION dbo.GetStokListesi(
@@ -2232,6 +2243,11 @@ DECLARE
     ay constant integer := extract(month FROM localtimestamp)::integer;
     basAdi varchar;
     bitAdi varchar;
+    grupAdlari jsonb;
+    urunGrubuAdlari jsonb;
+    ilkId integer;
+    sonId integer;
+    sayi bigint;
 BEGIN
     IF GetStokListesi.BaslangicUrunId <> -1 THEN
         SELECT s.URUN_ADI INTO basAdi FROM STOK s WHERE s.ID = GetStokListesi.BaslangicUrunId;
@@ -2242,6 +2258,26 @@ BEGIN
         IF bitAdi IS NULL THEN RETURN; END IF;
     END IF;
 
+    -- The group names, read once: each row takes its names by id from these
+    -- (dbo.AdlardanAd) instead of through seven joins. Ids drawn from a
+    -- sequence are dense, so the names go into an array by position; far
+    -- apart ids into an object by id. The function is STABLE, so these reads
+    -- and the list share the call's snapshot.
+    SELECT min(g.ID), max(g.ID), count(*) INTO ilkId, sonId, sayi FROM GRUP g;
+    IF ilkId >= 0 AND sonId < 4 * sayi + 1000 THEN
+        SELECT jsonb_agg(g.ACIKLAMA ORDER BY i.i) INTO grupAdlari
+        FROM generate_series(0, sonId) i(i) LEFT JOIN GRUP g ON g.ID = i.i;
+    ELSE
+        SELECT jsonb_object_agg(g.ID, g.ACIKLAMA) INTO grupAdlari FROM GRUP g;
+    END IF;
+    SELECT min(u.ID), max(u.ID), count(*) INTO ilkId, sonId, sayi FROM STOK_URUN_GRUBU u;
+    IF ilkId >= 0 AND sonId < 4 * sayi + 1000 THEN
+        SELECT jsonb_agg(u.ADI ORDER BY i.i) INTO urunGrubuAdlari
+        FROM generate_series(0, sonId) i(i) LEFT JOIN STOK_URUN_GRUBU u ON u.ID = i.i;
+    ELSE
+        SELECT jsonb_object_agg(u.ID, u.ADI) INTO urunGrubuAdlari FROM STOK_URUN_GRUBU u;
+    END IF;
+
     -- Set-based: the quantity on hand from the summary of the final
     -- movements (STOK_BAKIYE, kept by its triggers), the sale price from its
     -- summary (STOK_SATIS_FIYATI), one pass over the serials, joined to the
@@ -2249,20 +2285,24 @@ BEGIN
     -- what GetStokDetay(product, 1, 1, GetEldekiSeri, 2) gives for each
     -- row). The inner select is kept apart (OFFSET 0) so that each figure is
     -- worked out once per product, not again in every column that uses it.
+    -- The products come in name order (from IDX_STOK_LISTE_AD without a
+    -- sort), and the hash joins keep the order of the rows they probe with:
+    -- the final sort finds its rows already in order and does not compare
+    -- names all over again.
     RETURN QUERY
-    SELECT d.ID, d.BARKOD_1::varchar, d.URUN_ADI::varchar, d.KAR_ORANI::double precision,
-           d.D_MIKTAR, d.D_FIYAT, d.KAMU_INDIRIMI::double precision,
-           d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_FIYAT,
-           d.D_SERI, ug.ADI::varchar, g1.ACIKLAMA::varchar, g2.ACIKLAMA::varchar,
-           g3.ACIKLAMA::varchar, g4.ACIKLAMA::varchar, g5.ACIKLAMA::varchar, g6.ACIKLAMA::varchar
+    SELECT x.ID, x.BARKOD_1::varchar, x.URUN_ADI::varchar, x.KAR_ORANI::double precision,
+           x.D_MIKTAR, x.D_FIYAT, x.KAMU_INDIRIMI::double precision,
+           x.D_KAMU_FIYATI, x.D_MIKTAR * x.D_KAMU_FIYATI, x.D_MIKTAR * x.D_FIYAT,
+           x.D_SERI, dbo.AdlardanAd(urunGrubuAdlari, x.URUN_GRUBU_ID), dbo.AdlardanAd(grupAdlari, x.FARMASOTIK_FORM_ID),
+           dbo.AdlardanAd(grupAdlari, x.FARMASOTIK_SEKIL_ID), dbo.AdlardanAd(grupAdlari, x.FARMAKOLOJIK_GRUP_ID),
+           dbo.AdlardanAd(grupAdlari, x.KULLANIM_SEKLI_ID), dbo.AdlardanAd(grupAdlari, x.FIRMA_ID),
+           dbo.AdlardanAd(grupAdlari, x.RAFI_ID)
+    -- the names are taken after the sort, which so carries only their ids
+    FROM (SELECT d.*
     FROM (SELECT f.*, (f.D_FIYAT - f.D_FIYAT * f.KAMU_INDIRIMI / 100)::double precision AS D_KAMU_FIYATI
           FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI, s.URUN_GRUBU_ID,
                        s.FARMASOTIK_FORM_ID, s.FARMASOTIK_SEKIL_ID, s.FARMAKOLOJIK_GRUP_ID, s.KULLANIM_SEKLI_ID,
-                       s.FIRMA_ID, s.RAFI_ID,
-                       CASE ay WHEN 1 THEN s.MINIMUM_01 WHEN 2 THEN s.MINIMUM_02 WHEN 3 THEN s.MINIMUM_03
-                               WHEN 4 THEN s.MINIMUM_04 WHEN 5 THEN s.MINIMUM_05 WHEN 6 THEN s.MINIMUM_06
-                               WHEN 7 THEN s.MINIMUM_07 WHEN 8 THEN s.MINIMUM_08 WHEN 9 THEN s.MINIMUM_09
-                               WHEN 10 THEN s.MINIMUM_10 WHEN 11 THEN s.MINIMUM_11 ELSE s.MINIMUM_12 END AS D_MINIMUM,
+                       s.FIRMA_ID, s.RAFI_ID, s.D_MINIMUM,
                        coalesce(h.GIREN - h.CIKAN, 0)::double precision AS D_MIKTAR,
                        -- today's sale price as kept by its triggers; a product
                        -- whose kept row no longer holds (a dated price has come
@@ -2272,45 +2312,48 @@ BEGIN
                                THEN coalesce(g.YUVARLAK_FIYAT, 0)
                              ELSE dbo.GetStokFiyat(s.ID, 2, NULL) END)::double precision AS D_FIYAT,
                        coalesce(sr.SAYI, 0) AS D_SERI
-                FROM STOK s
+                FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI, s.URUN_GRUBU_ID,
+                             s.FARMASOTIK_FORM_ID, s.FARMASOTIK_SEKIL_ID, s.FARMAKOLOJIK_GRUP_ID,
+                             s.KULLANIM_SEKLI_ID, s.FIRMA_ID, s.RAFI_ID,
+                             CASE ay WHEN 1 THEN s.MINIMUM_01 WHEN 2 THEN s.MINIMUM_02 WHEN 3 THEN s.MINIMUM_03
+                                     WHEN 4 THEN s.MINIMUM_04 WHEN 5 THEN s.MINIMUM_05 WHEN 6 THEN s.MINIMUM_06
+                                     WHEN 7 THEN s.MINIMUM_07 WHEN 8 THEN s.MINIMUM_08 WHEN 9 THEN s.MINIMUM_09
+                                     WHEN 10 THEN s.MINIMUM_10 WHEN 11 THEN s.MINIMUM_11 ELSE s.MINIMUM_12 END AS D_MINIMUM
+                      FROM STOK s
+                      WHERE (basAdi IS NULL OR s.URUN_ADI >= basAdi)
+                        AND (bitAdi IS NULL OR s.URUN_ADI <= bitAdi)
+                        AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+                        AND (coalesce(receteTipiIdList, '') = '' OR position(',' || s.RECETE_TIPI || ',' IN receteTipiIdList) > 0)
+                        AND (coalesce(receteHesapTipiIdList, '') = '' OR position(',' || s.RECETE_HESAP_TIPI || ',' IN receteHesapTipiIdList) > 0)
+                        AND (coalesce(urunGrubuIdList, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN urunGrubuIdList) > 0)
+                        AND (coalesce(farmasotikFormIdList, '') = '' OR position(',' || s.FARMASOTIK_FORM_ID || ',' IN farmasotikFormIdList) > 0)
+                        AND (coalesce(farmasotikSekilIdList, '') = '' OR position(',' || s.FARMASOTIK_SEKIL_ID || ',' IN farmasotikSekilIdList) > 0)
+                        AND (coalesce(farmakolojikGrupIdList, '') = '' OR position(',' || s.FARMAKOLOJIK_GRUP_ID || ',' IN farmakolojikGrupIdList) > 0)
+                        AND (coalesce(kullanimSekliIdList, '') = '' OR position(',' || s.KULLANIM_SEKLI_ID || ',' IN kullanimSekliIdList) > 0)
+                        AND (coalesce(butceTalimatiIdList, '') = '' OR position(',' || s.BUTCE_TALIMATI_ID || ',' IN butceTalimatiIdList) > 0)
+                        AND (coalesce(ozelGrup1IdList, '') = '' OR position(',' || s.OZEL_GRUP_1_ID || ',' IN ozelGrup1IdList) > 0)
+                        AND (coalesce(ozelGrup2IdList, '') = '' OR position(',' || s.OZEL_GRUP_2_ID || ',' IN ozelGrup2IdList) > 0)
+                        AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || s.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
+                        AND (GetStokListesi.Uts <> 1 OR s.UTS = 'T')
+                        AND (GetStokListesi.durum = 'D' OR s.DURUM = GetStokListesi.durum)
+                        AND (GetStokListesi.GirisUyari = 'F' OR s.RENKLI_RECETE_GIRIS_UYARISI = GetStokListesi.GirisUyari)
+                        AND (GetStokListesi.kdvOrani = '-1' OR s.KDV_ORANI = GetStokListesi.kdvOrani::double precision)
+                        AND (GetStokListesi.RRUyariTipId = 0 OR s.RRECETE_UYARI_TIP = GetStokListesi.RRUyariTipId)
+                      ORDER BY s.URUN_ADI, s.ID
+                      OFFSET 0) s
                 LEFT JOIN STOK_BAKIYE h ON h.STOK_ID = s.ID
                 LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
                 LEFT JOIN (SELECT sm.STOK_ID, count(*)::integer AS SAYI
                            FROM SERI_MIAD sm
                            WHERE sm.SON_DURUMU = 1
                            GROUP BY sm.STOK_ID) sr ON GetStokListesi.GetEldekiSeri = 1 AND sr.STOK_ID = s.ID
-                WHERE (basAdi IS NULL OR s.URUN_ADI >= basAdi)
-                  AND (bitAdi IS NULL OR s.URUN_ADI <= bitAdi)
-                  AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
-                  AND (coalesce(receteTipiIdList, '') = '' OR position(',' || s.RECETE_TIPI || ',' IN receteTipiIdList) > 0)
-                  AND (coalesce(receteHesapTipiIdList, '') = '' OR position(',' || s.RECETE_HESAP_TIPI || ',' IN receteHesapTipiIdList) > 0)
-                  AND (coalesce(urunGrubuIdList, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN urunGrubuIdList) > 0)
-                  AND (coalesce(farmasotikFormIdList, '') = '' OR position(',' || s.FARMASOTIK_FORM_ID || ',' IN farmasotikFormIdList) > 0)
-                  AND (coalesce(farmasotikSekilIdList, '') = '' OR position(',' || s.FARMASOTIK_SEKIL_ID || ',' IN farmasotikSekilIdList) > 0)
-                  AND (coalesce(farmakolojikGrupIdList, '') = '' OR position(',' || s.FARMAKOLOJIK_GRUP_ID || ',' IN farmakolojikGrupIdList) > 0)
-                  AND (coalesce(kullanimSekliIdList, '') = '' OR position(',' || s.KULLANIM_SEKLI_ID || ',' IN kullanimSekliIdList) > 0)
-                  AND (coalesce(butceTalimatiIdList, '') = '' OR position(',' || s.BUTCE_TALIMATI_ID || ',' IN butceTalimatiIdList) > 0)
-                  AND (coalesce(ozelGrup1IdList, '') = '' OR position(',' || s.OZEL_GRUP_1_ID || ',' IN ozelGrup1IdList) > 0)
-                  AND (coalesce(ozelGrup2IdList, '') = '' OR position(',' || s.OZEL_GRUP_2_ID || ',' IN ozelGrup2IdList) > 0)
-                  AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || s.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
-                  AND (GetStokListesi.Uts <> 1 OR s.UTS = 'T')
-                  AND (GetStokListesi.durum = 'D' OR s.DURUM = GetStokListesi.durum)
-                  AND (GetStokListesi.GirisUyari = 'F' OR s.RENKLI_RECETE_GIRIS_UYARISI = GetStokListesi.GirisUyari)
-                  AND (GetStokListesi.kdvOrani = '-1' OR s.KDV_ORANI = GetStokListesi.kdvOrani::double precision)
-                  AND (GetStokListesi.RRUyariTipId = 0 OR s.RRECETE_UYARI_TIP = GetStokListesi.RRUyariTipId)
                 OFFSET 0) f) d
-    LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = d.URUN_GRUBU_ID
-    LEFT JOIN GRUP g1 ON g1.ID = d.FARMASOTIK_FORM_ID
-    LEFT JOIN GRUP g2 ON g2.ID = d.FARMASOTIK_SEKIL_ID
-    LEFT JOIN GRUP g3 ON g3.ID = d.FARMAKOLOJIK_GRUP_ID
-    LEFT JOIN GRUP g4 ON g4.ID = d.KULLANIM_SEKLI_ID
-    LEFT JOIN GRUP g5 ON g5.ID = d.FIRMA_ID
-    LEFT JOIN GRUP g6 ON g6.ID = d.RAFI_ID
     WHERE (GetStokListesi.SeriStokAdediFarkliOlanlariGoster <> 1 OR d.D_MIKTAR <> d.D_SERI)
       AND (GetStokListesi.mevcut <> 1 OR d.D_MIKTAR BETWEEN GetStokListesi.minimumMevcut AND GetStokListesi.maximumMevcut)
       -- both limit switches test the quantity against this month's minimum level
       AND ((GetStokListesi.minLimitMevcut <> 1 AND GetStokListesi.maxLimitMevcut <> 1) OR d.D_MIKTAR >= d.D_MINIMUM)
-    ORDER BY d.URUN_ADI, d.ID;
+    ORDER BY d.URUN_ADI, d.ID) x
+    ORDER BY x.URUN_ADI, x.ID;
 END;
 $$
 GO

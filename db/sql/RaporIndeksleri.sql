@@ -27,6 +27,12 @@ GO
 -- reads this narrow index instead of the wide product rows.
 CREATE INDEX IF NOT EXISTS IDX_STOK_LISTE ON STOK (ID) INCLUDE (URUN_ADI, BARKOD_1, FIRMA_ID, DURUM)
 GO
+-- The product list in name order with the columns it shows, read from the
+-- index alone: its rows reach the final sort already in order.
+CREATE INDEX IF NOT EXISTS IDX_STOK_LISTE_AD ON STOK (URUN_ADI, ID)
+  INCLUDE (DURUM, BARKOD_1, KAR_ORANI, KAMU_INDIRIMI, URUN_GRUBU_ID, FARMASOTIK_FORM_ID, FARMASOTIK_SEKIL_ID,
+           FARMAKOLOJIK_GRUP_ID, KULLANIM_SEKLI_ID, FIRMA_ID, RAFI_ID)
+GO
 -- Documents of every kind by date: the prescriptions of a period, whatever
 -- their institution or doctor.
 CREATE INDEX IF NOT EXISTS IDX_STOK_FIS_TARIH ON STOK_FIS (TARIH) INCLUDE (ID)

@@ -471,4 +471,123 @@ $$
 )sql"));
 }
 
+// The product list before it read its products in name order and its group
+// names by id, kept word for word in schema "earlier".
+inline void createEarlierStokListesi(QSqlDatabase &db)
+{
+    exec(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS earlier"));
+    exec(db, QStringLiteral(R"sql(
+CREATE FUNCTION earlier.GetStokListesi(
+    GirisUyari varchar, SeriStokAdediFarkliOlanlariGoster integer, GetEldekiSeri integer,
+    minLimitMevcut integer, maxLimitMevcut integer, mevcut integer,
+    BaslangicUrunId integer, BitisUrunId integer,
+    minimumMevcut double precision, maximumMevcut double precision,
+    durum varchar, kdvOrani varchar,
+    FirmaIdList varchar, receteTipiIdList varchar, receteHesapTipiIdList varchar,
+    urunGrubuIdList varchar, farmasotikFormIdList varchar, farmasotikSekilIdList varchar,
+    farmakolojikGrupIdList varchar, kullanimSekliIdList varchar, butceTalimatiIdList varchar,
+    ozelGrup1IdList varchar, ozelGrup2IdList varchar, ozelGrup3IdList varchar,
+    "Order" varchar, RRUyariTipId integer, Uts integer)
+RETURNS TABLE (
+    ID integer, BARKOD varchar(255), URUN_ADI varchar(255), KAR_ORANI double precision,
+    MIKTAR double precision, FIYAT double precision, KAMU_ORANI double precision,
+    KAMU_FIYATI double precision, KAMU_TUTARI double precision, TUTAR double precision,
+    ELDEKI_SERI_SAYISI integer, URUN_GRUBU varchar(255), FARMASOTIK_FORM varchar(255),
+    FARMASOTIK_SEKIL varchar(255), FARMAKOLOJIK_GRUP varchar(255), KULLANIM_SEKLI varchar(255),
+    FIRMA varchar(255), YERI varchar(255))
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+-- compiling the one big aggregate costs more than it saves
+SET jit = off
+AS $$
+#variable_conflict use_column
+DECLARE
+    -- the minimum level that applies is the one of the current month
+    ay constant integer := extract(month FROM localtimestamp)::integer;
+    basAdi varchar;
+    bitAdi varchar;
+BEGIN
+    IF GetStokListesi.BaslangicUrunId <> -1 THEN
+        SELECT s.URUN_ADI INTO basAdi FROM STOK s WHERE s.ID = GetStokListesi.BaslangicUrunId;
+        IF basAdi IS NULL THEN RETURN; END IF;
+    END IF;
+    IF GetStokListesi.BitisUrunId <> -1 THEN
+        SELECT s.URUN_ADI INTO bitAdi FROM STOK s WHERE s.ID = GetStokListesi.BitisUrunId;
+        IF bitAdi IS NULL THEN RETURN; END IF;
+    END IF;
+
+    -- Set-based: the quantity on hand from the summary of the final
+    -- movements (STOK_BAKIYE, kept by its triggers), the sale price from its
+    -- summary (STOK_SATIS_FIYATI), one pass over the serials, joined to the
+    -- chosen products (the quantity, today's sale price and serial count are
+    -- what GetStokDetay(product, 1, 1, GetEldekiSeri, 2) gives for each
+    -- row). The inner select is kept apart (OFFSET 0) so that each figure is
+    -- worked out once per product, not again in every column that uses it.
+    RETURN QUERY
+    SELECT d.ID, d.BARKOD_1::varchar, d.URUN_ADI::varchar, d.KAR_ORANI::double precision,
+           d.D_MIKTAR, d.D_FIYAT, d.KAMU_INDIRIMI::double precision,
+           d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_KAMU_FIYATI, d.D_MIKTAR * d.D_FIYAT,
+           d.D_SERI, ug.ADI::varchar, g1.ACIKLAMA::varchar, g2.ACIKLAMA::varchar,
+           g3.ACIKLAMA::varchar, g4.ACIKLAMA::varchar, g5.ACIKLAMA::varchar, g6.ACIKLAMA::varchar
+    FROM (SELECT f.*, (f.D_FIYAT - f.D_FIYAT * f.KAMU_INDIRIMI / 100)::double precision AS D_KAMU_FIYATI
+          FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI, s.URUN_GRUBU_ID,
+                       s.FARMASOTIK_FORM_ID, s.FARMASOTIK_SEKIL_ID, s.FARMAKOLOJIK_GRUP_ID, s.KULLANIM_SEKLI_ID,
+                       s.FIRMA_ID, s.RAFI_ID,
+                       CASE ay WHEN 1 THEN s.MINIMUM_01 WHEN 2 THEN s.MINIMUM_02 WHEN 3 THEN s.MINIMUM_03
+                               WHEN 4 THEN s.MINIMUM_04 WHEN 5 THEN s.MINIMUM_05 WHEN 6 THEN s.MINIMUM_06
+                               WHEN 7 THEN s.MINIMUM_07 WHEN 8 THEN s.MINIMUM_08 WHEN 9 THEN s.MINIMUM_09
+                               WHEN 10 THEN s.MINIMUM_10 WHEN 11 THEN s.MINIMUM_11 ELSE s.MINIMUM_12 END AS D_MINIMUM,
+                       coalesce(h.GIREN - h.CIKAN, 0)::double precision AS D_MIKTAR,
+                       -- today's sale price as kept by its triggers; a product
+                       -- whose kept row no longer holds (a dated price has come
+                       -- into force) is read from its price rows
+                       (CASE WHEN g.STOK_ID IS NULL THEN 0
+                             WHEN dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI, localtimestamp)
+                               THEN coalesce(g.YUVARLAK_FIYAT, 0)
+                             ELSE dbo.GetStokFiyat(s.ID, 2, NULL) END)::double precision AS D_FIYAT,
+                       coalesce(sr.SAYI, 0) AS D_SERI
+                FROM STOK s
+                LEFT JOIN STOK_BAKIYE h ON h.STOK_ID = s.ID
+                LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
+                LEFT JOIN (SELECT sm.STOK_ID, count(*)::integer AS SAYI
+                           FROM SERI_MIAD sm
+                           WHERE sm.SON_DURUMU = 1
+                           GROUP BY sm.STOK_ID) sr ON GetStokListesi.GetEldekiSeri = 1 AND sr.STOK_ID = s.ID
+                WHERE (basAdi IS NULL OR s.URUN_ADI >= basAdi)
+                  AND (bitAdi IS NULL OR s.URUN_ADI <= bitAdi)
+                  AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+                  AND (coalesce(receteTipiIdList, '') = '' OR position(',' || s.RECETE_TIPI || ',' IN receteTipiIdList) > 0)
+                  AND (coalesce(receteHesapTipiIdList, '') = '' OR position(',' || s.RECETE_HESAP_TIPI || ',' IN receteHesapTipiIdList) > 0)
+                  AND (coalesce(urunGrubuIdList, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN urunGrubuIdList) > 0)
+                  AND (coalesce(farmasotikFormIdList, '') = '' OR position(',' || s.FARMASOTIK_FORM_ID || ',' IN farmasotikFormIdList) > 0)
+                  AND (coalesce(farmasotikSekilIdList, '') = '' OR position(',' || s.FARMASOTIK_SEKIL_ID || ',' IN farmasotikSekilIdList) > 0)
+                  AND (coalesce(farmakolojikGrupIdList, '') = '' OR position(',' || s.FARMAKOLOJIK_GRUP_ID || ',' IN farmakolojikGrupIdList) > 0)
+                  AND (coalesce(kullanimSekliIdList, '') = '' OR position(',' || s.KULLANIM_SEKLI_ID || ',' IN kullanimSekliIdList) > 0)
+                  AND (coalesce(butceTalimatiIdList, '') = '' OR position(',' || s.BUTCE_TALIMATI_ID || ',' IN butceTalimatiIdList) > 0)
+                  AND (coalesce(ozelGrup1IdList, '') = '' OR position(',' || s.OZEL_GRUP_1_ID || ',' IN ozelGrup1IdList) > 0)
+                  AND (coalesce(ozelGrup2IdList, '') = '' OR position(',' || s.OZEL_GRUP_2_ID || ',' IN ozelGrup2IdList) > 0)
+                  AND (coalesce(ozelGrup3IdList, '') = '' OR position(',' || s.OZEL_GRUP_3_ID || ',' IN ozelGrup3IdList) > 0)
+                  AND (GetStokListesi.Uts <> 1 OR s.UTS = 'T')
+                  AND (GetStokListesi.durum = 'D' OR s.DURUM = GetStokListesi.durum)
+                  AND (GetStokListesi.GirisUyari = 'F' OR s.RENKLI_RECETE_GIRIS_UYARISI = GetStokListesi.GirisUyari)
+                  AND (GetStokListesi.kdvOrani = '-1' OR s.KDV_ORANI = GetStokListesi.kdvOrani::double precision)
+                  AND (GetStokListesi.RRUyariTipId = 0 OR s.RRECETE_UYARI_TIP = GetStokListesi.RRUyariTipId)
+                OFFSET 0) f) d
+    LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = d.URUN_GRUBU_ID
+    LEFT JOIN GRUP g1 ON g1.ID = d.FARMASOTIK_FORM_ID
+    LEFT JOIN GRUP g2 ON g2.ID = d.FARMASOTIK_SEKIL_ID
+    LEFT JOIN GRUP g3 ON g3.ID = d.FARMAKOLOJIK_GRUP_ID
+    LEFT JOIN GRUP g4 ON g4.ID = d.KULLANIM_SEKLI_ID
+    LEFT JOIN GRUP g5 ON g5.ID = d.FIRMA_ID
+    LEFT JOIN GRUP g6 ON g6.ID = d.RAFI_ID
+    WHERE (GetStokListesi.SeriStokAdediFarkliOlanlariGoster <> 1 OR d.D_MIKTAR <> d.D_SERI)
+      AND (GetStokListesi.mevcut <> 1 OR d.D_MIKTAR BETWEEN GetStokListesi.minimumMevcut AND GetStokListesi.maximumMevcut)
+      -- both limit switches test the quantity against this month's minimum level
+      AND ((GetStokListesi.minLimitMevcut <> 1 AND GetStokListesi.maxLimitMevcut <> 1) OR d.D_MIKTAR >= d.D_MINIMUM)
+    ORDER BY d.URUN_ADI, d.ID;
+END;
+$$
+)sql"));
+}
+
 } // namespace kalmora::test

@@ -1,6 +1,10 @@
+#include "tests/db/EarlierListBodies.h"
 #include "tests/db/ListsFixture.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace kalmora::test;
 using namespace kalmora::test::fx;
@@ -16,6 +20,8 @@ private slots:
     void stokListesi_data();
     void stokListesi();
     void stokListesiFigures();
+    void stokListesiAsEarlierBody_data();
+    void stokListesiAsEarlierBody();
     void stokSecimListesi_data();
     void stokSecimListesi();
     void stokAylikListesi_data();
@@ -34,6 +40,7 @@ private slots:
 private:
     QList<QVariantList> call(const QString &sql, const QVariantList &params = {}) { return rows(m_db, sql, params); }
     QSqlDatabase m_db;
+    QSqlDatabase m_earlierDb;
 };
 
 void TestDbFunctionsStockLists::initTestCase()
@@ -118,6 +125,105 @@ void TestDbFunctionsStockLists::stokListesiFigures()
     QVariantMap noSerials = stokListesiDefaults();
     noSerials["GetEldekiSeri"] = 0;
     QCOMPARE(callStokListesi(m_db, noSerials).first()[7].toInt(), 0);
+}
+
+// The product list reads its products in name order and its group names by
+// id from sets built once per call; every answer, row for row and column for
+// column, is the one of its earlier body (schema "earlier"): for each filter,
+// with names that tie (ordered by id), a group with an empty name, groups
+// without a product, and -- "far-apart ids" -- group ids so far apart (a
+// negative one, one near the largest integer) that the names are kept by id
+// instead of by position.
+void TestDbFunctionsStockLists::stokListesiAsEarlierBody_data()
+{
+    QTest::addColumn<QVariantMap>("overrides");
+    QTest::addColumn<bool>("farApart");
+
+    const QList<QPair<const char *, QVariantMap>> filters = {
+        {"all", {}},
+        {"active", {{"durum", "T"}}},
+        {"passive", {{"durum", "F"}}},
+        {"name range", {{"bas", Bepantol}, {"bit", Deksa}}},
+        {"open end of range", {{"bas", Corek}}},
+        {"firm list", {{"firma", ",501,502,"}}},
+        {"prescription type list", {{"receteTipi", ",2,3,"}}},
+        {"product group list", {{"urunGrubu", ",1,"}}},
+        {"form list", {{"form", ",506,"}}},
+        {"VAT rate", {{"kdv", "8"}}},
+        {"device tracking", {{"Uts", 1}}},
+        {"coloured prescription warning", {{"GirisUyari", "T"}}},
+        {"warning type", {{"RRUyari", 2}}},
+        {"quantity between", {{"mevcut", 1}, {"min", 1.0}, {"max", 4.0}}},
+        {"at or above this month's minimum", {{"minLimit", 1}}},
+        {"maximum switch", {{"maxLimit", 1}}},
+        {"quantity differs from serial count", {{"SeriFarkli", 1}}},
+        {"without the serial count", {{"GetEldekiSeri", 0}}},
+        {"unknown first product", {{"bas", 424242}}},
+    };
+    for (const bool farApart : {false, true})
+        for (const auto &[tag, overrides] : filters)
+            QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(tag), farApart ? QStringLiteral(", far-apart ids") : QString())))
+                << overrides << farApart;
+}
+
+void TestDbFunctionsStockLists::stokListesiAsEarlierBody()
+{
+    QFETCH(QVariantMap, overrides);
+    QFETCH(bool, farApart);
+    QSqlDatabase &db = m_earlierDb;
+    if (!db.isValid()) {
+        db = objectsDatabase();
+        fillListsFixture(db);
+        createEarlierStokListesi(db);
+        RowWriter w(db);
+        // a form with an empty name, a second product named as Deksa (the
+        // lower id first), one in a form and a prescription-warning type
+        w.insert("GRUP", {{"ID", 506}, {"GRUP_TYPE", "S_FFRM"}, {"KOD", "FF"}, {"ACIKLAMA", ""}});
+        w.insert("GRUP", {{"ID", 507}, {"GRUP_TYPE", "S_FSKL"}, {"KOD", "FS"}, {"ACIKLAMA", "Şekil Ü"}});
+        w.insert("STOK", {{"ID", 7}, {"URUN_ADI", "DEKSA"}, {"BARKOD_1", "8690000000007"}, {"DURUM", "T"},
+                          {"KDV_ORANI", 8.0}, {"RENKLI_RECETE_GIRIS_UYARISI", "F"}, {"UTS", "F"}, {"ENJEKTOR", "F"},
+                          {"RECETE_TIPI", 1}, {"RECETE_HESAP_TIPI", 1}, {"FARMASOTIK_FORM_ID", 506},
+                          {"FARMASOTIK_SEKIL_ID", 507}, {"KULLANIM_SEKLI_ID", Raf1}, {"RRECETE_UYARI_TIP", 2}});
+        w.insert("STOK", {{"ID", 6}, {"URUN_ADI", "ARVELES"}, {"BARKOD_1", "8690000000006"}, {"DURUM", "T"},
+                          {"KDV_ORANI", 18.0}, {"RENKLI_RECETE_GIRIS_UYARISI", "F"}, {"UTS", "F"}, {"ENJEKTOR", "F"},
+                          {"RECETE_TIPI", 1}, {"RECETE_HESAP_TIPI", 1}, {"FARMASOTIK_FORM_ID", 506},
+                          {"FARMAKOLOJIK_GRUP_ID", 507}, {"URUN_GRUBU_ID", UrunGrubu}});
+    }
+    if (farApart) {
+        exec(db, QStringLiteral("BEGIN"));
+        RowWriter w(db);
+        w.insert("GRUP", {{"ID", -5}, {"GRUP_TYPE", "S_FRM"}, {"KOD", "FN"}, {"ACIKLAMA", "Eksi Firma"}});
+        w.insert("GRUP", {{"ID", 2147483600}, {"GRUP_TYPE", "S_RAF"}, {"KOD", "RU"}, {"ACIKLAMA", "Uzak Raf"}});
+        w.insert("STOK_URUN_GRUBU", {{"ID", 2147483000}, {"ADI", "Uzak Grup"}});
+        exec(db, QStringLiteral("UPDATE STOK SET FIRMA_ID = -5, RAFI_ID = 2147483600, URUN_GRUBU_ID = 2147483000 WHERE ID = ?"),
+             {Deksa});
+    }
+    auto guard = qScopeGuard([&] {
+        if (farApart)
+            exec(db, QStringLiteral("ROLLBACK"));
+    });
+    QVariantMap a{{"GirisUyari", "F"}, {"SeriFarkli", 0}, {"GetEldekiSeri", 1}, {"minLimit", 0}, {"maxLimit", 0},
+                  {"mevcut", 0}, {"bas", -1}, {"bit", -1}, {"min", 0.0}, {"max", 0.0}, {"durum", "D"}, {"kdv", "-1"},
+                  {"firma", ""}, {"receteTipi", ""}, {"urunGrubu", ""}, {"form", ""}, {"Uts", 0}, {"RRUyari", 0}};
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+        a.insert(it.key(), it.value());
+    const QString call = QStringLiteral(
+        "SELECT * FROM %1.GetStokListesi(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, '', '', '', '', '', '', '', '', ?, ?)");
+    const QVariantList args{a["GirisUyari"], a["SeriFarkli"], a["GetEldekiSeri"], a["minLimit"], a["maxLimit"], a["mevcut"],
+                            a["bas"], a["bit"], a["min"], a["max"], a["durum"], a["kdv"], a["firma"], a["receteTipi"],
+                            a["urunGrubu"], a["form"], a["RRUyari"], a["Uts"]};
+    const auto now = rows(db, call.arg(QStringLiteral("dbo")), args);
+    const auto earlier = rows(db, call.arg(QStringLiteral("earlier")), args);
+    QCOMPARE(now, earlier);
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag.startsWith("all") || tag.startsWith("form list")) {
+        QVERIFY2(now.size() >= 2, "the case compares too few rows");
+        if (farApart && tag.startsWith("all"))
+            QVERIFY(std::any_of(now.cbegin(), now.cend(), [](const QVariantList &r) {
+                return r[16].toString() == QLatin1String("Eksi Firma") && r[17].toString() == QLatin1String("Uzak Raf")
+                    && r[11].toString() == QLatin1String("Uzak Grup");
+            }));
+    }
 }
 
 void TestDbFunctionsStockLists::stokSecimListesi_data()
