@@ -10,7 +10,7 @@
 // back to a generic plan after its fifth call shows in its tenth call's time.
 // Goals printed next to the figures:
 //   GetStokBakiye for one product < 1 ms, the product list over all active
-//   products < 1.5 s, one account's statement < 100 ms, no function slower
+//   products < 300 ms, one account's statement < 100 ms, no function slower
 //   than twice its query, and a list function's tenth call never slower:
 //   the tenth call (generic plan possible from the sixth) at most the median
 //   of calls one to five (custom plans) plus their spread (slowest less
@@ -436,7 +436,7 @@ void addCases()
                            "LEFT JOIN GRUP g4 ON g4.ID = s.KULLANIM_SEKLI_ID LEFT JOIN GRUP g5 ON g5.ID = s.FIRMA_ID "
                            "LEFT JOIN GRUP g6 ON g6.ID = s.RAFI_ID "
                            "WHERE s.DURUM = ? ORDER BY s.URUN_ADI, s.ID"),
-                       listeArgs, {QStringLiteral("T")}, true, 1500});
+                       listeArgs, {QStringLiteral("T")}, true, 300});
     g_cases.push_back({"GetStokSecimListesi 'PARO%'",
                        QStringLiteral("SELECT * FROM dbo.GetStokSecimListesi('PARO', 1, 0, -1, -1, -1, -1, -1, 'T')"),
                        QStringLiteral("SELECT s.ID, s.BARKOD_1, s.URUN_ADI, coalesce(b.B, 0) FROM STOK s "
