@@ -243,6 +243,8 @@ public:
     static double IndirimiUygula(double aFiyat, double aOran, int OndalikHane, TYuvarlamaTipi aYuvarlamaTipi);
     // The price per unit after the public and the institution discount.
     static double StokEsdegerHesapla(TStok *aStok, double aFiyat, double aKurumIndirimOrani);
+    // The same from the product's pack count and public discount.
+    static double StokEsdegerHesapla(double aIcadedi, double aKamuIndirimi, double aFiyat, double aKurumIndirimOrani);
     int GetNewMuadilGrupNo();
     int GetMuadilGrupNo(const QString &aMuadilGrupKodu);
     QList<TStok *> GetBrowseListByMuadilKod(const QString &aMuadilKod, TStokFarmasotikForm *aFarmasotikForm,

@@ -6,6 +6,7 @@
 #include "common/ToolsNumbers.h"
 #include "data/SeriMiad.h"
 #include "data/Stok.h"
+#include "platform/orm/ResultText.h"
 #include "stock/StokPaneli.h"
 #include "stock/StokSorgu.h"
 
@@ -35,9 +36,14 @@ double TStokService::StokEsdegerHesapla(TStok *aStok, double aFiyat, double aKur
 {
     if (!aStok)
         return 0;
-    const double p1 = IndirimiUygula(aFiyat, aStok->KamuIndirimi(), 2, ytYuvarlama);
+    return StokEsdegerHesapla(aStok->Icadedi(), aStok->KamuIndirimi(), aFiyat, aKurumIndirimOrani);
+}
+
+double TStokService::StokEsdegerHesapla(double aIcadedi, double aKamuIndirimi, double aFiyat, double aKurumIndirimOrani)
+{
+    const double p1 = IndirimiUygula(aFiyat, aKamuIndirimi, 2, ytYuvarlama);
     const double p2 = IndirimiUygula(p1, aKurumIndirimOrani, 2, ytYuvarlama);
-    return Tools::Divide(p2, aStok->Icadedi());
+    return Tools::Divide(p2, aIcadedi);
 }
 
 int TStokService::GetNewMuadilGrupNo()
@@ -140,19 +146,24 @@ double TStokService::EnUcuzEsdegerGetir(TStok *aStok, const QDateTime &aIslemTar
 {
     if (!aStok || aStok->MuadilKodu().isEmpty())
         return 0;
+    // A prescription prices its lines one by one, so this runs once a line:
+    // the server must not plan it each time. Given as a plain value, the day
+    // let the planner guess from it how many price rows come before it, and
+    // that guess kept every call on a plan of its own, whose planning cost
+    // more than the run. Through a sub-select the day is only known when the
+    // statement runs, and the server keeps one plan for it.
     QSqlQuery q = StokSorgu::Sec(
         *FManager,
         QStringLiteral("SELECT s.ICADEDI, s.KAMU_INDIRIMI, "
                        "coalesce((SELECT f.FIYAT FROM STOK_FIYAT f WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 "
-                       "AND f.ISLEM_TARIHI < $2::timestamp ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0) "
-                       "FROM STOK s WHERE s.MUADIL_KODU = $1 ORDER BY s.ID"),
+                       "AND f.ISLEM_TARIHI < (SELECT $2::timestamp) ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0) "
+                       "FROM STOK s WHERE s.MUADIL_KODU = $1"),
         {aStok->MuadilKodu(), StokSorgu::SonrakiGun(aIslemTarihi)});
+    // Read as the server's text: the cheapest of a handful of rows, no value objects.
+    const kalmora::orm::ResultText t(q);
     double enUcuz = 999999999;
-    while (q.next()) {
-        TStok hesap;
-        hesap.SetIcadedi(q.value(0).toDouble());
-        hesap.SetKamuIndirimi(q.value(1).toDouble());
-        const double e = StokEsdegerHesapla(&hesap, q.value(2).toDouble(), aKurumIndirimOrani);
+    for (int r = 0; r < t.RowCount(); ++r) {
+        const double e = StokEsdegerHesapla(t.Double(r, 0), t.Double(r, 1), t.Double(r, 2), aKurumIndirimOrani);
         if (e > 0 && e < enUcuz)
             enUcuz = e;
     }
