@@ -1,7 +1,8 @@
 // The stock core's services on the generated pharmacy (PharmacyDataGenerator:
 // 50,000 products, 2,000,000 movements, serials of three years): each figure
 // next to its goal and beside a hand-written single query of the same answer,
-// the two run interleaved, their whole results compared. Figures are
+// the two run interleaved (the median of the calls, the service's slowest
+// call beside it), their whole results compared. Figures are
 // printed, never asserted.
 //
 //   stock_bench [--scale f] [--twice]   (f < 1 generates a smaller pharmacy;
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,18 +57,23 @@ struct Row {
     QString check;
 };
 std::vector<Row> g_rows;
+// The service side's slowest call of the last interleaved run, shown beside
+// its median by the next report; -1 when that figure was not interleaved.
+double g_slowest = -1;
 
 void report(Row r)
 {
-    std::printf("  %-52s %10.3f %10s %7s  %-16s %-6s %s\n", qPrintable(r.name + QStringLiteral(" [") + r.unit + QLatin1Char(']')),
-                r.service, r.hand < 0 ? "-" : qPrintable(QString::number(r.hand, 'f', 3)),
+    const double slowest = std::exchange(g_slowest, -1);
+    std::printf("  %-52s %10.3f %10s %10s %7s  %-16s %-6s %s\n", qPrintable(r.name + QStringLiteral(" [") + r.unit + QLatin1Char(']')),
+                r.service, slowest < 0 ? "-" : qPrintable(QString::number(slowest, 'f', 3)),
+                r.hand < 0 ? "-" : qPrintable(QString::number(r.hand, 'f', 3)),
                 r.hand <= 0 ? "-" : qPrintable(QString::number(r.service / r.hand, 'f', 2)), qPrintable(r.goal),
                 r.met ? "met" : "MISSED", qPrintable(r.check));
     std::fflush(stdout);
     g_rows.push_back(std::move(r));
 }
 
-// Runs a and b alternately n times; medians in ms.
+// Runs a and b alternately n times; medians in ms (a's slowest to g_slowest).
 std::pair<double, double> interleaved(int n, const std::function<void(int)> &a, const std::function<void(int)> &b)
 {
     std::vector<double> ta, tb;
@@ -79,6 +86,7 @@ std::pair<double, double> interleaved(int n, const std::function<void(int)> &a, 
         b(i);
         tb.push_back(ms(t));
     }
+    g_slowest = ta.empty() ? -1 : *std::max_element(ta.begin(), ta.end());
     return {kalmora::bench::MedianOf(ta), kalmora::bench::MedianOf(tb)};
 }
 
@@ -120,7 +128,7 @@ void measureAt(double scale)
         ids.push_back(1 + int(rnd.bounded(urunSayisi)));
     const QDateTime bugun = QDateTime::currentDateTime();
 
-    std::printf("  %-52s %10s %10s %7s  %-16s %-6s %s\n", "figure", "service", "hand", "ratio", "goal", "", "check");
+    std::printf("  %-52s %10s %10s %10s %7s  %-16s %-6s %s\n", "figure", "service", "slowest", "hand", "ratio", "goal", "", "check");
 
     // --- quantity on hand ------------------------------------------------
     {
