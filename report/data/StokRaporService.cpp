@@ -158,69 +158,37 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
 //   the migrated movements, or a day before its first purchase);
 // - otherwise the last purchase's cost, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
 //   (id, day); the function only where the last purchase gives no cost.
-// The purchases before the first sale day are summed (or the last taken)
-// per product straight from the purchases' covering index, those of the
-// period added in one ordered pass over the lines and the purchases
-// together (a running sum or maximum in which a line comes before the
-// purchases of the next day's first moment), so each line gets its figure
-// where it stands, with no join back by product and day.
+// The purchase figures up to a day are the kept ones (STOK_ALIS_MALIYETI:
+// per product and purchase day, the figures of all purchases up to its
+// end), read by key once per product and day sold, so the cost is worked
+// out (and rounded) once per product and day, not per line.
 QString MaliyetliSatirlar(bool aOrtalama)
 {
-    const QString alislar = QStringLiteral("FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND ");
-    // The last purchase as (moment, id, cost) ordered as the function orders
-    // its purchases; its cost: the price without VAT.
-    const QString anahtar = QStringLiteral("ARRAY[extract(epoch FROM a.ISLEM_TARIHI)::double precision, a.ID::double precision, "
-                                           "a.FIYAT / (1 + a.KDV_ORANI / 100)]");
-    const QString once = aOrtalama
-        ? QStringLiteral("SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR ")
-              + alislar + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) GROUP BY a.STOK_ID")
-        : QStringLiteral("SELECT DISTINCT ON (a.STOK_ID) a.STOK_ID, a.FIYAT / (1 + a.KDV_ORANI / 100) AS SON_M ") + alislar
-              + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) ORDER BY a.STOK_ID, a.ISLEM_TARIHI DESC, a.ID DESC");
-    // Per product (all of them: a hash join costs less than finding the
-    // period's few thousand fewer) its columns and the purchases before the
-    // period, with the average whether the migrated movements hold any of
-    // its purchases.
+    // Per product its columns, with the average whether the migrated
+    // movements hold any of its purchases; only the products sold.
     const QString urun = aOrtalama
-        ? QStringLiteral("coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
-                         "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR")
-        : QStringLiteral("b.SON_M");
-    const QString kayan = aOrtalama
-        ? QStringLiteral("count(e.A) OVER w AS ALIS_N, sum(e.AM) OVER w AS ALIS_M, sum(e.AT) OVER w AS ALIS_TUTAR")
-        : QStringLiteral("max(e.SON) OVER w AS ALIS_SON");
-    const QString satir = aOrtalama ? QStringLiteral("NULL::integer AS A, NULL::double precision AS AM, NULL::double precision AS AT")
-                                    : QStringLiteral("NULL::double precision[] AS SON");
-    const QString alis = aOrtalama ? QStringLiteral("1, a.MIKTAR + a.MAL_FAZLASI, a.MIKTAR * a.FIYAT") : anahtar;
+        ? QStringLiteral(", coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
+                         "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI")
+        : QString();
     const QString maliyet = aOrtalama
-        ? QStringLiteral("CASE WHEN ot.N > 0 AND NOT ot.ESKI THEN CASE WHEN coalesce(ot.M, 0) = 0 THEN 0 "
-                         "ELSE round(((ot.TUTAR / (1 + ot.KDV / 100)) / ot.M)::numeric, 2)::double precision END "
-                         "ELSE dbo.GetStokOrtalamaMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END")
-        : QStringLiteral("CASE WHEN coalesce(ot.M, 0) <> 0 THEN round(ot.M::numeric, 2)::double precision "
-                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END");
-    const QString toplam = aOrtalama
-        ? QStringLiteral("p.KDV, p.ESKI, coalesce(p.N, 0) + o.ALIS_N AS N, "
-                         "CASE WHEN p.M IS NULL AND o.ALIS_M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.ALIS_M, 0) END AS M, "
-                         "coalesce(p.TUTAR, 0) + coalesce(o.ALIS_TUTAR, 0) AS TUTAR")
-        : QStringLiteral("CASE WHEN o.ALIS_SON IS NOT NULL THEN o.ALIS_SON[3] ELSE p.SON_M END AS M");
+        ? QStringLiteral("CASE WHEN k.ADET > 0 AND NOT p.ESKI THEN CASE WHEN k.MIKTAR = 0 THEN 0 "
+                         "ELSE round(((k.TUTAR / (1 + p.KDV / 100)) / k.MIKTAR)::numeric, 2)::double precision END "
+                         "ELSE dbo.GetStokOrtalamaMaliyet(g.STOK_ID, g.GUN) END")
+        : QStringLiteral("CASE WHEN coalesce(k.SON_MALIYET, 0) <> 0 THEN round(k.SON_MALIYET::numeric, 2)::double precision "
+                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(g.STOK_ID, g.GUN) END");
     return QStringLiteral(
-               "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS BAS, "
-               "max(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS SON FROM h), "
-               "once AS (%1), "
-               "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU, %2 "
-               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN once b ON b.STOK_ID = s.ID), "
-               "o AS (SELECT e.*, %3 "
-               "FROM (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, "
-               "h.KDV_ORANI, h.KURUM_INDIRIM, date_trunc('day', h.ISLEM_TARIHI) + interval '1 day' AS T, 0 AS K, %4 FROM h "
-               "UNION ALL SELECT NULL, a.STOK_ID, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, a.ISLEM_TARIHI, 1, %5 ")
-        .arg(once, urun, kayan, satir, alis)
-        + alislar
-        + QStringLiteral("a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
-                         "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
-                         "ot AS (SELECT o.*, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, %1 "
-                         "FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0), "
-                         "t AS (SELECT ot.ID, ot.STOK_ID, ot.ISLEM_TARIHI, ot.FIS_TIPI, ot.MIKTAR, ot.FIYAT, ot.KURUM_FIYAT, "
-                         "ot.FIYAT_FARKI, ot.KDV_ORANI, ot.KURUM_INDIRIM, ot.URUN_ADI, ot.BARKOD_1, ot.URUN_KDV, ot.URUN_GRUBU, "
-                         "%2 AS MALIYET FROM ot)")
-              .arg(toplam, maliyet);
+               "g AS (SELECT DISTINCT h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI) AS GUN FROM h), "
+               "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU%1 "
+               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
+               "WHERE s.ID IN (SELECT DISTINCT g.STOK_ID FROM g)), "
+               "gm AS (SELECT g.STOK_ID, g.GUN, %2 AS MALIYET FROM g JOIN p ON p.ID = g.STOK_ID "
+               "LEFT JOIN LATERAL (SELECT k.ADET, k.MIKTAR, k.TUTAR, k.SON_MALIYET FROM STOK_ALIS_MALIYETI k "
+               "WHERE k.STOK_ID = g.STOK_ID AND k.GUN <= g.GUN ORDER BY k.GUN DESC LIMIT 1) k ON true), "
+               "t AS (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, "
+               "h.FIYAT_FARKI, h.KDV_ORANI, h.KURUM_INDIRIM, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, "
+               "gm.MALIYET FROM h JOIN p ON p.ID = h.STOK_ID "
+               "JOIN gm ON gm.STOK_ID = h.STOK_ID AND gm.GUN = date_trunc('day', h.ISLEM_TARIHI))")
+        .arg(urun, maliyet);
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 
 #include "report/data/StokRaporService.h"
 
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "tests/db/ListsFixture.h"
 #include "tests/db/ObjectsDatabase.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ApplicationConsts;
@@ -127,9 +130,22 @@ private slots:
     void maliyetFonksiyonlaAyni_data();
     void maliyetFonksiyonlaAyni();
     void hareketListesiSonAlisFonksiyonlaAyni();
+    void alisOzetiYazimlardanSonra_data();
+    void alisOzetiYazimlardanSonra();
+    void alisOzetiIkiYazanAyniUrun();
+    void alisOzetiYenidenOlusturma();
 
 private:
+    // The cost of every sold line of the period against the database's own
+    // function for the cost kind; returns how many were not 0.
+    int maliyetlerFonksiyonlaAyni(int aMaliyetTuru, const QDate &aBas, const QDate &aSon);
+    // The kept purchase figures tell the truth of the movements.
+    void alisOzetiDogru();
+    // A copy of line aKaynak as line aId with the given columns changed.
+    void satirKopyala(int aKaynak, int aId, const QVariantMap &aDegisen);
+
     QSqlDatabase m_db;
+    QString m_dbAdi;
     std::unique_ptr<kalmora::orm::Connection> m_connection;
     std::unique_ptr<kalmora::orm::ObjectManager> m_manager;
     std::unique_ptr<TStokRaporService> m_servis;
@@ -137,8 +153,9 @@ private:
 
 void TestStokRaporMaliyet::initTestCase()
 {
-    m_db = objectsDatabase();
+    m_db = objectsDatabase(99, &m_dbAdi);
     fixture(m_db);
+    alisOzetiDogru();
     m_connection = std::make_unique<kalmora::orm::Connection>(m_db);
     m_manager = std::make_unique<kalmora::orm::ObjectManager>(*m_connection);
     m_servis = std::make_unique<TStokRaporService>(*m_manager);
@@ -226,8 +243,19 @@ void TestStokRaporMaliyet::maliyetFonksiyonlaAyni()
     if (siralama == skstIslemTarihi)
         std::reverse(sirali.begin(), sirali.end());
     QCOMPARE(anahtarlar, sirali);
-    const QString fonksiyon = maliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
-                                                          : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
+    const int sifirdanFarkli = maliyetlerFonksiyonlaAyni(maliyetTuru, bas, son);
+    if (QTest::currentTestFailed())
+        return;
+    // The fixture's costs are not all zero (the comparison would be empty).
+    QVERIFY(satirlar == 0 || sifirdanFarkli > satirlar / 2);
+}
+
+int TestStokRaporMaliyet::maliyetlerFonksiyonlaAyni(int aMaliyetTuru, const QDate &aBas, const QDate &aSon)
+{
+    const TRaporVeriSeti v = m_servis->GetSatisKarlilikListesi(aBas, aSon, dtipHepsi, skiyHepsi, skstIslemTarihi,
+                                                               TStokRaporSatisKarlilikMaliyetTuru(aMaliyetTuru));
+    const QString fonksiyon = aMaliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
+                                                           : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
     const int id = kolon(v, "Id"), maliyet = kolon(v, "MaliyetKdvli");
     int sifirdanFarkli = 0;
     for (const QVariantList &r : v.Satirlar) {
@@ -237,12 +265,199 @@ void TestStokRaporMaliyet::maliyetFonksiyonlaAyni()
                                            .arg(fonksiyon),
                                        {r.at(id)})
                                     .toDouble();
-        QVERIFY2(qFuzzyCompare(1 + r.at(maliyet).toDouble(), 1 + beklenen),
-                 qPrintable(QStringLiteral("line %1: %2, the function gives %3").arg(r.at(id).toInt()).arg(r.at(maliyet).toDouble()).arg(beklenen)));
+        [&] {
+            QVERIFY2(qFuzzyCompare(1 + r.at(maliyet).toDouble(), 1 + beklenen),
+                     qPrintable(QStringLiteral("line %1: %2, the function gives %3")
+                                    .arg(r.at(id).toInt()).arg(r.at(maliyet).toDouble()).arg(beklenen)));
+        }();
+        if (QTest::currentTestFailed())
+            return sifirdanFarkli;
         sifirdanFarkli += beklenen != 0;
     }
-    // The fixture's costs are not all zero (the comparison would be empty).
-    QVERIFY(satirlar == 0 || sifirdanFarkli > satirlar / 2);
+    return sifirdanFarkli;
+}
+
+void TestStokRaporMaliyet::alisOzetiDogru()
+{
+    QStringList farklar;
+    for (const QVariantList &r : rows(m_db, QStringLiteral("SELECT * FROM dbo.StokAlisMaliyetiOzetiFarklari()"))) {
+        QStringList alanlar;
+        for (const QVariant &a : r)
+            alanlar << (a.isNull() ? QStringLiteral("-") : a.toString());
+        farklar << alanlar.join(u' ');
+    }
+    QCOMPARE(farklar, QStringList());
+}
+
+void TestStokRaporMaliyet::satirKopyala(int aKaynak, int aId, const QVariantMap &aDegisen)
+{
+    // (a utility statement takes no bound values; the id is the test's own number)
+    exec(m_db, QStringLiteral("CREATE TEMP TABLE kopya AS SELECT * FROM STOK_HAREKET WHERE ID = %1").arg(aKaynak));
+    exec(m_db, QStringLiteral("UPDATE kopya SET ID = ?"), {aId});
+    for (auto it = aDegisen.cbegin(); it != aDegisen.cend(); ++it)
+        exec(m_db, QStringLiteral("UPDATE kopya SET %1 = ?").arg(it.key()), {it.value()});
+    exec(m_db, QStringLiteral("INSERT INTO STOK_HAREKET SELECT * FROM kopya"));
+    exec(m_db, QStringLiteral("DROP TABLE kopya"));
+}
+
+// Every kind of write to the movements: the kept purchase figures follow it
+// (the check against the purchases is empty), and both costs of the list
+// still equal the database's functions. Each write is rolled back.
+void TestStokRaporMaliyet::alisOzetiYazimlardanSonra_data()
+{
+    QTest::addColumn<QString>("yazim");
+    QTest::newRow("a purchase added on an earlier day") << QStringLiteral("ekle");
+    QTest::newRow("a purchase added on a day that had one") << QStringLiteral("ayniGun");
+    QTest::newRow("purchases of several products in one statement") << QStringLiteral("toplu");
+    QTest::newRow("a line's quantity and free goods") << QStringLiteral("miktar");
+    QTest::newRow("a line's price and VAT rate") << QStringLiteral("fiyat");
+    QTest::newRow("a line's moment to another day") << QStringLiteral("tarih");
+    QTest::newRow("a line's moment within its day: the last purchase") << QStringLiteral("saat");
+    QTest::newRow("a line's kind: purchase to quick entry") << QStringLiteral("tipAlistan");
+    QTest::newRow("a line's kind: swap to purchase") << QStringLiteral("tipAlisa");
+    QTest::newRow("a line's direction") << QStringLiteral("yon");
+    QTest::newRow("a line moved to another product") << QStringLiteral("urun");
+    QTest::newRow("its document's date and kind with its lines") << QStringLiteral("belge");
+    QTest::newRow("temporary made final and final made temporary") << QStringLiteral("gecici");
+    QTest::newRow("a sale changed") << QStringLiteral("satis");
+    QTest::newRow("a purchase deleted") << QStringLiteral("sil");
+    QTest::newRow("every purchase of a product deleted") << QStringLiteral("hepsiniSil");
+    QTest::newRow("truncated") << QStringLiteral("bosalt");
+}
+
+void TestStokRaporMaliyet::alisOzetiYazimlardanSonra()
+{
+    QFETCH(QString, yazim);
+    // The lines of the fixture: 1, 2 and 4 Sik's purchases of January 5
+    // and 6, 3 its sale, 7 its temporary purchase, 11 and 12 two at one
+    // moment; 16 a swap of Gec, 18 its purchase; 21 Eski's purchase, 24
+    // Sifir's.
+    const std::unique_ptr<kalmora::orm::Transaction> islem = m_connection->BeginTransaction();
+    const auto sql = [&](const char *aSql, const QVariantList &aDegerler = {}) {
+        exec(m_db, QString::fromUtf8(aSql), aDegerler);
+    };
+    if (yazim == QLatin1String("ekle")) {
+        satirKopyala(1, 901, {{"ISLEM_TARIHI", an(2024, 1, 3, 10)}, {"MIKTAR", 4.0}, {"FIYAT", 8.5}});
+    } else if (yazim == QLatin1String("ayniGun")) {
+        satirKopyala(2, 901, {{"ISLEM_TARIHI", an(2024, 1, 5, 20)}, {"MIKTAR", 1.0}, {"FIYAT", 30.0}});
+    } else if (yazim == QLatin1String("toplu")) {
+        sql("CREATE TEMP TABLE kopya AS SELECT * FROM STOK_HAREKET WHERE ID IN (2, 18, 21, 24)");
+        sql("UPDATE kopya SET ID = ID + 900, ISLEM_TARIHI = ISLEM_TARIHI + interval '20 days', FIYAT = FIYAT + 1");
+        sql("INSERT INTO STOK_HAREKET SELECT * FROM kopya");
+        sql("DROP TABLE kopya");
+    } else if (yazim == QLatin1String("miktar")) {
+        sql("UPDATE STOK_HAREKET SET MIKTAR = 20, MAL_FAZLASI = 5 WHERE ID = 1");
+    } else if (yazim == QLatin1String("fiyat")) {
+        sql("UPDATE STOK_HAREKET SET FIYAT = 13.5, KDV_ORANI = 20 WHERE ID IN (2, 12)");
+    } else if (yazim == QLatin1String("tarih")) {
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 1", {an(2024, 2, 20, 9)});
+    } else if (yazim == QLatin1String("saat")) {
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 1", {an(2024, 1, 5, 22)});
+    } else if (yazim == QLatin1String("tipAlistan")) {
+        sql("UPDATE STOK_HAREKET SET FIS_TIPI = 11 WHERE ID = 18");
+    } else if (yazim == QLatin1String("tipAlisa")) {
+        sql("UPDATE STOK_HAREKET SET FIS_TIPI = 1 WHERE ID = 16");
+    } else if (yazim == QLatin1String("yon")) {
+        sql("UPDATE STOK_HAREKET SET HAREKET_TIPI = 2 WHERE ID = 4");
+    } else if (yazim == QLatin1String("urun")) {
+        sql("UPDATE STOK_HAREKET SET STOK_ID = ? WHERE ID = 2", {int(Gec)});
+    } else if (yazim == QLatin1String("belge")) {
+        sql("UPDATE STOK_FIS SET TARIH = ?, FIS_TIPI = 11 WHERE ID = (SELECT STOK_FIS_ID FROM STOK_HAREKET WHERE ID = 4)",
+            {an(2024, 1, 4, 9)});
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ?, FIS_TIPI = 11 WHERE ID = 4", {an(2024, 1, 4, 9)});
+        sql("UPDATE STOK_FIS SET TARIH = ? WHERE ID = (SELECT STOK_FIS_ID FROM STOK_HAREKET WHERE ID = 18)",
+            {an(2024, 1, 9, 9)});
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 18", {an(2024, 1, 9, 9)});
+    } else if (yazim == QLatin1String("gecici")) {
+        sql("UPDATE STOK_HAREKET SET GECICI = CASE GECICI WHEN 'T' THEN 'F' ELSE 'T' END WHERE ID IN (1, 7)");
+    } else if (yazim == QLatin1String("satis")) {
+        sql("UPDATE STOK_HAREKET SET MIKTAR = 3, FIYAT = 25 WHERE ID = 3");
+    } else if (yazim == QLatin1String("sil")) {
+        sql("DELETE FROM STOK_HAREKET WHERE ID = 12");
+    } else if (yazim == QLatin1String("hepsiniSil")) {
+        sql("DELETE FROM SERI_MIAD_HAREKET");
+        sql("DELETE FROM STOK_HAREKET WHERE STOK_ID = ? AND HAREKET_TIPI = 1 AND FIS_TIPI = 1", {int(Sik)});
+    } else if (yazim == QLatin1String("bosalt")) {
+        sql("TRUNCATE STOK_HAREKET CASCADE");
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_ALIS_MALIYETI")).toInt(), 0);
+    }
+    alisOzetiDogru();
+    for (int tur : {int(skmtOrtalama), int(skmtSonAlisFiyat)}) {
+        maliyetlerFonksiyonlaAyni(tur, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// Two workstations buy one product at once: the second waits for the
+// first, and its kept figures then count the first one's purchase, which
+// its own statement never saw.
+void TestStokRaporMaliyet::alisOzetiIkiYazanAyniUrun()
+{
+    const auto temizle = qScopeGuard([&] {
+        m_db.rollback();
+        exec(m_db, QStringLiteral("DELETE FROM STOK_HAREKET WHERE ID IN (911, 912)"));
+    });
+    QVERIFY(m_db.transaction());
+    satirKopyala(2, 911, {{"ISLEM_TARIHI", an(2024, 2, 20, 9)}, {"MIKTAR", 2.0}, {"FIYAT", 17.25}});
+    const QString hata = kalmora::test::secondWaitsForFirst(
+        m_db,
+        [&] {
+            QSqlDatabase ikinci = kalmora::test::connect(m_dbAdi, QStringLiteral("maliyet2"));
+            QSqlQuery q(ikinci);
+            if (!q.exec(QStringLiteral("BEGIN")))
+                throw std::runtime_error("BEGIN failed");
+            exec(ikinci, QStringLiteral("CREATE TEMP TABLE kopya AS SELECT * FROM STOK_HAREKET WHERE ID = 2"));
+            exec(ikinci, QStringLiteral("UPDATE kopya SET ID = 912, ISLEM_TARIHI = ?, MIKTAR = 1, FIYAT = 21"),
+                 {an(2024, 2, 25, 9)});
+            exec(ikinci, QStringLiteral("INSERT INTO STOK_HAREKET SELECT * FROM kopya"));
+            if (!q.exec(QStringLiteral("COMMIT")))
+                throw std::runtime_error("COMMIT failed");
+            ikinci.close();
+        },
+        [&] {
+            if (!m_db.commit())
+                throw std::runtime_error("COMMIT failed");
+        });
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    alisOzetiDogru();
+    // The second's row of February 25 counts both purchases.
+    QCOMPARE(scalar(m_db, QStringLiteral("SELECT ADET FROM STOK_ALIS_MALIYETI WHERE STOK_ID = ? AND GUN = ?"),
+                    {int(Sik), an(2024, 2, 25)}).toInt(),
+             scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = ? AND HAREKET_TIPI = 1 "
+                                         "AND FIS_TIPI = 1 AND ISLEM_TARIHI < ?"),
+                    {int(Sik), an(2024, 2, 26)}).toInt());
+}
+
+// A load that went past the triggers leaves the kept figures behind (the
+// check names the product and day); running the objects script again keeps
+// a kept summary as it is, the rebuild mends it, and a dropped table is
+// made again from the movements by the objects script.
+void TestStokRaporMaliyet::alisOzetiYenidenOlusturma()
+{
+    exec(m_db, QStringLiteral("SET session_replication_role = replica"));
+    satirKopyala(2, 921, {{"ISLEM_TARIHI", an(2024, 3, 5, 9)}, {"MIKTAR", 3.0}, {"FIYAT", 10.0}});
+    exec(m_db, QStringLiteral("RESET session_replication_role"));
+    const auto temizle = qScopeGuard([&] { exec(m_db, QStringLiteral("DELETE FROM STOK_HAREKET WHERE ID = 921")); });
+    const auto farklar = [&] {
+        return rows(m_db, QStringLiteral("SELECT STOK_ID, GUN FROM dbo.StokAlisMaliyetiOzetiFarklari() ORDER BY 1, 2"));
+    };
+    // its day missing, and the later purchase day's sums short of it
+    const QList<QVariantList> eksik{{int(Sik), an(2024, 3, 5)}, {int(Sik), an(2024, 3, 31)}};
+    QCOMPARE(farklar(), eksik);
+    TScriptRunner::Execute(m_db, DatabaseObjectsScript());
+    QCOMPARE(farklar(), eksik);
+    QVERIFY(scalar(m_db, QStringLiteral("SELECT dbo.StokAlisMaliyetiOzetiniYenile()")).toInt() > 0);
+    alisOzetiDogru();
+    exec(m_db, QStringLiteral("DROP TABLE STOK_ALIS_MALIYETI"));
+    TScriptRunner::Execute(m_db, DatabaseObjectsScript());
+    alisOzetiDogru();
+    QVERIFY(scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_ALIS_MALIYETI")).toInt() > 0);
+    for (int tur : {int(skmtOrtalama), int(skmtSonAlisFiyat)}) {
+        maliyetlerFonksiyonlaAyni(tur, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestStokRaporMaliyet::hareketListesiSonAlisFonksiyonlaAyni()
