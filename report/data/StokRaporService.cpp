@@ -158,14 +158,19 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
 //   the migrated movements, or a day before its first purchase);
 // - otherwise the last purchase's cost, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
 //   (id, day); the function only where the last purchase gives no cost.
-// The purchase figures up to a day are the kept ones (STOK_ALIS_MALIYETI:
-// per product and purchase day, the figures of all purchases up to its
-// end), read by key once per product and day sold, so the cost is worked
-// out (and rounded) once per product and day, not per line.
-QString MaliyetliSatirlar(bool aOrtalama)
+// The purchase figures up to the end of a sold line's day are kept per
+// product and day (STOK_ALIS_MALIYETI has a row for every day a product was
+// sold), so each line finds its own by key in one hash join with the
+// period's rows: no earlier purchase is summed and nothing is sorted by
+// product. A line without its row (none is missing while the triggers keep
+// the table) gets the function's figure. The period's ends given (aBas,
+// aSon) bound those rows as values of aDegerler, so the plan knows how many
+// there are; an open end is the sold lines' own.
+QString MaliyetliSatirlar(bool aOrtalama, const QDate &aBas, const QDate &aSon, QVariantList &aDegerler)
 {
     // Per product its columns, with the average whether the migrated
-    // movements hold any of its purchases; only the products sold.
+    // movements hold any of its purchases (all of them: a hash join costs
+    // less than finding the few thousand unsold).
     const QString urun = aOrtalama
         ? QStringLiteral(", coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
                          "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI")
@@ -173,22 +178,32 @@ QString MaliyetliSatirlar(bool aOrtalama)
     const QString maliyet = aOrtalama
         ? QStringLiteral("CASE WHEN k.ADET > 0 AND NOT p.ESKI THEN CASE WHEN k.MIKTAR = 0 THEN 0 "
                          "ELSE round(((k.TUTAR / (1 + p.KDV / 100)) / k.MIKTAR)::numeric, 2)::double precision END "
-                         "ELSE dbo.GetStokOrtalamaMaliyet(g.STOK_ID, g.GUN) END")
+                         "ELSE dbo.GetStokOrtalamaMaliyet(h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI)) END")
         : QStringLiteral("CASE WHEN coalesce(k.SON_MALIYET, 0) <> 0 THEN round(k.SON_MALIYET::numeric, 2)::double precision "
-                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(g.STOK_ID, g.GUN) END");
+                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI)) END");
+    QString gunler;
+    if (aBas.isValid()) {
+        gunler += QStringLiteral("AND k.GUN >= ? ");
+        aDegerler << TSorguKosullari::GunBasi(aBas);
+    } else {
+        gunler += QStringLiteral("AND k.GUN >= (SELECT BAS FROM sinir) ");
+    }
+    if (aSon.isValid()) {
+        gunler += QStringLiteral("AND k.GUN <= ?");
+        aDegerler << TSorguKosullari::GunSonu(aSon);
+    } else {
+        gunler += QStringLiteral("AND k.GUN <= (SELECT SON FROM sinir)");
+    }
     return QStringLiteral(
-               "g AS (SELECT DISTINCT h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI) AS GUN FROM h), "
+               "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) AS BAS, "
+               "max(date_trunc('day', ISLEM_TARIHI)) AS SON FROM h), "
                "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU%1 "
-               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
-               "WHERE s.ID IN (SELECT DISTINCT g.STOK_ID FROM g)), "
-               "gm AS (SELECT g.STOK_ID, g.GUN, %2 AS MALIYET FROM g JOIN p ON p.ID = g.STOK_ID "
-               "LEFT JOIN LATERAL (SELECT k.ADET, k.MIKTAR, k.TUTAR, k.SON_MALIYET FROM STOK_ALIS_MALIYETI k "
-               "WHERE k.STOK_ID = g.STOK_ID AND k.GUN <= g.GUN ORDER BY k.GUN DESC LIMIT 1) k ON true), "
+               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID), "
                "t AS (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, "
                "h.FIYAT_FARKI, h.KDV_ORANI, h.KURUM_INDIRIM, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, "
-               "gm.MALIYET FROM h JOIN p ON p.ID = h.STOK_ID "
-               "JOIN gm ON gm.STOK_ID = h.STOK_ID AND gm.GUN = date_trunc('day', h.ISLEM_TARIHI))")
-        .arg(urun, maliyet);
+               "%2 AS MALIYET FROM h JOIN p ON p.ID = h.STOK_ID "
+               "LEFT JOIN STOK_ALIS_MALIYETI k ON k.STOK_ID = h.STOK_ID AND k.GUN = date_trunc('day', h.ISLEM_TARIHI) %3)")
+        .arg(urun, maliyet, gunler);
 }
 
 } // namespace
@@ -541,7 +556,8 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
     }
     // Each line with its product's columns and its cost (the cost functions
     // work by calendar day) in t, then the list.
-    const QString maliyetli = MaliyetliSatirlar(aMaliyetTuru == skmtOrtalama);
+    QVariantList gunler;
+    const QString maliyetli = MaliyetliSatirlar(aMaliyetTuru == skmtOrtalama, aBaslangicTarih, aBitisTarih, gunler);
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve() + QStringLiteral("), ") + maliyetli
@@ -553,7 +569,9 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
         + QStringLiteral(" AS \"BirimSatisFiyat\", h.URUN_KDV AS \"KdvOrani\", h.URUN_GRUBU AS \"UrunGrubu\", "
                          "coalesce(h.MALIYET, 0) * (1 + coalesce(h.KDV_ORANI, 0) / 100) AS \"MaliyetKdvli\" FROM t h")
         + siralama;
-    q.Params = k.Degerler();
+    q.Params = k.Degerler() + gunler;
+    // How many kept rows the period holds decides the join: planned for its values.
+    q.DegerlereGorePlanla = true;
     return q;
 }
 

@@ -319,7 +319,12 @@ void TestStokRaporMaliyet::alisOzetiYazimlardanSonra_data()
     QTest::newRow("a line moved to another product") << QStringLiteral("urun");
     QTest::newRow("its document's date and kind with its lines") << QStringLiteral("belge");
     QTest::newRow("temporary made final and final made temporary") << QStringLiteral("gecici");
-    QTest::newRow("a sale changed") << QStringLiteral("satis");
+    QTest::newRow("a sale's quantity and price") << QStringLiteral("satis");
+    QTest::newRow("a sale on a day without purchases or sales") << QStringLiteral("satisEkle");
+    QTest::newRow("a sale before the product's first purchase") << QStringLiteral("satisOnce");
+    QTest::newRow("a sale moved to another day") << QStringLiteral("satisTarih");
+    QTest::newRow("a day's only sale deleted") << QStringLiteral("satisSil");
+    QTest::newRow("a sale made a sale return") << QStringLiteral("satisIade");
     QTest::newRow("a purchase deleted") << QStringLiteral("sil");
     QTest::newRow("every purchase of a product deleted") << QStringLiteral("hepsiniSil");
     QTest::newRow("truncated") << QStringLiteral("bosalt");
@@ -330,8 +335,9 @@ void TestStokRaporMaliyet::alisOzetiYazimlardanSonra()
     QFETCH(QString, yazim);
     // The lines of the fixture: 1, 2 and 4 Sik's purchases of January 5
     // and 6, 3 its sale, 7 its temporary purchase, 11 and 12 two at one
-    // moment; 16 a swap of Gec, 18 its purchase; 21 Eski's purchase, 24
-    // Sifir's.
+    // moment; 16 a swap of Gec, 17 its sale before its purchase 18, 19 and
+    // 20 its later sales; 21 Eski's purchase, 22 and 23 its sales; 24
+    // Sifir's purchase.
     const std::unique_ptr<kalmora::orm::Transaction> islem = m_connection->BeginTransaction();
     const auto sql = [&](const char *aSql, const QVariantList &aDegerler = {}) {
         exec(m_db, QString::fromUtf8(aSql), aDegerler);
@@ -372,6 +378,17 @@ void TestStokRaporMaliyet::alisOzetiYazimlardanSonra()
         sql("UPDATE STOK_HAREKET SET GECICI = CASE GECICI WHEN 'T' THEN 'F' ELSE 'T' END WHERE ID IN (1, 7)");
     } else if (yazim == QLatin1String("satis")) {
         sql("UPDATE STOK_HAREKET SET MIKTAR = 3, FIYAT = 25 WHERE ID = 3");
+    } else if (yazim == QLatin1String("satisEkle")) {
+        satirKopyala(3, 901, {{"ISLEM_TARIHI", an(2024, 2, 20, 11)}});
+        satirKopyala(19, 902, {{"ISLEM_TARIHI", an(2024, 3, 20, 11)}, {"FIS_TIPI", 3}, {"KURUM_FIYAT", 30.0}});
+    } else if (yazim == QLatin1String("satisOnce")) {
+        satirKopyala(17, 901, {{"ISLEM_TARIHI", an(2024, 1, 1, 11)}});
+    } else if (yazim == QLatin1String("satisTarih")) {
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 22", {an(2024, 3, 3, 9)});
+    } else if (yazim == QLatin1String("satisSil")) {
+        sql("DELETE FROM STOK_HAREKET WHERE ID = 20");
+    } else if (yazim == QLatin1String("satisIade")) {
+        sql("UPDATE STOK_HAREKET SET FIS_TIPI = 4, HAREKET_TIPI = 1 WHERE ID = 23");
     } else if (yazim == QLatin1String("sil")) {
         sql("DELETE FROM STOK_HAREKET WHERE ID = 12");
     } else if (yazim == QLatin1String("hepsiniSil")) {
@@ -442,8 +459,8 @@ void TestStokRaporMaliyet::alisOzetiYenidenOlusturma()
     const auto farklar = [&] {
         return rows(m_db, QStringLiteral("SELECT STOK_ID, GUN FROM dbo.StokAlisMaliyetiOzetiFarklari() ORDER BY 1, 2"));
     };
-    // its day missing, and the later purchase day's sums short of it
-    const QList<QVariantList> eksik{{int(Sik), an(2024, 3, 5)}, {int(Sik), an(2024, 3, 31)}};
+    // its day missing, and the later days' sums short of it
+    const QList<QVariantList> eksik{{int(Sik), an(2024, 3, 5)}, {int(Sik), an(2024, 3, 30)}, {int(Sik), an(2024, 3, 31)}};
     QCOMPARE(farklar(), eksik);
     TScriptRunner::Execute(m_db, DatabaseObjectsScript());
     QCOMPARE(farklar(), eksik);
