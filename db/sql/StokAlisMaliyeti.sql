@@ -32,6 +32,21 @@ GO
 CREATE INDEX IF NOT EXISTS IDX_STOK_ALIS_MALIYETI_STOK ON STOK_ALIS_MALIYETI (STOK_ID, GUN)
 GO
 
+-- A value rounded to two decimals exactly as round(value::numeric, 2) gives
+-- it back as double precision (the value's 15 significant digits, halves
+-- away from zero), without the two conversions where they cannot change
+-- the answer: below a million (where 15 digits hold nine decimals) and not
+-- within a millionth of a cent of a half. A list of a year rounds one cost
+-- per line.
+CREATE OR REPLACE FUNCTION dbo.IkiHaneyeYuvarla(Deger double precision)
+RETURNS double precision
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN abs(Deger) < 1e6 AND abs(abs(Deger * 100) - floor(abs(Deger * 100)) - 0.5) > 1e-6
+              THEN sign(Deger) * floor(abs(Deger * 100) + 0.5) / 100 + 0.0
+              ELSE round(Deger::numeric, 2)::double precision END
+$$
+GO
+
 -- The rows of the given products (every product for NULL), worked out from
 -- their purchases and sales as they stand. Planned for the ids given each
 -- time, so a few products are read through the product's index.

@@ -168,18 +168,15 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
 // there are; an open end is the sold lines' own.
 QString MaliyetliSatirlar(bool aOrtalama, const QDate &aBas, const QDate &aSon, QVariantList &aDegerler)
 {
-    // Per product its columns, with the average whether the migrated
-    // movements hold any of its purchases (all of them: a hash join costs
-    // less than finding the few thousand unsold).
-    const QString urun = aOrtalama
-        ? QStringLiteral(", coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
-                         "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI")
-        : QString();
+    // The average: whether the migrated movements hold any of the product's
+    // purchases, from one hashed set of their cards.
+    const QString eski = QStringLiteral("coalesce(s.FB_ID IN (SELECT fb.URUNKARTID FROM kalmora_fb.STOKHAR fb "
+                                        "WHERE fb.ISLEMYERI = 11), false)");
     const QString maliyet = aOrtalama
-        ? QStringLiteral("CASE WHEN k.ADET > 0 AND NOT p.ESKI THEN CASE WHEN k.MIKTAR = 0 THEN 0 "
-                         "ELSE round(((k.TUTAR / (1 + p.KDV / 100)) / k.MIKTAR)::numeric, 2)::double precision END "
-                         "ELSE dbo.GetStokOrtalamaMaliyet(h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI)) END")
-        : QStringLiteral("CASE WHEN coalesce(k.SON_MALIYET, 0) <> 0 THEN round(k.SON_MALIYET::numeric, 2)::double precision "
+        ? QStringLiteral("CASE WHEN k.ADET > 0 AND NOT %1 THEN CASE WHEN k.MIKTAR = 0 THEN 0 "
+                         "ELSE dbo.IkiHaneyeYuvarla((k.TUTAR / (1 + coalesce(s.KDV_ORANI, 0) / 100)) / k.MIKTAR) END "
+                         "ELSE dbo.GetStokOrtalamaMaliyet(h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI)) END").arg(eski)
+        : QStringLiteral("CASE WHEN coalesce(k.SON_MALIYET, 0) <> 0 THEN dbo.IkiHaneyeYuvarla(k.SON_MALIYET) "
                          "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI)) END");
     QString gunler;
     if (aBas.isValid()) {
@@ -197,13 +194,12 @@ QString MaliyetliSatirlar(bool aOrtalama, const QDate &aBas, const QDate &aSon, 
     return QStringLiteral(
                "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) AS BAS, "
                "max(date_trunc('day', ISLEM_TARIHI)) AS SON FROM h), "
-               "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU%1 "
-               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID), "
                "t AS (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, "
-               "h.FIYAT_FARKI, h.KDV_ORANI, h.KURUM_INDIRIM, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, "
-               "%2 AS MALIYET FROM h JOIN p ON p.ID = h.STOK_ID "
-               "LEFT JOIN STOK_ALIS_MALIYETI k ON k.STOK_ID = h.STOK_ID AND k.GUN = date_trunc('day', h.ISLEM_TARIHI) %3)")
-        .arg(urun, maliyet, gunler);
+               "h.FIYAT_FARKI, h.KDV_ORANI, h.KURUM_INDIRIM, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI AS URUN_KDV, "
+               "ug.ADI AS URUN_GRUBU, %1 AS MALIYET FROM h JOIN STOK s ON s.ID = h.STOK_ID "
+               "LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
+               "LEFT JOIN STOK_ALIS_MALIYETI k ON k.STOK_ID = h.STOK_ID AND k.GUN = date_trunc('day', h.ISLEM_TARIHI) %2)")
+        .arg(maliyet, gunler);
 }
 
 } // namespace

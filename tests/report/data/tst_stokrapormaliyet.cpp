@@ -134,6 +134,8 @@ private slots:
     void alisOzetiYazimlardanSonra();
     void alisOzetiIkiYazanAyniUrun();
     void alisOzetiYenidenOlusturma();
+    void ikiHaneyeYuvarlamaOndalikIleAyni_data();
+    void ikiHaneyeYuvarlamaOndalikIleAyni();
 
 private:
     // The cost of every sold line of the period against the database's own
@@ -492,6 +494,47 @@ void TestStokRaporMaliyet::hareketListesiSonAlisFonksiyonlaAyni()
         QVERIFY2(qFuzzyCompare(1 + r.at(sonAlis).toDouble(), 1 + beklenen),
                  qPrintable(QStringLiteral("product %1: %2, the function gives %3").arg(r.at(stok).toInt()).arg(r.at(sonAlis).toDouble()).arg(beklenen)));
     }
+}
+
+// The costs' rounding without decimals gives what rounding through numeric
+// gives, to the bit (the sign of a zero too), on every kind of value a cost
+// can take and around the points where the two could part.
+void TestStokRaporMaliyet::ikiHaneyeYuvarlamaOndalikIleAyni_data()
+{
+    QTest::addColumn<QString>("degerler");
+    QTest::newRow("every thousandth from -300 to 300 (each half cent)")
+        << QStringLiteral("SELECT i::float8 / 1000 AS x FROM generate_series(-300000, 300000) i");
+    QTest::newRow("prices in tenths of a cent times quantities")
+        << QStringLiteral("SELECT (i::float8 / 1000) * q AS x FROM generate_series(1, 40000, 7) i, generate_series(1, 24) q");
+    QTest::newRow("amounts without VAT over quantities")
+        << QStringLiteral("SELECT (t::float8 / 100 * q) / (1 + v::float8 / 100) / (q + f) AS x FROM generate_series(1, 30000, 11) t, "
+                          "generate_series(1, 10) q, unnest(ARRAY[0, 1, 8, 10, 18, 20]) v, generate_series(0, 2) f");
+    QTest::newRow("scattered values of every size up to ten million")
+        << QStringLiteral("SELECT (CASE WHEN i % 2 = 0 THEN 1 ELSE -1 END) * ((i::bigint * 7919 * 104729) % 999983)::float8 "
+                          "/ 999983 * 10 ^ (i % 8) AS x FROM generate_series(1, 400000) i");
+    QTest::newRow("around a million")
+        << QStringLiteral("SELECT 1e6::float8 + i::float8 / 1000 AS x FROM generate_series(-20000, 20000) i "
+                          "UNION ALL SELECT -1e6::float8 + i::float8 / 1000 FROM generate_series(-20000, 20000) i");
+    QTest::newRow("a breath from a half cent")
+        << QStringLiteral("SELECT (i::float8 + 0.5) / 100 + d * e AS x FROM generate_series(-5000, 5000) i, "
+                          "unnest(ARRAY[-1, 1]) d, unnest(ARRAY[1e-15, 1e-12, 1e-10, 1e-9, 1e-8, 1e-7]::float8[]) e");
+    QTest::newRow("zeros, tiny, huge, infinite, not a number, none")
+        << QStringLiteral("SELECT unnest(ARRAY[0, '-0', 1e-300, -1e-300, 0.004, -0.004, 0.005, -0.005, 0.015, 1.005, 2.675, "
+                          "1.115, 999999.995, 1e15, -1e15, 1.5e300, 'NaN', 'Infinity', '-Infinity', NULL]::float8[]) AS x");
+}
+
+void TestStokRaporMaliyet::ikiHaneyeYuvarlamaOndalikIleAyni()
+{
+    QFETCH(QString, degerler);
+    QVERIFY(scalar(m_db, QStringLiteral("SELECT count(*) FROM (%1) d").arg(degerler)).toInt() > 0);
+    const QList<QVariantList> farklar = rows(
+        m_db, QStringLiteral("SELECT d.x::text, dbo.IkiHaneyeYuvarla(d.x)::text, (round(d.x::numeric, 2)::float8)::text FROM (%1) d "
+                             "WHERE dbo.IkiHaneyeYuvarla(d.x)::text IS DISTINCT FROM (round(d.x::numeric, 2)::float8)::text LIMIT 5")
+                  .arg(degerler));
+    QStringList metin;
+    for (const QVariantList &r : farklar)
+        metin << QStringLiteral("%1: %2, through numeric %3").arg(r.at(0).toString(), r.at(1).toString(), r.at(2).toString());
+    QVERIFY2(farklar.isEmpty(), qPrintable(metin.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestStokRaporMaliyet)
