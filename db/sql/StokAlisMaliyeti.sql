@@ -16,7 +16,9 @@
 --                the higher ID): the cost by the last purchase; NULL before
 --                the first purchase.
 -- The sums are worked out as exact decimals (the same whatever order the
--- lines are read in) and kept as double precision, as the lines are.
+-- lines are read in, and whether a day's row is worked out from the
+-- beginning or from the row before it), kept as such (ONDALIK_MIKTAR,
+-- ONDALIK_TUTAR) and as double precision, as the lines are, for reading.
 -- Kept by triggers on the movements, whoever writes them. The key leads
 -- with the day, so a period's rows are one range of it.
 CREATE TABLE IF NOT EXISTS STOK_ALIS_MALIYETI (
@@ -26,6 +28,8 @@ CREATE TABLE IF NOT EXISTS STOK_ALIS_MALIYETI (
   MIKTAR       double precision NOT NULL,
   TUTAR        double precision NOT NULL,
   SON_MALIYET  double precision,
+  ONDALIK_MIKTAR  numeric NOT NULL,
+  ONDALIK_TUTAR   numeric NOT NULL,
   PRIMARY KEY (GUN, STOK_ID)
 )
 GO
@@ -47,46 +51,62 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
 $$
 GO
 
--- The rows of the given products (every product for NULL), worked out from
--- their purchases and sales as they stand. Planned for the ids given each
--- time, so a few products are read through the product's index.
-CREATE OR REPLACE FUNCTION dbo.StokAlisMaliyetleri(StokIdleri integer[])
+-- The rows of the given products from the given days on (every product
+-- from its first day for NULL; a product given twice from its earlier day),
+-- worked out from their purchases and sales as they stand, each product's
+-- figures going on from its kept row before that day. Planned for the ids
+-- given each time, so a few products are read through the product's index.
+CREATE OR REPLACE FUNCTION dbo.StokAlisMaliyetleri(StokIdleri integer[], Gunler timestamp[])
 RETURNS TABLE (GUN timestamp, STOK_ID integer, ADET bigint, MIKTAR double precision, TUTAR double precision,
-               SON_MALIYET double precision)
+               SON_MALIYET double precision, ONDALIK_MIKTAR numeric, ONDALIK_TUTAR numeric)
 LANGUAGE plpgsql STABLE
 SET plan_cache_mode = force_custom_plan
 AS $$
 BEGIN
   RETURN QUERY EXECUTE format($q$
-    SELECT g.GUN, g.STOK_ID,
-           (sum(g.N) OVER w)::bigint, (sum(g.M) OVER w)::double precision, (sum(g.T) OVER w)::double precision,
-           (max(g.S) OVER w)[2]
-    FROM (SELECT a.STOK_ID, date_trunc('day', a.ISLEM_TARIHI) AS GUN,
-                 count(*) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1) AS N,
-                 coalesce(sum((a.MIKTAR + a.MAL_FAZLASI)::numeric) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1), 0) AS M,
-                 coalesce(sum((a.MIKTAR * a.FIYAT)::numeric) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1), 0) AS T,
-                 -- the day's last purchase, dated so that the latest one wins below
-                 CASE WHEN count(*) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1) > 0 THEN
-                   ARRAY[extract(epoch FROM date_trunc('day', a.ISLEM_TARIHI))::double precision,
-                         (array_agg(a.FIYAT / (1 + a.KDV_ORANI / 100) ORDER BY a.ISLEM_TARIHI DESC, a.ID DESC)
-                            FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1))[1]] END AS S
-          FROM STOK_HAREKET a
-          WHERE ((a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1) OR a.FIS_TIPI IN (2, 3))
-            AND a.ISLEM_TARIHI IS NOT NULL AND a.STOK_ID IS NOT NULL%s
-          GROUP BY a.STOK_ID, date_trunc('day', a.ISLEM_TARIHI)) g
-    WINDOW w AS (PARTITION BY g.STOK_ID ORDER BY g.GUN ROWS UNBOUNDED PRECEDING)$q$,
-    CASE WHEN StokIdleri IS NULL THEN '' ELSE ' AND a.STOK_ID = ANY ($1)' END)
-  USING StokIdleri;
+    WITH u AS (SELECT x.ID, min(x.GUN) AS GUN FROM unnest($1, $2) AS x(ID, GUN) WHERE x.ID IS NOT NULL GROUP BY x.ID),
+    g AS (
+      SELECT a.STOK_ID, date_trunc('day', a.ISLEM_TARIHI) AS GUN, 1 AS K,
+             count(*) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1) AS N,
+             coalesce(sum((a.MIKTAR + a.MAL_FAZLASI)::numeric) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1), 0) AS M,
+             coalesce(sum((a.MIKTAR * a.FIYAT)::numeric) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1), 0) AS T,
+             -- the day's last purchase, dated so that the latest one wins below
+             CASE WHEN count(*) FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1) > 0 THEN
+               ARRAY[extract(epoch FROM date_trunc('day', a.ISLEM_TARIHI))::double precision,
+                     (array_agg(a.FIYAT / (1 + a.KDV_ORANI / 100) ORDER BY a.ISLEM_TARIHI DESC, a.ID DESC)
+                        FILTER (WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1))[1]] END AS S
+      FROM STOK_HAREKET a%s
+      WHERE ((a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1) OR a.FIS_TIPI IN (2, 3))
+        AND a.ISLEM_TARIHI IS NOT NULL AND a.STOK_ID IS NOT NULL
+      GROUP BY a.STOK_ID, date_trunc('day', a.ISLEM_TARIHI)
+      %s)
+    SELECT g.GUN, g.STOK_ID, g.ADET, g.ONDALIK_MIKTAR::double precision, g.ONDALIK_TUTAR::double precision, g.SON,
+           g.ONDALIK_MIKTAR, g.ONDALIK_TUTAR
+    FROM (SELECT g.*, (sum(g.N) OVER w)::bigint AS ADET, sum(g.M) OVER w AS ONDALIK_MIKTAR,
+                 sum(g.T) OVER w AS ONDALIK_TUTAR, (max(g.S) OVER w)[2] AS SON
+          FROM g WINDOW w AS (PARTITION BY g.STOK_ID ORDER BY g.GUN, g.K ROWS UNBOUNDED PRECEDING)) g
+    WHERE g.K = 1$q$,
+    CASE WHEN StokIdleri IS NULL THEN ''
+         ELSE ' JOIN u ON u.ID = a.STOK_ID AND a.ISLEM_TARIHI >= u.GUN' END,
+    -- the kept row before the first day worked out, as the sums' start
+    CASE WHEN StokIdleri IS NULL THEN ''
+         ELSE 'UNION ALL SELECT u.ID, b.GUN, 0, b.ADET, b.ONDALIK_MIKTAR, b.ONDALIK_TUTAR,
+                 CASE WHEN b.ADET > 0 THEN ARRAY[extract(epoch FROM b.GUN)::double precision, b.SON_MALIYET] END
+               FROM u CROSS JOIN LATERAL (SELECT k.GUN, k.ADET, k.ONDALIK_MIKTAR, k.ONDALIK_TUTAR, k.SON_MALIYET
+                                          FROM STOK_ALIS_MALIYETI k WHERE k.STOK_ID = u.ID AND k.GUN < u.GUN
+                                          ORDER BY k.GUN DESC LIMIT 1) b' END)
+  USING StokIdleri, Gunler;
 END
 $$
 GO
 
--- Computes the rows of the given products again. The products are locked
--- first, in id order (a lock of the transaction, one per product): a writer
--- that waited there for another one reads, in the next statement, what the
--- other committed, so two transactions buying the same product never leave
--- the older answer, and two documents never wait for each other in a circle.
-CREATE OR REPLACE FUNCTION dbo.StokAlisMaliyetleriniHesapla(StokIdleri integer[])
+-- Computes the rows of the given products again from the given days on
+-- (aGunler[i] for aStokIdleri[i]). The products are locked first, in id
+-- order (a lock of the transaction, one per product): a writer that waited
+-- there for another one reads, in the next statement, what the other
+-- committed, so two transactions moving the same product never leave the
+-- older answer, and two documents never wait for each other in a circle.
+CREATE OR REPLACE FUNCTION dbo.StokAlisMaliyetleriniHesapla(StokIdleri integer[], Gunler timestamp[])
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -98,51 +118,67 @@ BEGIN
   END IF;
   PERFORM pg_advisory_xact_lock(hashtext('STOK_ALIS_MALIYETI'), k.u) FROM unnest(idler) WITH ORDINALITY AS k(u, n) ORDER BY k.n;
 
-  WITH y AS (SELECT * FROM dbo.StokAlisMaliyetleri(idler)),
+  WITH u AS (SELECT x.ID, min(x.GUN) AS GUN FROM unnest(StokIdleri, Gunler) AS x(ID, GUN) WHERE x.ID IS NOT NULL GROUP BY x.ID),
+  y AS (SELECT * FROM dbo.StokAlisMaliyetleri(StokIdleri, Gunler)),
   silinen AS (
-    DELETE FROM STOK_ALIS_MALIYETI g
-    WHERE g.STOK_ID = ANY (idler)
+    DELETE FROM STOK_ALIS_MALIYETI g USING u
+    WHERE g.STOK_ID = u.ID AND g.GUN >= u.GUN
       AND NOT EXISTS (SELECT 1 FROM y WHERE y.STOK_ID = g.STOK_ID AND y.GUN = g.GUN))
-  INSERT INTO STOK_ALIS_MALIYETI AS g (GUN, STOK_ID, ADET, MIKTAR, TUTAR, SON_MALIYET)
-  SELECT y.GUN, y.STOK_ID, y.ADET, y.MIKTAR, y.TUTAR, y.SON_MALIYET FROM y
+  INSERT INTO STOK_ALIS_MALIYETI AS g (GUN, STOK_ID, ADET, MIKTAR, TUTAR, SON_MALIYET, ONDALIK_MIKTAR, ONDALIK_TUTAR)
+  SELECT y.GUN, y.STOK_ID, y.ADET, y.MIKTAR, y.TUTAR, y.SON_MALIYET, y.ONDALIK_MIKTAR, y.ONDALIK_TUTAR FROM y
   ORDER BY y.STOK_ID, y.GUN
   ON CONFLICT (GUN, STOK_ID) DO UPDATE
-    SET ADET = EXCLUDED.ADET, MIKTAR = EXCLUDED.MIKTAR, TUTAR = EXCLUDED.TUTAR, SON_MALIYET = EXCLUDED.SON_MALIYET
-    WHERE (g.ADET, g.MIKTAR, g.TUTAR, g.SON_MALIYET)
-          IS DISTINCT FROM (EXCLUDED.ADET, EXCLUDED.MIKTAR, EXCLUDED.TUTAR, EXCLUDED.SON_MALIYET);
+    SET ADET = EXCLUDED.ADET, MIKTAR = EXCLUDED.MIKTAR, TUTAR = EXCLUDED.TUTAR, SON_MALIYET = EXCLUDED.SON_MALIYET,
+        ONDALIK_MIKTAR = EXCLUDED.ONDALIK_MIKTAR, ONDALIK_TUTAR = EXCLUDED.ONDALIK_TUTAR
+    WHERE (g.ADET, g.SON_MALIYET, g.ONDALIK_MIKTAR, g.ONDALIK_TUTAR)
+          IS DISTINCT FROM (EXCLUDED.ADET, EXCLUDED.SON_MALIYET, EXCLUDED.ONDALIK_MIKTAR, EXCLUDED.ONDALIK_TUTAR);
 END
 $$
 GO
 
--- The products whose purchases or sold lines one statement touched (an
--- update only where a column the rows depend on changed: a purchase's
--- figures, a line's product, kind, direction or day).
+-- The products whose purchases or sold lines one statement touched, each
+-- from the earliest day touched (an update only where a column the rows
+-- depend on changed: a purchase's figures, a line's product, kind,
+-- direction or day).
 CREATE OR REPLACE FUNCTION dbo.StokAlisMaliyetiHareketten()
 RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
   idler integer[];
+  gunler timestamp[];
 BEGIN
   IF TG_OP = 'INSERT' THEN
-    SELECT array_agg(DISTINCT n.STOK_ID) INTO idler FROM yeni n
-    WHERE ((n.HAREKET_TIPI = 1 AND n.FIS_TIPI = 1) OR n.FIS_TIPI IN (2, 3)) AND n.STOK_ID IS NOT NULL;
+    SELECT array_agg(d.STOK_ID), array_agg(d.GUN) INTO idler, gunler
+    FROM (SELECT n.STOK_ID, min(date_trunc('day', n.ISLEM_TARIHI)) AS GUN FROM yeni n
+          WHERE ((n.HAREKET_TIPI = 1 AND n.FIS_TIPI = 1) OR n.FIS_TIPI IN (2, 3))
+            AND n.STOK_ID IS NOT NULL AND n.ISLEM_TARIHI IS NOT NULL
+          GROUP BY n.STOK_ID) d;
   ELSIF TG_OP = 'DELETE' THEN
-    SELECT array_agg(DISTINCT o.STOK_ID) INTO idler FROM eski o
-    WHERE ((o.HAREKET_TIPI = 1 AND o.FIS_TIPI = 1) OR o.FIS_TIPI IN (2, 3)) AND o.STOK_ID IS NOT NULL;
+    SELECT array_agg(d.STOK_ID), array_agg(d.GUN) INTO idler, gunler
+    FROM (SELECT o.STOK_ID, min(date_trunc('day', o.ISLEM_TARIHI)) AS GUN FROM eski o
+          WHERE ((o.HAREKET_TIPI = 1 AND o.FIS_TIPI = 1) OR o.FIS_TIPI IN (2, 3))
+            AND o.STOK_ID IS NOT NULL AND o.ISLEM_TARIHI IS NOT NULL
+          GROUP BY o.STOK_ID) d;
   ELSE
-    SELECT array_agg(DISTINCT d.ID) INTO idler
-    FROM (SELECT unnest(ARRAY[CASE WHEN (n.HAREKET_TIPI = 1 AND n.FIS_TIPI = 1) OR n.FIS_TIPI IN (2, 3) THEN n.STOK_ID END,
-                              CASE WHEN (o.HAREKET_TIPI = 1 AND o.FIS_TIPI = 1) OR o.FIS_TIPI IN (2, 3) THEN o.STOK_ID END]) AS ID
-          FROM yeni n FULL JOIN eski o ON o.ID = n.ID
-          WHERE (n.STOK_ID, n.HAREKET_TIPI, n.FIS_TIPI, date_trunc('day', n.ISLEM_TARIHI), n.ID)
-                IS DISTINCT FROM (o.STOK_ID, o.HAREKET_TIPI, o.FIS_TIPI, date_trunc('day', o.ISLEM_TARIHI), o.ID)
-             OR (coalesce(n.HAREKET_TIPI = 1 AND n.FIS_TIPI = 1, false)
-                 AND (n.ISLEM_TARIHI, n.MIKTAR, n.MAL_FAZLASI, n.FIYAT, n.KDV_ORANI)
-                     IS DISTINCT FROM (o.ISLEM_TARIHI, o.MIKTAR, o.MAL_FAZLASI, o.FIYAT, o.KDV_ORANI))) d
-    WHERE d.ID IS NOT NULL;
+    SELECT array_agg(d.STOK_ID), array_agg(d.GUN) INTO idler, gunler
+    FROM (SELECT x.STOK_ID, min(x.GUN) AS GUN
+          FROM (SELECT n.STOK_ID AS YENI_STOK, date_trunc('day', n.ISLEM_TARIHI) AS YENI_GUN,
+                       (n.HAREKET_TIPI = 1 AND n.FIS_TIPI = 1) OR n.FIS_TIPI IN (2, 3) AS YENI_ILGILI,
+                       o.STOK_ID AS ESKI_STOK, date_trunc('day', o.ISLEM_TARIHI) AS ESKI_GUN,
+                       (o.HAREKET_TIPI = 1 AND o.FIS_TIPI = 1) OR o.FIS_TIPI IN (2, 3) AS ESKI_ILGILI
+                FROM yeni n FULL JOIN eski o ON o.ID = n.ID
+                WHERE (n.STOK_ID, n.HAREKET_TIPI, n.FIS_TIPI, date_trunc('day', n.ISLEM_TARIHI), n.ID)
+                      IS DISTINCT FROM (o.STOK_ID, o.HAREKET_TIPI, o.FIS_TIPI, date_trunc('day', o.ISLEM_TARIHI), o.ID)
+                   OR (coalesce(n.HAREKET_TIPI = 1 AND n.FIS_TIPI = 1, false)
+                       AND (n.ISLEM_TARIHI, n.MIKTAR, n.MAL_FAZLASI, n.FIYAT, n.KDV_ORANI)
+                           IS DISTINCT FROM (o.ISLEM_TARIHI, o.MIKTAR, o.MAL_FAZLASI, o.FIYAT, o.KDV_ORANI))) c
+          CROSS JOIN LATERAL (VALUES (CASE WHEN c.YENI_ILGILI THEN c.YENI_STOK END, c.YENI_GUN),
+                                     (CASE WHEN c.ESKI_ILGILI THEN c.ESKI_STOK END, c.ESKI_GUN)) AS x(STOK_ID, GUN)
+          WHERE x.STOK_ID IS NOT NULL AND x.GUN IS NOT NULL
+          GROUP BY x.STOK_ID) d;
   END IF;
   IF idler IS NOT NULL THEN
-    PERFORM dbo.StokAlisMaliyetleriniHesapla(idler);
+    PERFORM dbo.StokAlisMaliyetleriniHesapla(idler, gunler);
   END IF;
   RETURN NULL;
 END
@@ -192,8 +228,9 @@ DECLARE
 BEGIN
   LOCK TABLE STOK_HAREKET IN SHARE MODE;
   DELETE FROM STOK_ALIS_MALIYETI;
-  INSERT INTO STOK_ALIS_MALIYETI (GUN, STOK_ID, ADET, MIKTAR, TUTAR, SON_MALIYET)
-  SELECT y.GUN, y.STOK_ID, y.ADET, y.MIKTAR, y.TUTAR, y.SON_MALIYET FROM dbo.StokAlisMaliyetleri(NULL) y
+  INSERT INTO STOK_ALIS_MALIYETI (GUN, STOK_ID, ADET, MIKTAR, TUTAR, SON_MALIYET, ONDALIK_MIKTAR, ONDALIK_TUTAR)
+  SELECT y.GUN, y.STOK_ID, y.ADET, y.MIKTAR, y.TUTAR, y.SON_MALIYET, y.ONDALIK_MIKTAR, y.ONDALIK_TUTAR
+  FROM dbo.StokAlisMaliyetleri(NULL, NULL) y
   ORDER BY y.GUN, y.STOK_ID;
   GET DIAGNOSTICS n = ROW_COUNT;
   RETURN n;
@@ -219,9 +256,10 @@ BEGIN
   SELECT coalesce(g.STOK_ID, y.STOK_ID), coalesce(g.GUN, y.GUN), g.ADET, y.ADET, g.MIKTAR, y.MIKTAR, g.TUTAR, y.TUTAR,
          g.SON_MALIYET, y.SON_MALIYET
   FROM STOK_ALIS_MALIYETI g
-  FULL JOIN dbo.StokAlisMaliyetleri(NULL) y ON y.STOK_ID = g.STOK_ID AND y.GUN = g.GUN
+  FULL JOIN dbo.StokAlisMaliyetleri(NULL, NULL) y ON y.STOK_ID = g.STOK_ID AND y.GUN = g.GUN
   WHERE g.STOK_ID IS NULL OR y.STOK_ID IS NULL
-     OR (g.ADET, g.MIKTAR, g.TUTAR, g.SON_MALIYET) IS DISTINCT FROM (y.ADET, y.MIKTAR, y.TUTAR, y.SON_MALIYET);
+     OR (g.ADET, g.MIKTAR, g.TUTAR, g.SON_MALIYET, g.ONDALIK_MIKTAR, g.ONDALIK_TUTAR)
+        IS DISTINCT FROM (y.ADET, y.MIKTAR, y.TUTAR, y.SON_MALIYET, y.ONDALIK_MIKTAR, y.ONDALIK_TUTAR);
 END
 $$
 GO
