@@ -158,69 +158,48 @@ QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
 //   the migrated movements, or a day before its first purchase);
 // - otherwise the last purchase's cost, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
 //   (id, day); the function only where the last purchase gives no cost.
-// The purchases before the first sale day are summed (or the last taken)
-// per product straight from the purchases' covering index, those of the
-// period added in one ordered pass over the lines and the purchases
-// together (a running sum or maximum in which a line comes before the
-// purchases of the next day's first moment), so each line gets its figure
-// where it stands, with no join back by product and day.
-QString MaliyetliSatirlar(bool aOrtalama)
+// The purchase figures up to the end of a sold line's day are kept per
+// product and day (STOK_ALIS_MALIYETI has a row for every day a product was
+// sold), so each line finds its own by key in one hash join with the
+// period's rows: no earlier purchase is summed and nothing is sorted by
+// product. A line without its row (none is missing while the triggers keep
+// the table) gets the function's figure. The period's ends given (aBas,
+// aSon) bound those rows as values of aDegerler, so the plan knows how many
+// there are; an open end is the sold lines' own.
+QString MaliyetliSatirlar(bool aOrtalama, const QDate &aBas, const QDate &aSon, QVariantList &aDegerler)
 {
-    const QString alislar = QStringLiteral("FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 AND ");
-    // The last purchase as (moment, id, cost) ordered as the function orders
-    // its purchases; its cost: the price without VAT.
-    const QString anahtar = QStringLiteral("ARRAY[extract(epoch FROM a.ISLEM_TARIHI)::double precision, a.ID::double precision, "
-                                           "a.FIYAT / (1 + a.KDV_ORANI / 100)]");
-    const QString once = aOrtalama
-        ? QStringLiteral("SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS TUTAR ")
-              + alislar + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) GROUP BY a.STOK_ID")
-        : QStringLiteral("SELECT DISTINCT ON (a.STOK_ID) a.STOK_ID, a.FIYAT / (1 + a.KDV_ORANI / 100) AS SON_M ") + alislar
-              + QStringLiteral("a.ISLEM_TARIHI < (SELECT BAS FROM sinir) ORDER BY a.STOK_ID, a.ISLEM_TARIHI DESC, a.ID DESC");
-    // Per product (all of them: a hash join costs less than finding the
-    // period's few thousand fewer) its columns and the purchases before the
-    // period, with the average whether the migrated movements hold any of
-    // its purchases.
-    const QString urun = aOrtalama
-        ? QStringLiteral("coalesce(s.KDV_ORANI, 0) AS KDV, EXISTS (SELECT 1 FROM kalmora_fb.STOKHAR fb "
-                         "WHERE fb.URUNKARTID = s.FB_ID AND fb.ISLEMYERI = 11) AS ESKI, b.N, b.M, b.TUTAR")
-        : QStringLiteral("b.SON_M");
-    const QString kayan = aOrtalama
-        ? QStringLiteral("count(e.A) OVER w AS ALIS_N, sum(e.AM) OVER w AS ALIS_M, sum(e.AT) OVER w AS ALIS_TUTAR")
-        : QStringLiteral("max(e.SON) OVER w AS ALIS_SON");
-    const QString satir = aOrtalama ? QStringLiteral("NULL::integer AS A, NULL::double precision AS AM, NULL::double precision AS AT")
-                                    : QStringLiteral("NULL::double precision[] AS SON");
-    const QString alis = aOrtalama ? QStringLiteral("1, a.MIKTAR + a.MAL_FAZLASI, a.MIKTAR * a.FIYAT") : anahtar;
+    // The average: whether the migrated movements hold any of the product's
+    // purchases, from one hashed set of their cards.
+    const QString eski = QStringLiteral("coalesce(s.FB_ID IN (SELECT fb.URUNKARTID FROM kalmora_fb.STOKHAR fb "
+                                        "WHERE fb.ISLEMYERI = 11), false)");
     const QString maliyet = aOrtalama
-        ? QStringLiteral("CASE WHEN ot.N > 0 AND NOT ot.ESKI THEN CASE WHEN coalesce(ot.M, 0) = 0 THEN 0 "
-                         "ELSE round(((ot.TUTAR / (1 + ot.KDV / 100)) / ot.M)::numeric, 2)::double precision END "
-                         "ELSE dbo.GetStokOrtalamaMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END")
-        : QStringLiteral("CASE WHEN coalesce(ot.M, 0) <> 0 THEN round(ot.M::numeric, 2)::double precision "
-                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(ot.STOK_ID, date_trunc('day', ot.ISLEM_TARIHI)) END");
-    const QString toplam = aOrtalama
-        ? QStringLiteral("p.KDV, p.ESKI, coalesce(p.N, 0) + o.ALIS_N AS N, "
-                         "CASE WHEN p.M IS NULL AND o.ALIS_M IS NULL THEN NULL ELSE coalesce(p.M, 0) + coalesce(o.ALIS_M, 0) END AS M, "
-                         "coalesce(p.TUTAR, 0) + coalesce(o.ALIS_TUTAR, 0) AS TUTAR")
-        : QStringLiteral("CASE WHEN o.ALIS_SON IS NOT NULL THEN o.ALIS_SON[3] ELSE p.SON_M END AS M");
+        ? QStringLiteral("CASE WHEN k.ADET > 0 AND NOT %1 THEN CASE WHEN k.MIKTAR = 0 THEN 0 "
+                         "ELSE dbo.IkiHaneyeYuvarla((k.TUTAR / (1 + coalesce(s.KDV_ORANI, 0) / 100)) / k.MIKTAR) END "
+                         "ELSE dbo.GetStokOrtalamaMaliyet(h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI)) END").arg(eski)
+        : QStringLiteral("CASE WHEN coalesce(k.SON_MALIYET, 0) <> 0 THEN dbo.IkiHaneyeYuvarla(k.SON_MALIYET) "
+                         "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, date_trunc('day', h.ISLEM_TARIHI)) END");
+    QString gunler;
+    if (aBas.isValid()) {
+        gunler += QStringLiteral("AND k.GUN >= ? ");
+        aDegerler << TSorguKosullari::GunBasi(aBas);
+    } else {
+        gunler += QStringLiteral("AND k.GUN >= (SELECT BAS FROM sinir) ");
+    }
+    if (aSon.isValid()) {
+        gunler += QStringLiteral("AND k.GUN <= ?");
+        aDegerler << TSorguKosullari::GunSonu(aSon);
+    } else {
+        gunler += QStringLiteral("AND k.GUN <= (SELECT SON FROM sinir)");
+    }
     return QStringLiteral(
-               "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS BAS, "
-               "max(date_trunc('day', ISLEM_TARIHI)) + interval '1 day' AS SON FROM h), "
-               "once AS (%1), "
-               "p AS MATERIALIZED (SELECT s.ID, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI, ug.ADI AS URUN_GRUBU, %2 "
-               "FROM STOK s LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN once b ON b.STOK_ID = s.ID), "
-               "o AS (SELECT e.*, %3 "
-               "FROM (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, "
-               "h.KDV_ORANI, h.KURUM_INDIRIM, date_trunc('day', h.ISLEM_TARIHI) + interval '1 day' AS T, 0 AS K, %4 FROM h "
-               "UNION ALL SELECT NULL, a.STOK_ID, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, a.ISLEM_TARIHI, 1, %5 ")
-        .arg(once, urun, kayan, satir, alis)
-        + alislar
-        + QStringLiteral("a.ISLEM_TARIHI >= (SELECT BAS FROM sinir) AND a.ISLEM_TARIHI < (SELECT SON FROM sinir)) e "
-                         "WINDOW w AS (PARTITION BY e.STOK_ID ORDER BY e.T, e.K ROWS UNBOUNDED PRECEDING)), "
-                         "ot AS (SELECT o.*, p.URUN_ADI, p.BARKOD_1, p.KDV_ORANI AS URUN_KDV, p.URUN_GRUBU, %1 "
-                         "FROM o JOIN p ON p.ID = o.STOK_ID WHERE o.K = 0), "
-                         "t AS (SELECT ot.ID, ot.STOK_ID, ot.ISLEM_TARIHI, ot.FIS_TIPI, ot.MIKTAR, ot.FIYAT, ot.KURUM_FIYAT, "
-                         "ot.FIYAT_FARKI, ot.KDV_ORANI, ot.KURUM_INDIRIM, ot.URUN_ADI, ot.BARKOD_1, ot.URUN_KDV, ot.URUN_GRUBU, "
-                         "%2 AS MALIYET FROM ot)")
-              .arg(toplam, maliyet);
+               "sinir AS MATERIALIZED (SELECT min(date_trunc('day', ISLEM_TARIHI)) AS BAS, "
+               "max(date_trunc('day', ISLEM_TARIHI)) AS SON FROM h), "
+               "t AS (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, "
+               "h.FIYAT_FARKI, h.KDV_ORANI, h.KURUM_INDIRIM, s.URUN_ADI, s.BARKOD_1, s.KDV_ORANI AS URUN_KDV, "
+               "ug.ADI AS URUN_GRUBU, %1 AS MALIYET FROM h JOIN STOK s ON s.ID = h.STOK_ID "
+               "LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
+               "LEFT JOIN STOK_ALIS_MALIYETI k ON k.STOK_ID = h.STOK_ID AND k.GUN = date_trunc('day', h.ISLEM_TARIHI) %2)")
+        .arg(maliyet, gunler);
 }
 
 } // namespace
@@ -573,7 +552,8 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
     }
     // Each line with its product's columns and its cost (the cost functions
     // work by calendar day) in t, then the list.
-    const QString maliyetli = MaliyetliSatirlar(aMaliyetTuru == skmtOrtalama);
+    QVariantList gunler;
+    const QString maliyetli = MaliyetliSatirlar(aMaliyetTuru == skmtOrtalama, aBaslangicTarih, aBitisTarih, gunler);
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve() + QStringLiteral("), ") + maliyetli
@@ -585,7 +565,9 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
         + QStringLiteral(" AS \"BirimSatisFiyat\", h.URUN_KDV AS \"KdvOrani\", h.URUN_GRUBU AS \"UrunGrubu\", "
                          "coalesce(h.MALIYET, 0) * (1 + coalesce(h.KDV_ORANI, 0) / 100) AS \"MaliyetKdvli\" FROM t h")
         + siralama;
-    q.Params = k.Degerler();
+    q.Params = k.Degerler() + gunler;
+    // How many kept rows the period holds decides the join: planned for its values.
+    q.DegerlereGorePlanla = true;
     return q;
 }
 

@@ -4,11 +4,14 @@
 
 #include "report/data/StokRaporService.h"
 
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "tests/db/ListsFixture.h"
 #include "tests/db/ObjectsDatabase.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ApplicationConsts;
@@ -127,9 +130,24 @@ private slots:
     void maliyetFonksiyonlaAyni_data();
     void maliyetFonksiyonlaAyni();
     void hareketListesiSonAlisFonksiyonlaAyni();
+    void alisOzetiYazimlardanSonra_data();
+    void alisOzetiYazimlardanSonra();
+    void alisOzetiIkiYazanAyniUrun();
+    void alisOzetiYenidenOlusturma();
+    void ikiHaneyeYuvarlamaOndalikIleAyni_data();
+    void ikiHaneyeYuvarlamaOndalikIleAyni();
 
 private:
+    // The cost of every sold line of the period against the database's own
+    // function for the cost kind; returns how many were not 0.
+    int maliyetlerFonksiyonlaAyni(int aMaliyetTuru, const QDate &aBas, const QDate &aSon);
+    // The kept purchase figures tell the truth of the movements.
+    void alisOzetiDogru();
+    // A copy of line aKaynak as line aId with the given columns changed.
+    void satirKopyala(int aKaynak, int aId, const QVariantMap &aDegisen);
+
     QSqlDatabase m_db;
+    QString m_dbAdi;
     std::unique_ptr<kalmora::orm::Connection> m_connection;
     std::unique_ptr<kalmora::orm::ObjectManager> m_manager;
     std::unique_ptr<TStokRaporService> m_servis;
@@ -137,8 +155,9 @@ private:
 
 void TestStokRaporMaliyet::initTestCase()
 {
-    m_db = objectsDatabase();
+    m_db = objectsDatabase(99, &m_dbAdi);
     fixture(m_db);
+    alisOzetiDogru();
     m_connection = std::make_unique<kalmora::orm::Connection>(m_db);
     m_manager = std::make_unique<kalmora::orm::ObjectManager>(*m_connection);
     m_servis = std::make_unique<TStokRaporService>(*m_manager);
@@ -226,8 +245,19 @@ void TestStokRaporMaliyet::maliyetFonksiyonlaAyni()
     if (siralama == skstIslemTarihi)
         std::reverse(sirali.begin(), sirali.end());
     QCOMPARE(anahtarlar, sirali);
-    const QString fonksiyon = maliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
-                                                          : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
+    const int sifirdanFarkli = maliyetlerFonksiyonlaAyni(maliyetTuru, bas, son);
+    if (QTest::currentTestFailed())
+        return;
+    // The fixture's costs are not all zero (the comparison would be empty).
+    QVERIFY(satirlar == 0 || sifirdanFarkli > satirlar / 2);
+}
+
+int TestStokRaporMaliyet::maliyetlerFonksiyonlaAyni(int aMaliyetTuru, const QDate &aBas, const QDate &aSon)
+{
+    const TRaporVeriSeti v = m_servis->GetSatisKarlilikListesi(aBas, aSon, dtipHepsi, skiyHepsi, skstIslemTarihi,
+                                                               TStokRaporSatisKarlilikMaliyetTuru(aMaliyetTuru));
+    const QString fonksiyon = aMaliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
+                                                           : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
     const int id = kolon(v, "Id"), maliyet = kolon(v, "MaliyetKdvli");
     int sifirdanFarkli = 0;
     for (const QVariantList &r : v.Satirlar) {
@@ -237,12 +267,216 @@ void TestStokRaporMaliyet::maliyetFonksiyonlaAyni()
                                            .arg(fonksiyon),
                                        {r.at(id)})
                                     .toDouble();
-        QVERIFY2(qFuzzyCompare(1 + r.at(maliyet).toDouble(), 1 + beklenen),
-                 qPrintable(QStringLiteral("line %1: %2, the function gives %3").arg(r.at(id).toInt()).arg(r.at(maliyet).toDouble()).arg(beklenen)));
+        [&] {
+            QVERIFY2(qFuzzyCompare(1 + r.at(maliyet).toDouble(), 1 + beklenen),
+                     qPrintable(QStringLiteral("line %1: %2, the function gives %3")
+                                    .arg(r.at(id).toInt()).arg(r.at(maliyet).toDouble()).arg(beklenen)));
+        }();
+        if (QTest::currentTestFailed())
+            return sifirdanFarkli;
         sifirdanFarkli += beklenen != 0;
     }
-    // The fixture's costs are not all zero (the comparison would be empty).
-    QVERIFY(satirlar == 0 || sifirdanFarkli > satirlar / 2);
+    return sifirdanFarkli;
+}
+
+void TestStokRaporMaliyet::alisOzetiDogru()
+{
+    QStringList farklar;
+    for (const QVariantList &r : rows(m_db, QStringLiteral("SELECT * FROM dbo.StokAlisMaliyetiOzetiFarklari()"))) {
+        QStringList alanlar;
+        for (const QVariant &a : r)
+            alanlar << (a.isNull() ? QStringLiteral("-") : a.toString());
+        farklar << alanlar.join(u' ');
+    }
+    QCOMPARE(farklar, QStringList());
+}
+
+void TestStokRaporMaliyet::satirKopyala(int aKaynak, int aId, const QVariantMap &aDegisen)
+{
+    // (a utility statement takes no bound values; the id is the test's own number)
+    exec(m_db, QStringLiteral("CREATE TEMP TABLE kopya AS SELECT * FROM STOK_HAREKET WHERE ID = %1").arg(aKaynak));
+    exec(m_db, QStringLiteral("UPDATE kopya SET ID = ?"), {aId});
+    for (auto it = aDegisen.cbegin(); it != aDegisen.cend(); ++it)
+        exec(m_db, QStringLiteral("UPDATE kopya SET %1 = ?").arg(it.key()), {it.value()});
+    exec(m_db, QStringLiteral("INSERT INTO STOK_HAREKET SELECT * FROM kopya"));
+    exec(m_db, QStringLiteral("DROP TABLE kopya"));
+}
+
+// Every kind of write to the movements: the kept purchase figures follow it
+// (the check against the purchases is empty), and both costs of the list
+// still equal the database's functions. Each write is rolled back.
+void TestStokRaporMaliyet::alisOzetiYazimlardanSonra_data()
+{
+    QTest::addColumn<QString>("yazim");
+    QTest::newRow("a purchase added on an earlier day") << QStringLiteral("ekle");
+    QTest::newRow("a purchase added on a day that had one") << QStringLiteral("ayniGun");
+    QTest::newRow("purchases of several products in one statement") << QStringLiteral("toplu");
+    QTest::newRow("a line's quantity and free goods") << QStringLiteral("miktar");
+    QTest::newRow("a line's price and VAT rate") << QStringLiteral("fiyat");
+    QTest::newRow("a line's moment to another day") << QStringLiteral("tarih");
+    QTest::newRow("a line's moment within its day: the last purchase") << QStringLiteral("saat");
+    QTest::newRow("a line's kind: purchase to quick entry") << QStringLiteral("tipAlistan");
+    QTest::newRow("a line's kind: swap to purchase") << QStringLiteral("tipAlisa");
+    QTest::newRow("a line's direction") << QStringLiteral("yon");
+    QTest::newRow("a line moved to another product") << QStringLiteral("urun");
+    QTest::newRow("its document's date and kind with its lines") << QStringLiteral("belge");
+    QTest::newRow("temporary made final and final made temporary") << QStringLiteral("gecici");
+    QTest::newRow("a sale's quantity and price") << QStringLiteral("satis");
+    QTest::newRow("a sale on a day without purchases or sales") << QStringLiteral("satisEkle");
+    QTest::newRow("a sale before the product's first purchase") << QStringLiteral("satisOnce");
+    QTest::newRow("a sale moved to another day") << QStringLiteral("satisTarih");
+    QTest::newRow("a day's only sale deleted") << QStringLiteral("satisSil");
+    QTest::newRow("a sale made a sale return") << QStringLiteral("satisIade");
+    QTest::newRow("a purchase deleted") << QStringLiteral("sil");
+    QTest::newRow("every purchase of a product deleted") << QStringLiteral("hepsiniSil");
+    QTest::newRow("truncated") << QStringLiteral("bosalt");
+}
+
+void TestStokRaporMaliyet::alisOzetiYazimlardanSonra()
+{
+    QFETCH(QString, yazim);
+    // The lines of the fixture: 1, 2 and 4 Sik's purchases of January 5
+    // and 6, 3 its sale, 7 its temporary purchase, 11 and 12 two at one
+    // moment; 16 a swap of Gec, 17 its sale before its purchase 18, 19 and
+    // 20 its later sales; 21 Eski's purchase, 22 and 23 its sales; 24
+    // Sifir's purchase.
+    const std::unique_ptr<kalmora::orm::Transaction> islem = m_connection->BeginTransaction();
+    const auto sql = [&](const char *aSql, const QVariantList &aDegerler = {}) {
+        exec(m_db, QString::fromUtf8(aSql), aDegerler);
+    };
+    if (yazim == QLatin1String("ekle")) {
+        satirKopyala(1, 901, {{"ISLEM_TARIHI", an(2024, 1, 3, 10)}, {"MIKTAR", 4.0}, {"FIYAT", 8.5}});
+    } else if (yazim == QLatin1String("ayniGun")) {
+        satirKopyala(2, 901, {{"ISLEM_TARIHI", an(2024, 1, 5, 20)}, {"MIKTAR", 1.0}, {"FIYAT", 30.0}});
+    } else if (yazim == QLatin1String("toplu")) {
+        sql("CREATE TEMP TABLE kopya AS SELECT * FROM STOK_HAREKET WHERE ID IN (2, 18, 21, 24)");
+        sql("UPDATE kopya SET ID = ID + 900, ISLEM_TARIHI = ISLEM_TARIHI + interval '20 days', FIYAT = FIYAT + 1");
+        sql("INSERT INTO STOK_HAREKET SELECT * FROM kopya");
+        sql("DROP TABLE kopya");
+    } else if (yazim == QLatin1String("miktar")) {
+        sql("UPDATE STOK_HAREKET SET MIKTAR = 20, MAL_FAZLASI = 5 WHERE ID = 1");
+    } else if (yazim == QLatin1String("fiyat")) {
+        sql("UPDATE STOK_HAREKET SET FIYAT = 13.5, KDV_ORANI = 20 WHERE ID IN (2, 12)");
+    } else if (yazim == QLatin1String("tarih")) {
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 1", {an(2024, 2, 20, 9)});
+    } else if (yazim == QLatin1String("saat")) {
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 1", {an(2024, 1, 5, 22)});
+    } else if (yazim == QLatin1String("tipAlistan")) {
+        sql("UPDATE STOK_HAREKET SET FIS_TIPI = 11 WHERE ID = 18");
+    } else if (yazim == QLatin1String("tipAlisa")) {
+        sql("UPDATE STOK_HAREKET SET FIS_TIPI = 1 WHERE ID = 16");
+    } else if (yazim == QLatin1String("yon")) {
+        sql("UPDATE STOK_HAREKET SET HAREKET_TIPI = 2 WHERE ID = 4");
+    } else if (yazim == QLatin1String("urun")) {
+        sql("UPDATE STOK_HAREKET SET STOK_ID = ? WHERE ID = 2", {int(Gec)});
+    } else if (yazim == QLatin1String("belge")) {
+        sql("UPDATE STOK_FIS SET TARIH = ?, FIS_TIPI = 11 WHERE ID = (SELECT STOK_FIS_ID FROM STOK_HAREKET WHERE ID = 4)",
+            {an(2024, 1, 4, 9)});
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ?, FIS_TIPI = 11 WHERE ID = 4", {an(2024, 1, 4, 9)});
+        sql("UPDATE STOK_FIS SET TARIH = ? WHERE ID = (SELECT STOK_FIS_ID FROM STOK_HAREKET WHERE ID = 18)",
+            {an(2024, 1, 9, 9)});
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 18", {an(2024, 1, 9, 9)});
+    } else if (yazim == QLatin1String("gecici")) {
+        sql("UPDATE STOK_HAREKET SET GECICI = CASE GECICI WHEN 'T' THEN 'F' ELSE 'T' END WHERE ID IN (1, 7)");
+    } else if (yazim == QLatin1String("satis")) {
+        sql("UPDATE STOK_HAREKET SET MIKTAR = 3, FIYAT = 25 WHERE ID = 3");
+    } else if (yazim == QLatin1String("satisEkle")) {
+        satirKopyala(3, 901, {{"ISLEM_TARIHI", an(2024, 2, 20, 11)}});
+        satirKopyala(19, 902, {{"ISLEM_TARIHI", an(2024, 3, 20, 11)}, {"FIS_TIPI", 3}, {"KURUM_FIYAT", 30.0}});
+    } else if (yazim == QLatin1String("satisOnce")) {
+        satirKopyala(17, 901, {{"ISLEM_TARIHI", an(2024, 1, 1, 11)}});
+    } else if (yazim == QLatin1String("satisTarih")) {
+        sql("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ? WHERE ID = 22", {an(2024, 3, 3, 9)});
+    } else if (yazim == QLatin1String("satisSil")) {
+        sql("DELETE FROM STOK_HAREKET WHERE ID = 20");
+    } else if (yazim == QLatin1String("satisIade")) {
+        sql("UPDATE STOK_HAREKET SET FIS_TIPI = 4, HAREKET_TIPI = 1 WHERE ID = 23");
+    } else if (yazim == QLatin1String("sil")) {
+        sql("DELETE FROM STOK_HAREKET WHERE ID = 12");
+    } else if (yazim == QLatin1String("hepsiniSil")) {
+        sql("DELETE FROM SERI_MIAD_HAREKET");
+        sql("DELETE FROM STOK_HAREKET WHERE STOK_ID = ? AND HAREKET_TIPI = 1 AND FIS_TIPI = 1", {int(Sik)});
+    } else if (yazim == QLatin1String("bosalt")) {
+        sql("TRUNCATE STOK_HAREKET CASCADE");
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_ALIS_MALIYETI")).toInt(), 0);
+    }
+    alisOzetiDogru();
+    for (int tur : {int(skmtOrtalama), int(skmtSonAlisFiyat)}) {
+        maliyetlerFonksiyonlaAyni(tur, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// Two workstations buy one product at once: the second waits for the
+// first, and its kept figures then count the first one's purchase, which
+// its own statement never saw.
+void TestStokRaporMaliyet::alisOzetiIkiYazanAyniUrun()
+{
+    const auto temizle = qScopeGuard([&] {
+        m_db.rollback();
+        exec(m_db, QStringLiteral("DELETE FROM STOK_HAREKET WHERE ID IN (911, 912)"));
+    });
+    QVERIFY(m_db.transaction());
+    satirKopyala(2, 911, {{"ISLEM_TARIHI", an(2024, 2, 20, 9)}, {"MIKTAR", 2.0}, {"FIYAT", 17.25}});
+    const QString hata = kalmora::test::secondWaitsForFirst(
+        m_db,
+        [&] {
+            QSqlDatabase ikinci = kalmora::test::connect(m_dbAdi, QStringLiteral("maliyet2"));
+            QSqlQuery q(ikinci);
+            if (!q.exec(QStringLiteral("BEGIN")))
+                throw std::runtime_error("BEGIN failed");
+            exec(ikinci, QStringLiteral("CREATE TEMP TABLE kopya AS SELECT * FROM STOK_HAREKET WHERE ID = 2"));
+            exec(ikinci, QStringLiteral("UPDATE kopya SET ID = 912, ISLEM_TARIHI = ?, MIKTAR = 1, FIYAT = 21"),
+                 {an(2024, 2, 25, 9)});
+            exec(ikinci, QStringLiteral("INSERT INTO STOK_HAREKET SELECT * FROM kopya"));
+            if (!q.exec(QStringLiteral("COMMIT")))
+                throw std::runtime_error("COMMIT failed");
+            ikinci.close();
+        },
+        [&] {
+            if (!m_db.commit())
+                throw std::runtime_error("COMMIT failed");
+        });
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    alisOzetiDogru();
+    // The second's row of February 25 counts both purchases.
+    QCOMPARE(scalar(m_db, QStringLiteral("SELECT ADET FROM STOK_ALIS_MALIYETI WHERE STOK_ID = ? AND GUN = ?"),
+                    {int(Sik), an(2024, 2, 25)}).toInt(),
+             scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = ? AND HAREKET_TIPI = 1 "
+                                         "AND FIS_TIPI = 1 AND ISLEM_TARIHI < ?"),
+                    {int(Sik), an(2024, 2, 26)}).toInt());
+}
+
+// A load that went past the triggers leaves the kept figures behind (the
+// check names the product and day); running the objects script again keeps
+// a kept summary as it is, the rebuild mends it, and a dropped table is
+// made again from the movements by the objects script.
+void TestStokRaporMaliyet::alisOzetiYenidenOlusturma()
+{
+    exec(m_db, QStringLiteral("SET session_replication_role = replica"));
+    satirKopyala(2, 921, {{"ISLEM_TARIHI", an(2024, 3, 5, 9)}, {"MIKTAR", 3.0}, {"FIYAT", 10.0}});
+    exec(m_db, QStringLiteral("RESET session_replication_role"));
+    const auto temizle = qScopeGuard([&] { exec(m_db, QStringLiteral("DELETE FROM STOK_HAREKET WHERE ID = 921")); });
+    const auto farklar = [&] {
+        return rows(m_db, QStringLiteral("SELECT STOK_ID, GUN FROM dbo.StokAlisMaliyetiOzetiFarklari() ORDER BY 1, 2"));
+    };
+    // its day missing, and the later days' sums short of it
+    const QList<QVariantList> eksik{{int(Sik), an(2024, 3, 5)}, {int(Sik), an(2024, 3, 30)}, {int(Sik), an(2024, 3, 31)}};
+    QCOMPARE(farklar(), eksik);
+    TScriptRunner::Execute(m_db, DatabaseObjectsScript());
+    QCOMPARE(farklar(), eksik);
+    QVERIFY(scalar(m_db, QStringLiteral("SELECT dbo.StokAlisMaliyetiOzetiniYenile()")).toInt() > 0);
+    alisOzetiDogru();
+    exec(m_db, QStringLiteral("DROP TABLE STOK_ALIS_MALIYETI"));
+    TScriptRunner::Execute(m_db, DatabaseObjectsScript());
+    alisOzetiDogru();
+    QVERIFY(scalar(m_db, QStringLiteral("SELECT count(*) FROM STOK_ALIS_MALIYETI")).toInt() > 0);
+    for (int tur : {int(skmtOrtalama), int(skmtSonAlisFiyat)}) {
+        maliyetlerFonksiyonlaAyni(tur, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestStokRaporMaliyet::hareketListesiSonAlisFonksiyonlaAyni()
@@ -260,6 +494,47 @@ void TestStokRaporMaliyet::hareketListesiSonAlisFonksiyonlaAyni()
         QVERIFY2(qFuzzyCompare(1 + r.at(sonAlis).toDouble(), 1 + beklenen),
                  qPrintable(QStringLiteral("product %1: %2, the function gives %3").arg(r.at(stok).toInt()).arg(r.at(sonAlis).toDouble()).arg(beklenen)));
     }
+}
+
+// The costs' rounding without decimals gives what rounding through numeric
+// gives, to the bit (the sign of a zero too), on every kind of value a cost
+// can take and around the points where the two could part.
+void TestStokRaporMaliyet::ikiHaneyeYuvarlamaOndalikIleAyni_data()
+{
+    QTest::addColumn<QString>("degerler");
+    QTest::newRow("every thousandth from -300 to 300 (each half cent)")
+        << QStringLiteral("SELECT i::float8 / 1000 AS x FROM generate_series(-300000, 300000) i");
+    QTest::newRow("prices in tenths of a cent times quantities")
+        << QStringLiteral("SELECT (i::float8 / 1000) * q AS x FROM generate_series(1, 40000, 7) i, generate_series(1, 24) q");
+    QTest::newRow("amounts without VAT over quantities")
+        << QStringLiteral("SELECT (t::float8 / 100 * q) / (1 + v::float8 / 100) / (q + f) AS x FROM generate_series(1, 30000, 11) t, "
+                          "generate_series(1, 10) q, unnest(ARRAY[0, 1, 8, 10, 18, 20]) v, generate_series(0, 2) f");
+    QTest::newRow("scattered values of every size up to ten million")
+        << QStringLiteral("SELECT (CASE WHEN i % 2 = 0 THEN 1 ELSE -1 END) * ((i::bigint * 7919 * 104729) % 999983)::float8 "
+                          "/ 999983 * 10 ^ (i % 8) AS x FROM generate_series(1, 400000) i");
+    QTest::newRow("around a million")
+        << QStringLiteral("SELECT 1e6::float8 + i::float8 / 1000 AS x FROM generate_series(-20000, 20000) i "
+                          "UNION ALL SELECT -1e6::float8 + i::float8 / 1000 FROM generate_series(-20000, 20000) i");
+    QTest::newRow("a breath from a half cent")
+        << QStringLiteral("SELECT (i::float8 + 0.5) / 100 + d * e AS x FROM generate_series(-5000, 5000) i, "
+                          "unnest(ARRAY[-1, 1]) d, unnest(ARRAY[1e-15, 1e-12, 1e-10, 1e-9, 1e-8, 1e-7]::float8[]) e");
+    QTest::newRow("zeros, tiny, huge, infinite, not a number, none")
+        << QStringLiteral("SELECT unnest(ARRAY[0, '-0', 1e-300, -1e-300, 0.004, -0.004, 0.005, -0.005, 0.015, 1.005, 2.675, "
+                          "1.115, 999999.995, 1e15, -1e15, 1.5e300, 'NaN', 'Infinity', '-Infinity', NULL]::float8[]) AS x");
+}
+
+void TestStokRaporMaliyet::ikiHaneyeYuvarlamaOndalikIleAyni()
+{
+    QFETCH(QString, degerler);
+    QVERIFY(scalar(m_db, QStringLiteral("SELECT count(*) FROM (%1) d").arg(degerler)).toInt() > 0);
+    const QList<QVariantList> farklar = rows(
+        m_db, QStringLiteral("SELECT d.x::text, dbo.IkiHaneyeYuvarla(d.x)::text, (round(d.x::numeric, 2)::float8)::text FROM (%1) d "
+                             "WHERE dbo.IkiHaneyeYuvarla(d.x)::text IS DISTINCT FROM (round(d.x::numeric, 2)::float8)::text LIMIT 5")
+                  .arg(degerler));
+    QStringList metin;
+    for (const QVariantList &r : farklar)
+        metin << QStringLiteral("%1: %2, through numeric %3").arg(r.at(0).toString(), r.at(1).toString(), r.at(2).toString());
+    QVERIFY2(farklar.isEmpty(), qPrintable(metin.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestStokRaporMaliyet)
