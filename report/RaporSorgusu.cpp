@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
@@ -164,7 +165,15 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
     TRaporVeriSeti v;
     v.Adi = aAdi;
     const QSqlRecord record = aQuery.record();
-    const int n = record.count();
+    // The place column, when there is one, is read apart and left out.
+    const bool yerli = record.count() > 0 && record.fieldName(record.count() - 1) == KSiraAlani;
+    const int n = yerli ? record.count() - 1 : record.count();
+    std::vector<std::pair<qint64, qsizetype>> yerler;
+    if (aQuery.size() > 0) {
+        v.Satirlar.reserve(aQuery.size());
+        if (yerli)
+            yerler.reserve(std::size_t(aQuery.size()));
+    }
     QList<QMetaType::Type> types;
     for (int i = 0; i < n; ++i) {
         const QSqlField f = record.field(i);
@@ -241,7 +250,26 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
             }
             }
         }
+        if (yerli) {
+            qint64 yer = 0;
+            if (pg && !PQgetisnull(pg, satir, n)) {
+                const char *metin = PQgetvalue(pg, satir, n);
+                std::from_chars(metin, metin + PQgetlength(pg, satir, n), yer);
+            } else if (!pg) {
+                yer = aQuery.value(n).toLongLong();
+            }
+            yerler.emplace_back(yer, v.Satirlar.size());
+        }
         v.Satirlar << std::move(row);
+    }
+    if (yerli) {
+        std::stable_sort(yerler.begin(), yerler.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<QVariantList> sirali;
+        sirali.reserve(v.Satirlar.size());
+        for (const auto &[yer, i] : yerler)
+            sirali << std::move(v.Satirlar[i]);
+        v.Satirlar = std::move(sirali);
     }
     return v;
 }

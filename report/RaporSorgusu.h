@@ -17,7 +17,14 @@ namespace RaporSorgusu {
 
 inline const QString KRaporHareketleri = QStringLiteral("Rapor Hareketleri");
 
-// Every row of an executed query.
+// A statement whose last column has this name gives in it each row's place
+// (ascending; rows of one place keep the order they came in): the reader
+// puts the rows in that order and leaves the column out. The server then
+// numbers the rows on a narrow key instead of sorting the wide rows.
+inline const QString KSiraAlani = QStringLiteral("$Sira");
+
+// Every row of an executed query (in the order of its KSiraAlani column
+// when it has one).
 TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi = KRaporHareketleri);
 
 // Runs the statement (every value bound) on a worker's own connection.

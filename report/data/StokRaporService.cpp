@@ -392,45 +392,69 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
         return q;
     }
 
-    QString siralama;
+    // The list's order. A key of the period's own columns numbers the rows
+    // there, on the narrow rows (in date order the date index gives them
+    // already), and the reader puts each row at its number: the wide rows
+    // are never sorted. A product's name and an account's title are sorted
+    // where they are joined.
+    const QString tutar = QStringLiteral("CASE WHEN h.FIYAT = 0 THEN h.MIKTAR * h.KURUM_FIYAT ELSE h.MIKTAR * h.FIYAT END");
+    QString sira, siralama;
     switch (f.SiralamaIndex) {
     case 0:
-    case 6: siralama = QStringLiteral(" ORDER BY \"IslemTarihi\""); break;
-    case 1: siralama = QStringLiteral(" ORDER BY \"Miktar\""); break;
-    case 2: siralama = QStringLiteral(" ORDER BY \"Miktar\" DESC"); break;
+    case 6: sira = QStringLiteral("h.ISLEM_TARIHI"); break;
+    case 1: sira = QStringLiteral("h.MIKTAR"); break;
+    case 2: sira = QStringLiteral("h.MIKTAR DESC"); break;
     case 3: siralama = QStringLiteral(" ORDER BY \"UrunAdi\""); break;
-    case 4: siralama = QStringLiteral(" ORDER BY \"Tutar\""); break;
-    case 5: siralama = QStringLiteral(" ORDER BY \"Tutar\" DESC"); break;
+    case 4: sira = tutar; break;
+    case 5: sira = tutar + QStringLiteral(" DESC"); break;
     case 7: siralama = QStringLiteral(" ORDER BY \"IslemIzahi\""); break;
     default: break;
     }
-    // The period's rows first (through the date index), then what is worked
-    // out per product and per account, once each. The serial counts are read
-    // from the index over the rows' id range (a period's ids lie close
-    // together) instead of hashing every serial movement.
+    // The period's rows first (through the date index) with only their own
+    // columns: the product, document and balance are joined there only
+    // when a condition asks for them (the planner leaves out a left join
+    // nothing reads; each condition on the product rejects a row without
+    // one, as the inner join did, and the products' join below drops the
+    // rest). Then what is worked out per product (names, group, cost by the
+    // last purchase), per document (cash-register state, the patient's and
+    // the account's title and phone) and per row's id range (the serial
+    // counts, read from their index), once each, and one join of each to
+    // the rows.
+    const QString satirlar = QStringLiteral(
+        "FROM STOK_HAREKET h LEFT JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_FIS sfi ON sfi.ID = h.STOK_FIS_ID "
+        "LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID")
+        + BakiyeKatilimi(QStringLiteral("s.ID"));
     q.Sql = QStringLiteral(
-                "WITH h AS MATERIALIZED (SELECT h.ID, h.STOK_ID, h.CREATOR_USER_ID, h.ISLEM_TARIHI, h.HAREKET_TIPI, "
-                "h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT, sfi.OKC_STATE, "
-                "CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END AS IZAH_CARI_ID ")
-        + kaynak + k.Where()
-        + QStringLiteral("), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID FROM h"))
-        + QStringLiteral("), cf AS (")
-        + CariBilgileri(QStringLiteral("SELECT DISTINCT IZAH_CARI_ID AS ID FROM h WHERE IZAH_CARI_ID IS NOT NULL"))
-        + QStringLiteral("), sm AS (SELECT smh.STOK_HAREKET_ID, count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
+                "WITH h AS MATERIALIZED (SELECT h.ID, h.STOK_ID, h.STOK_FIS_ID, h.CREATOR_USER_ID, h.ISLEM_TARIHI, "
+                "h.HAREKET_TIPI, h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT")
+        + (sira.isEmpty() ? QString() : QStringLiteral(", row_number() OVER (ORDER BY %1) AS SIRA").arg(sira))
+        + QLatin1Char(' ') + satirlar + k.Where()
+        + QStringLiteral("), p AS (")
+        + SonAlisMaliyetleri(QStringLiteral(
+              "SELECT s.ID AS STOK_ID, s.BARKOD_1, s.URUN_ADI, ug.ADI AS URUN_GRUBU FROM (SELECT DISTINCT STOK_ID FROM h) hs "
+              "JOIN STOK s ON s.ID = hs.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID"))
+        + QStringLiteral("), f AS MATERIALIZED (SELECT hf.STOK_FIS_ID AS ID, sfi.OKC_STATE, sfi.CARI_ID, r.HASTA_CARI_ID "
+                         "FROM (SELECT DISTINCT STOK_FIS_ID FROM h WHERE STOK_FIS_ID IS NOT NULL) hf "
+                         "LEFT JOIN STOK_FIS sfi ON sfi.ID = hf.STOK_FIS_ID LEFT JOIN RECETE r ON r.STOK_FIS_ID = hf.STOK_FIS_ID), cf AS (")
+        + CariBilgileri(QStringLiteral("SELECT CARI_ID AS ID FROM f WHERE CARI_ID IS NOT NULL UNION "
+                                       "SELECT HASTA_CARI_ID FROM f WHERE HASTA_CARI_ID IS NOT NULL"))
+        + QStringLiteral("), d AS (SELECT f.ID, f.OKC_STATE, hc.UNVAN AS H_UNVAN, hc.GSM AS H_GSM, cc.UNVAN AS C_UNVAN, "
+                         "cc.GSM AS C_GSM FROM f LEFT JOIN cf hc ON hc.ID = f.HASTA_CARI_ID LEFT JOIN cf cc ON cc.ID = f.CARI_ID), "
+                         "sm AS (SELECT smh.STOK_HAREKET_ID, count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
                          "WHERE smh.STOK_HAREKET_ID BETWEEN (SELECT min(ID) FROM h) AND (SELECT max(ID) FROM h) "
                          "GROUP BY smh.STOK_HAREKET_ID) "
-                         "SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
+                         "SELECT h.ID AS \"Id\", p.STOK_ID AS \"StokId\", p.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
                          "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
-                         "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
-                         "coalesce(cf.GSM, '') AS \"Gsm\", coalesce(cf.UNVAN, '') AS \"IslemIzahi\", h.MIKTAR AS \"Miktar\", "
-                         "h.MAL_FAZLASI AS \"MalFazlasi\", "
-                         "coalesce(sm.N, 0) AS \"SeriMevcut\", "
-                         "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", "
-                         "CASE WHEN h.FIYAT = 0 THEN h.MIKTAR * h.KURUM_FIYAT ELSE h.MIKTAR * h.FIYAT END AS \"Tutar\", "
-                         "uf.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(h.OKC_STATE) AS \"OkcState\" "
-                         "FROM h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
-                         "LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID LEFT JOIN uf ON uf.STOK_ID = h.STOK_ID "
-                         "LEFT JOIN cf ON cf.ID = h.IZAH_CARI_ID LEFT JOIN sm ON sm.STOK_HAREKET_ID = h.ID")
+                         "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", p.URUN_GRUBU AS \"UrunGrubu\", p.URUN_ADI AS \"UrunAdi\", "
+                         "coalesce(CASE WHEN h.FIS_TIPI = 3 THEN d.H_GSM ELSE d.C_GSM END, '') AS \"Gsm\", "
+                         "coalesce(CASE WHEN h.FIS_TIPI = 3 THEN d.H_UNVAN ELSE d.C_UNVAN END, '') AS \"IslemIzahi\", "
+                         "h.MIKTAR AS \"Miktar\", h.MAL_FAZLASI AS \"MalFazlasi\", coalesce(sm.N, 0) AS \"SeriMevcut\", "
+                         "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", ")
+        + tutar
+        + QStringLiteral(" AS \"Tutar\", p.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(d.OKC_STATE) AS \"OkcState\"")
+        + (sira.isEmpty() ? QString() : QStringLiteral(", h.SIRA AS \"%1\"").arg(RaporSorgusu::KSiraAlani))
+        + QStringLiteral(" FROM h JOIN p ON p.STOK_ID = h.STOK_ID LEFT JOIN d ON d.ID = h.STOK_FIS_ID "
+                         "LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID LEFT JOIN sm ON sm.STOK_HAREKET_ID = h.ID")
         + siralama;
     q.Params = k.Degerler();
     return q;
