@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <charconv>
 #include <condition_variable>
 #include <mutex>
@@ -158,6 +159,67 @@ QVariant surucuDegeri(QSqlQuery &aQuery, int aAlan, QMetaType::Type aTip)
     return value;
 }
 
+// A row's place in its list, ordered as the server orders the place
+// column's type: a number, or a timestamp (to the microsecond). A NULL comes
+// first.
+using TSiraAnahtari = std::tuple<int, qint64, double>; // (0 NULL / 1, moment, number)
+
+// "YYYY-MM-DD HH:MM:SS[.ffffff]", the server's text of a timestamp, as a
+// number that orders as the moments do; false for any other text.
+bool anBilesenleri(const char *aMetin, int aUzunluk, qint64 &aAnahtar)
+{
+    const auto sayi = [&](int aBas, int aHane, qint64 &aDeger) {
+        aDeger = 0;
+        for (int i = aBas; i < aBas + aHane; ++i) {
+            if (i >= aUzunluk || aMetin[i] < '0' || aMetin[i] > '9')
+                return false;
+            aDeger = aDeger * 10 + (aMetin[i] - '0');
+        }
+        return true;
+    };
+    qint64 y, mo, d, h, mi, sn;
+    if (aUzunluk < 19 || aMetin[4] != '-' || aMetin[7] != '-' || aMetin[10] != ' ' || aMetin[13] != ':' || aMetin[16] != ':'
+        || !sayi(0, 4, y) || !sayi(5, 2, mo) || !sayi(8, 2, d) || !sayi(11, 2, h) || !sayi(14, 2, mi) || !sayi(17, 2, sn))
+        return false;
+    qint64 mikro = 0;
+    if (aUzunluk > 19) {
+        if (aMetin[19] != '.' || aUzunluk > 26)
+            return false;
+        qint64 kesir = 0;
+        if (!sayi(20, aUzunluk - 20, kesir))
+            return false;
+        mikro = kesir;
+        for (int i = aUzunluk - 20; i < 6; ++i)
+            mikro *= 10;
+    }
+    aAnahtar = (((((y * 12 + mo) * 31 + d) * 24 + h) * 60 + mi) * 60 + sn) * 1000000 + mikro;
+    return true;
+}
+
+TSiraAnahtari siraAnahtari(QSqlQuery &aQuery, const PGresult *aPg, int aSatir, int aAlan)
+{
+    constexpr int kDeger = 1; // after NULL
+    if (aPg) {
+        if (PQgetisnull(aPg, aSatir, aAlan))
+            return {0, 0, 0};
+        const char *metin = PQgetvalue(aPg, aSatir, aAlan);
+        const int uzunluk = PQgetlength(aPg, aSatir, aAlan);
+        qint64 an = 0;
+        if ((PQftype(aPg, aAlan) == 1114) && anBilesenleri(metin, uzunluk, an))
+            return {kDeger, an, 0};
+        double d = 0;
+        const auto [son, hata] = std::from_chars(metin, metin + uzunluk, d);
+        if (hata == std::errc() && son == metin + uzunluk && PQftype(aPg, aAlan) != 1114)
+            return {kDeger, 0, d};
+    }
+    const QVariant deger = aQuery.value(aAlan);
+    if (deger.isNull())
+        return {0, 0, 0};
+    if (deger.typeId() == QMetaType::QDateTime || deger.typeId() == QMetaType::QDate)
+        return {kDeger, deger.toDateTime().toMSecsSinceEpoch() * 1000, 0};
+    return {kDeger, 0, deger.toDouble()};
+}
+
 } // namespace
 
 TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
@@ -168,7 +230,7 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
     // The place column, when there is one, is read apart and left out.
     const bool yerli = record.count() > 0 && record.fieldName(record.count() - 1) == KSiraAlani;
     const int n = yerli ? record.count() - 1 : record.count();
-    std::vector<std::pair<qint64, qsizetype>> yerler;
+    std::vector<std::pair<TSiraAnahtari, qsizetype>> yerler;
     if (aQuery.size() > 0) {
         v.Satirlar.reserve(aQuery.size());
         if (yerli)
@@ -250,16 +312,8 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
             }
             }
         }
-        if (yerli) {
-            qint64 yer = 0;
-            if (pg && !PQgetisnull(pg, satir, n)) {
-                const char *metin = PQgetvalue(pg, satir, n);
-                std::from_chars(metin, metin + PQgetlength(pg, satir, n), yer);
-            } else if (!pg) {
-                yer = aQuery.value(n).toLongLong();
-            }
-            yerler.emplace_back(yer, v.Satirlar.size());
-        }
+        if (yerli)
+            yerler.emplace_back(siraAnahtari(aQuery, pg, satir, n), v.Satirlar.size());
         v.Satirlar << std::move(row);
     }
     if (yerli) {

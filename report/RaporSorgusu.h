@@ -17,10 +17,11 @@ namespace RaporSorgusu {
 
 inline const QString KRaporHareketleri = QStringLiteral("Rapor Hareketleri");
 
-// A statement whose last column has this name gives in it each row's place
-// (ascending; rows of one place keep the order they came in): the reader
-// puts the rows in that order and leaves the column out. The server then
-// numbers the rows on a narrow key instead of sorting the wide rows.
+// A statement whose last column has this name gives in it each row's sort
+// key (a number or a timestamp; NULL first): the reader puts the rows in
+// ascending order of it, rows of one key in the order they came, and leaves
+// the column out. The server then sends the rows as it joined them instead
+// of sorting the wide rows.
 inline const QString KSiraAlani = QStringLiteral("$Sira");
 
 // Every row of an executed query (in the order of its KSiraAlani column

@@ -392,21 +392,20 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
         return q;
     }
 
-    // The list's order. A key of the period's own columns numbers the rows
-    // there, on the narrow rows (in date order the date index gives them
-    // already), and the reader puts each row at its number: the wide rows
-    // are never sorted. A product's name and an account's title are sorted
-    // where they are joined.
+    // The list's order. A key of the period's own columns goes with each row
+    // (negated for a descending order) and the reader orders the rows by it:
+    // the wide rows are never sorted on the server. A product's name and an
+    // account's title are sorted there, where they are joined.
     const QString tutar = QStringLiteral("CASE WHEN h.FIYAT = 0 THEN h.MIKTAR * h.KURUM_FIYAT ELSE h.MIKTAR * h.FIYAT END");
     QString sira, siralama;
     switch (f.SiralamaIndex) {
     case 0:
     case 6: sira = QStringLiteral("h.ISLEM_TARIHI"); break;
     case 1: sira = QStringLiteral("h.MIKTAR"); break;
-    case 2: sira = QStringLiteral("h.MIKTAR DESC"); break;
+    case 2: sira = QStringLiteral("-h.MIKTAR"); break;
     case 3: siralama = QStringLiteral(" ORDER BY \"UrunAdi\""); break;
     case 4: sira = tutar; break;
-    case 5: sira = tutar + QStringLiteral(" DESC"); break;
+    case 5: sira = QStringLiteral("-(%1)").arg(tutar); break;
     case 7: siralama = QStringLiteral(" ORDER BY \"IslemIzahi\""); break;
     default: break;
     }
@@ -427,7 +426,6 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
     q.Sql = QStringLiteral(
                 "WITH h AS MATERIALIZED (SELECT h.ID, h.STOK_ID, h.STOK_FIS_ID, h.CREATOR_USER_ID, h.ISLEM_TARIHI, "
                 "h.HAREKET_TIPI, h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT")
-        + (sira.isEmpty() ? QString() : QStringLiteral(", row_number() OVER (ORDER BY %1) AS SIRA").arg(sira))
         + QLatin1Char(' ') + satirlar + k.Where()
         + QStringLiteral("), p AS (")
         + SonAlisMaliyetleri(QStringLiteral(
@@ -452,11 +450,14 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
                          "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", ")
         + tutar
         + QStringLiteral(" AS \"Tutar\", p.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(d.OKC_STATE) AS \"OkcState\"")
-        + (sira.isEmpty() ? QString() : QStringLiteral(", h.SIRA AS \"%1\"").arg(RaporSorgusu::KSiraAlani))
+        + (sira.isEmpty() ? QString() : QStringLiteral(", %1 AS \"%2\"").arg(sira, RaporSorgusu::KSiraAlani))
         + QStringLiteral(" FROM h JOIN p ON p.STOK_ID = h.STOK_ID LEFT JOIN d ON d.ID = h.STOK_FIS_ID "
                          "LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID LEFT JOIN sm ON sm.STOK_HAREKET_ID = h.ID")
         + siralama;
     q.Params = k.Degerler();
+    // The one plan for any period, guessed for a few rows, merges the
+    // year's rows by document after sorting them on disk.
+    q.DegerlereGorePlanla = true;
     return q;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// The movement list's statement as it was before the list numbered its rows
-// on the period's narrow rows and joined each product, document and serial
-// count once: kept word for word as the reference the rewritten statement
+// The movement list's statement as it was before the reader ordered its
+// rows and each product, document and serial count was joined once: kept word for word as the reference the rewritten statement
 // must equal (rows, columns, values and order).
 
 #include "common/ApplicationExceptions.h"

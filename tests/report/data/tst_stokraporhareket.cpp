@@ -1,9 +1,9 @@
-// The movement list numbers its rows on the period's narrow rows and joins
-// each product, document and serial count once; its answer must be the one
-// the earlier statement gave (kept in EarlierMovementList.h) for every kind
-// of filter and order: the same columns, rows and values, in the same order
-// of the list's key. The reader that puts rows at their numbers is checked
-// on its own too, for both ways a result is read.
+// The movement list hands the reader each row's sort key instead of sorting
+// the wide rows, and joins each product, document and serial count once;
+// its answer must be the one the earlier statement gave (kept in
+// EarlierMovementList.h) for every kind of filter and order: the same
+// columns, rows and values, in the same order of the list's key. The reader that orders rows by that key is checked on
+// its own too, for both ways a result is read.
 
 #include "report/RaporSorgusu.h"
 #include "report/data/StokRaporService.h"
@@ -140,6 +140,7 @@ private slots:
     void eskiSorguylaAyni();
     void siraSutunuOkunur_data();
     void siraSutunuOkunur();
+    void tekrarlananListeDegerlerineGorePlanlanir();
 
 private:
     TRaporVeriSeti eskisi(const TStokHareketListesiFiltresi &aFiltre);
@@ -296,19 +297,36 @@ void TestStokRaporHareket::eskiSorguylaAyni()
 void TestStokRaporHareket::siraSutunuOkunur_data()
 {
     QTest::addColumn<bool>("ileriYalniz");
-    QTest::newRow("whole result") << false;
-    QTest::newRow("forward only, as the screen's worker reads") << true;
+    QTest::addColumn<QString>("anahtarlar");
+    // Keys for the rows c, b1, a, b2, z in that order of arrival; the rows
+    // must come out as z, a, b1, b2, c (b1 and b2 share a key and keep
+    // their order).
+    const QString sayilar = QStringLiteral("(7.5), (5), (-2.25), (5), (NULL)");
+    const QString anlar = QStringLiteral("('2024-03-01 00:00:01'), ('2024-03-01 00:00:00.5'), ('2023-12-31 23:59:59.999999'), "
+                                         "('2024-03-01 00:00:00.500'), ('0001-01-01 00:00:00')");
+    const QString tamsayilar = QStringLiteral("(10), (3), (2), (3), (-4000000000)");
+    for (bool ileri : {false, true}) {
+        const char *yol = ileri ? "forward only, as the screen's worker reads" : "whole result";
+        QTest::newRow(qPrintable(QStringLiteral("numbers, %1").arg(QLatin1String(yol))))
+            << ileri << QStringLiteral("SELECT k::double precision FROM (VALUES %1) v(k)").arg(sayilar);
+        QTest::newRow(qPrintable(QStringLiteral("timestamps, %1").arg(QLatin1String(yol))))
+            << ileri << QStringLiteral("SELECT k::timestamp FROM (VALUES %1) v(k)").arg(anlar);
+        QTest::newRow(qPrintable(QStringLiteral("integers, %1").arg(QLatin1String(yol))))
+            << ileri << QStringLiteral("SELECT k::bigint FROM (VALUES %1) v(k)").arg(tamsayilar);
+    }
 }
 
 void TestStokRaporHareket::siraSutunuOkunur()
 {
     QFETCH(bool, ileriYalniz);
+    QFETCH(QString, anahtarlar);
     QSqlQuery q(m_db);
     q.setForwardOnly(ileriYalniz);
-    // Places out of order, two rows of one place, a gap.
-    QVERIFY2(q.exec(QStringLiteral("SELECT a, b, p AS \"%1\" FROM (VALUES ('c', 3.5, 7), ('a', 1.5, 2), "
-                                   "('b1', 2.0, 5), ('b2', 2.5, 5), ('z', NULL, 1)) v(a, b, p)")
-                        .arg(RaporSorgusu::KSiraAlani)),
+    QVERIFY2(q.exec(QStringLiteral("WITH k AS (SELECT row_number() OVER () AS n, k FROM (%1) x(k)), "
+                                   "r AS (SELECT * FROM (VALUES (1, 'c', 3.5), (2, 'b1', 2.0), (3, 'a', 1.5), "
+                                   "(4, 'b2', NULL), (5, 'z', 0.25)) v(n, a, b)) "
+                                   "SELECT r.a, r.b, k.k AS \"%2\" FROM r JOIN k ON k.n = r.n ORDER BY r.n")
+                        .arg(anahtarlar, RaporSorgusu::KSiraAlani)),
              qPrintable(q.lastError().text()));
     const TRaporVeriSeti v = RaporSorgusu::Oku(q);
     QCOMPARE(v.Alanlar.size(), 2);
@@ -320,8 +338,27 @@ void TestStokRaporHareket::siraSutunuOkunur()
         sira << s.at(0).toString();
     }
     QCOMPARE(sira, (QStringList{"z", "a", "b1", "b2", "c"}));
-    QVERIFY(v.Satirlar.at(0).at(1).isNull());
-    QCOMPARE(v.Satirlar.at(4).at(1).toDouble(), 3.5);
+    QCOMPARE(v.Satirlar.at(0).at(1).toDouble(), 0.25);
+    QVERIFY(v.Satirlar.at(3).at(1).isNull());
+}
+
+void TestStokRaporHareket::tekrarlananListeDegerlerineGorePlanlanir()
+{
+    // From the sixth call the server may run one plan for any period; the
+    // list is planned for each call's period instead.
+    TStokHareketListesiFiltresi f;
+    f.BitisTarih = QDate(2024, 3, 31);
+    for (int i = 0; i < 8; ++i) {
+        f.BaslangicTarih = QDate(2024, 3, 31).addDays(-7 * i);
+        m_servis->GetStokHareketListesi(f);
+    }
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SELECT coalesce(sum(generic_plans), -1), coalesce(sum(custom_plans), 0)"
+                                  " FROM pg_prepared_statements WHERE statement LIKE '%%1%'")
+                       .arg(RaporSorgusu::KSiraAlani)));
+    QVERIFY(q.next());
+    QVERIFY2(q.value(1).toLongLong() >= 8, qPrintable(q.value(1).toString()));
+    QCOMPARE(q.value(0).toLongLong(), 0LL);
 }
 
 QTEST_GUILESS_MAIN(TestStokRaporHareket)
