@@ -409,51 +409,30 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
     case 7: siralama = QStringLiteral(" ORDER BY \"IslemIzahi\""); break;
     default: break;
     }
-    // The period's rows first (through the date index) with only their own
-    // columns: the product, document and balance are joined there only
-    // when a condition asks for them (the planner leaves out a left join
-    // nothing reads; each condition on the product rejects a row without
-    // one, as the inner join did, and the products' join below drops the
-    // rest). Then what is worked out per product (names, group, cost by the
-    // last purchase), per document (cash-register state, the patient's and
-    // the account's title and phone) and per row's id range (the serial
-    // counts, read from their index), once each, and one join of each to
-    // the rows.
-    const QString satirlar = QStringLiteral(
-        "FROM STOK_HAREKET h LEFT JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_FIS sfi ON sfi.ID = h.STOK_FIS_ID "
-        "LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID")
-        + BakiyeKatilimi(QStringLiteral("s.ID"));
-    q.Sql = QStringLiteral(
-                "WITH h AS MATERIALIZED (SELECT h.ID, h.STOK_ID, h.STOK_FIS_ID, h.CREATOR_USER_ID, h.ISLEM_TARIHI, "
-                "h.HAREKET_TIPI, h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT")
-        + QLatin1Char(' ') + satirlar + k.Where()
-        + QStringLiteral("), p AS (")
-        + SonAlisMaliyetleri(QStringLiteral(
-              "SELECT s.ID AS STOK_ID, s.BARKOD_1, s.URUN_ADI, ug.ADI AS URUN_GRUBU FROM (SELECT DISTINCT STOK_ID FROM h) hs "
-              "JOIN STOK s ON s.ID = hs.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID"))
-        + QStringLiteral("), f AS MATERIALIZED (SELECT hf.STOK_FIS_ID AS ID, sfi.OKC_STATE, sfi.CARI_ID, r.HASTA_CARI_ID "
-                         "FROM (SELECT DISTINCT STOK_FIS_ID FROM h WHERE STOK_FIS_ID IS NOT NULL) hf "
-                         "LEFT JOIN STOK_FIS sfi ON sfi.ID = hf.STOK_FIS_ID LEFT JOIN RECETE r ON r.STOK_FIS_ID = hf.STOK_FIS_ID), cf AS (")
-        + CariBilgileri(QStringLiteral("SELECT CARI_ID AS ID FROM f WHERE CARI_ID IS NOT NULL UNION "
-                                       "SELECT HASTA_CARI_ID FROM f WHERE HASTA_CARI_ID IS NOT NULL"))
-        + QStringLiteral("), d AS (SELECT f.ID, f.OKC_STATE, hc.UNVAN AS H_UNVAN, hc.GSM AS H_GSM, cc.UNVAN AS C_UNVAN, "
-                         "cc.GSM AS C_GSM FROM f LEFT JOIN cf hc ON hc.ID = f.HASTA_CARI_ID LEFT JOIN cf cc ON cc.ID = f.CARI_ID), "
-                         "sm AS (SELECT smh.STOK_HAREKET_ID, count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
-                         "WHERE smh.STOK_HAREKET_ID BETWEEN (SELECT min(ID) FROM h) AND (SELECT max(ID) FROM h) "
-                         "GROUP BY smh.STOK_HAREKET_ID) "
-                         "SELECT h.ID AS \"Id\", p.STOK_ID AS \"StokId\", p.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
-                         "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
-                         "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", p.URUN_GRUBU AS \"UrunGrubu\", p.URUN_ADI AS \"UrunAdi\", "
-                         "coalesce(CASE WHEN h.FIS_TIPI = 3 THEN d.H_GSM ELSE d.C_GSM END, '') AS \"Gsm\", "
-                         "coalesce(CASE WHEN h.FIS_TIPI = 3 THEN d.H_UNVAN ELSE d.C_UNVAN END, '') AS \"IslemIzahi\", "
-                         "h.MIKTAR AS \"Miktar\", h.MAL_FAZLASI AS \"MalFazlasi\", coalesce(sm.N, 0) AS \"SeriMevcut\", "
-                         "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", ")
+    // One pass over the period's rows (through the date index), each joined
+    // by hash to what is worked out once per product (group, cost by the
+    // last purchase now: probed in product order), per account (title and
+    // phone) and per document; a row's serial count is read from their
+    // index. No intermediate result is kept and nothing wide is sorted.
+    q.Sql = QStringLiteral("SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
+                           "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
+                           "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
+                           "coalesce(cf.GSM, '') AS \"Gsm\", coalesce(cf.UNVAN, '') AS \"IslemIzahi\", h.MIKTAR AS \"Miktar\", "
+                           "h.MAL_FAZLASI AS \"MalFazlasi\", coalesce(sm.N, 0) AS \"SeriMevcut\", "
+                           "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", ")
         + tutar
-        + QStringLiteral(" AS \"Tutar\", p.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(d.OKC_STATE) AS \"OkcState\"")
+        + QStringLiteral(" AS \"Tutar\", uf.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(sfi.OKC_STATE) AS \"OkcState\"")
         + (sira.isEmpty() ? QString() : QStringLiteral(", %1 AS \"%2\"").arg(sira, RaporSorgusu::KSiraAlani))
-        + QStringLiteral(" FROM h JOIN p ON p.STOK_ID = h.STOK_ID LEFT JOIN d ON d.ID = h.STOK_FIS_ID "
-                         "LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID LEFT JOIN sm ON sm.STOK_HAREKET_ID = h.ID")
-        + siralama;
+        + QLatin1Char(' ') + kaynak
+        + QStringLiteral(" LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID "
+                         "LEFT JOIN (")
+        + SonAlisMaliyetleri(QStringLiteral("SELECT ID AS STOK_ID FROM STOK"))
+        + QStringLiteral(") uf ON uf.STOK_ID = h.STOK_ID LEFT JOIN (")
+        + CariBilgileri(QStringLiteral("SELECT ID FROM CARIBASE"))
+        + QStringLiteral(") cf ON cf.ID = CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END "
+                         "LEFT JOIN LATERAL (SELECT count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
+                         "WHERE smh.STOK_HAREKET_ID = h.ID) sm ON true")
+        + k.Where() + siralama;
     q.Params = k.Degerler();
     // The one plan for any period, guessed for a few rows, merges the
     // year's rows by document after sorting them on disk.
