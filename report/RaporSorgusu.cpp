@@ -328,6 +328,11 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
     return v;
 }
 
+bool SirayiOkuyucuKurar(const QString &aSql)
+{
+    return aSql.contains(QLatin1Char('"') + KSiraAlani + QLatin1Char('"'));
+}
+
 TRaporVeriSeti Calistir(TDataConnection &aConnection, IProgress *aProgress, const QString &aSql,
                         const QVariantList &aParams, const QString &aAdi)
 {
@@ -338,6 +343,12 @@ TRaporVeriSeti Calistir(TDataConnection &aConnection, IProgress *aProgress, cons
     QSqlQuery(db).exec(QStringLiteral("SET jit = off"));
     QSqlQuery(db).exec(QStringLiteral("SELECT set_config('work_mem', '64MB', false) "
                                       "WHERE pg_size_bytes(current_setting('work_mem')) < 67108864"));
+    // Parallel workers for a statement whose order the reader makes; the
+    // server's own costing for any other.
+    if (SirayiOkuyucuKurar(aSql))
+        QSqlQuery(db).exec(QStringLiteral("SET parallel_tuple_cost = %1").arg(QLatin1String(KParalelSatirMaliyeti)));
+    else
+        QSqlQuery(db).exec(QStringLiteral("RESET parallel_tuple_cost"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(aSql))

@@ -76,15 +76,19 @@ QSqlQuery TStokRaporService::Sec(const TRaporSorgu &aSorgu) const
     // server may run one plan for any values: a statement that asks is
     // planned for each call's values instead (for the two-year expiring
     // packs, the one plan was guessed for a few rows and took 1.7 times as
-    // long; for the serial movements the one plan is the faster).
+    // long; for the serial movements the one plan is the faster). A
+    // statement that leaves its order to the reader may run on parallel
+    // workers (RaporSorgusu::SirayiOkuyucuKurar).
     kalmora::orm::Connection &c = GetConnection();
     std::unique_ptr<kalmora::orm::Transaction> tx = c.BeginTransaction();
     c.Select(QStringLiteral("SELECT set_config('jit', 'off', true), "
                             "set_config('plan_cache_mode', CASE WHEN ? THEN 'force_custom_plan' ELSE "
                             "current_setting('plan_cache_mode') END, true), "
                             "CASE WHEN pg_size_bytes(current_setting('work_mem')) < 67108864 "
-                            "THEN set_config('work_mem', '64MB', true) END"),
-             {aSorgu.DegerlereGorePlanla});
+                            "THEN set_config('work_mem', '64MB', true) END, "
+                            "CASE WHEN ? THEN set_config('parallel_tuple_cost', ?, true) END"),
+             {aSorgu.DegerlereGorePlanla, RaporSorgusu::SirayiOkuyucuKurar(aSorgu.Sql),
+              QString::fromLatin1(RaporSorgusu::KParalelSatirMaliyeti)});
     QSqlQuery q = c.Select(aSorgu.Sql, aSorgu.Params);
     // The rows came whole with the result; they outlive the transaction.
     if (tx->IsOpener())

@@ -141,6 +141,7 @@ private slots:
     void siraSutunuOkunur_data();
     void siraSutunuOkunur();
     void tekrarlananListeDegerlerineGorePlanlanir();
+    void paralelIscilerleCalisabilir();
 
 private:
     TRaporVeriSeti eskisi(const TStokHareketListesiFiltresi &aFiltre);
@@ -359,6 +360,31 @@ void TestStokRaporHareket::tekrarlananListeDegerlerineGorePlanlanir()
     QVERIFY(q.next());
     QVERIFY2(q.value(1).toLongLong() >= 8, qPrintable(q.value(1).toString()));
     QCOMPARE(q.value(0).toLongLong(), 0LL);
+}
+
+void TestStokRaporHareket::paralelIscilerleCalisabilir()
+{
+    // The list leaves its order to the reader, so parallel workers may make
+    // its rows: every function it calls is safe for them (one that is not
+    // keeps the whole statement on one process). Made cheap here, the
+    // fixture's plan takes them.
+    TStokHareketListesiFiltresi f;
+    const TRaporSorgu q = TStokRaporService::GetStokHareketListesiSorgusu(f);
+    QVERIFY(RaporSorgusu::SirayiOkuyucuKurar(q.Sql));
+    QSqlQuery p(m_db);
+    QVERIFY(p.exec(QStringLiteral("BEGIN")));
+    for (const char *ayar : {"parallel_setup_cost = 0", "parallel_tuple_cost = 0", "min_parallel_table_scan_size = 0",
+                             "min_parallel_index_scan_size = 0", "max_parallel_workers_per_gather = 2"})
+        QVERIFY(p.exec(QStringLiteral("SET LOCAL ") + QLatin1String(ayar)));
+    QVERIFY2(p.exec(QStringLiteral("EXPLAIN ") + m_connection->Inline(q.Sql, q.Params)), qPrintable(p.lastError().text()));
+    QString plan;
+    while (p.next())
+        plan += p.value(0).toString() + QLatin1Char('\n');
+    QVERIFY(p.exec(QStringLiteral("ROLLBACK")));
+    QVERIFY2(plan.contains(QLatin1String("Gather")), qPrintable(plan));
+    // A list the server orders (by product name) is not marked.
+    f.SiralamaIndex = 3;
+    QVERIFY(!RaporSorgusu::SirayiOkuyucuKurar(TStokRaporService::GetStokHareketListesiSorgusu(f).Sql));
 }
 
 QTEST_GUILESS_MAIN(TestStokRaporHareket)
