@@ -416,13 +416,14 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
     // One pass over the period's rows (through the date index), each joined
     // by hash to what is worked out once per product (group, cost by the
     // last purchase now: probed in product order), per account (title and
-    // phone) and per document; a row's serial count is read from their
+    // phone) and per document; a row's serial count is counted in their
     // index. No intermediate result is kept and nothing wide is sorted.
     q.Sql = QStringLiteral("SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
                            "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
                            "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
                            "coalesce(cf.GSM, '') AS \"Gsm\", coalesce(cf.UNVAN, '') AS \"IslemIzahi\", h.MIKTAR AS \"Miktar\", "
-                           "h.MAL_FAZLASI AS \"MalFazlasi\", coalesce(sm.N, 0) AS \"SeriMevcut\", "
+                           "h.MAL_FAZLASI AS \"MalFazlasi\", (SELECT count(*)::integer FROM SERI_MIAD_HAREKET smh "
+                           "WHERE smh.STOK_HAREKET_ID = h.ID) AS \"SeriMevcut\", "
                            "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", ")
         + tutar
         + QStringLiteral(" AS \"Tutar\", uf.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(sfi.OKC_STATE) AS \"OkcState\"")
@@ -433,9 +434,7 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
         + SonAlisMaliyetleri(QStringLiteral("SELECT ID AS STOK_ID FROM STOK"))
         + QStringLiteral(") uf ON uf.STOK_ID = h.STOK_ID LEFT JOIN (")
         + CariBilgileri(QStringLiteral("SELECT ID FROM CARIBASE"))
-        + QStringLiteral(") cf ON cf.ID = CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END "
-                         "LEFT JOIN LATERAL (SELECT count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
-                         "WHERE smh.STOK_HAREKET_ID = h.ID) sm ON true")
+        + QStringLiteral(") cf ON cf.ID = CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END")
         + k.Where() + siralama;
     q.Params = k.Degerler();
     // The one plan for any period, guessed for a few rows, merges the
