@@ -20,6 +20,8 @@
 #include <atomic>
 #include <tuple>
 #include <charconv>
+#include <cstring>
+#include <string>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -252,6 +254,12 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
         bool Acik = true;
     };
     std::vector<TBellek> onbellek(std::size_t(std::max(n, 0)));
+    struct TSonMetin {
+        std::string Metin;
+        QVariant Deger;
+        bool Var = false;
+    };
+    std::vector<TSonMetin> sonMetinler(std::size_t(std::max(n, 0)));
     bool ilk = true;
     while (aQuery.next()) {
         int satir = 0;
@@ -287,7 +295,20 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
                     row << surucuDegeri(aQuery, i, types.at(i));
                 break;
             }
-            case TOkuma::Metin: row << QVariant(QString::fromUtf8(metin, uzunluk)); break;
+            case TOkuma::Metin: {
+                // The lines of one document come together and repeat its
+                // texts (kind, place, account, user): the text the column
+                // had just before is used again rather than made anew.
+                TSonMetin &son = sonMetinler[std::size_t(i)];
+                if (!son.Var || son.Metin.size() != std::size_t(uzunluk)
+                    || std::memcmp(son.Metin.data(), metin, std::size_t(uzunluk)) != 0) {
+                    son.Deger = QVariant(QString::fromUtf8(metin, uzunluk));
+                    son.Metin.assign(metin, std::size_t(uzunluk));
+                    son.Var = true;
+                }
+                row << son.Deger;
+                break;
+            }
             case TOkuma::Surucu: {
                 TBellek &bellek = onbellek[std::size_t(i)];
                 if (!bellek.Acik) {

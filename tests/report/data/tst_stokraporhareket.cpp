@@ -142,6 +142,8 @@ private slots:
     void siraSutunuOkunur();
     void tekrarlananListeDegerlerineGorePlanlanir();
     void paralelIscilerleCalisabilir();
+    void metinlerSurucununkiyle_data();
+    void metinlerSurucununkiyle();
 
 private:
     TRaporVeriSeti eskisi(const TStokHareketListesiFiltresi &aFiltre);
@@ -385,6 +387,44 @@ void TestStokRaporHareket::paralelIscilerleCalisabilir()
     // A list the server orders (by product name) is not marked.
     f.SiralamaIndex = 3;
     QVERIFY(!RaporSorgusu::SirayiOkuyucuKurar(TStokRaporService::GetStokHareketListesiSorgusu(f).Sql));
+}
+
+void TestStokRaporHareket::metinlerSurucununkiyle_data()
+{
+    QTest::addColumn<bool>("ileriYalniz");
+    QTest::newRow("whole result") << false;
+    QTest::newRow("forward only, as the screen's worker reads") << true;
+}
+
+void TestStokRaporHareket::metinlerSurucununkiyle()
+{
+    // The reader uses a column's text of the row before again when it
+    // repeats: every value must still be the driver's, through runs of one
+    // text, changes, prefixes, empty texts, NULLs and Turkish letters.
+    QFETCH(bool, ileriYalniz);
+    const QString sql = QStringLiteral(
+        "SELECT n, t, u::varchar FROM (VALUES (1, 'AYŞE', 'a'), (2, 'AYŞE', 'a'), (3, 'AYŞ', 'a'), (4, '', 'a'), "
+        "(5, '', NULL), (6, NULL, ''), (7, 'AYŞE', ''), (8, 'İĞDE', 'b'), (9, 'İĞDE', 'b'), (10, 'IĞDE', NULL), "
+        "(11, NULL, NULL), (12, 'IĞDE', 'ç'), (13, 'IĞDA', 'd')) v(n, t, u) ORDER BY n");
+    QSqlQuery okunan(m_db);
+    okunan.setForwardOnly(ileriYalniz);
+    QVERIFY2(okunan.exec(sql), qPrintable(okunan.lastError().text()));
+    const TRaporVeriSeti v = RaporSorgusu::Oku(okunan);
+    QSqlQuery surucu(m_db);
+    QVERIFY(surucu.exec(sql));
+    int satir = 0;
+    while (surucu.next()) {
+        QVERIFY(satir < v.Satirlar.size());
+        for (int i = 0; i < 3; ++i) {
+            const QVariant beklenen = surucu.value(i);
+            const QVariant deger = v.Satirlar.at(satir).at(i);
+            QCOMPARE(deger.isNull(), beklenen.isNull());
+            if (!beklenen.isNull())
+                QCOMPARE(deger.toString(), beklenen.toString());
+        }
+        ++satir;
+    }
+    QCOMPARE(satir, int(v.Satirlar.size()));
 }
 
 QTEST_GUILESS_MAIN(TestStokRaporHareket)
