@@ -310,25 +310,37 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
                 break;
             }
             case TOkuma::Surucu: {
-                TBellek &bellek = onbellek[std::size_t(i)];
-                if (!bellek.Acik) {
-                    row << surucuDegeri(aQuery, i, types.at(i));
+                // The row before's value again for the same text (a
+                // document's lines share their moment), else as remembered,
+                // else the driver's reading.
+                TSonMetin &son = sonMetinler[std::size_t(i)];
+                if (son.Var && son.Metin.size() == std::size_t(uzunluk)
+                    && std::memcmp(son.Metin.data(), metin, std::size_t(uzunluk)) == 0) {
+                    row << son.Deger;
                     break;
                 }
-                const QByteArray anahtar = QByteArray::fromRawData(metin, uzunluk);
-                if (const auto it = bellek.Degerler.constFind(anahtar); it != bellek.Degerler.cend()) {
-                    ++bellek.Isabet;
-                    row << *it;
-                    break;
-                }
-                const QVariant deger = surucuDegeri(aQuery, i, types.at(i));
-                bellek.Degerler.insert(QByteArray(metin, uzunluk), deger);
-                // Nearly every text new (timestamps to the second): the driver reads them straight.
-                if (bellek.Degerler.size() >= 4096 && bellek.Isabet < bellek.Degerler.size()) {
-                    bellek.Acik = false;
-                    bellek.Degerler.clear();
-                }
-                row << deger;
+                const auto oku = [&]() -> QVariant {
+                    TBellek &bellek = onbellek[std::size_t(i)];
+                    if (!bellek.Acik)
+                        return surucuDegeri(aQuery, i, types.at(i));
+                    const QByteArray anahtar = QByteArray::fromRawData(metin, uzunluk);
+                    if (const auto it = bellek.Degerler.constFind(anahtar); it != bellek.Degerler.cend()) {
+                        ++bellek.Isabet;
+                        return *it;
+                    }
+                    const QVariant deger = surucuDegeri(aQuery, i, types.at(i));
+                    bellek.Degerler.insert(QByteArray(metin, uzunluk), deger);
+                    // Nearly every text new (timestamps to the second): the driver reads them straight.
+                    if (bellek.Degerler.size() >= 4096 && bellek.Isabet < bellek.Degerler.size()) {
+                        bellek.Acik = false;
+                        bellek.Degerler.clear();
+                    }
+                    return deger;
+                };
+                son.Deger = oku();
+                son.Metin.assign(metin, std::size_t(uzunluk));
+                son.Var = true;
+                row << son.Deger;
                 break;
             }
             }

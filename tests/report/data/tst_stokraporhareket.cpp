@@ -398,14 +398,18 @@ void TestStokRaporHareket::metinlerSurucununkiyle_data()
 
 void TestStokRaporHareket::metinlerSurucununkiyle()
 {
-    // The reader uses a column's text of the row before again when it
-    // repeats: every value must still be the driver's, through runs of one
-    // text, changes, prefixes, empty texts, NULLs and Turkish letters.
+    // The reader uses a column's value of the row before again when its
+    // text repeats: every value must still be the driver's, through runs of
+    // one text or moment, changes, prefixes, empty texts, NULLs and Turkish
+    // letters.
     QFETCH(bool, ileriYalniz);
     const QString sql = QStringLiteral(
-        "SELECT n, t, u::varchar FROM (VALUES (1, 'AYŞE', 'a'), (2, 'AYŞE', 'a'), (3, 'AYŞ', 'a'), (4, '', 'a'), "
-        "(5, '', NULL), (6, NULL, ''), (7, 'AYŞE', ''), (8, 'İĞDE', 'b'), (9, 'İĞDE', 'b'), (10, 'IĞDE', NULL), "
-        "(11, NULL, NULL), (12, 'IĞDE', 'ç'), (13, 'IĞDA', 'd')) v(n, t, u) ORDER BY n");
+        "SELECT n, t, u::varchar, w::timestamp FROM (VALUES (1, 'AYŞE', 'a', '2024-03-01 10:00:00'), "
+        "(2, 'AYŞE', 'a', '2024-03-01 10:00:00'), (3, 'AYŞ', 'a', '2024-03-01 10:00:01'), (4, '', 'a', NULL), "
+        "(5, '', NULL, '2024-03-01 10:00:01'), (6, NULL, '', '2024-03-01 10:00:01.5'), (7, 'AYŞE', '', '2024-03-01 10:00:01.5'), "
+        "(8, 'İĞDE', 'b', '2024-03-01 10:00:02'), (9, 'İĞDE', 'b', '2024-03-01 10:00:02'), (10, 'IĞDE', NULL, NULL), "
+        "(11, NULL, NULL, NULL), (12, 'IĞDE', 'ç', '2024-03-01 10:00:03'), (13, 'IĞDA', 'd', '2024-03-01 10:00:04')) "
+        "v(n, t, u, w) ORDER BY n");
     QSqlQuery okunan(m_db);
     okunan.setForwardOnly(ileriYalniz);
     QVERIFY2(okunan.exec(sql), qPrintable(okunan.lastError().text()));
@@ -415,11 +419,15 @@ void TestStokRaporHareket::metinlerSurucununkiyle()
     int satir = 0;
     while (surucu.next()) {
         QVERIFY(satir < v.Satirlar.size());
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const QVariant beklenen = surucu.value(i);
             const QVariant deger = v.Satirlar.at(satir).at(i);
             QCOMPARE(deger.isNull(), beklenen.isNull());
-            if (!beklenen.isNull())
+            if (beklenen.isNull())
+                continue;
+            if (i == 3)
+                QCOMPARE(deger.toDateTime(), beklenen.toDateTime());
+            else
                 QCOMPARE(deger.toString(), beklenen.toString());
         }
         ++satir;
