@@ -16,8 +16,12 @@
 #include <QHash>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <charconv>
+#include <cstring>
+#include <string>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -157,6 +161,67 @@ QVariant surucuDegeri(QSqlQuery &aQuery, int aAlan, QMetaType::Type aTip)
     return value;
 }
 
+// A row's place in its list, ordered as the server orders the place
+// column's type: a number, or a timestamp (to the microsecond). A NULL comes
+// first.
+using TSiraAnahtari = std::tuple<int, qint64, double>; // (0 NULL / 1, moment, number)
+
+// "YYYY-MM-DD HH:MM:SS[.ffffff]", the server's text of a timestamp, as a
+// number that orders as the moments do; false for any other text.
+bool anBilesenleri(const char *aMetin, int aUzunluk, qint64 &aAnahtar)
+{
+    const auto sayi = [&](int aBas, int aHane, qint64 &aDeger) {
+        aDeger = 0;
+        for (int i = aBas; i < aBas + aHane; ++i) {
+            if (i >= aUzunluk || aMetin[i] < '0' || aMetin[i] > '9')
+                return false;
+            aDeger = aDeger * 10 + (aMetin[i] - '0');
+        }
+        return true;
+    };
+    qint64 y, mo, d, h, mi, sn;
+    if (aUzunluk < 19 || aMetin[4] != '-' || aMetin[7] != '-' || aMetin[10] != ' ' || aMetin[13] != ':' || aMetin[16] != ':'
+        || !sayi(0, 4, y) || !sayi(5, 2, mo) || !sayi(8, 2, d) || !sayi(11, 2, h) || !sayi(14, 2, mi) || !sayi(17, 2, sn))
+        return false;
+    qint64 mikro = 0;
+    if (aUzunluk > 19) {
+        if (aMetin[19] != '.' || aUzunluk > 26)
+            return false;
+        qint64 kesir = 0;
+        if (!sayi(20, aUzunluk - 20, kesir))
+            return false;
+        mikro = kesir;
+        for (int i = aUzunluk - 20; i < 6; ++i)
+            mikro *= 10;
+    }
+    aAnahtar = (((((y * 12 + mo) * 31 + d) * 24 + h) * 60 + mi) * 60 + sn) * 1000000 + mikro;
+    return true;
+}
+
+TSiraAnahtari siraAnahtari(QSqlQuery &aQuery, const PGresult *aPg, int aSatir, int aAlan)
+{
+    constexpr int kDeger = 1; // after NULL
+    if (aPg) {
+        if (PQgetisnull(aPg, aSatir, aAlan))
+            return {0, 0, 0};
+        const char *metin = PQgetvalue(aPg, aSatir, aAlan);
+        const int uzunluk = PQgetlength(aPg, aSatir, aAlan);
+        qint64 an = 0;
+        if ((PQftype(aPg, aAlan) == 1114) && anBilesenleri(metin, uzunluk, an))
+            return {kDeger, an, 0};
+        double d = 0;
+        const auto [son, hata] = std::from_chars(metin, metin + uzunluk, d);
+        if (hata == std::errc() && son == metin + uzunluk && PQftype(aPg, aAlan) != 1114)
+            return {kDeger, 0, d};
+    }
+    const QVariant deger = aQuery.value(aAlan);
+    if (deger.isNull())
+        return {0, 0, 0};
+    if (deger.typeId() == QMetaType::QDateTime || deger.typeId() == QMetaType::QDate)
+        return {kDeger, deger.toDateTime().toMSecsSinceEpoch() * 1000, 0};
+    return {kDeger, 0, deger.toDouble()};
+}
+
 } // namespace
 
 TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
@@ -164,7 +229,15 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
     TRaporVeriSeti v;
     v.Adi = aAdi;
     const QSqlRecord record = aQuery.record();
-    const int n = record.count();
+    // The place column, when there is one, is read apart and left out.
+    const bool yerli = record.count() > 0 && record.fieldName(record.count() - 1) == KSiraAlani;
+    const int n = yerli ? record.count() - 1 : record.count();
+    std::vector<std::pair<TSiraAnahtari, qsizetype>> yerler;
+    if (aQuery.size() > 0) {
+        v.Satirlar.reserve(aQuery.size());
+        if (yerli)
+            yerler.reserve(std::size_t(aQuery.size()));
+    }
     QList<QMetaType::Type> types;
     for (int i = 0; i < n; ++i) {
         const QSqlField f = record.field(i);
@@ -181,6 +254,12 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
         bool Acik = true;
     };
     std::vector<TBellek> onbellek(std::size_t(std::max(n, 0)));
+    struct TSonMetin {
+        std::string Metin;
+        QVariant Deger;
+        bool Var = false;
+    };
+    std::vector<TSonMetin> sonMetinler(std::size_t(std::max(n, 0)));
     bool ilk = true;
     while (aQuery.next()) {
         int satir = 0;
@@ -216,34 +295,75 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
                     row << surucuDegeri(aQuery, i, types.at(i));
                 break;
             }
-            case TOkuma::Metin: row << QVariant(QString::fromUtf8(metin, uzunluk)); break;
+            case TOkuma::Metin: {
+                // The lines of one document come together and repeat its
+                // texts (kind, place, account, user): the text the column
+                // had just before is used again rather than made anew.
+                TSonMetin &son = sonMetinler[std::size_t(i)];
+                if (!son.Var || son.Metin.size() != std::size_t(uzunluk)
+                    || std::memcmp(son.Metin.data(), metin, std::size_t(uzunluk)) != 0) {
+                    son.Deger = QVariant(QString::fromUtf8(metin, uzunluk));
+                    son.Metin.assign(metin, std::size_t(uzunluk));
+                    son.Var = true;
+                }
+                row << son.Deger;
+                break;
+            }
             case TOkuma::Surucu: {
-                TBellek &bellek = onbellek[std::size_t(i)];
-                if (!bellek.Acik) {
-                    row << surucuDegeri(aQuery, i, types.at(i));
+                // The row before's value again for the same text (a
+                // document's lines share their moment), else as remembered,
+                // else the driver's reading.
+                TSonMetin &son = sonMetinler[std::size_t(i)];
+                if (son.Var && son.Metin.size() == std::size_t(uzunluk)
+                    && std::memcmp(son.Metin.data(), metin, std::size_t(uzunluk)) == 0) {
+                    row << son.Deger;
                     break;
                 }
-                const QByteArray anahtar = QByteArray::fromRawData(metin, uzunluk);
-                if (const auto it = bellek.Degerler.constFind(anahtar); it != bellek.Degerler.cend()) {
-                    ++bellek.Isabet;
-                    row << *it;
-                    break;
-                }
-                const QVariant deger = surucuDegeri(aQuery, i, types.at(i));
-                bellek.Degerler.insert(QByteArray(metin, uzunluk), deger);
-                // Nearly every text new (timestamps to the second): the driver reads them straight.
-                if (bellek.Degerler.size() >= 4096 && bellek.Isabet < bellek.Degerler.size()) {
-                    bellek.Acik = false;
-                    bellek.Degerler.clear();
-                }
-                row << deger;
+                const auto oku = [&]() -> QVariant {
+                    TBellek &bellek = onbellek[std::size_t(i)];
+                    if (!bellek.Acik)
+                        return surucuDegeri(aQuery, i, types.at(i));
+                    const QByteArray anahtar = QByteArray::fromRawData(metin, uzunluk);
+                    if (const auto it = bellek.Degerler.constFind(anahtar); it != bellek.Degerler.cend()) {
+                        ++bellek.Isabet;
+                        return *it;
+                    }
+                    const QVariant deger = surucuDegeri(aQuery, i, types.at(i));
+                    bellek.Degerler.insert(QByteArray(metin, uzunluk), deger);
+                    // Nearly every text new (timestamps to the second): the driver reads them straight.
+                    if (bellek.Degerler.size() >= 4096 && bellek.Isabet < bellek.Degerler.size()) {
+                        bellek.Acik = false;
+                        bellek.Degerler.clear();
+                    }
+                    return deger;
+                };
+                son.Deger = oku();
+                son.Metin.assign(metin, std::size_t(uzunluk));
+                son.Var = true;
+                row << son.Deger;
                 break;
             }
             }
         }
+        if (yerli)
+            yerler.emplace_back(siraAnahtari(aQuery, pg, satir, n), v.Satirlar.size());
         v.Satirlar << std::move(row);
     }
+    if (yerli) {
+        std::stable_sort(yerler.begin(), yerler.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<QVariantList> sirali;
+        sirali.reserve(v.Satirlar.size());
+        for (const auto &[yer, i] : yerler)
+            sirali << std::move(v.Satirlar[i]);
+        v.Satirlar = std::move(sirali);
+    }
     return v;
+}
+
+bool SirayiOkuyucuKurar(const QString &aSql)
+{
+    return aSql.contains(QLatin1Char('"') + KSiraAlani + QLatin1Char('"'));
 }
 
 TRaporVeriSeti Calistir(TDataConnection &aConnection, IProgress *aProgress, const QString &aSql,
@@ -256,6 +376,12 @@ TRaporVeriSeti Calistir(TDataConnection &aConnection, IProgress *aProgress, cons
     QSqlQuery(db).exec(QStringLiteral("SET jit = off"));
     QSqlQuery(db).exec(QStringLiteral("SELECT set_config('work_mem', '64MB', false) "
                                       "WHERE pg_size_bytes(current_setting('work_mem')) < 67108864"));
+    // Parallel workers for a statement whose order the reader makes; the
+    // server's own costing for any other.
+    if (SirayiOkuyucuKurar(aSql))
+        QSqlQuery(db).exec(QStringLiteral("SET parallel_tuple_cost = %1").arg(QLatin1String(KParalelSatirMaliyeti)));
+    else
+        QSqlQuery(db).exec(QStringLiteral("RESET parallel_tuple_cost"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(aSql))

@@ -238,7 +238,7 @@ DROP FUNCTION IF EXISTS dbo.isEmptyString(varchar, varchar)
 GO
 CREATE FUNCTION dbo.isEmptyString(deger1 varchar, deger2 varchar)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$
   SELECT CASE WHEN deger1 = '' THEN deger2 ELSE deger1 END
 $$
@@ -286,7 +286,7 @@ DROP FUNCTION IF EXISTS dbo.GetStokFisTipiName(integer)
 GO
 CREATE FUNCTION dbo.GetStokFisTipiName(FisTipiId integer)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$
   SELECT (CASE FisTipiId
     WHEN 0 THEN 'Cari Hareket İşlemleri'
@@ -309,7 +309,7 @@ DROP FUNCTION IF EXISTS dbo.GetStokHareketTipiName(integer)
 GO
 CREATE FUNCTION dbo.GetStokHareketTipiName(HareketTipiId integer)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$
   SELECT (CASE HareketTipiId
     WHEN 0 THEN 'Hepsi'
@@ -339,7 +339,7 @@ DROP FUNCTION IF EXISTS dbo.GetOkcStateName(integer)
 GO
 CREATE FUNCTION dbo.GetOkcStateName(OkcStateId integer)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$
   SELECT (CASE OkcStateId
     WHEN 0 THEN 'Yazdırma Gerekmiyor'
@@ -1363,7 +1363,7 @@ DROP FUNCTION IF EXISTS dbo.GetStokSonAlisFiyatinaGoreMaliyet(integer, timestamp
 GO
 CREATE FUNCTION dbo.GetStokSonAlisFiyatinaGoreMaliyet(StokId integer, Tarih timestamp)
 RETURNS double precision
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
 DECLARE
   p_stok   constant integer := GetStokSonAlisFiyatinaGoreMaliyet.StokId;
   gun      constant timestamp := date_trunc('day', GetStokSonAlisFiyatinaGoreMaliyet.Tarih);

@@ -76,15 +76,19 @@ QSqlQuery TStokRaporService::Sec(const TRaporSorgu &aSorgu) const
     // server may run one plan for any values: a statement that asks is
     // planned for each call's values instead (for the two-year expiring
     // packs, the one plan was guessed for a few rows and took 1.7 times as
-    // long; for the serial movements the one plan is the faster).
+    // long; for the serial movements the one plan is the faster). A
+    // statement that leaves its order to the reader may run on parallel
+    // workers (RaporSorgusu::SirayiOkuyucuKurar).
     kalmora::orm::Connection &c = GetConnection();
     std::unique_ptr<kalmora::orm::Transaction> tx = c.BeginTransaction();
     c.Select(QStringLiteral("SELECT set_config('jit', 'off', true), "
                             "set_config('plan_cache_mode', CASE WHEN ? THEN 'force_custom_plan' ELSE "
                             "current_setting('plan_cache_mode') END, true), "
                             "CASE WHEN pg_size_bytes(current_setting('work_mem')) < 67108864 "
-                            "THEN set_config('work_mem', '64MB', true) END"),
-             {aSorgu.DegerlereGorePlanla});
+                            "THEN set_config('work_mem', '64MB', true) END, "
+                            "CASE WHEN ? THEN set_config('parallel_tuple_cost', ?, true) END"),
+             {aSorgu.DegerlereGorePlanla, RaporSorgusu::SirayiOkuyucuKurar(aSorgu.Sql),
+              QString::fromLatin1(RaporSorgusu::KParalelSatirMaliyeti)});
     QSqlQuery q = c.Select(aSorgu.Sql, aSorgu.Params);
     // The rows came whole with the result; they outlive the transaction.
     if (tx->IsOpener())
@@ -371,47 +375,50 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
         return q;
     }
 
-    QString siralama;
+    // The list's order. A key of the period's own columns goes with each row
+    // (negated for a descending order) and the reader orders the rows by it:
+    // the wide rows are never sorted on the server. A product's name and an
+    // account's title are sorted there, where they are joined.
+    const QString tutar = QStringLiteral("CASE WHEN h.FIYAT = 0 THEN h.MIKTAR * h.KURUM_FIYAT ELSE h.MIKTAR * h.FIYAT END");
+    QString sira, siralama;
     switch (f.SiralamaIndex) {
     case 0:
-    case 6: siralama = QStringLiteral(" ORDER BY \"IslemTarihi\""); break;
-    case 1: siralama = QStringLiteral(" ORDER BY \"Miktar\""); break;
-    case 2: siralama = QStringLiteral(" ORDER BY \"Miktar\" DESC"); break;
+    case 6: sira = QStringLiteral("h.ISLEM_TARIHI"); break;
+    case 1: sira = QStringLiteral("h.MIKTAR"); break;
+    case 2: sira = QStringLiteral("-h.MIKTAR"); break;
     case 3: siralama = QStringLiteral(" ORDER BY \"UrunAdi\""); break;
-    case 4: siralama = QStringLiteral(" ORDER BY \"Tutar\""); break;
-    case 5: siralama = QStringLiteral(" ORDER BY \"Tutar\" DESC"); break;
+    case 4: sira = tutar; break;
+    case 5: sira = QStringLiteral("-(%1)").arg(tutar); break;
     case 7: siralama = QStringLiteral(" ORDER BY \"IslemIzahi\""); break;
     default: break;
     }
-    // The period's rows first (through the date index), then what is worked
-    // out per product and per account, once each. The serial counts are read
-    // from the index over the rows' id range (a period's ids lie close
-    // together) instead of hashing every serial movement.
-    q.Sql = QStringLiteral(
-                "WITH h AS MATERIALIZED (SELECT h.ID, h.STOK_ID, h.CREATOR_USER_ID, h.ISLEM_TARIHI, h.HAREKET_TIPI, "
-                "h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT, sfi.OKC_STATE, "
-                "CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END AS IZAH_CARI_ID ")
-        + kaynak + k.Where()
-        + QStringLiteral("), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID FROM h"))
-        + QStringLiteral("), cf AS (")
-        + CariBilgileri(QStringLiteral("SELECT DISTINCT IZAH_CARI_ID AS ID FROM h WHERE IZAH_CARI_ID IS NOT NULL"))
-        + QStringLiteral("), sm AS (SELECT smh.STOK_HAREKET_ID, count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
-                         "WHERE smh.STOK_HAREKET_ID BETWEEN (SELECT min(ID) FROM h) AND (SELECT max(ID) FROM h) "
-                         "GROUP BY smh.STOK_HAREKET_ID) "
-                         "SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
-                         "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
-                         "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
-                         "coalesce(cf.GSM, '') AS \"Gsm\", coalesce(cf.UNVAN, '') AS \"IslemIzahi\", h.MIKTAR AS \"Miktar\", "
-                         "h.MAL_FAZLASI AS \"MalFazlasi\", "
-                         "coalesce(sm.N, 0) AS \"SeriMevcut\", "
-                         "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", "
-                         "CASE WHEN h.FIYAT = 0 THEN h.MIKTAR * h.KURUM_FIYAT ELSE h.MIKTAR * h.FIYAT END AS \"Tutar\", "
-                         "uf.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(h.OKC_STATE) AS \"OkcState\" "
-                         "FROM h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
-                         "LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID LEFT JOIN uf ON uf.STOK_ID = h.STOK_ID "
-                         "LEFT JOIN cf ON cf.ID = h.IZAH_CARI_ID LEFT JOIN sm ON sm.STOK_HAREKET_ID = h.ID")
-        + siralama;
+    // One pass over the period's rows (through the date index), each joined
+    // by hash to what is worked out once per product (group, cost by the
+    // last purchase now: probed in product order), per account (title and
+    // phone) and per document; a row's serial count is counted in their
+    // index. No intermediate result is kept and nothing wide is sorted.
+    q.Sql = QStringLiteral("SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
+                           "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
+                           "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
+                           "coalesce(cf.GSM, '') AS \"Gsm\", coalesce(cf.UNVAN, '') AS \"IslemIzahi\", h.MIKTAR AS \"Miktar\", "
+                           "h.MAL_FAZLASI AS \"MalFazlasi\", (SELECT count(*)::integer FROM SERI_MIAD_HAREKET smh "
+                           "WHERE smh.STOK_HAREKET_ID = h.ID) AS \"SeriMevcut\", "
+                           "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", ")
+        + tutar
+        + QStringLiteral(" AS \"Tutar\", uf.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(sfi.OKC_STATE) AS \"OkcState\"")
+        + (sira.isEmpty() ? QString() : QStringLiteral(", %1 AS \"%2\"").arg(sira, RaporSorgusu::KSiraAlani))
+        + QLatin1Char(' ') + kaynak
+        + QStringLiteral(" LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID "
+                         "LEFT JOIN (")
+        + SonAlisMaliyetleri(QStringLiteral("SELECT ID AS STOK_ID FROM STOK"))
+        + QStringLiteral(") uf ON uf.STOK_ID = h.STOK_ID LEFT JOIN (")
+        + CariBilgileri(QStringLiteral("SELECT ID FROM CARIBASE"))
+        + QStringLiteral(") cf ON cf.ID = CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END")
+        + k.Where() + siralama;
     q.Params = k.Degerler();
+    // The one plan for any period, guessed for a few rows, merges the
+    // year's rows by document after sorting them on disk.
+    q.DegerlereGorePlanla = true;
     return q;
 }
 
