@@ -27,6 +27,19 @@ GO
 -- reads this narrow index instead of the wide product rows.
 CREATE INDEX IF NOT EXISTS IDX_STOK_LISTE ON STOK (ID) INCLUDE (URUN_ADI, BARKOD_1, FIRMA_ID, DURUM)
 GO
+-- The tracked medicines (prescription types 2 to 6) with the columns their
+-- list filters on and shows: a few hundred of the products, found without
+-- reading the wide product rows.
+CREATE INDEX IF NOT EXISTS IDX_STOK_TAKIP ON STOK (RECETE_TIPI)
+  INCLUDE (ID, BARKOD_1, URUN_ADI, RENKLI_RECETE_GIRIS_UYARISI, RRECETE_UYARI_TIP)
+  WHERE RECETE_TIPI BETWEEN 2 AND 6
+GO
+-- A product's movements in a period with their quantities and amounts, read
+-- from the index alone: the tracked-medicine list sums a year of each
+-- tracked product's lines without visiting the movement rows.
+CREATE INDEX IF NOT EXISTS IDX_STOK_HAREKET_DONEM ON STOK_HAREKET (STOK_ID, ISLEM_TARIHI)
+  INCLUDE (GECICI, GIREN, CIKAN, FIS_TIPI, FIYAT, MIKTAR)
+GO
 -- Documents of every kind by date: the prescriptions of a period, whatever
 -- their institution or doctor.
 CREATE INDEX IF NOT EXISTS IDX_STOK_FIS_TARIH ON STOK_FIS (TARIH) INCLUDE (ID)
