@@ -505,7 +505,21 @@ GO
 -- product's balance be summed from the index alone.
 CREATE INDEX IF NOT EXISTS IDX_STOK_HAREKET_03 ON STOK_HAREKET (ILAC_BITIM_TARIHI)
 GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_HAREKET_04 ON STOK_HAREKET (STOK_ID, ISLEM_TARIHI) INCLUDE (GECICI, GIREN, CIKAN, FIS_TIPI)
+-- A product's movements by date with what its balance and a period's
+-- quantities and amounts need (the tracked-medicine list sums a year of
+-- each tracked product's lines from it). The narrower index of this name
+-- that earlier databases have is widened once.
+DO $$
+BEGIN
+  IF to_regclass('idx_stok_hareket_04') IS NOT NULL
+     AND pg_get_indexdef(to_regclass('idx_stok_hareket_04')) !~ '[(, ]miktar[,)]' THEN
+    DROP INDEX idx_stok_hareket_04;
+  END IF;
+END
+$$
+GO
+CREATE INDEX IF NOT EXISTS IDX_STOK_HAREKET_04 ON STOK_HAREKET (STOK_ID, ISLEM_TARIHI)
+  INCLUDE (GECICI, GIREN, CIKAN, FIS_TIPI, FIYAT, MIKTAR)
 GO
 CREATE INDEX IF NOT EXISTS IDX_SERI_MIAD_HAREKET_02 ON SERI_MIAD_HAREKET (SERI_MIAD_ID)
 GO
@@ -1297,7 +1311,9 @@ CREATE FUNCTION dbo.GetStokDetay(StokId integer, GetBakiye integer, GetFiyat int
 RETURNS TABLE (BAKIYE double precision, FIYAT double precision, TUTAR double precision,
                ELDEKI_SERI_SAYISI integer)
 LANGUAGE plpgsql STABLE
-SET plan_cache_mode = force_custom_plan
+-- No plan mode of its own: one row of three look-ups by product, whose
+-- plans do not depend on the call's values. A plan mode set here would
+-- reach the three functions and plan their statements again at every call.
 AS $$
 #variable_conflict use_column
 BEGIN
@@ -2692,8 +2708,8 @@ BEGIN
           AND (GetTakibiZorunluIlacListesi.GirisUyari = 'F' OR s.RENKLI_RECETE_GIRIS_UYARISI = GetTakibiZorunluIlacListesi.GirisUyari)
           AND (GetTakibiZorunluIlacListesi.RRUyariTipId = 0 OR s.RRECETE_UYARI_TIP = GetTakibiZorunluIlacListesi.RRUyariTipId)
     ), donem AS (
-        -- the period's figures of every product in one pass (joined to the
-        -- tracked ones below); amounts and quantities alike count final rows only
+        -- the period's figures of the tracked products, read by product and
+        -- date; amounts and quantities alike count final rows only
         SELECT h.STOK_ID,
                sum(h.GIREN) FILTER (WHERE h.GECICI = 'F') AS GIREN,
                sum(h.CIKAN) FILTER (WHERE h.GECICI = 'F' AND (ft = '' OR position(',' || h.FIS_TIPI || ',' IN ft) > 0)) AS CIKAN,
@@ -2701,14 +2717,16 @@ BEGIN
                sum(h.FIYAT * h.MIKTAR) FILTER (WHERE h.GECICI = 'F' AND h.CIKAN <> 0
                                                AND (ft = '' OR position(',' || h.FIS_TIPI || ',' IN ft) > 0)) AS CIKAN_TUTAR,
                bool_or(ft = '' OR position(',' || h.FIS_TIPI || ',' IN ft) > 0) AS HAREKETLI
-        FROM STOK_HAREKET h
+        FROM p
+        JOIN STOK_HAREKET h ON h.STOK_ID = p.ID
         WHERE h.ISLEM_TARIHI >= bas AND h.ISLEM_TARIHI < son + 1
         GROUP BY h.STOK_ID
     ), mevcut AS (
-        SELECT h.STOK_ID, sum(h.GIREN) - sum(h.CIKAN) AS BAKIYE
-        FROM STOK_HAREKET h
-        WHERE h.GECICI = 'F'
-        GROUP BY h.STOK_ID
+        -- the quantity on hand as kept by its triggers (the sums of the
+        -- final movements)
+        SELECT b.STOK_ID, b.GIREN - b.CIKAN AS BAKIYE
+        FROM STOK_BAKIYE b
+        WHERE b.STOK_ID IN (SELECT p.ID FROM p)
     ), fiyat AS (
         -- today's sale price of the tracked products from its summary
         SELECT g.STOK_ID,
@@ -2725,11 +2743,23 @@ BEGIN
                coalesce(donem.CIKAN, 0)::double precision AS CIKAN,
                round(coalesce(donem.GIREN_TUTAR, 0)::numeric, 2)::double precision AS GIRENLER_TOPLAMI,
                round(coalesce(donem.CIKAN_TUTAR, 0)::numeric, 2)::double precision AS CIKANLAR_TOPLAMI,
-               dbo.GetStokSonAlisFiyatinaGoreMaliyet(p.ID, localtimestamp::timestamp) AS SON_ALIS_FIYATI
+               -- the cost by the last purchase: the last purchase invoice's
+               -- price is read here; a product without one takes the
+               -- function's fallbacks. Called from this function, the
+               -- function would plan its statements again for every row.
+               CASE WHEN alis.MALIYET <> 0 THEN round(alis.MALIYET::numeric, 2)::double precision
+                    ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(p.ID, localtimestamp::timestamp) END AS SON_ALIS_FIYATI
         FROM p
         LEFT JOIN donem ON donem.STOK_ID = p.ID
         LEFT JOIN mevcut ON mevcut.STOK_ID = p.ID
         LEFT JOIN fiyat ON fiyat.STOK_ID = p.ID
+        LEFT JOIN LATERAL (
+            SELECT h.FIYAT / (1 + h.KDV_ORANI / 100) AS MALIYET
+            FROM STOK_HAREKET h
+            WHERE h.STOK_ID = p.ID AND h.HAREKET_TIPI = 1 AND h.FIS_TIPI = 1
+              AND h.ISLEM_TARIHI < date_trunc('day', localtimestamp::timestamp) + interval '1 day'
+            ORDER BY h.ISLEM_TARIHI DESC, h.ID DESC
+            LIMIT 1) alis ON true
         WHERE GetTakibiZorunluIlacListesi.HareketiOlmayanlariGetir = 1 OR coalesce(donem.HAREKETLI, false)
     ), eski AS (
         -- the older program's movements are compared with 00:00 of the start

@@ -33,6 +33,13 @@ CREATE INDEX IF NOT EXISTS IDX_STOK_LISTE_AD ON STOK (URUN_ADI, ID)
   INCLUDE (DURUM, BARKOD_1, KAR_ORANI, KAMU_INDIRIMI, URUN_GRUBU_ID, FARMASOTIK_FORM_ID, FARMASOTIK_SEKIL_ID,
            FARMAKOLOJIK_GRUP_ID, KULLANIM_SEKLI_ID, FIRMA_ID, RAFI_ID)
 GO
+-- The tracked medicines (prescription types 2 to 6) with the columns their
+-- list filters on and shows: a few hundred of the products, found without
+-- reading the wide product rows.
+CREATE INDEX IF NOT EXISTS IDX_STOK_TAKIP ON STOK (RECETE_TIPI)
+  INCLUDE (ID, BARKOD_1, URUN_ADI, RENKLI_RECETE_GIRIS_UYARISI, RRECETE_UYARI_TIP)
+  WHERE RECETE_TIPI BETWEEN 2 AND 6
+GO
 -- Documents of every kind by date: the prescriptions of a period, whatever
 -- their institution or doctor.
 CREATE INDEX IF NOT EXISTS IDX_STOK_FIS_TARIH ON STOK_FIS (TARIH) INCLUDE (ID)

@@ -38,7 +38,10 @@ void TestDbFunctionsPlans::initTestCase()
 
 // Every function of dbo that returns rows is PL/pgSQL with custom plans (a
 // SQL function would be inlined into the caller's prepared statement, or
-// planned without its arguments).
+// planned without its arguments). The product detail is one row of three
+// look-ups by product, whose plans do not depend on the call's values: it
+// sets no plan mode, which would reach the functions it calls and plan
+// their statements again at every call.
 void TestDbFunctionsPlans::listFunctionsArePlannedPerCall()
 {
     const auto functions = rows(m_db, QStringLiteral(
@@ -49,10 +52,15 @@ void TestDbFunctionsPlans::listFunctionsArePlannedPerCall()
     for (const QVariantList &f : functions) {
         names << f[0].toString();
         QVERIFY2(f[1].toString() == QLatin1String("plpgsql"), qPrintable(f[0].toString()));
+        if (f[0].toString() == QLatin1String("getstokdetay")) {
+            QVERIFY2(!f[2].toString().contains(QLatin1String("plan_cache_mode")), qPrintable(f[2].toString()));
+            continue;
+        }
         QVERIFY2(f[2].toString().split(QLatin1Char(';')).contains(QLatin1String("plan_cache_mode=force_custom_plan")),
                  qPrintable(f[0].toString() + QLatin1String(": ") + f[2].toString()));
     }
-    for (const char *name : {"getstoklistesi", "getcariekstresi", "gethastailaclari", "getbitimsuresidolacaklistesi"})
+    for (const char *name : {"getstoklistesi", "getcariekstresi", "gethastailaclari", "getbitimsuresidolacaklistesi",
+                             "getstokdetay"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
 
     // scalar functions whose best plan depends on a date range or on an

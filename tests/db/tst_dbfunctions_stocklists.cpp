@@ -1,4 +1,5 @@
 #include "tests/db/EarlierListBodies.h"
+#include "tests/db/EarlierStockBodies.h"
 #include "tests/db/ListsFixture.h"
 
 #include <QScopeGuard>
@@ -36,11 +37,14 @@ private slots:
     void takibiZorunluIlacListesi();
     void fbUzlasilmamisTakasList();
     void urunuKullananHastalar();
+    void sameAnswerAsEarlierBody_data();
+    void sameAnswerAsEarlierBody();
 
 private:
     QList<QVariantList> call(const QString &sql, const QVariantList &params = {}) { return rows(m_db, sql, params); }
     QSqlDatabase m_db;
-    QSqlDatabase m_earlierDb;
+    QSqlDatabase m_stokListesiDb; // the fixture, more groups and products, the product list's earlier body
+    QSqlDatabase m_earlierDb; // the fixture, more tracked products and the earlier bodies
 };
 
 void TestDbFunctionsStockLists::initTestCase()
@@ -170,7 +174,7 @@ void TestDbFunctionsStockLists::stokListesiAsEarlierBody()
 {
     QFETCH(QVariantMap, overrides);
     QFETCH(bool, farApart);
-    QSqlDatabase &db = m_earlierDb;
+    QSqlDatabase &db = m_stokListesiDb;
     if (!db.isValid()) {
         db = objectsDatabase();
         fillListsFixture(db);
@@ -457,6 +461,135 @@ void TestDbFunctionsStockLists::urunuKullananHastalar()
                                  QStringLiteral("Reçeteli Satış"), "11111111110"}));
     // a period without the product's lines
     QVERIFY(call("SELECT ID FROM dbo.GetUrunuKullananHastalar(1, 1, 2023, 31, 12, 2023, ?)", {Aspirin}).isEmpty());
+}
+
+// The product detail and the tracked-medicine list: every answer, row for row
+// and column for column, is the one of their earlier bodies (schema
+// "earlier"). Besides the fixture, tracked products whose cost by the last
+// purchase comes from each of its sources: two invoices at one moment (the
+// later row wins), an invoice dated tomorrow, an invoice of price 0 with the
+// older program's delivery note behind it, a quick entry only, the sale
+// price only; half packs and a temporary sale in the quantity on hand.
+void TestDbFunctionsStockLists::sameAnswerAsEarlierBody_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QVariantList>("args");
+
+    const QVariant noDate{QMetaType::fromType<QDateTime>()};
+    const QString detay = QStringLiteral("GetStokDetay");
+    auto d = [&](int stok, int bakiye, int fiyat, int seri, int tip, const QVariant &fiyatTarihi, const QVariant &bakiyeTarihi) {
+        return QVariantList{stok, bakiye, fiyat, seri, tip, fiyatTarihi, bakiyeTarihi};
+    };
+    QTest::newRow("detail, every part") << detay << d(Aspirin, 1, 1, 1, 2, noDate, noDate);
+    QTest::newRow("detail, no part") << detay << d(Aspirin, 0, 0, 0, 2, noDate, noDate);
+    QTest::newRow("detail, quantity and serials only") << detay << d(Aspirin, 1, 0, 1, 2, noDate, noDate);
+    QTest::newRow("detail, price only") << detay << d(Aspirin, 0, 1, 0, 2, noDate, noDate);
+    QTest::newRow("detail, dated") << detay << d(Aspirin, 1, 1, 1, 1, at(2023, 6, 1), at(2024, 2, 10));
+    QTest::newRow("detail, price on a tie date") << detay << d(Aspirin, 1, 1, 1, 2, at(2024, 2, 1), noDate);
+    QTest::newRow("detail, future price") << detay << d(Aspirin, 1, 1, 1, 2, at(2099, 6, 1), noDate);
+    QTest::newRow("detail, quantity before a temporary sale") << detay << d(Aspirin, 1, 1, 0, 2, noDate, at(2024, 2, 6, 12));
+    QTest::newRow("detail, purchase price type") << detay << d(Bepantol, 1, 1, 0, 1, noDate, noDate);
+    QTest::newRow("detail, half packs") << detay << d(21, 1, 1, 1, 2, noDate, noDate);
+    QTest::newRow("detail, carried-over serial") << detay << d(Deksa, 1, 1, 1, 2, noDate, noDate);
+    QTest::newRow("detail, unknown product") << detay << d(999, 1, 1, 1, 2, noDate, noDate);
+
+    const QString takibi = QStringLiteral("GetTakibiZorunluIlacListesi");
+    auto t = [](const QVariantList &period, const char *rt, const char *ft, const char *fbFt, const char *uyari,
+                int uyariTipi, int hareketsiz, int eski) {
+        return period + QVariantList{QString::fromUtf8(rt), QString(), QString::fromUtf8(ft), QString::fromUtf8(fbFt),
+                                     QString::fromUtf8(uyari), uyariTipi, hareketsiz, eski};
+    };
+    const QVariantList year{1, 1, 2024, 31, 12, 2024};
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    const QVariantList toTomorrow{1, 1, 2024, tomorrow.day(), tomorrow.month(), tomorrow.year()};
+    QTest::newRow("tracked, year") << takibi << t(year, "", "", "", "F", 0, 0, 0);
+    QTest::newRow("tracked, sales and prescriptions") << takibi << t(year, "", ",2,3,", "", "F", 0, 0, 0);
+    QTest::newRow("tracked, owed drugs") << takibi << t(year, "", "9", "", "F", 0, 0, 0);
+    QTest::newRow("tracked, without movement too") << takibi << t(year, "", ",2,3,", "", "F", 0, 1, 0);
+    QTest::newRow("tracked, prescription types") << takibi << t(year, "2,4", "", "", "F", 0, 1, 0);
+    QTest::newRow("tracked, coloured prescription warning") << takibi << t(year, "", "", "", "T", 0, 1, 0);
+    QTest::newRow("tracked, warning kind") << takibi << t(year, "", "", "", "F", 1, 1, 0);
+    QTest::newRow("tracked, one month") << takibi << t({1, 4, 2024, 30, 4, 2024}, "", "", "", "F", 0, 0, 0);
+    QTest::newRow("tracked, up to tomorrow") << takibi << t(toTomorrow, "", "", "", "F", 0, 0, 0);
+    QTest::newRow("tracked, a year without movements") << takibi << t({1, 1, 2020, 31, 12, 2020}, "", "", "", "F", 0, 0, 0);
+    QTest::newRow("tracked, older program") << takibi << t(year, "", "", "", "F", 0, 0, 1);
+    QTest::newRow("tracked, older program's outgoing kind") << takibi << t(year, "", "", ",22,", "F", 0, 1, 1);
+}
+
+void TestDbFunctionsStockLists::sameAnswerAsEarlierBody()
+{
+    QFETCH(QString, function);
+    QFETCH(QVariantList, args);
+    QSqlDatabase &db = m_earlierDb;
+    if (!db.isValid()) {
+        db = objectsDatabase();
+        fillListsFixture(db);
+        createEarlierStockBodies(db);
+        RowWriter w(db);
+        auto product = [&](int id, const char *name, QVariantMap extra) {
+            QVariantMap row{{"ID", id}, {"URUN_ADI", QString::fromUtf8(name)}, {"BARKOD_1", QStringLiteral("86911000000%1").arg(id)},
+                            {"DURUM", "T"}, {"URUN_GRUBU_ID", UrunGrubu}, {"KDV_ORANI", 8.0}, {"RENKLI_RECETE_GIRIS_UYARISI", "F"},
+                            {"UTS", "F"}, {"ENJEKTOR", "F"}, {"RECETE_HESAP_TIPI", 1}};
+            for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+                row.insert(it.key(), it.value());
+            w.insert("STOK", row);
+        };
+        product(21, "ALFA TAKİP", {{"RECETE_TIPI", 4}, {"RENKLI_RECETE_GIRIS_UYARISI", "T"}, {"RRECETE_UYARI_TIP", 1}});
+        product(22, "BETA TAKİP", {{"RECETE_TIPI", 5}, {"KAR_ORANI", 25.0}, {"FB_ID", 9200}});
+        product(23, "GAMA TAKİP", {{"RECETE_TIPI", 6}, {"KAR_ORANI", 10.0}});
+        product(24, "DELTA TAKİP", {{"RECETE_TIPI", 2}, {"KAR_ORANI", 20.0}});
+        product(25, "EPSİLON TAKİP", {{"RECETE_TIPI", 3}});
+        w.insert("STOK_FIYAT", {{"ID", 30}, {"STOK_ID", 24}, {"FIYAT_TIPI", 2}, {"ISLEM_TARIHI", at(2024, 1, 1)}, {"FIYAT", 40.0}});
+        const QDateTime tomorrow = QDateTime(QDate::currentDate().addDays(1), QTime(9, 0));
+        auto fis = [&](int id, int tip, const QDateTime &tarih) {
+            w.insert("STOK_FIS", {{"ID", id}, {"FIS_TIPI", tip}, {"TARIH", tarih}, {"NO", QStringLiteral("T-%1").arg(id)}});
+        };
+        fis(320, 1, at(2024, 4, 1));
+        fis(321, 1, tomorrow);
+        fis(322, 2, at(2024, 5, 1));
+        fis(323, 2, at(2024, 5, 2));
+        fis(324, 1, at(2024, 4, 3));
+        fis(325, 11, at(2024, 4, 5));
+        fis(326, 1, at(2023, 6, 1));
+        fis(327, 9, at(2024, 6, 1));
+        auto line = [&](int id, int fisId, int tip, int yon, int stok, const QDateTime &tarih, double miktar, double fiyat,
+                        double kdv, const char *gecici) {
+            w.insert("STOK_HAREKET", {{"ID", id}, {"STOK_FIS_ID", fisId}, {"FIS_TIPI", tip}, {"HAREKET_TIPI", yon},
+                                      {"STOK_ID", stok}, {"ISLEM_TARIHI", tarih}, {"MIKTAR", miktar}, {"FIYAT", fiyat},
+                                      {"TUTAR", miktar * fiyat}, {"GIREN", yon == 1 ? miktar : 0.0},
+                                      {"CIKAN", yon == 2 ? miktar : 0.0}, {"FARK", yon == 1 ? miktar : -miktar},
+                                      {"GECICI", gecici}, {"RAPORLU_ILAC", "F"}, {"KDV_ORANI", kdv},
+                                      {"ILAC_BITIM_TARIHI", at(1900, 1, 1)}});
+        };
+        line(320, 320, 1, 1, 21, at(2024, 4, 1), 3, 10, 8, "F");
+        line(321, 320, 1, 1, 21, at(2024, 4, 1), 2, 12, 18, "F");
+        line(322, 321, 1, 1, 21, tomorrow, 5, 99, 8, "F");
+        line(323, 322, 2, 2, 21, at(2024, 5, 1), 0.5, 15, 8, "F");
+        line(324, 323, 2, 2, 21, at(2024, 5, 2), 1, 15, 8, "T");
+        line(325, 324, 1, 1, 22, at(2024, 4, 3), 4, 0, 8, "F");
+        line(326, 325, 11, 1, 23, at(2024, 4, 5), 6, 20, 8, "F");
+        line(327, 326, 1, 1, 25, at(2023, 6, 1), 2, 7, 8, "F");
+        line(328, 327, 9, 2, 25, at(2024, 6, 1), 1, 9, 8, "F");
+        w.insert("kalmora_fb.STOKHAR", {{"ID", 90}, {"URUNKARTID", 9200}, {"CARIKARTID", 871}, {"ISLEMNO", 400},
+                                        {"ISLEMYERI", 11}, {"ISLEMTIPI", "G"}, {"ISLEMTARIHI", at(2023, 3, 1)},
+                                        {"RAFAGIRENCIKAN", 2.0}, {"DEPOYAGIRENCIKAN", 0.0}, {"FIYAT", 13.5},
+                                        {"KDVORANI", 8.0}, {"IRSFIYAT_KRMFIYAT", 1.5}});
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < args.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("SELECT * FROM %1.%2(%3)").arg(QStringLiteral("%1"), function, marks.join(QStringLiteral(", ")));
+    // one transaction, so that both read the same moment
+    exec(db, QStringLiteral("BEGIN"));
+    const auto now = rows(db, sql.arg(QStringLiteral("dbo")), args);
+    const auto earlier = rows(db, sql.arg(QStringLiteral("earlier")), args);
+    exec(db, QStringLiteral("COMMIT"));
+    QCOMPARE(now, earlier);
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag.startsWith("detail"))
+        QCOMPARE(now.size(), 1);
+    else if (tag.endsWith("year") || tag.endsWith("without movement too") || tag.endsWith("older program"))
+        QVERIFY2(now.size() >= 3, "the case compares too few rows");
 }
 
 QTEST_GUILESS_MAIN(TestDbFunctionsStockLists)
