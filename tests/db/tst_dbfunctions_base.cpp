@@ -122,6 +122,20 @@ void TestDbFunctionsBase::scriptRunsTwice()
         QVERIFY2(scalar(db, "SELECT count(*) FROM pg_tables WHERE schemaname = 'kalmora_fb' AND tablename = ?",
                         {table}).toInt() == 1,
                  qPrintable(table));
+
+    // An earlier database's narrower movement index is widened, once: a
+    // further start keeps the index it made instead of building it again.
+    QSqlQuery ddl(db);
+    QVERIFY2(ddl.exec(QStringLiteral("DROP INDEX idx_stok_hareket_04")), qPrintable(ddl.lastError().text()));
+    QVERIFY2(ddl.exec(QStringLiteral("CREATE INDEX IDX_STOK_HAREKET_04 ON STOK_HAREKET (STOK_ID, ISLEM_TARIHI) "
+                                     "INCLUDE (GECICI, GIREN, CIKAN, FIS_TIPI)")),
+             qPrintable(ddl.lastError().text()));
+    TScriptRunner::Execute(db, DatabaseObjectsScript());
+    const QString definition = scalar(db, "SELECT pg_get_indexdef(to_regclass('idx_stok_hareket_04'))").toString();
+    QVERIFY2(definition.contains(QStringLiteral("fiyat, miktar)")), qPrintable(definition));
+    const qint64 widened = scalar(db, "SELECT to_regclass('idx_stok_hareket_04')::oid::bigint").toLongLong();
+    TScriptRunner::Execute(db, DatabaseObjectsScript());
+    QCOMPARE(scalar(db, "SELECT to_regclass('idx_stok_hareket_04')::oid::bigint").toLongLong(), widened);
 }
 
 void TestDbFunctionsBase::helpers_data()
