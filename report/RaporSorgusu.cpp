@@ -18,13 +18,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <tuple>
 #include <charconv>
-#include <cstring>
-#include <string>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace RaporSorgusu {
@@ -206,13 +206,17 @@ TSiraAnahtari siraAnahtari(QSqlQuery &aQuery, const PGresult *aPg, int aSatir, i
             return {0, 0, 0};
         const char *metin = PQgetvalue(aPg, aSatir, aAlan);
         const int uzunluk = PQgetlength(aPg, aSatir, aAlan);
-        qint64 an = 0;
-        if ((PQftype(aPg, aAlan) == 1114) && anBilesenleri(metin, uzunluk, an))
-            return {kDeger, an, 0};
-        double d = 0;
-        const auto [son, hata] = std::from_chars(metin, metin + uzunluk, d);
-        if (hata == std::errc() && son == metin + uzunluk && PQftype(aPg, aAlan) != 1114)
-            return {kDeger, 0, d};
+        constexpr Oid kTimestamp = 1114;
+        if (PQftype(aPg, aAlan) == kTimestamp) {
+            qint64 an = 0;
+            if (anBilesenleri(metin, uzunluk, an))
+                return {kDeger, an, 0};
+        } else {
+            double d = 0;
+            const auto [son, hata] = std::from_chars(metin, metin + uzunluk, d);
+            if (hata == std::errc() && son == metin + uzunluk)
+                return {kDeger, 0, d};
+        }
     }
     const QVariant deger = aQuery.value(aAlan);
     if (deger.isNull())
@@ -254,10 +258,21 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
         bool Acik = true;
     };
     std::vector<TBellek> onbellek(std::size_t(std::max(n, 0)));
+    // A column's text in the row before and the value made from it.
     struct TSonMetin {
         std::string Metin;
         QVariant Deger;
         bool Var = false;
+        bool Ayni(const char *aMetin, int aUzunluk) const
+        {
+            return Var && Metin.size() == std::size_t(aUzunluk) && std::memcmp(Metin.data(), aMetin, Metin.size()) == 0;
+        }
+        void Sakla(const char *aMetin, int aUzunluk, QVariant aDeger)
+        {
+            Deger = std::move(aDeger);
+            Metin.assign(aMetin, std::size_t(aUzunluk));
+            Var = true;
+        }
     };
     std::vector<TSonMetin> sonMetinler(std::size_t(std::max(n, 0)));
     bool ilk = true;
@@ -300,12 +315,8 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
                 // texts (kind, place, account, user): the text the column
                 // had just before is used again rather than made anew.
                 TSonMetin &son = sonMetinler[std::size_t(i)];
-                if (!son.Var || son.Metin.size() != std::size_t(uzunluk)
-                    || std::memcmp(son.Metin.data(), metin, std::size_t(uzunluk)) != 0) {
-                    son.Deger = QVariant(QString::fromUtf8(metin, uzunluk));
-                    son.Metin.assign(metin, std::size_t(uzunluk));
-                    son.Var = true;
-                }
+                if (!son.Ayni(metin, uzunluk))
+                    son.Sakla(metin, uzunluk, QVariant(QString::fromUtf8(metin, uzunluk)));
                 row << son.Deger;
                 break;
             }
@@ -314,8 +325,7 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
                 // document's lines share their moment), else as remembered,
                 // else the driver's reading.
                 TSonMetin &son = sonMetinler[std::size_t(i)];
-                if (son.Var && son.Metin.size() == std::size_t(uzunluk)
-                    && std::memcmp(son.Metin.data(), metin, std::size_t(uzunluk)) == 0) {
+                if (son.Ayni(metin, uzunluk)) {
                     row << son.Deger;
                     break;
                 }
@@ -337,9 +347,7 @@ TRaporVeriSeti Oku(QSqlQuery &aQuery, const QString &aAdi)
                     }
                     return deger;
                 };
-                son.Deger = oku();
-                son.Metin.assign(metin, std::size_t(uzunluk));
-                son.Var = true;
+                son.Sakla(metin, uzunluk, oku());
                 row << son.Deger;
                 break;
             }
