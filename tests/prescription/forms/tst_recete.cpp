@@ -11,6 +11,7 @@
 #include "data/ResmiFaturaDto.h"
 #include "stock/StokFisSeriBilgileri.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/invoice/forms/FTestResmiFatura.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -169,49 +170,9 @@ public:
     void Notify(const TNotification &n) override { Bildirimler << n.Title + u'|' + n.Text; }
 };
 
-// The person's invoice and the usage label, stood in for: note what they were given.
-struct TSahisFaturasi {
-    int Acilma = 0;
-    int FisTipi = 0;
-    int CariId = 0;
-    QVariantList Satirlar;
-};
-TSahisFaturasi gSahis;
-class TFTestResmiFatura : public TFRepoHareket {
-    Q_OBJECT
-    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
-    Q_PROPERTY(int SelectedCariID MEMBER FCari)
-    Q_PROPERTY(quintptr ResmiFaturaHareketDtoListPointer READ Liste WRITE SetListe)
-public:
-    explicit TFTestResmiFatura(QWidget *aOwner) : TFRepoHareket(aOwner) {}
-    void NewEntity() override {}
-    void LoadEntity(int) override {}
-    quintptr Liste() const { return 0; }
-    // Takes the list over, as the invoice window does, and keeps its lines as maps.
-    void SetListe(quintptr aListe)
-    {
-        const std::unique_ptr<std::vector<TResmiFaturaHareketDto>> l(
-            reinterpret_cast<std::vector<TResmiFaturaHareketDto> *>(aListe));
-        FSatirlar.clear();
-        if (l)
-            for (const TResmiFaturaHareketDto &d : *l)
-                FSatirlar << QVariantMap{{QStringLiteral("StokId"), d.StokId}, {QStringLiteral("Aciklama"), d.Aciklama},
-                                         {QStringLiteral("Miktar"), d.Miktar}, {QStringLiteral("KdvOrani"), d.KdvOrani},
-                                         {QStringLiteral("Fiyat"), d.Fiyat}};
-    }
-
-protected:
-    void showEvent(QShowEvent *aEvent) override
-    {
-        TFRepoHareket::showEvent(aEvent);
-        gSahis = {gSahis.Acilma + 1, FFisTipi, FCari, FSatirlar};
-        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
-    }
-
-private:
-    int FFisTipi = 0, FCari = 0;
-    QVariantList FSatirlar;
-};
+// The person's invoice, stood in for (FTestResmiFatura.h); the usage label below.
+using kalmora::test::gSahis;
+using kalmora::test::TFTestResmiFatura;
 struct TTarif {
     int Acilma = 0;
     TTarifEtiketiDto Etiket;

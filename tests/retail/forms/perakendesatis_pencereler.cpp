@@ -5,6 +5,7 @@
 // invoice and the data-matrix file.
 
 #include "tests/retail/forms/tst_perakendesatis.h"
+#include "tests/invoice/forms/FTestResmiFatura.h"
 
 #include "tests/report/GonderilenTasarim.h"
 
@@ -115,14 +116,7 @@ protected:
     }
 };
 
-// The personal-invoice window, stood in for: notes what it was opened with.
-struct TSahisFaturasi {
-    int Acilma = 0;
-    int FisTipi = 0;
-    int CariId = 0;
-    QVariantList Satirlar;
-};
-TSahisFaturasi gSahis;
+using kalmora::test::gSahis;
 // The drug-information suggestion window, stood in for: notes the
 // suggestions it was given and hands back gOneriSecimi.
 struct TOneriAcilisi {
@@ -154,41 +148,7 @@ private:
     quintptr FListe = 0;
 };
 
-class TFTestResmiFatura : public TFRepoHareket {
-    Q_OBJECT
-    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
-    Q_PROPERTY(int SelectedCariID MEMBER FCari)
-    Q_PROPERTY(quintptr ResmiFaturaHareketDtoListPointer READ Liste WRITE SetListe)
-public:
-    explicit TFTestResmiFatura(QWidget *aOwner) : TFRepoHareket(aOwner) {}
-    void NewEntity() override {}
-    void LoadEntity(int) override {}
-    quintptr Liste() const { return 0; }
-    // Takes the list over, as the invoice window does, and keeps its lines as maps.
-    void SetListe(quintptr aListe)
-    {
-        const std::unique_ptr<std::vector<TResmiFaturaHareketDto>> l(
-            reinterpret_cast<std::vector<TResmiFaturaHareketDto> *>(aListe));
-        FSatirlar.clear();
-        if (l)
-            for (const TResmiFaturaHareketDto &d : *l)
-                FSatirlar << QVariantMap{{QStringLiteral("StokId"), d.StokId}, {QStringLiteral("Aciklama"), d.Aciklama},
-                                         {QStringLiteral("Miktar"), d.Miktar}, {QStringLiteral("KdvOrani"), d.KdvOrani},
-                                         {QStringLiteral("Fiyat"), d.Fiyat}};
-    }
-
-protected:
-    void showEvent(QShowEvent *aEvent) override
-    {
-        TFRepoHareket::showEvent(aEvent);
-        gSahis = {gSahis.Acilma + 1, FFisTipi, FCari, FSatirlar};
-        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
-    }
-
-private:
-    int FFisTipi = 0, FCari = 0;
-    QVariantList FSatirlar;
-};
+using kalmora::test::TFTestResmiFatura;
 
 // The private-prescription dialog, stood in for: takes every line it is given
 // off the sale (as a prescription would) and answers 1; a coloured drug
