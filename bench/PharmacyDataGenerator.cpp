@@ -596,7 +596,7 @@ void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const Gener
     runStatement(db, QStringLiteral("RESET session_replication_role"));
     runStatement(db, QStringLiteral("DROP TABLE IF EXISTS bench_v, bench_fis, bench_seri, bench_eldeki, bench_max"));
     // The load went past the summaries' triggers: the quantity, sale price,
-    // card sums, packs' accounts and purchase costs are built once from the rows (where the database objects exist).
+    // card sums, packs' accounts, purchase costs and the product list's figures are built once from the rows (where the database objects exist).
     runStatement(db, QStringLiteral(
         "DO $$ BEGIN "
         "IF to_regproc('dbo.stokbakiyeozetiniyenile') IS NOT NULL THEN PERFORM dbo.StokBakiyeOzetiniYenile(); END IF; "
@@ -604,6 +604,7 @@ void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const Gener
         "IF to_regproc('dbo.caribakiyeozetiniyenile') IS NOT NULL THEN PERFORM dbo.CariBakiyeOzetiniYenile(); END IF; "
         "IF to_regproc('dbo.serimiadsoncariozetiniyenile') IS NOT NULL THEN PERFORM dbo.SeriMiadSonCariOzetiniYenile(); END IF; "
         "IF to_regproc('dbo.stokalismaliyetiozetiniyenile') IS NOT NULL THEN PERFORM dbo.StokAlisMaliyetiOzetiniYenile(); END IF; "
+        "IF to_regproc('dbo.stoklisteozetiniyenile') IS NOT NULL THEN PERFORM dbo.StokListeOzetiniYenile(); END IF; "
         "END $$"));
     stepTimer.restart();
     runStatement(db, QStringLiteral("VACUUM ANALYZE"));

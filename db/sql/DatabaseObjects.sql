@@ -2250,8 +2250,11 @@ RETURNS TABLE (
     FIRMA varchar(255), YERI varchar(255))
 LANGUAGE plpgsql STABLE
 SET plan_cache_mode = force_custom_plan
--- compiling the one big aggregate costs more than it saves
+-- compiling the one big statement costs more than it saves
 SET jit = off
+-- the answer (about 10 MB for 45,000 products) is handed back from memory,
+-- not written to a temporary file and read again
+SET work_mem = '64MB'
 AS $$
 #variable_conflict use_column
 DECLARE
@@ -2294,17 +2297,15 @@ BEGIN
         SELECT jsonb_object_agg(u.ID, u.ADI) INTO urunGrubuAdlari FROM STOK_URUN_GRUBU u;
     END IF;
 
-    -- Set-based: the quantity on hand from the summary of the final
-    -- movements (STOK_BAKIYE, kept by its triggers), the sale price from its
-    -- summary (STOK_SATIS_FIYATI), one pass over the serials, joined to the
-    -- chosen products (the quantity, today's sale price and serial count are
-    -- what GetStokDetay(product, 1, 1, GetEldekiSeri, 2) gives for each
-    -- row). The inner select is kept apart (OFFSET 0) so that each figure is
-    -- worked out once per product, not again in every column that uses it.
-    -- The products come in name order (from IDX_STOK_LISTE_AD without a
-    -- sort), and the hash joins keep the order of the rows they probe with:
-    -- the final sort finds its rows already in order and does not compare
-    -- names all over again.
+    -- Set-based: the products in name order (IDX_STOK_LISTE_AD) beside the
+    -- kept list figures in the same order (STOK_LISTE_OZETI, by name and id):
+    -- one merge, no hash of every product and no sort of the names. The
+    -- quantity is STOK_BAKIYE's, the serials those on hand and the sale price
+    -- the kept one where it still holds (otherwise read from the price rows):
+    -- what GetStokDetay(product, 1, 1, GetEldekiSeri, 2) gives for each row.
+    -- A product without a kept row under its own name reads its figures from
+    -- their sources. The select is kept apart (OFFSET 0) so that each figure
+    -- is worked out once per product, not again in every column that uses it.
     RETURN QUERY
     SELECT x.ID, x.BARKOD_1::varchar, x.URUN_ADI::varchar, x.KAR_ORANI::double precision,
            x.D_MIKTAR, x.D_FIYAT, x.KAMU_INDIRIMI::double precision,
@@ -2313,21 +2314,25 @@ BEGIN
            dbo.AdlardanAd(grupAdlari, x.FARMASOTIK_SEKIL_ID), dbo.AdlardanAd(grupAdlari, x.FARMAKOLOJIK_GRUP_ID),
            dbo.AdlardanAd(grupAdlari, x.KULLANIM_SEKLI_ID), dbo.AdlardanAd(grupAdlari, x.FIRMA_ID),
            dbo.AdlardanAd(grupAdlari, x.RAFI_ID)
-    -- the names are taken after the sort, which so carries only their ids
     FROM (SELECT d.*
     FROM (SELECT f.*, (f.D_FIYAT - f.D_FIYAT * f.KAMU_INDIRIMI / 100)::double precision AS D_KAMU_FIYATI
           FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI, s.URUN_GRUBU_ID,
                        s.FARMASOTIK_FORM_ID, s.FARMASOTIK_SEKIL_ID, s.FARMAKOLOJIK_GRUP_ID, s.KULLANIM_SEKLI_ID,
                        s.FIRMA_ID, s.RAFI_ID, s.D_MINIMUM,
-                       coalesce(h.GIREN - h.CIKAN, 0)::double precision AS D_MIKTAR,
-                       -- today's sale price as kept by its triggers; a product
-                       -- whose kept row no longer holds (a dated price has come
-                       -- into force) is read from its price rows
-                       (CASE WHEN g.STOK_ID IS NULL THEN 0
-                             WHEN dbo.SatisFiyatiGecerli(g.ISLEM_TARIHI, g.SONRAKI_TARIHI, localtimestamp)
-                               THEN coalesce(g.YUVARLAK_FIYAT, 0)
+                       (CASE WHEN o.STOK_ID IS NOT NULL THEN o.BAKIYE
+                             ELSE coalesce((SELECT h.GIREN - h.CIKAN FROM STOK_BAKIYE h WHERE h.STOK_ID = s.ID), 0)
+                        END)::double precision AS D_MIKTAR,
+                       -- a kept row that no longer holds (a dated price has
+                       -- come into force) is read from its price rows
+                       (CASE WHEN o.STOK_ID IS NULL THEN dbo.GetStokFiyat(s.ID, 2, NULL)
+                             WHEN NOT o.FIYATLI THEN 0
+                             WHEN dbo.SatisFiyatiGecerli(o.ISLEM_TARIHI, o.SONRAKI_TARIHI, localtimestamp)
+                               THEN coalesce(o.YUVARLAK_FIYAT, 0)
                              ELSE dbo.GetStokFiyat(s.ID, 2, NULL) END)::double precision AS D_FIYAT,
-                       coalesce(sr.SAYI, 0) AS D_SERI
+                       (CASE WHEN GetStokListesi.GetEldekiSeri <> 1 THEN 0
+                             WHEN o.STOK_ID IS NOT NULL THEN o.ELDEKI_SERI
+                             ELSE (SELECT count(*)::integer FROM SERI_MIAD sm
+                                   WHERE sm.STOK_ID = s.ID AND sm.SON_DURUMU = 1) END) AS D_SERI
                 FROM (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI, s.URUN_GRUBU_ID,
                              s.FARMASOTIK_FORM_ID, s.FARMASOTIK_SEKIL_ID, s.FARMAKOLOJIK_GRUP_ID,
                              s.KULLANIM_SEKLI_ID, s.FIRMA_ID, s.RAFI_ID,
@@ -2355,14 +2360,9 @@ BEGIN
                         AND (GetStokListesi.GirisUyari = 'F' OR s.RENKLI_RECETE_GIRIS_UYARISI = GetStokListesi.GirisUyari)
                         AND (GetStokListesi.kdvOrani = '-1' OR s.KDV_ORANI = GetStokListesi.kdvOrani::double precision)
                         AND (GetStokListesi.RRUyariTipId = 0 OR s.RRECETE_UYARI_TIP = GetStokListesi.RRUyariTipId)
-                      ORDER BY s.URUN_ADI, s.ID
-                      OFFSET 0) s
-                LEFT JOIN STOK_BAKIYE h ON h.STOK_ID = s.ID
-                LEFT JOIN STOK_SATIS_FIYATI g ON g.STOK_ID = s.ID
-                LEFT JOIN (SELECT sm.STOK_ID, count(*)::integer AS SAYI
-                           FROM SERI_MIAD sm
-                           WHERE sm.SON_DURUMU = 1
-                           GROUP BY sm.STOK_ID) sr ON GetStokListesi.GetEldekiSeri = 1 AND sr.STOK_ID = s.ID
+                      ) s
+                LEFT JOIN STOK_LISTE_OZETI o ON o.URUN_ADI = s.URUN_ADI AND o.STOK_ID = s.ID
+                ORDER BY s.URUN_ADI, s.ID
                 OFFSET 0) f) d
     WHERE (GetStokListesi.SeriStokAdediFarkliOlanlariGoster <> 1 OR d.D_MIKTAR <> d.D_SERI)
       AND (GetStokListesi.mevcut <> 1 OR d.D_MIKTAR BETWEEN GetStokListesi.minimumMevcut AND GetStokListesi.maximumMevcut)
