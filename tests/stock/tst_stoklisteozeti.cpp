@@ -547,6 +547,67 @@ private Q_SLOTS:
         QVERIFY(dogru());
     }
 
+    // One workstation writes two figures of a product (a document's packs
+    // and lines, a purchase's lines and a new price) while another writes
+    // one of them on the same product: the other waits for the first, and
+    // neither is thrown out as a deadlock.
+    void twoFiguresBesideOne_data()
+    {
+        QTest::addColumn<QString>("once");   // the first's first write: seri / hareket / fiyat
+        QTest::addColumn<QString>("ikinci"); // the other's write
+        QTest::addColumn<QString>("sonra");  // the first's second write
+        QTest::newRow("packs then lines, beside a sale") << "seri" << "hareket" << "hareket";
+        QTest::newRow("lines then a price, beside a price change") << "hareket" << "fiyat" << "fiyat";
+        QTest::newRow("a price then lines, beside a sale") << "fiyat" << "hareket" << "hareket";
+        QTest::newRow("lines then packs, beside a pack") << "hareket" << "seri" << "seri";
+        QTest::newRow("packs then a price, beside a price change") << "seri" << "fiyat" << "fiyat";
+    }
+    void twoFiguresBesideOne()
+    {
+        QFETCH(QString, once);
+        QFETCH(QString, ikinci);
+        QFETCH(QString, sonra);
+        const Urunler u = urunler();
+        const QDateTime miad(QDate::currentDate().addYears(2), QTime(0, 0));
+        const int paketler[3] = {u.aSeri, d.Seri(u.a, ad("IKI1"), 1, 1, miad), d.Seri(u.a, ad("IKI2"), 1, 1, miad)};
+        const int idler[3] = {++d.nextId, ++d.nextId, ++d.nextId};
+        const auto yazim = [&](QSqlDatabase &db, const QString &aNe, int i) {
+            if (aNe == QLatin1String("seri"))
+                kalmora::test::exec(db, QStringLiteral("UPDATE SERI_MIAD SET SON_DURUMU = 2, SON_HAREKET_BOLUMU = 2 WHERE ID = ?"),
+                                    {paketler[i]});
+            else if (aNe == QLatin1String("hareket"))
+                kalmora::test::exec(db, QStringLiteral("INSERT INTO STOK_HAREKET (ID, ROW_VERSION, FIS_TIPI, HAREKET_TIPI, "
+                                                       "ISLEM_TARIHI, STOK_ID, STOK_FIS_ID, MIKTAR, GIREN, CIKAN, FARK, GECICI) "
+                                                       "VALUES (?, 1, 2, 2, localtimestamp, ?, ?, 1, 0, 1, -1, 'F')"),
+                                    {idler[i], u.a, u.fis});
+            else
+                kalmora::test::exec(db, QStringLiteral("INSERT INTO STOK_FIYAT (ID, ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                                                       "VALUES (?, 1, ?, 2, localtimestamp - interval '1 minute', ?)"),
+                                    {idler[i], u.a, 20 + i});
+        };
+        QString hata;
+        QString ilkHatasi;
+        baskaIstasyon([&](QSqlDatabase &ilk) {
+            QVERIFY(ilk.transaction());
+            yazim(ilk, once, 0);
+            hata = kalmora::test::secondWaitsForFirst(
+                d.db, [&] { baskaIstasyon([&](QSqlDatabase &db) { yazim(db, ikinci, 1); }); },
+                [&] {
+                    try {
+                        yazim(ilk, sonra, 2);
+                        if (!ilk.commit())
+                            ilkHatasi = ilk.lastError().text();
+                    } catch (const std::exception &e) {
+                        ilkHatasi = QString::fromUtf8(e.what());
+                        ilk.rollback();
+                    }
+                });
+        });
+        QVERIFY2(ilkHatasi.isEmpty(), qPrintable(ilkHatasi));
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(dogru());
+    }
+
     // A product renamed while another workstation sells it: whichever holds
     // the kept row first, the row ends with the new name and the sale.
     void renameWhileSelling_data()
