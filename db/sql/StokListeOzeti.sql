@@ -405,15 +405,18 @@ CREATE TRIGGER TRG_SERI_MIAD_LISTE_TRUNC AFTER TRUNCATE ON SERI_MIAD
 GO
 
 -- Rebuilds the summary from its sources (after a bulk load that bypassed the
--- triggers, or to mend it). None of them can be written meanwhile. Returns
--- the number of products.
+-- triggers, or to mend it). None of them can be written meanwhile: the
+-- movements and the price rows are taken first, since their writers lock
+-- their kept rows before they reach the summaries' tables (a writer let in
+-- there would hold a kept row the rebuild deletes while it waits for the
+-- rebuild). Returns the number of products.
 CREATE OR REPLACE FUNCTION dbo.StokListeOzetiniYenile()
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
   n integer;
 BEGIN
-  LOCK TABLE STOK, STOK_BAKIYE, STOK_SATIS_FIYATI, SERI_MIAD IN SHARE MODE;
+  LOCK TABLE STOK_HAREKET, STOK_FIYAT, STOK, STOK_BAKIYE, STOK_SATIS_FIYATI, SERI_MIAD IN SHARE MODE;
   DELETE FROM STOK_LISTE_OZETI;
   INSERT INTO STOK_LISTE_OZETI (STOK_ID, URUN_ADI, BAKIYE, ELDEKI_SERI, FIYATLI, YUVARLAK_FIYAT, ISLEM_TARIHI, SONRAKI_TARIHI)
   SELECT r.STOK_ID, r.URUN_ADI, r.BAKIYE, r.ELDEKI_SERI, r.FIYATLI, r.YUVARLAK_FIYAT, r.ISLEM_TARIHI, r.SONRAKI_TARIHI

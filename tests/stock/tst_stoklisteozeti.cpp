@@ -19,6 +19,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <atomic>
+#include <thread>
 #include <functional>
 
 using namespace stockfx;
@@ -605,6 +607,67 @@ private Q_SLOTS:
         });
         QVERIFY2(ilkHatasi.isEmpty(), qPrintable(ilkHatasi));
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(dogru());
+    }
+
+    // The rebuild while workstations write: it waits for one writing packs,
+    // a sale (or a price) started meanwhile waits for the rebuild, and
+    // neither the rebuild nor the sale is thrown out as a deadlock.
+    void rebuildWhileWriting_data()
+    {
+        QTest::addColumn<QString>("yazim"); // the write started while the rebuild waits; ? id, product, document
+        QTest::addColumn<bool>("belgeli");  // it names the document too
+        QTest::newRow("a sale") << QStringLiteral("INSERT INTO STOK_HAREKET (ID, ROW_VERSION, FIS_TIPI, HAREKET_TIPI, "
+                                                  "ISLEM_TARIHI, STOK_ID, STOK_FIS_ID, MIKTAR, GIREN, CIKAN, FARK, GECICI) "
+                                                  "VALUES (?, 1, 2, 2, localtimestamp, ?, ?, 1, 0, 1, -1, 'F')")
+                                << true;
+        QTest::newRow("a sale price") << QStringLiteral("INSERT INTO STOK_FIYAT (ID, ROW_VERSION, STOK_ID, FIYAT_TIPI, "
+                                                        "ISLEM_TARIHI, FIYAT) "
+                                                        "VALUES (?, 1, ?, 2, localtimestamp - interval '1 minute', 3)")
+                                      << false;
+    }
+    void rebuildWhileWriting()
+    {
+        QFETCH(QString, yazim);
+        QFETCH(bool, belgeli);
+        const Urunler u = urunler();
+        const int id = ++d.nextId;
+        const QVariantList degerler = belgeli ? QVariantList{id, u.b, u.fis} : QVariantList{id, u.b};
+        std::atomic<bool> yenilendi = false;
+        QString yenilemeHatasi, yazimHatasi;
+        std::thread yenileme, yazan;
+        baskaIstasyon([&](QSqlDatabase &paket) {
+            QVERIFY(paket.transaction());
+            kalmora::test::exec(paket, QStringLiteral("UPDATE SERI_MIAD SET SON_DURUMU = 2 WHERE ID = ?"), {u.aSeri});
+            yenileme = std::thread([&] {
+                try {
+                    baskaIstasyon([&](QSqlDatabase &db) {
+                        kalmora::test::exec(db, QStringLiteral("SELECT dbo.StokListeOzetiniYenile()"));
+                    });
+                } catch (const std::exception &e) {
+                    yenilemeHatasi = QString::fromUtf8(e.what());
+                }
+                yenilendi = true;
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) >= 1, 10000);
+            yazan = std::thread([&] {
+                try {
+                    baskaIstasyon([&](QSqlDatabase &db) { kalmora::test::exec(db, yazim, degerler); });
+                } catch (const std::exception &e) {
+                    yazimHatasi = QString::fromUtf8(e.what());
+                }
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) >= 2, 10000);
+            QVERIFY(!yenilendi);
+            QVERIFY(paket.commit());
+        });
+        // Once the packs' writer is gone nothing holds the two for long.
+        if (yenileme.joinable())
+            yenileme.join();
+        if (yazan.joinable())
+            yazan.join();
+        QVERIFY2(yenilemeHatasi.isEmpty(), qPrintable(yenilemeHatasi));
+        QVERIFY2(yazimHatasi.isEmpty(), qPrintable(yazimHatasi));
         QVERIFY(dogru());
     }
 
