@@ -726,6 +726,10 @@ private Q_SLOTS:
             << false;
         QTest::newRow("stale name, sorting last") << "UPDATE STOK_LISTE_OZETI SET URUN_ADI = 'ŞŞŞ', BAKIYE = -5 WHERE STOK_ID = ?"
                                                   << false;
+        QTest::newRow("name of another product, wrong figures")
+            << "UPDATE STOK_LISTE_OZETI o SET URUN_ADI = s.URUN_ADI, BAKIYE = 777, ELDEKI_SERI = 7 FROM STOK s "
+               "WHERE o.STOK_ID = ? AND s.ID = (SELECT min(ID) FROM STOK)"
+            << false;
         QTest::newRow("table emptied") << "TRUNCATE STOK_LISTE_OZETI" << true;
     }
     void spoiltRowsAndTheirMend()
