@@ -2255,6 +2255,9 @@ SET jit = off
 -- the answer (about 10 MB for 45,000 products) is handed back from memory,
 -- not written to a temporary file and read again
 SET work_mem = '64MB'
+-- the rows come in name order from the two indexes; a plan that hashes and
+-- sorts them all again is estimated at about the same cost, and is slower
+SET enable_sort = off
 AS $$
 #variable_conflict use_column
 DECLARE
