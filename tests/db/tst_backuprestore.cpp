@@ -633,21 +633,36 @@ private slots:
         QVERIFY(QFileInfo::exists(copied));
         QCOMPARE(QFileInfo(copied).size(), QFileInfo(file).size());
 
-        // Stopping the run ends it as failed and leaves no file behind.
-        TFBackupDatabase form;
-        form.FConnectionConfiguration = &s;
-        form.FFileName = backupFolder() + QStringLiteral("KALMORA_durduruldu.dump");
-        form.show();
-        form.btnStart->click();
-        // The dump runs in its own thread: the window answers the stop button meanwhile.
-        QVERIFY(form.IsRunning());
-        QVERIFY(form.btnAbort->isVisible());
-        form.btnAbort->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!form.IsRunning(), 30000);
-        QVERIFY(!form.Succeeded());
-        QVERIFY(!QFileInfo::exists(form.FFileName));
-        QVERIFY(form.btnExit->isEnabled());
-        QVERIFY(!form.btnStart->isEnabled());
+        // Stopping the run ends it as failed and leaves no file behind. A
+        // table held by another session keeps the dump waiting meanwhile: a
+        // small database is otherwise dumped whole before a busy machine gets
+        // to the stop button.
+        const QString cn = QStringLiteral("stop_holder");
+        {
+            QSqlDatabase holder = kalmora::test::connect(db, cn);
+            QVERIFY(holder.transaction());
+            QSqlQuery q(holder);
+            QVERIFY2(q.exec(QStringLiteral("LOCK TABLE STOK_FIS IN ACCESS EXCLUSIVE MODE")),
+                     qPrintable(q.lastError().text()));
+            TFBackupDatabase form;
+            form.FConnectionConfiguration = &s;
+            form.FFileName = backupFolder() + QStringLiteral("KALMORA_durduruldu.dump");
+            form.show();
+            form.btnStart->click();
+            // The dump runs in its own thread: the window answers the stop button meanwhile.
+            QVERIFY(form.IsRunning());
+            QVERIFY(form.btnAbort->isVisible());
+            form.btnAbort->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!form.IsRunning(), 30000);
+            QVERIFY(!form.Succeeded());
+            QVERIFY(!QFileInfo::exists(form.FFileName));
+            QVERIFY(!QFileInfo::exists(form.FFileName + QStringLiteral(".part")));
+            QVERIFY(form.btnExit->isEnabled());
+            QVERIFY(!form.btnStart->isEnabled());
+            holder.rollback();
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(cn);
     }
 };
 
