@@ -304,6 +304,62 @@ TDBConnectionResult TDBConnectionChecks::CheckDatabaseConnection(const TConnecti
     }
 }
 
+QString TDBConnectionChecks::TLeftoverCopies::Single() const
+{
+    if (Incoming.size() == 1)
+        return Incoming.first();
+    if (Incoming.isEmpty() && Aside.size() == 1)
+        return Aside.first();
+    return {};
+}
+
+TDBConnectionChecks::TLeftoverCopies TDBConnectionChecks::LeftoverCopies(const TConnectionConfiguration &settings)
+{
+    const QString name = TDataConnection::ServerDatabaseName(settings.DatabaseName());
+    TLeftoverCopies copies;
+    if (name.isEmpty())
+        return copies;
+    auto c = TDBConnection::CreateUniConnection(settings.MasterCopy()->GetConnectionString());
+    c->Connect();
+    QSqlQuery q(c->Database());
+    // The prefixes as the transfer and the restore make their names.
+    if (!q.prepare(QStringLiteral("SELECT datname, starts_with(datname, ?) FROM pg_database "
+                                  "WHERE starts_with(datname, ?) OR starts_with(datname, ?) "
+                                  "OR starts_with(datname, 'kalmora_yukleme_') ORDER BY datname")))
+        throw Exception(q.lastError().text());
+    const QString aside = name.left(40) + QStringLiteral("_eski_");
+    q.addBindValue(aside);
+    q.addBindValue(aside);
+    q.addBindValue(name.left(30).toLower() + QStringLiteral("_aktarim_"));
+    if (!q.exec())
+        throw Exception(q.lastError().text());
+    while (q.next())
+        (q.value(1).toBool() ? copies.Aside : copies.Incoming) << q.value(0).toString();
+    return copies;
+}
+
+QString TDBConnectionChecks::LeftoverCopiesText(const TConnectionConfiguration &settings,
+                                                const TLeftoverCopies &copies)
+{
+    const QString name = TDataConnection::ServerDatabaseName(settings.DatabaseName());
+    const QString single = copies.Single();
+    if (!single.isEmpty()) {
+        QString text = QStringLiteral("Veritabanı [%1] bulunamadı; yarıda kesilmiş bir aktarım ya da geri "
+                                      "yüklemeden kalan [%2] veritabanı duruyor.")
+                           .arg(name, single);
+        if (!copies.Incoming.isEmpty() && !copies.Aside.isEmpty())
+            text += QStringLiteral("\r\nÖnceki veritabanı [%1] adıyla saklı.").arg(copies.Aside.join(QStringLiteral("], [")));
+        return text
+            + QStringLiteral("\r\nBoş bir veritabanı oluşturulmadı. [%1] veritabanı [%2] adıyla yerine konsun mu?"
+                             "\r\n(Hayır derseniz veritabanları olduğu gibi kalır; yetkili firmadan yardım alın.)")
+                  .arg(single, name);
+    }
+    return QStringLiteral("Veritabanı [%1] bulunamadı; yarıda kesilmiş aktarım ya da geri yüklemelerden kalan "
+                          "veritabanları duruyor: [%2].\r\nBoş bir veritabanı oluşturulmadı. Hangisinin [%1] adıyla "
+                          "yerine konacağı için yetkili firmadan yardım alın.")
+        .arg(name, (copies.Incoming + copies.Aside).join(QStringLiteral("], [")));
+}
+
 TDBConnectionResult TDBConnectionChecks::CheckDatabaseSchema(const TConnectionConfiguration &settings)
 {
     try {

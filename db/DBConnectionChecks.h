@@ -126,4 +126,23 @@ public:
     // For creation steps (TStartupServices) that take a while: reports into
     // the creation running in this thread; nothing outside one.
     static void ReportCreationProgress(const QString &work, qint64 done, qint64 total);
+
+    // What a replacement of the settings' database (a transfer's or a
+    // restore's) leaves when it was cut between its two renames, as an
+    // older program did them one at a time: the copies it was putting in
+    // place (a transfer's "<db>_aktarim_…", a restore's "kalmora_yukleme_…")
+    // and the old databases it had put aside ("<db>_eski_…").
+    struct TLeftoverCopies {
+        QStringList Incoming;
+        QStringList Aside;
+        // The one copy to offer in place of the missing database: the one
+        // incoming copy, or without any the one put aside; empty when there
+        // is none or more than one.
+        QString Single() const;
+        bool IsEmpty() const { return Incoming.isEmpty() && Aside.isEmpty(); }
+    };
+    static TLeftoverCopies LeftoverCopies(const TConnectionConfiguration &settings);
+    // The question (one copy) or the message (several) that names them to
+    // the user with what to do; never an empty database in their place.
+    static QString LeftoverCopiesText(const TConnectionConfiguration &settings, const TLeftoverCopies &copies);
 };

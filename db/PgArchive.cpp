@@ -204,6 +204,33 @@ void renameDatabase(TDataConnection &c, const QString &from, const QString &to)
     }
 }
 
+// The old database aside and the new one into its place in one
+// transaction: a process killed between the two renames leaves the server to
+// undo the first, so the program's name is never left without a database.
+void swapDatabases(TDataConnection &c, const QString &old, const QString &aside, const QString &newDatabase)
+{
+    QSqlDatabase db = c.Database();
+    for (int attempt = 0;; ++attempt) {
+        terminateSessions(c, {old, newDatabase});
+        if (!db.transaction())
+            throw Exception(db.lastError().text());
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(old), quoted(aside)))
+            && q.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(newDatabase), quoted(old)))) {
+            if (db.commit())
+                return;
+            const QString text = db.lastError().text();
+            db.rollback();
+            throw Exception(text);
+        }
+        const QSqlError error = q.lastError();
+        db.rollback();
+        if (attempt >= 50 || error.nativeErrorCode() != QLatin1String("55006"))
+            throw Exception(error.text());
+        QThread::msleep(100);
+    }
+}
+
 } // namespace
 
 const QString TPgArchive::LockWaitFailedMessage =
@@ -342,13 +369,7 @@ QString TPgArchive::ReplaceDatabase(const TConnectionConfiguration &settings, co
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
     QString aside = old.left(40) + QStringLiteral("_eski_") + stamp;
-    renameDatabase(*c, old, aside);
-    try {
-        renameDatabase(*c, newDatabase, old);
-    } catch (...) {
-        renameDatabase(*c, aside, old);
-        throw;
-    }
+    swapDatabases(*c, old, aside, newDatabase);
     if (keepOld)
         return aside;
     // The restored database is in place; the old one is no longer needed.

@@ -49,7 +49,8 @@ public:
                             const QString &fileName, const TProgress &progress = {}, const TLimits &limits = {});
 
     // Replaces the settings' database by newDatabase: cuts the sessions of
-    // both, renames the old away, the new into its place, drops the old
+    // both, renames the old away and the new into its place in one
+    // transaction (all or nothing, also for a process killed), drops the old
     // (with keepOld: keeps it under the dated name returned).
     // When the database did not exist the new one is simply renamed.
     static QString ReplaceDatabase(const TConnectionConfiguration &settings, const QString &newDatabase,

@@ -6,6 +6,7 @@
 #include "data/AppManager.h"
 #include "data/VeritabaniHatasi.h"
 #include "db/DBConnectionChecks.h"
+#include "db/PgArchive.h"
 #include "db/connection/DBConnection.h"
 
 #include <QFileInfo>
@@ -148,6 +149,8 @@ void TFBaglantiAyarlari::SaveStep()
     }
     const bool setup = isInSetupMode();
     TDBConnectionResult r = CheckConnection(&settings, false);
+    if (r == dbcrDatabaseCannotBeFound && !takeLeftoverCopy(settings, r))
+        return;
 
     if (r != dbcrOk && r != dbcrDatabaseFound) {
         bool build = false;
@@ -224,6 +227,31 @@ void TFBaglantiAyarlari::SaveStep()
         if (CheckVersionAndSchema(settings))
             done(mrOk);
     }
+}
+
+bool TFBaglantiAyarlari::takeLeftoverCopy(const TConnectionConfiguration &settings, TDBConnectionResult &r)
+{
+    // The data of a cut transfer or restore is somewhere under another
+    // name: the user hears where, and no empty database takes its place.
+    try {
+        const TDBConnectionChecks::TLeftoverCopies copies = TDBConnectionChecks::LeftoverCopies(settings);
+        if (copies.IsEmpty())
+            return true;
+        const QString text = TDBConnectionChecks::LeftoverCopiesText(settings, copies);
+        const QString copy = copies.Single();
+        if (copy.isEmpty()) {
+            message(QStringLiteral("Hata"), text);
+            return false;
+        }
+        if (!svc().Confirm(QStringLiteral("Onay"), text))
+            return false;
+        TPgArchive::ReplaceDatabase(settings, copy);
+    } catch (const Exception &e) {
+        message(QStringLiteral("Hata"), e.Message());
+        return false;
+    }
+    r = CheckConnection(&settings, false);
+    return true;
 }
 
 QString TFBaglantiAyarlari::IlkCalistirmaMetni()

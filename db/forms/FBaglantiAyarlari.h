@@ -37,6 +37,10 @@ public:
 
     static TDBConnectionResult CheckConnection(const TConnectionConfiguration *settings, bool showErrors);
     static bool CheckVersionAndSchema(const TConnectionConfiguration &settings);
+    // A database missing beside the copies a cut transfer or restore left:
+    // names them and offers the one copy in its place (r then says what is
+    // there). False when the save stops here.
+    static bool takeLeftoverCopy(const TConnectionConfiguration &settings, TDBConnectionResult &r);
 
     // The show and save steps ("Sakla").
     void ShowStep();

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -470,6 +471,75 @@ private slots:
         QVERIFY2(created >= 0 && saved > created, qPrintable(m_messages.join(u'\n')));
         checkInitialData(s);
         QCOMPARE(m_schemeValid, 1);
+    }
+
+    // The program's database missing beside what a cut transfer or restore
+    // left (an older program renamed one at a time): the one copy is named
+    // and offered in its place, several are listed; no empty database is
+    // offered or made either way.
+    void databaseMissingBesideLeftoverCopies_data()
+    {
+        QTest::addColumn<QStringList>("copies"); // suffixes of the copies, after the database's name
+        QTest::addColumn<QString>("offered");    // the copy offered, empty when none is
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("transfer's copy, taken") << QStringList{"_aktarim_20261229101010_1", "_eski_20261229101010"}
+                                                << "_aktarim_20261229101010_1" << true;
+        QTest::newRow("transfer's copy, declined") << QStringList{"_aktarim_20261229101010_2"}
+                                                   << "_aktarim_20261229101010_2" << false;
+        QTest::newRow("the old one put aside, taken") << QStringList{"_eski_20261229101011"} << "_eski_20261229101011"
+                                                      << true;
+        QTest::newRow("two copies") << QStringList{"_aktarim_20261229101010_3", "_aktarim_20261229101012_4"} << ""
+                                    << false;
+    }
+    void databaseMissingBesideLeftoverCopies()
+    {
+        QFETCH(QStringList, copies);
+        QFETCH(QString, offered);
+        QFETCH(bool, accept);
+        const TConnectionConfiguration s = harnessSettings(uniqueName("kayip"));
+        const QString name = TDataConnection::ServerDatabaseName(s.DatabaseName());
+        QStringList made;
+        const auto drop = qScopeGuard([&] {
+            for (const QString &db : std::as_const(made) + QStringList{name})
+                kalmora::test::adminExec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(db));
+        });
+        for (const QString &suffix : std::as_const(copies)) {
+            const QString copy = (suffix.startsWith(QLatin1String("_aktarim_")) ? name.left(30) : name.left(40)) + suffix;
+            made << copy;
+            if (suffix == offered && accept) {
+                TDBConnectionChecks::CreateNewDatabase(harnessSettings(copy), true);
+                sql(harnessSettings(copy), QStringLiteral("INSERT INTO ROL (KOD, ADI) VALUES ('kopya', 'Kopya')"));
+            } else {
+                QVERIFY(TDBConnection::CreateDatabase(harnessSettings(copy)));
+            }
+        }
+        const QString offeredName = offered.isEmpty() ? QString() : made.at(copies.indexOf(offered));
+        TDBConnection::SaveConnectionConfiguration(s);
+        m_windowAction = QStringLiteral("save");
+        m_answers = {accept};
+        const bool ok = TFBaglantiAyarlari::CheckStartupDatabase();
+        QCOMPARE(ok, accept);
+        // Never the question that makes an empty one.
+        for (const QString &asked : std::as_const(m_confirmations))
+            QVERIFY2(!asked.contains(QStringLiteral("Oluşturmak")), qPrintable(asked));
+        if (offered.isEmpty()) {
+            QVERIFY(m_confirmations.isEmpty());
+            const QString listed = m_messages.filter(QStringLiteral("yetkili firmadan yardım alın")).value(0);
+            for (const QString &copy : std::as_const(made))
+                QVERIFY2(listed.contains(u'[' + copy + u']'), qPrintable(m_messages.join(u'\n')));
+        } else {
+            QCOMPARE(m_confirmations.size(), 1);
+            QVERIFY2(m_confirmations.first().contains(QStringLiteral("[%1] veritabanı [%2] adıyla yerine konsun mu?")
+                                                          .arg(offeredName, name)),
+                     qPrintable(m_confirmations.first()));
+        }
+        QCOMPARE(TDBConnection::DatabaseExists(s), accept);
+        for (const QString &copy : std::as_const(made))
+            QCOMPARE(TDBConnection::DatabaseExists(harnessSettings(copy)), !(accept && copy == offeredName));
+        if (accept) {
+            QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM ROL WHERE KOD = 'kopya'")).toInt(), 1);
+            QVERIFY(!saw(QStringLiteral("Veritabanı Şeması ve Nesneleri Oluşturuldu!")));
+        }
     }
 
     // An existing database without DBINFO gets its schema after the question.
