@@ -74,6 +74,33 @@ instance_secret() {
     rm -f "$tmp"
 }
 
+# Every test with ctest, then the run's 10 slowest tests and the test
+# cluster's disk peak. ctest runs as the subshell's own process (exec), so
+# its pid names the run's fixture folder (tests/harness/RunFolder.h).
+run_tests() {
+    mkdir -p "$BUILD/Testing"
+    local log pidfile run rc=0
+    log=$(mktemp "$BUILD/Testing/dev-test-XXXXXX.log")
+    pidfile=$(mktemp)
+    (
+        echo "$BASHPID" >"$pidfile"
+        exec ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900 --output-log "$log"
+    ) || rc=$?
+    run=$(cat "$pidfile")
+    rm -f "$pidfile"
+    echo
+    echo "The 10 slowest tests:"
+    # "  12/345 Test  #67: name ......   Passed   12.34 sec"
+    awk '$2 == "Test" && $3 ~ /^#[0-9]+:$/ && $NF == "sec" { r = $(NF-2); gsub(/^[.*]+/, "", r); printf "%10.1f s  %s  (%s)\n", $(NF-1), $4, r }' "$log" \
+        | sort -rn | head -n 10
+    local peak="$BUILD/pgfixture/run-$run/disk-peak"
+    if [ -s "$peak" ]; then
+        echo "Test cluster's disk peak: $(( $(cat "$peak") / 1048576 )) MB (data and WAL; goal under 2048 MB)"
+    fi
+    rm -f "$log"
+    return $rc
+}
+
 # The readers of outside input and their damaged-input tests, by ctest name:
 # what ./dev.sh sanitize builds and runs under the sanitizers.
 SANITIZED_TESTS=(
@@ -101,7 +128,7 @@ case "${1:-}" in
     build) build ;;
     test)
         build
-        ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900
+        run_tests
         ;;
     run|sample)
         setup

@@ -1,19 +1,30 @@
 cmake_minimum_required(VERSION 3.25)
 # Run by ctest as "layers.check" (see cmake/KalmoraLayers.cmake).
 # LAYERS lines, in the order of KALMORA_LAYERS:
-#   folder;target;stack;Qt modules it links;libraries it links;libraries it depends on
-# (the lists joined by commas, libraries by folder).
+#   folder;target;stack;Qt modules it links;libraries it links;libraries it depends on;its sources
+# (the lists joined by commas, libraries by folder, sources relative to
+# SOURCE_DIR; a Qt module "=<name>" is a Qt library linked by its file name;
+# without the sources field the check reads the folder's *.h and *.cpp).
 # QT_INCLUDE_ROOT: the folder of Qt's module include folders (QtCore, …).
 # ENGINE_QT: the Qt modules an engine may link and include, joined by commas.
 # GENERIC_KIT: the window folder that knows no domain (ui); it may depend on
-# the engines up to KIT_TOP_ENGINE (data) and none above.
+# the engines up to KIT_TOP_ENGINE (data) and none above. KIT_CEILINGS: the
+# same for the other window folders of no subsystem, "folder:engine" joined
+# by commas (ui/providers and select: the engines up to invoice).
 #
 # The order: an engine uses only engines listed before it. A window library
 # uses only window libraries listed before it, and the engines of its
 # subsystem (the engines in its top folder: stock/ for stock/forms/, report/
 # and report/data/ for report/stock/forms/) and those listed before them. A
 # window folder of no subsystem (ui/providers, select, app) is bounded by the
-# window order alone. Tests and benchmarks are no libraries here.
+# last engine, or by its ceiling (GENERIC_KIT, KIT_CEILINGS) over everything
+# it depends on. Tests and benchmarks are no libraries here: a library
+# includes its own files and the headers of the libraries below it, nothing
+# else of the tree (tests/, bench/, a program's folder such as stock/xls).
+#
+# An engine listed higher than it needs (above engines it does not depend
+# on) is reported, not refused: its place raises the bound of the window
+# folders of no subsystem.
 file(STRINGS ${LAYERS} lines)
 
 # Engine source files that may run an event loop: the blocking HTTP helper,
@@ -97,8 +108,16 @@ foreach(folder IN LISTS folders)
   set(subsystem_${folder} "${subsystem}")
 endforeach()
 
-# The engines the generic kit may use: those listed up to KIT_TOP_ENGINE.
-list(FIND folders "${KIT_TOP_ENGINE}" kit_top)
+# The engines the generic kit and the other window folders of no subsystem
+# may depend on: those listed up to their ceiling.
+set(kit_ceiling_${GENERIC_KIT} ${KIT_TOP_ENGINE})
+string(REPLACE "," ";" kit_ceilings "${KIT_CEILINGS}")
+foreach(entry IN LISTS kit_ceilings)
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 kit_folder)
+  list(GET entry 1 kit_engine)
+  set(kit_ceiling_${kit_folder} ${kit_engine})
+endforeach()
 
 set(errors 0)
 macro(_fail text)
@@ -145,6 +164,31 @@ foreach(line IN LISTS lines)
     list(GET line 5 text)
     string(REPLACE "," ";" below "${text}")
   endif()
+  set(sources "")
+  set(own_files "")
+  if(n GREATER 6)
+    list(GET line 6 text)
+    string(REPLACE "," ";" own_files "${text}")
+    foreach(f IN LISTS own_files)
+      list(APPEND sources ${SOURCE_DIR}/${f})
+    endforeach()
+  else()
+    file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    foreach(f IN LISTS sources)
+      file(RELATIVE_PATH f ${SOURCE_DIR} ${f})
+      list(APPEND own_files ${f})
+    endforeach()
+  endif()
+
+  set(below_${folder} ${below})
+
+  foreach(m IN LISTS qt)
+    if(m MATCHES "^=(.+)$")
+      _fail("${target} (${folder}/) links ${CMAKE_MATCH_1}, a Qt library by its file name: link its imported "
+            "target (Qt6::<module>), which the layer check knows")
+    endif()
+  endforeach()
+  list(FILTER qt EXCLUDE REGEX "^=")
 
   if(stack STREQUAL "engine")
     foreach(m IN LISTS qt)
@@ -167,16 +211,22 @@ foreach(line IN LISTS lines)
     endif()
   endforeach()
 
-  if(folder STREQUAL GENERIC_KIT)
+  if(DEFINED kit_ceiling_${folder})
+    set(top_engine ${kit_ceiling_${folder}})
+    list(FIND folders "${top_engine}" top)
     foreach(b IN LISTS below)
-      if(stack_${b} STREQUAL "engine" AND index_${b} GREATER kit_top)
-        _fail("${target} (${folder}/) is the generic window kit and depends on the domain engine ${b}/: "
-              "its domain providers belong in a library above it")
+      if(stack_${b} STREQUAL "engine" AND index_${b} GREATER top)
+        if(folder STREQUAL GENERIC_KIT)
+          _fail("${target} (${folder}/) is the generic window kit and depends on the domain engine ${b}/: "
+                "its domain providers belong in a library above it")
+        else()
+          _fail("${target} (${folder}/) depends on the engine ${b}/, above its ceiling ${top_engine}/: "
+                "what needs ${b}/ belongs in that subsystem's window library")
+        endif()
       endif()
     endforeach()
   endif()
 
-  file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(src IN LISTS sources)
     file(RELATIVE_PATH rel ${SOURCE_DIR} ${src})
     get_filename_component(src_dir ${src} DIRECTORY)
@@ -204,6 +254,15 @@ foreach(line IN LISTS lines)
       endif()
       file(RELATIVE_PATH header_rel ${SOURCE_DIR} ${path})
       get_filename_component(dir "${header_rel}" DIRECTORY)
+      if(NOT header_rel MATCHES "^\\.\\./" AND header_rel IN_LIST own_files)
+        continue()
+      endif()
+      if(NOT header_rel MATCHES "^\\.\\./" AND NOT DEFINED index_${dir} AND EXISTS ${path}
+         AND NOT IS_DIRECTORY ${path})
+        _fail("${rel} includes ${shown}: ${header_rel} is no file of ${target} and lies in no library folder "
+              "(${dir}/): a library includes only its own files and the headers of libraries below it")
+        continue()
+      endif()
       if(NOT header_rel MATCHES "^\\.\\./" AND DEFINED index_${dir})
         # A header of a project library.
         if(dir STREQUAL folder)
@@ -238,7 +297,9 @@ foreach(line IN LISTS lines)
     # No event loop in an engine: a wait belongs on a worker thread
     # (Tools::BlockingHttp) or in a window's job.
     if(stack STREQUAL "engine" AND NOT rel IN_LIST event_loop_allowed)
-      set(loop_pattern "QEventLoop|processEvents|(QCoreApplication|QGuiApplication|QApplication|QThread)[ \t]*::[ \t]*exec"
+      set(loop_pattern "QEventLoop|processEvents|sendPostedEvents"
+                       "|(QCoreApplication|QGuiApplication|QApplication|QThread)[ \t]*::[ \t]*exec"
+                       "|(QCoreApplication|QGuiApplication|QApplication)[ \t]*::[ \t]*instance[ \t]*\\([ \t]*\\)[ \t]*->[ \t]*exec"
                        "|(^|[^A-Za-z0-9_])(qApp|app|application)[ \t]*(->|\\.)[ \t]*exec[ \t]*\\(")
       string(JOIN "" loop_pattern ${loop_pattern})
       file(STRINGS ${src} hits REGEX "${loop_pattern}")
@@ -265,6 +326,38 @@ endforeach()
 if(errors GREATER 0)
   message(FATAL_ERROR "${errors} layer violation(s); see docs/architecture.md for the layer order")
 endif()
+
+# Slack: an engine listed above engines it does not depend on could be
+# listed right after the highest engine it depends on.
+foreach(folder IN LISTS folders)
+  if(NOT stack_${folder} STREQUAL "engine")
+    continue()
+  endif()
+  set(need -1)
+  set(after "")
+  foreach(b IN LISTS below_${folder})
+    if(stack_${b} STREQUAL "engine" AND index_${b} GREATER need)
+      set(need ${index_${b}})
+      set(after ${b})
+    endif()
+  endforeach()
+  set(between "")
+  foreach(f IN LISTS folders)
+    if(stack_${f} STREQUAL "engine" AND index_${f} GREATER need AND index_${f} LESS index_${folder})
+      list(APPEND between ${f})
+    endif()
+  endforeach()
+  list(LENGTH between slack)
+  if(slack GREATER 0)
+    if(after)
+      set(place "right after ${after}/")
+    else()
+      set(place "first")
+    endif()
+    list(JOIN between ", " between_text)
+    message(STATUS "Layer order slack: ${folder}/ could be listed ${place}, below ${between_text}")
+  endif()
+endforeach()
 list(LENGTH lines count)
 message(STATUS "Layers: ${count} libraries checked, every use points downwards, engines link and include "
                "only the Qt modules ${ENGINE_QT} and run no event loop")

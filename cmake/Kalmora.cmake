@@ -113,7 +113,8 @@ function(kalmora_tests)
     endif()
     add_test(NAME ${folder}.${short} COMMAND ${target})
     set(env "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1"
-      "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/config;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/data")
+      "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/config;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/data"
+      "KALMORA_INSTALLATION_DEPLOYMENT=${KALMORA_TEST_NO_INSTALLATION}")
     # The workbook helper lives beside the program, not beside each test.
     if(TARGET KalmoraXls)
       list(APPEND env "KALMORA_XLS_OKUYUCU=$<TARGET_FILE:KalmoraXls>")

@@ -1,12 +1,16 @@
 # The layer check: every library of kalmora_module is written, in the order
 # of KALMORA_LAYERS, to a list with its folder, its stack (engine or windows),
-# the Qt modules it links, the project libraries it links and those it
-# depends on (transitively); the ctest entry "layers.check"
-# (cmake/CheckLayers.cmake) then reads every source file of each library and
-# fails on a use (link or include) of a library listed after its user, on an
-# engine that depends on a window library, links a Qt module outside
-# KALMORA_ENGINE_QT_MODULES or includes such a module's header, and on an
-# engine source that runs an event loop.
+# the Qt modules it links, the project libraries it links, those it depends
+# on (transitively) and its own sources (its SOURCES in the tree); the ctest
+# entry "layers.check" (cmake/CheckLayers.cmake) then reads every one of
+# those sources and fails on a use (link or include) of a library listed
+# after its user, on an include of a file of the tree that is neither the
+# library's own nor a library's header (tests/, bench/, stock/xls), on a
+# window folder of no subsystem that depends on an engine above its ceiling,
+# on an engine that depends on a window library, links a Qt module outside
+# KALMORA_ENGINE_QT_MODULES or includes such a module's header, on a Qt
+# library linked by its file name, and on an engine source that runs an
+# event loop. It reports engines listed higher than they need.
 
 set(_KALMORA_LAYERS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -24,8 +28,50 @@ function(_kalmora_is_window folder out)
   endif()
 endfunction()
 
-# The link items of one target, its own and those it passes on; $<LINK_ONLY:x>
-# counts as x, other generator expressions are left out.
+# The value a generator expression may give: $<LINK_ONLY:x>, $<BUILD_INTERFACE:x>
+# and $<$<CONFIG:Debug>:x> count as x (whatever the condition, since some
+# configuration links it), $<LINK_LIBRARY:feature,x> as x; a condition alone
+# ($<CONFIG:Debug>) gives nothing.
+function(_kalmora_unwrap_genex item out)
+  set(value "${item}")
+  while(value MATCHES "^\\$<(.*)>$")
+    set(inner "${CMAKE_MATCH_1}")
+    if(inner MATCHES "^\\$<")
+      # A nested condition: the value follows its balanced end.
+      string(LENGTH "${inner}" len)
+      set(depth 0)
+      set(end -1)
+      foreach(i RANGE 0 ${len})
+        string(SUBSTRING "${inner}" ${i} 1 c)
+        if(c STREQUAL "<")
+          math(EXPR depth "${depth} + 1")
+        elseif(c STREQUAL ">")
+          math(EXPR depth "${depth} - 1")
+          if(depth EQUAL 0)
+            set(end ${i})
+            break()
+          endif()
+        endif()
+      endforeach()
+      math(EXPR start "${end} + 2")
+      if(end LESS 0 OR start GREATER len)
+        set(value "")
+        break()
+      endif()
+      string(SUBSTRING "${inner}" ${start} -1 value)
+    elseif(inner MATCHES "^(LINK_LIBRARY|LINK_GROUP):[^,]*,(.*)$")
+      set(value "${CMAKE_MATCH_2}")
+    elseif(inner MATCHES "^[A-Za-z_]+:(.*)$")
+      set(value "${CMAKE_MATCH_1}")
+    else()
+      set(value "")
+    endif()
+  endwhile()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The link items of one target, its own and those it passes on, generator
+# expressions unwrapped (_kalmora_unwrap_genex).
 function(_kalmora_link_items target out)
   set(links "")
   if(TARGET ${target})
@@ -43,8 +89,8 @@ function(_kalmora_link_items target out)
   endif()
   set(items "")
   foreach(l IN LISTS links)
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" l "${l}")
-    if(NOT l MATCHES "^\\$<")
+    _kalmora_unwrap_genex("${l}" l)
+    if(l AND NOT l MATCHES "^\\$<")
       list(APPEND items ${l})
     endif()
   endforeach()
@@ -95,6 +141,11 @@ function(_kalmora_own_links item modules out_libs out_qt)
       if(l MATCHES "^Qt6?::(.+)$")
         string(REGEX REPLACE "Private$" "" module "${CMAKE_MATCH_1}")
         list(APPEND qt ${module})
+      elseif(l MATCHES "(^|/|^-l)(lib)?(Qt6[A-Za-z0-9]+)(\\.so[.0-9]*|\\.a)?$")
+        # A Qt library by its file name ("Qt6Widgets", "-lQt6Widgets",
+        # ".../libQt6Widgets.so"): the module it is, and refused as such.
+        string(REGEX REPLACE "^Qt6" "" module "${CMAKE_MATCH_3}")
+        list(APPEND qt ${module} "=${l}")
       elseif(l IN_LIST modules)
         if(NOT l STREQUAL item)
           list(APPEND libs ${l})
@@ -150,16 +201,32 @@ function(kalmora_layer_check)
       get_target_property(f ${d} KALMORA_FOLDER)
       list(APPEND below ${f})
     endforeach()
+    # The library's own sources in the tree (not what the build generates).
+    get_target_property(srcs ${m} SOURCES)
+    get_target_property(src_dir ${m} SOURCE_DIR)
+    set(own "")
+    foreach(src IN LISTS srcs)
+      if(src MATCHES "^\\$<" OR NOT src MATCHES "\\.(h|hpp|cpp|cc|cxx)$")
+        continue()
+      endif()
+      get_filename_component(src "${src}" ABSOLUTE BASE_DIR ${src_dir})
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+      if(NOT rel MATCHES "^\\.\\./" AND EXISTS ${src})
+        list(APPEND own ${rel})
+      endif()
+    endforeach()
     list(JOIN qt "," qt_text)
     list(JOIN uses "," uses_text)
     list(JOIN below "," below_text)
-    string(APPEND text "${folder};${m};${stack};${qt_text};${uses_text};${below_text}\n")
+    list(JOIN own "," own_text)
+    string(APPEND text "${folder};${m};${stack};${qt_text};${uses_text};${below_text};${own_text}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}")
 
   _kalmora_qt_include_root(qt_root)
   list(JOIN KALMORA_ENGINE_QT_MODULES "," engine_qt)
-  set(check_args -DQT_INCLUDE_ROOT=${qt_root} -DENGINE_QT=${engine_qt} -DGENERIC_KIT=ui -DKIT_TOP_ENGINE=data)
+  set(check_args -DQT_INCLUDE_ROOT=${qt_root} -DENGINE_QT=${engine_qt} -DGENERIC_KIT=ui -DKIT_TOP_ENGINE=data
+                 "-DKIT_CEILINGS=ui/providers:invoice,select:invoice")
   add_test(NAME layers.check
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers.txt
                    ${check_args} -P ${_KALMORA_LAYERS_DIR}/CheckLayers.cmake)

@@ -2,9 +2,11 @@ cmake_minimum_required(VERSION 3.25)
 # Run by ctest as "layers.check_selftest": the layer check (CheckLayers.cmake)
 # on scratch trees, one case a tree: each must fail with its message, or
 # pass. The trees hold the engines common/, data/, stock/ and invoice/ (in
-# that order), the generic window kit ui/ and the window folders stock/forms/
-# and invoice/forms/. One case configures a scratch project, so the list the
-# build writes is tested too.
+# that order), the generic window kit ui/, the window folder of no subsystem
+# select/ (its ceiling stock/), the window folders stock/forms/ and
+# invoice/forms/, and files of no library (tests/harness/, stock/xls/). Two
+# cases configure a scratch project, so the list the build writes is tested
+# too.
 # WORK_DIR: where the scratch trees go; QT_INCLUDE_ROOT, ENGINE_QT,
 # GENERIC_KIT, KIT_TOP_ENGINE as for the check; GENERATOR, MAKE_PROGRAM,
 # CXX_COMPILER and Qt6_DIR for the scratch project.
@@ -19,6 +21,7 @@ set(base_layers
     "stock|kalmora_stock|engine|Gui|data|data,common"
     "invoice|kalmora_invoice|engine||stock|stock,data,common"
     "ui|kalmora_ui|windows|Gui,Widgets|data|data,common"
+    "select|kalmora_select|windows|Widgets|ui,stock|ui,stock,data,common"
     "stock/forms|kalmora_stock_forms|windows|Widgets|stock,ui|stock,ui,data,common"
     "invoice/forms|kalmora_invoice_forms|windows|Widgets,Charts|invoice,stock/forms|invoice,stock/forms,stock,ui,data,common")
 
@@ -28,6 +31,7 @@ function(_run_check tree layers)
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DLAYERS=${layers}
                           -DQT_INCLUDE_ROOT=${QT_INCLUDE_ROOT} -DENGINE_QT=${ENGINE_QT}
                           -DGENERIC_KIT=${GENERIC_KIT} -DKIT_TOP_ENGINE=${KIT_TOP_ENGINE}
+                          -DKIT_CEILINGS=select:stock
                           -P ${SOURCE_DIR}/cmake/CheckLayers.cmake
                   RESULT_VARIABLE check_rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX REPLACE "[ \n]+" " " flat "${err}")
@@ -76,7 +80,7 @@ function(check_case name)
   cmake_parse_arguments(ARG "" "FILE;LINE;EXPECT" "MESSAGE;LAYER" ${ARGN})
   set(tree ${WORK_DIR}/${name})
   file(REMOVE_RECURSE ${tree})
-  file(MAKE_DIRECTORY ${tree}/common ${tree}/data ${tree}/stock/forms ${tree}/invoice/forms ${tree}/ui)
+  file(MAKE_DIRECTORY ${tree}/common ${tree}/data ${tree}/stock/forms ${tree}/invoice/forms ${tree}/ui ${tree}/select)
   set(text "")
   foreach(entry IN LISTS base_layers)
     string(REGEX REPLACE "\\|.*$" "" folder "${entry}")
@@ -95,6 +99,10 @@ function(check_case name)
   file(WRITE ${tree}/stock/StokService.h "#pragma once\n#include <QString>\n#include \"data/Stok.h\"\n")
   file(WRITE ${tree}/invoice/Fatura.h "#pragma once\n#include \"stock/StokService.h\"\n")
   file(WRITE ${tree}/ui/Grid.h "#pragma once\n#include <QTableView>\n#include \"data/Stok.h\"\n")
+  file(WRITE ${tree}/select/FSec.h "#pragma once\n#include \"ui/Grid.h\"\n#include \"stock/StokService.h\"\n")
+  # Files of the tree that belong to no library: a test's, a program's.
+  file(WRITE ${tree}/tests/harness/Fixture.h "#pragma once\n")
+  file(WRITE ${tree}/stock/xls/XlsOkuyucu.h "#pragma once\n")
   file(WRITE ${tree}/stock/forms/FStok.h "#pragma once\n#include <QWidget>\n#include \"stock/StokService.h\"\n")
   file(WRITE ${tree}/invoice/forms/FFatura.h
        "#pragma once\n#include <QChartView>\n#include \"invoice/Fatura.h\"\n#include \"stock/forms/FStok.h\"\n")
@@ -168,6 +176,21 @@ check_case(kit_includes_domain FILE ui/Scratch.cpp LINE "#include \"stock/StokSe
 check_case(kit_links_domain FILE ui/Scratch.cpp LINE "#include <QWidget>" LAYER "ui|kalmora_ui|windows|Widgets|data,stock|data,stock,common"
            EXPECT FAIL MESSAGE "kalmora_ui \\(ui/\\) is the generic window kit and depends on the domain engine stock/")
 
+# A library's own sources (the list's last field) are read wherever they lie,
+# and a project file of no library is no header to include.
+check_case(source_outside_own_folder FILE common/Extra.cpp LINE "#include \"stock/forms/FStok.h\""
+           LAYER "stock|kalmora_stock|engine|Gui|data|data,common|stock/StokService.h,common/Extra.cpp"
+           EXPECT FAIL MESSAGE "common/Extra.cpp includes \"stock/forms/FStok.h\": stock/forms/ is not below stock/ \\(kalmora_stock\\)")
+check_case(include_outside_every_library FILE stock/Scratch.cpp
+           LINE "#include \"tests/harness/Fixture.h\"\n#include \"xls/XlsOkuyucu.h\"\n#include \"ui_FStok.h\""
+           EXPECT FAIL MESSAGE "stock/Scratch.cpp includes \"tests/harness/Fixture.h\": tests/harness/Fixture.h is no file of kalmora_stock and lies in no library folder"
+                               "stock/Scratch.cpp includes \"xls/XlsOkuyucu.h\": stock/xls/XlsOkuyucu.h is no file of kalmora_stock")
+
+# A window folder of no subsystem depends on no engine above its ceiling.
+check_case(select_above_ceiling FILE select/Scratch.cpp LINE "#include <QWidget>"
+           LAYER "select|kalmora_select|windows|Widgets|ui,invoice|ui,invoice,stock,data,common"
+           EXPECT FAIL MESSAGE "kalmora_select \\(select/\\) depends on the engine invoice/, above its ceiling stock/")
+
 # Relative includes, resolved against the including file's folder.
 check_case(relative_include_across FILE stock/forms/Scratch.cpp LINE "#include \"../../invoice/forms/FFatura.h\""
            EXPECT FAIL MESSAGE "stock/forms/Scratch.cpp includes \"../../invoice/forms/FFatura.h\": invoice/forms/ is not below stock/forms/")
@@ -190,7 +213,9 @@ check_case(angle_include_later_engine FILE stock/forms/Scratch.cpp LINE "#includ
 foreach(loop IN ITEMS "loop|QEventLoop loop@|QEventLoop" "process|QCoreApplication::processEvents()@|processEvents"
                       "process_qapp|qApp->processEvents(QEventLoop::AllEvents)@|processEvents"
                       "core_exec|return QCoreApplication::exec()@|QCoreApplication::exec" "app_exec|return app.exec()@|app.exec"
-                      "qapp_exec|qApp->exec()@|qApp->exec" "thread_exec|QThread::exec()@|QThread::exec")
+                      "qapp_exec|qApp->exec()@|qApp->exec" "thread_exec|QThread::exec()@|QThread::exec"
+                      "instance_exec|QCoreApplication::instance()->exec()@|QCoreApplication::instance()->exec"
+                      "posted_events|QCoreApplication::sendPostedEvents(nullptr, 0)@|sendPostedEvents")
   string(REPLACE "|" ";" parts "${loop}")
   list(GET parts 0 id)
   list(GET parts 1 code)
@@ -200,9 +225,10 @@ foreach(loop IN ITEMS "loop|QEventLoop loop@|QEventLoop" "process|QCoreApplicati
              EXPECT FAIL MESSAGE "stock/Scratch.cpp uses ${token_regex}: stock/ is an engine \\(kalmora_stock\\) and runs no event loop")
 endforeach()
 
-# A Qt module linked in a sub-folder that found it there itself: the list the
-# build writes names it.
+# A scratch project configured, its list checked: STOCK and REPORT are the
+# CMakeLists.txt of stock/ and report/; MESSAGES must be printed, NOT_MESSAGES not.
 function(check_configure_case name)
+  cmake_parse_arguments(ARG "" "STOCK;REPORT" "MESSAGES;NOT_MESSAGES" ${ARGN})
   set(tree ${WORK_DIR}/${name})
   file(REMOVE_RECURSE ${tree})
   file(WRITE ${tree}/CMakeLists.txt
@@ -216,13 +242,8 @@ function(check_configure_case name)
        "include(${SOURCE_DIR}/cmake/KalmoraLayers.cmake)\n"
        "kalmora_layer_check()\n")
   file(WRITE ${tree}/data/CMakeLists.txt "kalmora_module(kalmora_data DEPENDS Qt6::Core)\n")
-  file(WRITE ${tree}/stock/CMakeLists.txt
-       "find_package(Qt6 REQUIRED COMPONENTS WebEngineCore)\n"
-       "kalmora_module(kalmora_stock DEPENDS kalmora_data Qt6::WebEngineCore)\n")
-  file(WRITE ${tree}/report/CMakeLists.txt
-       "find_package(Qt6 REQUIRED COMPONENTS Charts)\n"
-       "kalmora_module(kalmora_report DEPENDS kalmora_data)\n"
-       "target_link_libraries(kalmora_report PRIVATE Qt6::Charts)\n")
+  file(WRITE ${tree}/stock/CMakeLists.txt "${ARG_STOCK}")
+  file(WRITE ${tree}/report/CMakeLists.txt "${ARG_REPORT}")
   file(WRITE ${tree}/stock/forms/CMakeLists.txt
        "find_package(Qt6 REQUIRED COMPONENTS Widgets Charts)\n"
        "kalmora_module(kalmora_stock_forms DEPENDS kalmora_stock Qt6::Widgets Qt6::Charts)\n")
@@ -247,15 +268,28 @@ function(check_configure_case name)
     return()
   endif()
   _run_check(${tree} ${tree}/build/layers.txt)
-  _judge(${name} FAIL
-         MESSAGES "kalmora_stock \\(stock/\\) links Qt6::WebEngineCore" "kalmora_report \\(report/\\) links Qt6::Charts"
-         NOT_MESSAGES "kalmora_stock_forms")
+  _judge(${name} FAIL MESSAGES ${ARG_MESSAGES} NOT_MESSAGES ${ARG_NOT_MESSAGES})
   if(case_ok)
     file(REMOVE_RECURSE ${tree})
   endif()
   set(failures ${failures} PARENT_SCOPE)
 endfunction()
-check_configure_case(subfolder_links_webenginecore_and_charts)
+# A Qt module linked in a sub-folder that found it there itself: the list the
+# build writes names it.
+check_configure_case(subfolder_links_webenginecore_and_charts
+  STOCK "find_package(Qt6 REQUIRED COMPONENTS WebEngineCore)\nkalmora_module(kalmora_stock DEPENDS kalmora_data Qt6::WebEngineCore)\n"
+  REPORT "find_package(Qt6 REQUIRED COMPONENTS Charts)\nkalmora_module(kalmora_report DEPENDS kalmora_data)\ntarget_link_libraries(kalmora_report PRIVATE Qt6::Charts)\n"
+  MESSAGES "kalmora_stock \\(stock/\\) links Qt6::WebEngineCore" "kalmora_report \\(report/\\) links Qt6::Charts"
+  NOT_MESSAGES "kalmora_stock_forms")
+# A module behind a generator expression counts; a Qt library named by its
+# file is refused (the check could not tell its module otherwise).
+check_configure_case(genex_and_file_named_qt_links
+  STOCK "find_package(Qt6 REQUIRED COMPONENTS Widgets)\nkalmora_module(kalmora_stock DEPENDS kalmora_data)\ntarget_link_libraries(kalmora_stock PRIVATE $<$<CONFIG:Debug>:Qt6::Widgets>)\n"
+  REPORT "kalmora_module(kalmora_report DEPENDS kalmora_data)\ntarget_link_libraries(kalmora_report PRIVATE Qt6Network $<BUILD_INTERFACE:Qt6PrintSupport>)\n"
+  MESSAGES "kalmora_stock \\(stock/\\) links Qt6::Widgets: an engine links only"
+           "kalmora_report \\(report/\\) links Qt6Network, a Qt library by its file name"
+           "kalmora_report \\(report/\\) links Qt6::PrintSupport"
+  NOT_MESSAGES "kalmora_stock_forms")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) of the layer check failed")

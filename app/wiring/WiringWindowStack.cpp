@@ -107,18 +107,15 @@ QString aktifKullaniciKodu()
 
 namespace kalmora::app {
 
-// Hooks whose upper layer is not built yet, installed here once it is:
-//   TEczaneParametreleriService::YenileHook     parameter windows (main)
-//   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
-//   TDatabaseUpgrade::RecreateConnection        the program block's connection
-//   TFWaiting::ServiceModeQuery                 service mode of the program block
-//   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
-//   EFaturaMukellefi::SorguHesabi               eFinans user query through the installation's account (edoc)
-//   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
-//   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
-//   IlacBilgisi::Sorgu                          drug information (druginfo)
-//   TMedulaServer::SetHandler                   Medula messages (prescription)
-//   TRecordActionList::SetCommand               record actions' services (...)
+// The window stack's part: the widget interaction and message boxes, the
+// card and selector runners, every window library's registration function
+// (TKartPencereleri::Register … SmsPencereleri::Register) and the hooks whose
+// filling needs a window library (tracking clients, the e-invoice stock
+// pick, owed-drug and wastage resolvers, drug information, Medula handlers,
+// login jobs, the main window's commands). The hooks the engines fill for
+// one another (integrators' user queries and lists, incoming e-invoices,
+// wholesalers' downloaders, sample documents, SMS and report services) are
+// installed by the constructor (Wiring.cpp); app/wiring/README.md lists both.
 
 THookRegistrations TWiring::InstallWindowStack()
 {

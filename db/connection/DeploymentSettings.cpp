@@ -39,10 +39,13 @@ QString readFrom(const QString &file, const QString &key)
     return s.value(QStringLiteral("Database/") + key).toString();
 }
 
-const QString &installationFile()
+// KALMORA_INSTALLATION_DEPLOYMENT names another (the test harness names
+// one that cannot exist: a test never reads the machine's installation).
+QString installationFile()
 {
-    static const QString file = QStringLiteral("/etc/kalmora/kalmora-deployment.ini");
-    return file;
+    if (qEnvironmentVariableIsSet("KALMORA_INSTALLATION_DEPLOYMENT"))
+        return qEnvironmentVariable("KALMORA_INSTALLATION_DEPLOYMENT");
+    return QStringLiteral("/etc/kalmora/kalmora-deployment.ini");
 }
 
 } // namespace

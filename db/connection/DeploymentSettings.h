@@ -5,8 +5,9 @@
 // Values that belong to one installation rather than to the program: read
 // from "kalmora-deployment.ini" beside the program file when present (or the
 // file named by the environment variable KALMORA_DEPLOYMENT), then from the
-// installation's "/etc/kalmora/kalmora-deployment.ini", else the shipped
-// values compiled in as a resource.
+// installation's "/etc/kalmora/kalmora-deployment.ini" (or the file named by
+// KALMORA_INSTALLATION_DEPLOYMENT), else the shipped values compiled in as a
+// resource.
 namespace DeploymentSettings {
 
 // Password of the dedicated instance's login and the default password of

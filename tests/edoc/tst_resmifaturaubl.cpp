@@ -4,6 +4,7 @@
 // schematron), and the pre-send check's messages in their order.
 
 #include "EdocFixture.h"
+#include "tests/harness/RunFolder.h"
 #include "tests/harness/UblKarsilastirma.h"
 
 #include "common/ApplicationExceptions.h"
@@ -117,7 +118,7 @@ class TestResmiFaturaUbl : public QObject {
 
     EdocDb d;
     // Every document the service writes here goes through validate.sh at the end.
-    QDir yazilanlar{QStringLiteral(KALMORA_UBL_YAZILAN)};
+    QDir yazilanlar{kalmora::test::ownProcessFolder(QStringLiteral(KALMORA_UBL_YAZILAN))};
     int kenarSayaci = 0;
 
 private Q_SLOTS:

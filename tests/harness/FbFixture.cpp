@@ -1,5 +1,7 @@
 #include "tests/harness/FbFixture.h"
 
+#include "tests/harness/RunFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +99,7 @@ void eskiProgramVeritabaniSunucuda(const QString &aSunucu, const QString &aSifre
 TFbSunucu firebirdSunucusu()
 {
     TFbSunucu s;
-    QFile f(qEnvironmentVariable("KALMORA_TEST_FBSTATE"));
+    QFile f(findRunFile(qEnvironmentVariable("KALMORA_TEST_FBSTATE"), QStringLiteral("fbserver.json")));
     if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
         return s;
     const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();

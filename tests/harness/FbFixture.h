@@ -18,8 +18,8 @@ void eskiProgramVeritabani(const QString &aDosya, int aHacim = 0);
 void eskiProgramVeritabaniSunucuda(const QString &aSunucu, const QString &aSifre, const QString &aDosya);
 
 // The test run's Firebird server (ctest fixture "harness.firebird_start"),
-// read from the state file named in KALMORA_TEST_FBSTATE; Valid false
-// without one.
+// read from the state file of this run's folder under KALMORA_TEST_FBSTATE
+// (RunFolder.h); Valid false without one.
 struct TFbSunucu {
     bool Valid = false;
     QString Root;

@@ -1,5 +1,7 @@
-// kalmora_fbserver start|stop <state file>: a Firebird 3 server of the test
-// run (ctest fixtures "harness.firebird_start" / "harness.firebird_stop").
+// kalmora_fbserver start|stop <base folder>: a Firebird 3 server of the test
+// run (ctest fixtures "harness.firebird_start" / "harness.firebird_stop"),
+// its state file "fbserver.json" in the run's own folder under the base
+// (RunFolder.h), so two runs in one build tree never stop each other's.
 //
 // The server runs from a private root (FIREBIRD, FIREBIRD_LOCK): its own
 // firebird.conf that binds 127.0.0.1 only, on a free port (not "-p", which
@@ -8,6 +10,8 @@
 // symbolic link to the packaged one does not load, and remote DDL then says
 // "CHARACTER SET WIN1254 is not installed"). As root it runs as the user
 // "firebird". The state file (0600) names root, port, secret and process.
+
+#include "tests/harness/RunFolder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -191,9 +195,14 @@ int durdur(const QString &aDurum)
     if (!f.open(QIODevice::ReadOnly))
         return 0; // nothing started
     const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
-    const pid_t pid = pid_t(o.value(QStringLiteral("pid")).toInteger());
+    pid_t pid = pid_t(o.value(QStringLiteral("pid")).toInteger());
+    // A state a killed run left: its pid may since be another program's.
+    QFile komut(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!komut.open(QIODevice::ReadOnly) || !komut.readAll().contains("firebird"))
+        pid = 0;
     QList<pid_t> hepsi{pid};
-    hepsi << cocuklar(pid);
+    if (pid > 0)
+        hepsi << cocuklar(pid);
     for (pid_t p : hepsi)
         if (p > 0)
             ::kill(p, SIGTERM);
@@ -222,13 +231,31 @@ int durdur(const QString &aDurum)
 
 } // namespace
 
+const QString DurumAdi = QStringLiteral("fbserver.json");
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() != 3 || (a.at(1) != QLatin1String("start") && a.at(1) != QLatin1String("stop"))) {
-        std::fprintf(stderr, "usage: kalmora_fbserver start|stop <state file>\n");
+        std::fprintf(stderr, "usage: kalmora_fbserver start|stop <base folder>\n");
         return 2;
     }
-    return a.at(1) == QLatin1String("start") ? baslat(a.at(2)) : durdur(a.at(2));
+    // ctest runs the fixture: its parent names the run.
+    const QString calisma = kalmora::test::runFolderOf(a.at(2), ::getppid());
+    const QString durum = calisma + u'/' + DurumAdi;
+    if (a.at(1) == QLatin1String("stop")) {
+        const int sonuc = durdur(durum);
+        QDir(calisma).removeRecursively();
+        return sonuc;
+    }
+    // What a killed run left: its server stopped, its folder removed.
+    for (const QString &olu : kalmora::test::deadRunFolders(a.at(2))) {
+        durdur(olu + u'/' + DurumAdi);
+        QDir(olu).removeRecursively();
+    }
+    durdur(durum);
+    if (!QDir().mkpath(calisma))
+        hata(QStringLiteral("cannot create ") + calisma);
+    return baslat(durum);
 }

@@ -1,6 +1,8 @@
 #include "tests/harness/TestCluster.h"
 
 #include "platform/dbserver/LocalCluster.h"
+#include "tests/harness/RunFolder.h"
+
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -21,8 +23,10 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
+#include <ftw.h>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -165,10 +169,38 @@ void discardTree(const QString &folder)
         removeTree(trash);
 }
 
+// Disk taken by a folder (blocks, not lengths: WAL segments are made
+// sparse-free at their full size), symbolic links not followed.
+qint64 g_folderBytes = 0;
+int addBlocks(const char *, const struct stat *st, int, struct FTW *)
+{
+    g_folderBytes += qint64(st->st_blocks) * 512;
+    return 0;
+}
+qint64 folderBytes(const QString &folder)
+{
+    g_folderBytes = 0;
+    ::nftw(QFile::encodeName(folder).constData(), addBlocks, 32, FTW_PHYS);
+    return g_folderBytes;
+}
+
+// Written whole and renamed into place, so a reader never sees half of it.
+void writeDiskPeak(const QString &file, qint64 bytes)
+{
+    const QString tmp = file + QStringLiteral(".new");
+    QFile f(tmp);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray::number(bytes) + '\n') > 0) {
+        f.close();
+        ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData());
+    }
+}
+
 // Body of the detached supervisor: runs postgres in the foreground (it dies
 // with us through its parent-death signal) until told to stop or until the
 // watched process is gone, then cleans up. Never returns.
-[[noreturn]] void superviseServer(const LocalCluster &cluster, pid_t watchPid)
+// With peakFile, it measures the cluster's folder (data and WAL) every
+// second and keeps the largest figure there.
+[[noreturn]] void superviseServer(const LocalCluster &cluster, pid_t watchPid, const QString &peakFile)
 {
     ::setsid();
     const int devnull = ::open("/dev/null", O_RDWR);
@@ -188,7 +220,14 @@ void discardTree(const QString &folder)
         << QStringLiteral("full_page_writes=off") << QStringLiteral("-c")
         << QStringLiteral("synchronous_commit=off") << QStringLiteral("-c")
         << QStringLiteral("max_connections=400") << QStringLiteral("-c")
-        << QStringLiteral("shared_buffers=64MB");
+        << QStringLiteral("shared_buffers=64MB")
+        // Small WAL: a run writes many databases, none of which needs more
+        // than crash safety (no replica, no archive), and the WAL of a busy
+        // run would otherwise grow to gigabytes between checkpoints.
+        << QStringLiteral("-c") << QStringLiteral("wal_level=minimal") << QStringLiteral("-c")
+        << QStringLiteral("max_wal_senders=0") << QStringLiteral("-c") << QStringLiteral("max_wal_size=64MB")
+        << QStringLiteral("-c") << QStringLiteral("min_wal_size=32MB") << QStringLiteral("-c")
+        << QStringLiteral("wal_keep_size=0");
     std::vector<QByteArray> store;
     for (const QString &a : cmd)
         store.push_back(a.toLocal8Bit());
@@ -202,12 +241,25 @@ void discardTree(const QString &folder)
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
-    while (!g_stopRequested && alive(watchPid)) {
+    qint64 peak = -1;
+    const auto measure = [&] {
+        if (peakFile.isEmpty())
+            return;
+        const qint64 now = folderBytes(cluster.folder());
+        if (now > peak) {
+            peak = now;
+            writeDiskPeak(peakFile, peak);
+        }
+    };
+    for (int tick = 0; !g_stopRequested && alive(watchPid); ++tick) {
         int status = 0;
         if (server > 0 && ::waitpid(server, &status, WNOHANG) == server)
             break; // the server died on its own
+        if (tick % 5 == 0)
+            measure();
         ::usleep(200 * 1000);
     }
+    measure();
     if (server > 0)
         stopServer(server);
     discardTree(cluster.folder());
@@ -217,6 +269,79 @@ void discardTree(const QString &folder)
 std::once_flag g_ownOnce;
 ClusterInfo g_own;
 QAtomicInt g_counter;
+
+// The databases this program made, dropped when it ends.
+std::mutex g_madeMutex;
+QStringList g_made;
+// Where the run's cluster listens: kept apart from cluster()'s value, which
+// is gone by the time the exit handler runs (the secret is in PGPASSFILE).
+std::string g_dropHost;
+std::string g_dropPort;
+
+QByteArray quotedLiteral(const QString &text)
+{
+    QString v = text;
+    v.replace(u'\'', QStringLiteral("''"));
+    return "'" + v.toUtf8() + "'";
+}
+
+// At exit: drops what this program made in the run's shared cluster, the
+// databases of freshDatabase's names, the copies named after them (a
+// migration's or restore's "<name>_…") and those whose names carry this
+// program's id as a part of their own ("startup_x_<pid>_1_…", the names
+// tests give the program's own database creation); sessions still open (a
+// thread of the program, a child it started) are ended first. Through psql:
+// by now the process's own libraries (Qt's registry, OpenSSL under libpq's
+// password exchange) may have cleaned up.
+void dropMadeDatabases()
+{
+    QStringList made;
+    {
+        std::lock_guard lock(g_madeMutex);
+        made = g_made;
+    }
+    QByteArray names = "ARRAY[]::text[]";
+    if (!made.isEmpty()) {
+        QByteArrayList quoted;
+        for (const QString &name : std::as_const(made))
+            quoted << quotedLiteral(name);
+        names = "ARRAY[" + quoted.join(',') + "]";
+    }
+    const QByteArray pid = QByteArray::number(::getpid());
+    const QByteArray script = "SELECT format('DROP DATABASE IF EXISTS %I WITH (FORCE)', datname) FROM pg_database "
+                              "WHERE NOT datistemplate AND datname <> 'postgres' AND (datname = ANY(" + names + ") "
+                              "OR EXISTS (SELECT 1 FROM unnest(" + names + ") AS m(n) "
+                              "WHERE starts_with(datname, m.n || '_')) "
+                              "OR lower(datname) ~ '(^|_)" + pid + "(_|$)') \\gexec\n";
+    std::vector<std::string> args{"psql", "-X", "-q", "-w", "-h", g_dropHost, "-p", g_dropPort, "-U", "postgres",
+                                  "-d", "postgres", "-f", "-"};
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int in[2];
+    if (::pipe(in) != 0)
+        return;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(in[0], 0);
+        ::close(in[0]);
+        ::close(in[1]);
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devnull, 1);
+        ::execvp("psql", argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    if (child > 0) {
+        const ssize_t written = ::write(in[1], script.constData(), size_t(script.size()));
+        Q_UNUSED(written);
+    }
+    ::close(in[1]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+}
 
 void stopOwnCluster()
 {
@@ -275,7 +400,7 @@ QString readPassword(const ClusterInfo &info)
 
 QString passwordFile(const ClusterInfo &info) { return info.folder + QStringLiteral("/pgpass"); }
 
-ClusterInfo startSupervisedCluster(pid_t watchPid)
+ClusterInfo startSupervisedCluster(pid_t watchPid, const QString &peakFile)
 {
     // mkdtemp makes the folder for this user alone; the cluster keeps it so
     // (for the server user when the tests run as root).
@@ -304,7 +429,7 @@ ClusterInfo startSupervisedCluster(pid_t watchPid)
         throw std::runtime_error("fork failed");
     }
     if (supervisor == 0)
-        superviseServer(cluster, watchPid);
+        superviseServer(cluster, watchPid, peakFile);
 
     if (!cluster.waitReady(60000)) {
         ::kill(supervisor, SIGTERM);
@@ -354,6 +479,16 @@ void writeState(const QString &stateFile, const ClusterInfo &info)
                 .toUtf8());
 }
 
+qint64 readDiskPeak(const QString &peakFile)
+{
+    QFile f(peakFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 bytes = f.readAll().trimmed().toLongLong(&ok);
+    return ok ? bytes : -1;
+}
+
 ClusterInfo readState(const QString &stateFile)
 {
     QFile f(stateFile);
@@ -375,9 +510,14 @@ const ClusterInfo &cluster()
 {
     static const ClusterInfo info = [] {
         ClusterInfo run;
-        const QByteArray state = qgetenv("KALMORA_TEST_PGSTATE");
-        if (!state.isEmpty() && QFile::exists(QString::fromLocal8Bit(state) + QStringLiteral("/state"))) {
-            run = readState(QString::fromLocal8Bit(state) + QStringLiteral("/state"));
+        const QString state = findRunFile(qEnvironmentVariable("KALMORA_TEST_PGSTATE"), QStringLiteral("state"));
+        if (!state.isEmpty()) {
+            run = readState(state);
+            // The run's cluster outlives this program: what the program made
+            // goes when it ends (a cluster of its own goes with it anyway).
+            g_dropHost = QFile::encodeName(run.socketDir).toStdString();
+            g_dropPort = std::to_string(run.port);
+            std::atexit(dropMadeDatabases);
         } else {
             std::call_once(g_ownOnce, [] {
                 g_own = startSupervisedCluster(::getpid());
@@ -424,13 +564,17 @@ void adminExec(const QString &sql)
 
 QSqlDatabase freshDatabase(const QString &connectionName, QString *databaseName)
 {
-    // The cluster keeps every database of a run, and on a busy machine the
-    // process ids wrap (at 32768) within one: a later test program may get
-    // the id of an earlier one. The random part keeps its name new.
+    // On a busy machine the process ids wrap (at 32768) within one run: a
+    // later test program may get the id of an earlier one that crashed
+    // before it dropped its databases. The random part keeps its name new.
     const QString name = QStringLiteral("t_%1_%2_%3")
                              .arg(::getpid())
                              .arg(g_counter.fetchAndAddRelaxed(1))
                              .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    {
+        std::lock_guard lock(g_madeMutex);
+        g_made << name;
+    }
     adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(name));
     if (databaseName)
         *databaseName = name;

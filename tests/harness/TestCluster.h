@@ -9,8 +9,11 @@
 // The private PostgreSQL cluster that a test run uses.
 //
 // Under ctest the fixture "harness.cluster_start" starts one cluster per run
-// and names its state file in KALMORA_TEST_PGSTATE. A test program started by
-// hand without it gets a cluster of its own, removed when the program ends.
+// and keeps its state in the run's folder under KALMORA_TEST_PGSTATE
+// (RunFolder.h). A test program started by hand without one gets a cluster
+// of its own, removed when the program ends. A program on the run's cluster
+// drops the databases it made when it ends (freshDatabase's, the copies
+// named after them, and those whose names carry its process id).
 //
 // The cluster is as closed as the program's own: its folder and socket are
 // for their owner alone, and the superuser "postgres" has a secret made anew
@@ -33,7 +36,10 @@ QString passwordFile(const ClusterInfo &info);
 // Creates a cluster in a new temporary folder and starts it under a detached
 // supervisor process. The supervisor stops the server and removes the folder
 // when it gets SIGTERM or when the process watchPid is gone (a crashed run).
-ClusterInfo startSupervisedCluster(pid_t watchPid);
+// With peakFile it keeps there the most disk the folder took (bytes).
+ClusterInfo startSupervisedCluster(pid_t watchPid, const QString &peakFile = {});
+// The figure of a peak file; -1 when there is none.
+qint64 readDiskPeak(const QString &peakFile);
 // Asks the supervisor to stop; waits with a bound for it to finish.
 bool stopSupervisedCluster(pid_t supervisor, int timeoutMs = 60000);
 // Stops a cluster whatever its clients do (a test hung or killed with

@@ -2,16 +2,20 @@
 // with its connection and transaction open, or the supervisor itself gone
 // (its server then waits in a smart shutdown for the hung client). And it is
 // closed to every other OS user: no other user reaches its socket, and its
-// superuser needs the run's secret.
+// superuser needs the run's secret. A program takes away what it made, and
+// two runs in one build tree keep to their own clusters.
 
 #include "platform/dbserver/LocalCluster.h"
+#include "tests/harness/RunFolder.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -75,8 +79,8 @@ class TestTestCluster : public QObject {
     Q_OBJECT
 
 private slots:
-    // The cluster keeps every database of a run while process ids wrap on a
-    // busy machine: a program may find the databases an earlier one of its
+    // A program that crashed leaves its databases while process ids wrap on
+    // a busy machine: a program may find the databases an earlier one of its
     // id left under the names it counts up to, and still gets a new one.
     void freshDatabaseAfterAnEarlierProgramOfTheSameId()
     {
@@ -99,6 +103,86 @@ private slots:
             adminExec(QStringLiteral("DROP DATABASE t_%1_%2").arg(::getpid()).arg(n));
         for (const QString &name : names)
             adminExec(QStringLiteral("DROP DATABASE %1").arg(name));
+    }
+
+    // What a program made on the run's cluster goes when it ends: its fresh
+    // databases, the copies named after them and the names that carry its
+    // id; another program's names that only look alike stay.
+    void madeDatabasesGoWithTheProgram()
+    {
+        if (findRunFile(qEnvironmentVariable("KALMORA_TEST_PGSTATE"), QStringLiteral("state")).isEmpty())
+            QSKIP("run by hand: the program's own cluster goes with it anyway");
+        QProcess probe;
+        probe.start(QStringLiteral(KALMORA_CLUSTER_PROBE), {});
+        QVERIFY(probe.waitForStarted(10000));
+        const qint64 pid = probe.processId();
+        const QStringList alike{QStringLiteral("benzer_%1").arg(pid * 10 + 1), QStringLiteral("benzer_x%1_1").arg(pid)};
+        for (const QString &name : alike)
+            adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(name));
+        QVERIFY2(probe.waitForFinished(120000), "the probe did not end");
+        QCOMPARE(probe.exitCode(), 0);
+        const QStringList made = QString::fromUtf8(probe.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(made.size(), 3);
+        QSqlDatabase db = kalmora::test::connect(QStringLiteral("postgres"), QStringLiteral("made_check"));
+        const auto exists = [&](const QString &name) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"));
+            q.addBindValue(name.trimmed().toLower());
+            return q.exec() && q.next() && q.value(0).toInt() == 1;
+        };
+        for (const QString &name : made)
+            QVERIFY2(!exists(name), qPrintable(name));
+        for (const QString &name : alike) {
+            QVERIFY2(exists(name), qPrintable(name));
+            adminExec(QStringLiteral("DROP DATABASE %1").arg(name));
+        }
+    }
+
+    // Two runs in one build tree: each ctest (here a shell) has its own
+    // cluster and state, the second's start leaves the first's running, and
+    // a stop keeps the run's disk peak.
+    void twoRunsKeepApart()
+    {
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString script = QStringLiteral("\"$0\" start \"$1\" || exit 1; read x; \"$0\" stop \"$1\"");
+        QProcess runs[2];
+        pid_t pids[2] = {0, 0};
+        ClusterInfo infos[2];
+        for (int i = 0; i < 2; ++i) {
+            runs[i].start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral(KALMORA_PGFIXTURE), base.path()});
+            QVERIFY(runs[i].waitForStarted(10000));
+            pids[i] = pid_t(runs[i].processId());
+        }
+        const auto stopAll = qScopeGuard([&] {
+            for (QProcess &r : runs) {
+                r.write("\n");
+                r.closeWriteChannel();
+                if (!r.waitForFinished(120000))
+                    r.kill();
+            }
+        });
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(QTest::qWaitFor([&] { return runs[i].readAllStandardOutput().contains("test cluster running")
+                                                  || runs[i].state() == QProcess::NotRunning; }, 180000),
+                     "the fixture did not start");
+            const QString state = runFolderOf(base.path(), pids[i]) + QStringLiteral("/state");
+            QVERIFY2(QFile::exists(state), qPrintable(QString::fromLocal8Bit(runs[i].readAllStandardError())));
+            infos[i] = readState(state);
+        }
+        QVERIFY(infos[0].folder != infos[1].folder);
+        const pid_t first = serverPid(infos[0]), second = serverPid(infos[1]);
+        QVERIFY(running(first, infos[0]));
+        QVERIFY(running(second, infos[1]));
+
+        runs[0].write("\n");
+        runs[0].closeWriteChannel();
+        QVERIFY(runs[0].waitForFinished(120000));
+        QCOMPARE(runs[0].exitCode(), 0);
+        QVERIFY(runs[0].readAllStandardOutput().contains("disk peak"));
+        QVERIFY(!running(first, infos[0]));
+        QVERIFY(running(second, infos[1]));
+        QVERIFY(readDiskPeak(runFolderOf(base.path(), pids[0]) + QStringLiteral("/disk-peak")) > 0);
     }
 
     void stopsWhateverTheClientsDo_data()

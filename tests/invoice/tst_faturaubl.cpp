@@ -11,6 +11,7 @@
 #include "data/Hasta.h"
 #include "data/ProgramParametreleri.h"
 #include "edoc/ubl/UblYazici.h"
+#include "tests/harness/RunFolder.h"
 #include "tests/harness/UblKarsilastirma.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ class TestFaturaUbl : public QObject {
 
     InvoiceDb d;
     // Every document the service writes here goes through validate.sh at the end.
-    QDir yazilanlar{QStringLiteral(KALMORA_UBL_YAZILAN)};
+    QDir yazilanlar{kalmora::test::ownProcessFolder(QStringLiteral(KALMORA_UBL_YAZILAN))};
 
     void Parametreler(TFaturaService &s, TEFaturaKullanimTipi tip)
     {

@@ -83,6 +83,23 @@ private slots:
         QCOMPARE(key, QDir::homePath() + QStringLiteral("/.config/Kalmora/machine.key"));
     }
 
+    // A value the run's file lacks comes from the installation's file; the
+    // suite names one that cannot exist, so a machine with the package
+    // installed gives its tests nothing (its login and password least of all).
+    void installationFileOfTheRun()
+    {
+        const QByteArray before = qgetenv("KALMORA_INSTALLATION_DEPLOYMENT");
+        QVERIFY2(!before.isEmpty() && !QFileInfo::exists(QString::fromLocal8Bit(before)),
+                 "the harness names no installation file");
+        QCOMPARE(DeploymentSettings::Value(QStringLiteral("DefaultInstancePassword")), QString());
+        writeFile(QStringLiteral("installed.ini"), "[Database]\nDefaultInstancePassword=kurulu\n");
+        qputenv("KALMORA_INSTALLATION_DEPLOYMENT", QFile::encodeName(path(QStringLiteral("installed.ini"))));
+        const QString installed = DeploymentSettings::Value(QStringLiteral("DefaultInstancePassword"));
+        qputenv("KALMORA_INSTALLATION_DEPLOYMENT", before);
+        QCOMPARE(installed, QStringLiteral("kurulu"));
+        QCOMPARE(DeploymentSettings::DefaultInstancePassword(), m_shipped);
+    }
+
     void onlyServerMember()
     {
         writeFile(QStringLiteral("kalmora.json"), "{\"ServerAddress\":\"ECZANE\\\\KALMORA\"}\r\n");

@@ -11,6 +11,7 @@
 // the UBL 2.1 schema and GİB's schematron (validate.sh).
 
 #include "tests/edoc/EdocFixture.h"
+#include "tests/harness/RunFolder.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -126,7 +127,7 @@ class TestEBelgeYonetimi : public QObject {
         return s.Entity()->Id();
     }
     // Every return document the tests see is kept here for the validator.
-    QDir FYazilan{QStringLiteral(KALMORA_UBL_YAZILAN)};
+    QDir FYazilan{kalmora::test::ownProcessFolder(QStringLiteral(KALMORA_UBL_YAZILAN))};
     void sakla(const QByteArray &aXml, const QString &aAd)
     {
         QFile f(FYazilan.filePath(aAd + QStringLiteral(".xml")));
