@@ -33,6 +33,7 @@
 #include "stock/StokFiyatService.h"
 #include "stock/StokHareketiDto.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 #include "stock/StokUrunGrubuService.h"
 
 #include <QLocale>
@@ -289,6 +290,25 @@ void TDataAktarim::KullaniciAktar()
         ++satir;
         SatirIlerle(satir * birim, toplam * birim);
     }
+    IlkKullaniciyiKaldir();
+}
+
+void TDataAktarim::IlkKullaniciyiKaldir()
+{
+    // The initial user of a new database (no password, every right) is for
+    // an empty one: a database the pharmacy's own users came into keeps
+    // only them. With no old user at all it stays, or nobody could log in.
+    if (FKullaniciDictionary.isEmpty())
+        return;
+    QStringList tasinanlar;
+    for (const int id : std::as_const(FKullaniciDictionary))
+        tasinanlar << QString::number(id);
+    const QString dizi = u'{' + tasinanlar.join(u',') + u'}';
+    sorgu(FDb, QStringLiteral("DELETE FROM YETKI WHERE KULLANICI_ID IN (SELECT ID FROM KULLANICI "
+                              "WHERE KOD = ? AND coalesce(SIFRE, '') = '' AND NOT (ID = ANY(?::int[])))"),
+          {TDBFeeder::IlkKullaniciKodu, dizi});
+    sorgu(FDb, QStringLiteral("DELETE FROM KULLANICI WHERE KOD = ? AND coalesce(SIFRE, '') = '' AND NOT (ID = ANY(?::int[]))"),
+          {TDBFeeder::IlkKullaniciKodu, dizi});
 }
 
 void TDataAktarim::StokGruplariniAktar()
@@ -643,7 +663,8 @@ void TDataAktarim::AcilisStoklariniYaz()
         kalmora::orm::Connection baglanti(ham);
         TStokFisFastWriter writer(baglanti);
         const auto hareket = [&](const TAcilisStogu &aStok, TStokHareketTipi aTip, double aMiktar) {
-            TStokHareketiDto d;
+            TStokFisFastWriter::TSatir y;
+            TStokHareketiDto &d = y.Hareket;
             d.FisTipi = sftHizliStokGirisi;
             d.HareketTipi = aTip;
             d.StokId = aStok.StokId;
@@ -651,56 +672,83 @@ void TDataAktarim::AcilisStoklariniYaz()
             d.KdvOrani = aStok.KdvOrani;
             d.IslemTarihi = FAktarimTarihi;
             d.Aciklama = QStringLiteral("Devir");
-            return writer.AddStokHareketFast(FHizliStokFisId, d);
+            return y;
         };
-        std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
-        int partide = 0;
+        // Products in sets of 250, each set in one transaction: its lines in
+        // one statement, its old serial rows read in one and written in one.
+        constexpr qsizetype kParti = 250;
         qint64 n = 0;
-        for (const TAcilisStogu &s : FAcilisStoklari) {
-            FGecerliId = QString::number(s.FbId);
-            const double q = s.Miktar;
-            if (q == 0 && s.SeriSayisi == 0)
-                continue;
-            double giren = q > 0 ? q : 0;
-            double cikan = q < 0 ? -q : 0;
-            // Serial rows need an in movement to hang on; the net stays Q.
-            if (s.SeriSayisi > 0 && giren == 0) {
-                giren = s.SeriSayisi;
-                cikan += s.SeriSayisi;
-            }
-            if (cikan > 0)
-                hareket(s, shrtCikis, cikan);
-            if (giren > 0) {
-                const int girisId = hareket(s, shrtGiris, giren);
-                if (s.SeriSayisi > 0) {
-                    QSqlQuery seri = sorgu(FDb, QStringLiteral(
-                        "SELECT BARKOD, SERINO, PARTINO, MIADTARIHI, ISMIAD, ISGECICI FROM kalmora_fb.STK_SERI "
-                        "WHERE STOKKARTID = ? AND DURUM IN (0, 1, 2, 3) AND (ISMIAD = 1 OR coalesce(PARTINO, '') <> '') "
-                        "ORDER BY MIADTARIHI, ID"), {s.FbId});
-                    while (seri.next()) {
-                        QDate miad = seri.value(3).toDate();
-                        if (!miad.isValid() || miad.year() < 1900)
-                            miad = QDate(1899, 12, 30);
-                        const int seriId = writer.AddSeriMiadFast(s.StokId, seri.value(0).toString(), seri.value(1).toString(),
-                                                                  seri.value(2).toString(), miad);
-                        baglanti.Execute(QStringLiteral("UPDATE SERI_MIAD SET FB_ID = 0, IS_MIAD = ?, IS_GECICI = ?, SON_HAREKET_BOLUMU = ?, "
-                                                        "CREATOR_USER_ID = 1, CREATION_TIME = ? WHERE ID = ?"),
-                                         {seri.value(4).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
-                                          seri.value(5).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
-                                          int(sftHizliStokGirisi), FAktarimTarihi, seriId});
-                        writer.AddSeriMiadHareketFast(girisId, seriId, shrtGiris, sftHizliStokGirisi);
+        for (qsizetype bas = 0; bas < FAcilisStoklari.size(); bas += kParti) {
+            const qsizetype son = std::min(FAcilisStoklari.size(), bas + kParti);
+            std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
+            std::vector<TStokFisFastWriter::TSatir> satirlar;
+            QHash<int, qsizetype> girisSatiri; // old product id → its in line among satirlar
+            QHash<int, int> yeniStok;          // old product id → new product id
+            QList<int> seriliEskiler;
+            for (qsizetype i = bas; i < son; ++i) {
+                const TAcilisStogu &s = FAcilisStoklari.at(i);
+                FGecerliId = QString::number(s.FbId);
+                DurdurulduysaDur();
+                const double q = s.Miktar;
+                if (q == 0 && s.SeriSayisi == 0)
+                    continue;
+                double giren = q > 0 ? q : 0;
+                double cikan = q < 0 ? -q : 0;
+                // Serial rows need an in movement to hang on; the net stays Q.
+                if (s.SeriSayisi > 0 && giren == 0) {
+                    giren = s.SeriSayisi;
+                    cikan += s.SeriSayisi;
+                }
+                if (cikan > 0)
+                    satirlar.push_back(hareket(s, shrtCikis, cikan));
+                if (giren > 0) {
+                    girisSatiri.insert(s.FbId, qsizetype(satirlar.size()));
+                    satirlar.push_back(hareket(s, shrtGiris, giren));
+                    if (s.SeriSayisi > 0) {
+                        seriliEskiler << s.FbId;
+                        yeniStok.insert(s.FbId, s.StokId);
                     }
                 }
             }
-            if (++partide == 250) {
-                tx->Commit();
-                tx = writer.BeginTransaction();
-                partide = 0;
+            const QList<int> ids = writer.AddStokHareketleriFast(FHizliStokFisId, satirlar);
+            if (!seriliEskiler.isEmpty()) {
+                // Every old row on hand that is a batch (expiry or lot) is a
+                // row of its own: two batches of one product keep their dates.
+                QSqlQuery seri = sorgu(FDb, QStringLiteral(
+                    "SELECT STOKKARTID, BARKOD, SERINO, PARTINO, MIADTARIHI, ISMIAD, ISGECICI FROM kalmora_fb.STK_SERI "
+                    "WHERE STOKKARTID = ANY(?::int[]) AND DURUM IN (0, 1, 2, 3) "
+                    "AND (ISMIAD = 1 OR coalesce(PARTINO, '') <> '') ORDER BY STOKKARTID, MIADTARIHI, ID"),
+                    {StokSorgu::IdDizisi(seriliEskiler)});
+                std::vector<TStokFisFastWriter::TYeniSeri> yeniler;
+                while (seri.next()) {
+                    const int eski = seri.value(0).toInt();
+                    TStokFisFastWriter::TYeniSeri y;
+                    y.StokId = yeniStok.value(eski);
+                    y.StokHareketId = ids.value(int(girisSatiri.value(eski)));
+                    y.Barkod = seri.value(1).toString();
+                    y.SeriNo = seri.value(2).toString();
+                    y.PartiNo = seri.value(3).toString();
+                    QDate miad = seri.value(4).toDate();
+                    if (!miad.isValid() || miad.year() < 1900)
+                        miad = QDate(1899, 12, 30);
+                    y.MiadTarihi = miad;
+                    y.IsMiad = seri.value(5).toInt() == 1;
+                    y.IsGecici = seri.value(6).toInt() == 1;
+                    yeniler.push_back(std::move(y));
+                }
+                writer.AddYeniSeriMiadlarFast(yeniler, shrtGiris, sftHizliStokGirisi);
             }
-            SatirIlerle(++n, FAcilisStoklari.size());
+            tx->Commit();
+            n = son;
+            SatirIlerle(n, FAcilisStoklari.size());
         }
+        std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
         // The run's stamp on the rows written past the object manager.
         baglanti.Execute(QStringLiteral("UPDATE STOK_HAREKET SET CREATOR_USER_ID = 1, CREATION_TIME = ? WHERE STOK_FIS_ID = ?"),
+                         {FAktarimTarihi, FHizliStokFisId});
+        baglanti.Execute(QStringLiteral("UPDATE SERI_MIAD SM SET CREATOR_USER_ID = 1, CREATION_TIME = ? FROM SERI_MIAD_HAREKET X "
+                                        "JOIN STOK_HAREKET H ON H.ID = X.STOK_HAREKET_ID WHERE X.SERI_MIAD_ID = SM.ID "
+                                        "AND H.STOK_FIS_ID = ?"),
                          {FAktarimTarihi, FHizliStokFisId});
         tx->Commit();
         ham.close();

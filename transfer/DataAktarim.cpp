@@ -109,6 +109,15 @@ void TDataAktarim::AddLog(const QString &aMetin)
     }
 }
 
+QHash<int, int> TDataAktarim::StokHaritasi() const
+{
+    QHash<int, int> harita;
+    harita.reserve(FAcilisStoklari.size());
+    for (const TAcilisStogu &s : FAcilisStoklari)
+        harita.insert(s.FbId, s.StokId);
+    return harita;
+}
+
 int TDataAktarim::GetKDV(int aEskiSinif) const
 {
     if (aEskiSinif < 0 || aEskiSinif > 3)
@@ -151,6 +160,12 @@ void TDataAktarim::AraVeritabaniniHazirla(TFirebirdVeritabani &aKaynak, QSqlData
             FGeriBildirim.KopyaSatirGostergesi(aSatir, aToplam);
     };
     ilerleme.Durdur = [this] { return FDurdur.load(); };
+    FKarakterSorunlari.clear();
+    ilerleme.Degistirildi = [this](const QString &aTablo, const QString &aAnahtar, const QString &aKolon) {
+        AddLog(QStringLiteral("Windows-1254 karşılığı olmayan karakter değiştirildi: %1, %2, %3").arg(aTablo, aAnahtar, aKolon));
+        FKarakterSorunlari << QStringLiteral("Tablo: %1\rKayıt: %2\rAlan: %3\rWindows-1254 karşılığı olmayan karakter "
+                                             "değiştirildi.\r\r").arg(aTablo, aAnahtar, aKolon);
+    };
     TAraVeritabani::Kopyala(aKaynak, aDb, ilerleme);
     AddLog(QStringLiteral("Ara veritabanı hazır"));
 }
@@ -191,6 +206,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
     FAktarimTarihi = QDateTime::currentDateTime();
     FKullaniciDictionary.clear();
     FAileReisiList.clear();
+    FAcilisStoklari.clear();
     AddLog(QStringLiteral("Başlangıç"));
     try {
         QSqlQuery q(FDb);
@@ -246,6 +262,8 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)
         FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);
+    // The copy's replaced characters join the run's problem list.
+    FSorunluBorcIlaclar << FKarakterSorunlari;
     AddLog(QStringLiteral("Bitiş"));
     FManager = nullptr;
     FDb = QSqlDatabase(); // the caller's connection is not kept

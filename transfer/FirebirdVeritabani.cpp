@@ -406,7 +406,7 @@ std::unique_ptr<TFirebirdVeritabani::TImlec> TFirebirdVeritabani::Oku(const QStr
     for (const TFbKolon &k : aKolonlar) {
         // Text without a character set: its bytes, decoded as Windows-1254
         // here (the engine would hand them over as if they were UTF-8).
-        if (k.Tur == TFbKolon::TTur::Metin && k.KarakterSetsiz())
+        if (k.Tur == TFbKolon::TTur::Metin && k.BaytOlarakOkunur())
             secim << QStringLiteral("CAST(%1 AS BLOB SUB_TYPE BINARY)").arg(tirnakla(k.Adi));
         else
             secim << tirnakla(k.Adi);
@@ -427,7 +427,36 @@ TFirebirdVeritabani::TImlec::TImlec(QSqlDatabase aDb, const QString &aSql, QList
         throw Exception(QStringLiteral("Mirandol tablosu okunamadı: %1").arg(FSorgu->lastError().text()));
 }
 
-bool TFirebirdVeritabani::TImlec::Next() { return FSorgu->next(); }
+bool TFirebirdVeritabani::TImlec::Next()
+{
+    FDegisen.clear();
+    return FSorgu->next();
+}
+
+QString TFirebirdVeritabani::Windows1254Coz(const QByteArray &aBaytlar, bool *aDegisti)
+{
+    const auto tanimsiz = [](unsigned char b) {
+        return b == 0x00 || b == 0x81 || b == 0x8D || b == 0x8E || b == 0x8F || b == 0x90 || b == 0x9D || b == 0x9E;
+    };
+    bool degisti = false;
+    QString metin;
+    qsizetype bas = 0;
+    for (qsizetype i = 0; i < aBaytlar.size(); ++i) {
+        if (!tanimsiz(static_cast<unsigned char>(aBaytlar.at(i))))
+            continue;
+        metin += TextCodec::fromWindows1254(aBaytlar.mid(bas, i - bas));
+        metin += QChar(QChar::ReplacementCharacter);
+        bas = i + 1;
+        degisti = true;
+    }
+    if (!degisti)
+        metin = TextCodec::fromWindows1254(aBaytlar);
+    else
+        metin += TextCodec::fromWindows1254(aBaytlar.mid(bas));
+    if (aDegisti)
+        *aDegisti = degisti;
+    return metin;
+}
 
 QVariant TFirebirdVeritabani::TImlec::Deger(int aSira) const
 {
@@ -435,15 +464,31 @@ QVariant TFirebirdVeritabani::TImlec::Deger(int aSira) const
     if (v.isNull())
         return v;
     const TFbKolon &k = FKolonlar.at(aSira);
+    const auto baytlar = [&]() -> QVariant {
+        bool degisti = false;
+        const QString metin = Windows1254Coz(v.toByteArray(), &degisti);
+        if (degisti && !FDegisen.contains(aSira))
+            FDegisen << aSira;
+        return metin;
+    };
     switch (k.Tur) {
     case TFbKolon::TTur::Metin:
-        if (k.KarakterSetsiz())
-            return TextCodec::fromWindows1254(v.toByteArray());
+        if (k.BaytOlarakOkunur())
+            return baytlar();
         return v.toString();
-    case TFbKolon::TTur::MetinBlob:
+    case TFbKolon::TTur::MetinBlob: {
         if (k.KarakterSetsiz())
-            return TextCodec::fromWindows1254(v.toByteArray());
-        return QString::fromUtf8(v.toByteArray());
+            return baytlar();
+        // A blob comes through the engine's own conversion, which turns a
+        // byte its code page lacks into a NUL.
+        QString metin = QString::fromUtf8(v.toByteArray());
+        if (metin.contains(QChar(0))) {
+            metin.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+            if (!FDegisen.contains(aSira))
+                FDegisen << aSira;
+        }
+        return metin;
+    }
     default:
         return v;
     }

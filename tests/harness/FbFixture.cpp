@@ -77,7 +77,8 @@ void firebirdKilitKlasoru()
 }
 
 namespace {
-void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim);
+void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim,
+             const QStringList &aEkler = {});
 }
 
 void eskiProgramVeritabani(const QString &aDosya, int aHacim)
@@ -86,6 +87,14 @@ void eskiProgramVeritabani(const QString &aDosya, int aHacim)
     if (QFileInfo::exists(aDosya))
         throw std::runtime_error("database exists: " + aDosya.toStdString());
     olustur(tirnakla(QFileInfo(aDosya).absoluteFilePath()), QStringLiteral("USER 'SYSDBA'"), aDosya, aHacim);
+}
+
+void eskiProgramVeritabani(const QString &aDosya, const QStringList &aEkBetikler)
+{
+    firebirdKilitKlasoru();
+    if (QFileInfo::exists(aDosya))
+        throw std::runtime_error("database exists: " + aDosya.toStdString());
+    olustur(tirnakla(QFileInfo(aDosya).absoluteFilePath()), QStringLiteral("USER 'SYSDBA'"), aDosya, 0, aEkBetikler);
 }
 
 void eskiProgramVeritabaniSunucuda(const QString &aSunucu, const QString &aSifre, const QString &aDosya)
@@ -110,7 +119,8 @@ TFbSunucu firebirdSunucusu()
 }
 
 namespace {
-void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim)
+void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim,
+             const QStringList &aEkler)
 {
     Q_UNUSED(aDosya);
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
@@ -126,6 +136,8 @@ void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosy
     betik.write(oku(QStringLiteral("EskiProgram.sql")));
     betik.write(oku(QStringLiteral("EskiProgramVeri.sql")));
     betik.write(oku(QStringLiteral("EskiProgramKartlar.sql")));
+    for (const QString &ek : aEkler)
+        betik.write(oku(ek));
     if (aHacim > 0)
         betik.write(hacimSatirlari(aHacim));
     betik.close();
