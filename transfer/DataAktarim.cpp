@@ -109,6 +109,14 @@ void TDataAktarim::AddLog(const QString &aMetin)
     }
 }
 
+QByteArray TDataAktarim::SorunListesiMetni(const QStringList &aSatirlar)
+{
+    QString metin = aSatirlar.join(QString());
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    metin.replace(u'\r', QStringLiteral("\r\n"));
+    return metin.toUtf8();
+}
+
 QHash<int, int> TDataAktarim::StokHaritasi() const
 {
     QHash<int, int> harita;

@@ -104,6 +104,9 @@ public:
     int SuperUserId() const { return FSuperUserId; }
     // Owed-drug quantities whose stored total disagrees with the movements.
     const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
+    // The problem file's bytes: the entries one after another, every line
+    // ended by CR LF (the entries break their lines with a lone CR), UTF-8.
+    static QByteArray SorunListesiMetni(const QStringList &aSatirlar);
     // Lines of the owed-drug step (TBorcIlacAktarimi) for the same problem file.
     void AddSorunluBorcIlaclar(const QStringList &aSatirlar) { FSorunluBorcIlaclar << aSatirlar; }
     // The one quick stock entry that carries the opening stock.

@@ -144,7 +144,30 @@ void parcaParcaKopyala(const QString &aKaynak, const QString &aHedef, const TFir
 
 } // namespace
 
-TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya, const TIlerleme &aIlerleme)
+QString TFirebirdVeritabani::BozukDosyaMesaji(const QString &aDosya, const QString &aMotorMetni, const QString &aTablo)
+{
+    const QString m = aMotorMetni.toLower();
+    QString neden;
+    if (m.contains(QLatin1String("not a valid database")) || m.contains(QLatin1String("wrong page size"))
+        || m.contains(QLatin1String("unsupported on-disk")))
+        neden = QStringLiteral("Dosya bir Firebird veritabanı değil ya da başlığı bozuk.");
+    else if (m.contains(QLatin1String("i/o error")) || m.contains(QLatin1String("short read"))
+             || m.contains(QLatin1String("end of file")) || m.contains(QLatin1String("read ")))
+        neden = QStringLiteral("Dosya eksik ya da okunamıyor (yarıda kesilmiş olabilir).");
+    else if (m.contains(QLatin1String("corrupt")) || m.contains(QLatin1String("page")) || m.contains(QLatin1String("checksum"))
+             || m.contains(QLatin1String("bugcheck")) || m.contains(QLatin1String("internal")))
+        neden = QStringLiteral("Veritabanı dosyası bozuk: sayfaları okunamıyor.");
+    else
+        neden = QStringLiteral("Veritabanı dosyası okunamıyor.");
+    QString metin = QStringLiteral("Mirandol veritabanı okunamadı: %1").arg(QDir::toNativeSeparators(aDosya));
+    if (!aTablo.isEmpty())
+        metin += QStringLiteral(" (tablo %1)").arg(aTablo);
+    return metin + QStringLiteral("\r\n") + neden
+        + QStringLiteral(" Mirandol ile alınmış bir yedeği (.fbk) seçerek tekrar deneyiniz.\r\nAyrıntı (destek için): ")
+        + aMotorMetni.trimmed();
+}
+
+TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya, const TIlerleme &aIlerleme) : FKaynak(aDosya)
 {
     const QFileInfo bilgi(aDosya);
     if (aDosya.trimmed().isEmpty() || !bilgi.exists() || !bilgi.isFile())
@@ -254,7 +277,7 @@ void TFirebirdVeritabani::Ac()
         const QString why = db.lastError().text();
         if (why.contains(QLatin1String("on-disk structure"), Qt::CaseInsensitive))
             throw Exception(OdsMesaji.arg(OdsSurumu(FKopya)));
-        throw Exception(QStringLiteral("Mirandol veritabanı açılamadı: %1").arg(why));
+        throw Exception(BozukDosyaMesaji(FKaynak, why));
     }
 }
 
@@ -270,9 +293,12 @@ QVariant TFirebirdVeritabani::Deger(const QString &aSql, const QVariantList &aPa
         q.addBindValue(v);
     ok = ok && q.exec();
     if (!ok)
-        throw Exception(QStringLiteral("Mirandol veritabanı okunamadı: %1").arg(q.lastError().text()));
-    if (!q.next())
+        throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text()));
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text()));
         return {};
+    }
     const QVariant v = q.value(0);
     // Short text blobs (RDB$ sources) come as bytes of the connection's UTF-8.
     if (v.typeId() == QMetaType::QByteArray)
@@ -362,7 +388,7 @@ QStringList TFirebirdVeritabani::Tablolar()
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                                "AND RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME")))
-        throw Exception(QStringLiteral("Mirandol tabloları okunamadı: %1").arg(q.lastError().text()));
+        throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text()));
     QStringList list;
     while (q.next())
         list << q.value(0).toString();
@@ -381,7 +407,7 @@ QList<TFbKolon> TFirebirdVeritabani::Kolonlar(const QString &aTablo)
         "WHERE rf.RDB$RELATION_NAME = ? ORDER BY rf.RDB$FIELD_POSITION"));
     q.addBindValue(aTablo);
     if (!q.exec())
-        throw Exception(QStringLiteral("Mirandol tablosunun kolonları okunamadı: %1\r\n%2").arg(aTablo, q.lastError().text()));
+        throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text(), aTablo));
     QList<TFbKolon> list;
     while (q.next()) {
         TFbKolon k;
@@ -414,23 +440,31 @@ std::unique_ptr<TFirebirdVeritabani::TImlec> TFirebirdVeritabani::Oku(const QStr
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(secim.join(QStringLiteral(", ")), tirnakla(aTablo));
     if (!aSiralama.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + tirnakla(aSiralama);
-    return std::unique_ptr<TImlec>(new TImlec(Veritabani(), sql, aKolonlar));
+    return std::unique_ptr<TImlec>(new TImlec(Veritabani(), sql, aKolonlar, FKaynak, aTablo));
 }
 
-TFirebirdVeritabani::TImlec::TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar)
-    : FSorgu(std::make_unique<QSqlQuery>(aDb)), FKolonlar(std::move(aKolonlar))
+TFirebirdVeritabani::TImlec::TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar, QString aDosya,
+                                    QString aTablo)
+    : FDosya(std::move(aDosya)), FTablo(std::move(aTablo)), FSorgu(std::make_unique<QSqlQuery>(aDb)),
+      FKolonlar(std::move(aKolonlar))
 {
     FSorgu->setForwardOnly(true);
     // Exact numerics as their decimal text: nothing lost on the way.
     FSorgu->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!FSorgu->exec(aSql))
-        throw Exception(QStringLiteral("Mirandol tablosu okunamadı: %1").arg(FSorgu->lastError().text()));
+        throw Exception(BozukDosyaMesaji(FDosya, FSorgu->lastError().text(), FTablo));
 }
 
 bool TFirebirdVeritabani::TImlec::Next()
 {
     FDegisen.clear();
-    return FSorgu->next();
+    if (FSorgu->next())
+        return true;
+    // A page the engine cannot read ends the rows with an error, never as
+    // the table's end: a copy cut short there would pass for whole.
+    if (FSorgu->lastError().isValid())
+        throw Exception(BozukDosyaMesaji(FDosya, FSorgu->lastError().text(), FTablo));
+    return false;
 }
 
 QString TFirebirdVeritabani::Windows1254Coz(const QByteArray &aBaytlar, bool *aDegisti)

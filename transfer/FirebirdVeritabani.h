@@ -90,11 +90,17 @@ public:
 
     private:
         friend class TFirebirdVeritabani;
-        TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar);
+        TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar, QString aDosya, QString aTablo);
+        QString FDosya;
+        QString FTablo;
         std::unique_ptr<class QSqlQuery> FSorgu;
         QList<TFbKolon> FKolonlar;
         mutable QList<int> FDegisen; // columns of the current row with a byte replaced
     };
+
+    // The Turkish message of a file the engine cannot read: the file, what
+    // is wrong with it, and the engine's own text beside it for support.
+    static QString BozukDosyaMesaji(const QString &aDosya, const QString &aMotorMetni, const QString &aTablo = {});
 
     // Windows-1254 bytes as text: what the code page defines converted, a
     // byte it lacks and a NUL replaced by U+FFFD (aDegisti tells whether any was).
@@ -112,6 +118,7 @@ private:
     void Ac();
 
     std::unique_ptr<QTemporaryDir> FKlasor;
+    QString FKaynak; // the user's file, as chosen
     QString FKopya;
     QString FBaglantiAdi;
 };

@@ -155,6 +155,17 @@ private slots:
         QCOMPARE(FAktarim->Log().filter(QStringLiteral("karşılığı olmayan karakter değiştirildi: STOK, 64, URUNADI")).size(), 1);
     }
 
+    // The problem file ends every line with CR LF, whatever form its entries
+    // break their lines in.
+    void problemFileLinesEndInCrLf()
+    {
+        const QByteArray dosya = TDataAktarim::SorunListesiMetni(FAktarim->SorunluBorcIlaclar());
+        QVERIFY(dosya.contains("Tablo: STOK\r\nKayıt: 64\r\nAlan: URUNADI\r\n"));
+        QCOMPARE(dosya.count('\r'), dosya.count("\r\n"));
+        QCOMPARE(dosya.count('\n'), dosya.count("\r\n"));
+        QCOMPARE(TDataAktarim::SorunListesiMetni({QStringLiteral("a\rb\r\nc\r\r")}), QByteArray("a\r\nb\r\nc\r\n\r\n"));
+    }
+
     // The initial user of a new database does not stay beside the old users.
     void noPasswordlessInitialUser()
     {

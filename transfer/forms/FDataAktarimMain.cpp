@@ -412,7 +412,7 @@ void TFDataAktarimMain::CalismaBitti(bool aBasarili, const QString &aMesaj, cons
     if (!aSorunlular.isEmpty()) {
         QSaveFile f(FSorunluDosyasi);
         if (f.open(QIODevice::WriteOnly)) {
-            f.write(aSorunlular.join(QString()).toUtf8());
+            f.write(TDataAktarim::SorunListesiMetni(aSorunlular));
             f.commit();
         }
         bildir(this, QMessageBox::Information, QStringLiteral("İşlem Tamamlandı."),

@@ -130,7 +130,10 @@ private slots:
         QVERIFY(QFileInfo::exists(w.LogDosyasi()));
         QFile sorunlu(w.SorunluBorcIlaclarDosyasi());
         QVERIFY(sorunlu.open(QIODevice::ReadOnly));
-        QVERIFY(sorunlu.readAll().contains("Hatalı Miktar: 3"));
+        // Every line of the problem file ends in CR LF.
+        const QByteArray sorunlar = sorunlu.readAll();
+        QVERIFY(sorunlar.contains("Hatalı Miktar: 3\r\n"));
+        QCOMPARE(sorunlar.count('\r'), sorunlar.count("\r\n"));
     }
 };
 
