@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <cerrno>
+#include <unistd.h>
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
@@ -182,6 +183,13 @@ TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya, const TIlerleme 
     FKlasor = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kalmora-aktarim-XXXXXX")));
     if (!FKlasor->isValid())
         throw Exception(QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(FKlasor->errorString()));
+    // The folder holds the patients' data: a run killed before it is removed
+    // leaves it to the next run or start, which removes it once no process
+    // holds this lock.
+    FSahip = ::open(QFile::encodeName(FKlasor->filePath(QStringLiteral(".sahip"))).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (FSahip >= 0)
+        ::flock(FSahip, LOCK_EX);
     FKopya = FKlasor->filePath(QStringLiteral("eczane.fdb"));
 
     if (bilgi.suffix().compare(QLatin1String("fbk"), Qt::CaseInsensitive) == 0) {
@@ -245,6 +253,8 @@ TFirebirdVeritabani::~TFirebirdVeritabani()
         }
         QSqlDatabase::removeDatabase(FBaglantiAdi);
     }
+    if (FSahip >= 0)
+        ::close(FSahip);
 }
 
 int TFirebirdVeritabani::OdsSurumu(const QString &aFdbDosyasi)

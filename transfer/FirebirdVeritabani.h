@@ -118,6 +118,7 @@ private:
     void Ac();
 
     std::unique_ptr<QTemporaryDir> FKlasor;
+    int FSahip = -1; // the folder's lock (".sahip"), held while the object lives
     QString FKaynak; // the user's file, as chosen
     QString FKopya;
     QString FBaglantiAdi;
