@@ -13,6 +13,12 @@
 // prescriptions with 5,000 lines and their serials migrated < 60 s, their
 // clean-up in the interim copy < 10 s.
 //
+// The move-over of a pharmacy (--only tasinma): the earlier program's file
+// of about 92,000 rows (5,000 products, 2,000 patients, 300 doctors, 100
+// accounts, 50 institutions, 20,000 prescriptions, 2,000 of them to bring
+// over) from "Aktar" to the switch < 60 s, median of --runs with the slowest
+// beside it, and each run's slowest steps.
+//
 // The transfer window next to its goals (--only pencere): on the CI
 // fixture "Aktar" to the window's end < 30 s, the gauges moving at least
 // twice a second (longest still gauge <= 500 ms) and the window's thread
@@ -21,7 +27,7 @@
 // runs or its rows go), the run ended within 2 s.
 //
 //   transfer_bench [--runs n] [--products n] [--copy-runs n] [--transfer-runs n] [--log]
-//                  [--only kopya|ek2d|recete|pencere|gosterge|durdur]
+//                  [--only kopya|ek2d|recete|pencere|gosterge|durdur|tasinma]
 //
 // --only pencere: the window's figures (gosterge: those on the CI fixture
 // alone; durdur: the "Durdur" ones on the volume file alone).
@@ -292,6 +298,75 @@ void receteVerisi(QSqlDatabase &db, int &aFisId)
                        "2, 0, 0 FROM generate_series(2, 5000, 2) g"));
     sql(QStringLiteral("INSERT INTO kalmora_fb.STK_SERIHAR (ID, SERIID, ISLEMYERI, FISID, FISHARID, STOKKARTID, DURUM, ISGECICI) "
                        "SELECT g, g, 23, 1 + g % 1700, g, 1 + g % 2000, 2, 0 FROM generate_series(2, 5000, 2) g"));
+}
+
+// The whole move-over of the size, each run into the program's
+// database of the cluster (the database it replaces dropped after it).
+int tasinmaOlc(int aRuns, const QString &aKlasor, bool aLog)
+{
+    kalmora::test::firebirdKilitKlasoru();
+    const QString file = QDir(aKlasor).filePath(QStringLiteral("transfer_tasinma.fdb"));
+    if (!QFileInfo::exists(file)) {
+        QElapsedTimer t;
+        t.start();
+        kalmora::test::eskiProgramTasinmaVeritabani(file);
+        std::printf("move-over file generated in %.1f s: %s\n", t.elapsed() / 1000.0, qPrintable(file));
+    }
+    qint64 satirlar = 0;
+    {
+        TFirebirdVeritabani fb(file);
+        for (const QString &t : fb.Tablolar())
+            satirlar += fb.SatirSayisi(t);
+    }
+    QString program;
+    {
+        QSqlDatabase p = kalmora::test::freshDatabase(QStringLiteral("program"), &program);
+        p.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("program"));
+    const TConnectionConfiguration settings = kalmora::test::clusterSettings(program);
+    std::vector<double> whole;
+    for (int r = 0; r < aRuns; ++r) {
+        TDataAktarim aktarim;
+        aktarim.SetVarsayilanUrunGrubu(QStringLiteral("İLAÇ"));
+        QElapsedTimer t;
+        // Each step's time, by its caption.
+        QList<QPair<QString, qint64>> adimlar;
+        TDataAktarim::TGeriBildirim geri;
+        geri.AdimBasligi = [&](const QString &aBaslik) { adimlar.append({aBaslik, t.elapsed()}); };
+        aktarim.SetGeriBildirim(std::move(geri));
+        t.start();
+        QString eski;
+        try {
+            eski = TDataAktarimCalistirici::Calistir(settings, file, aktarim);
+        } catch (const std::exception &e) {
+            std::printf("move-over run %d failed: %s\n%s\n", r + 1, e.what(),
+                        qPrintable(aktarim.Log().mid(qMax<qsizetype>(0, aktarim.Log().size() - 5)).join(u'\n')));
+            return 1;
+        }
+        const qint64 son = t.elapsed();
+        whole.push_back(son / 1000.0);
+        if (!eski.isEmpty())
+            TPgArchive::DropDatabaseIfExists(settings, eski);
+        QList<QPair<qint64, QString>> sureler;
+        for (qsizetype i = 0; i < adimlar.size(); ++i) {
+            const qint64 bitis = i + 1 < adimlar.size() ? adimlar.at(i + 1).second : son;
+            if (!adimlar.at(i).first.isEmpty())
+                sureler.append({bitis - adimlar.at(i).second, adimlar.at(i).first});
+        }
+        std::sort(sureler.begin(), sureler.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList enUzun;
+        for (qsizetype i = 0; i < std::min<qsizetype>(4, sureler.size()); ++i)
+            enUzun << QStringLiteral("%1 %2 s").arg(sureler.at(i).second).arg(sureler.at(i).first / 1000.0, 0, 'f', 1);
+        std::printf("move-over run %d: %.1f s (slowest steps: %s)\n", r + 1, whole.back(), qPrintable(enUzun.join(QStringLiteral(", "))));
+        if (aLog)
+            std::printf("%s\n", qPrintable(aktarim.Log().join(u'\n')));
+        std::fflush(stdout);
+    }
+    std::sort(whole.begin(), whole.end());
+    std::printf("move-over (%lld old rows): median %.1f s, slowest %.1f s (goal < 60 s, %d runs)\n", satirlar,
+                whole[whole.size() / 2], whole.back(), aRuns);
+    return 0;
 }
 
 void receteOlc(int aRuns)
@@ -579,6 +654,8 @@ int main(int argc, char **argv)
         if (a.at(i) == QLatin1String("--only"))
             only = a.at(i + 1);
     }
+    if (only == QLatin1String("tasinma"))
+        return tasinmaOlc(runs, app.applicationDirPath(), log);
     if (only.isEmpty() || only == QLatin1String("ek2d"))
         ek2dOlc(runs);
     if (only.isEmpty() || only == QLatin1String("recete"))

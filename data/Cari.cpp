@@ -39,9 +39,10 @@ void TCari::Map(kalmora::orm::ClassMap<TCari> &m)
     MapControlName(ORM_FIELD(m, FWeb), QStringLiteral("edtWeb"));
     MapControlName(ORM_FIELD(m, FDevirTarihi), QStringLiteral("dedDevirTarihi"));
     MapControlName(ORM_FIELD(m, FGsm), QStringLiteral("edtGsm"));
-    MapControlName(ORM_FIELD(m, FDogumTarihi), QStringLiteral("dedDogumTarihi"));
-    MapControlName(ORM_FIELD(m, FEvlilikTarihi), QStringLiteral("dedEvlilikTarihi"));
-    MapControlName(ORM_FIELD(m, FOzelTarih), QStringLiteral("dedOzelTarih"));
+    // A day of a person nobody gave is no date: NULL, not a day of 1899.
+    MapControlName(ORM_FIELD(m, FDogumTarihi).Attribute(QStringLiteral("NullDate")), QStringLiteral("dedDogumTarihi"));
+    MapControlName(ORM_FIELD(m, FEvlilikTarihi).Attribute(QStringLiteral("NullDate")), QStringLiteral("dedEvlilikTarihi"));
+    MapControlName(ORM_FIELD(m, FOzelTarih).Attribute(QStringLiteral("NullDate")), QStringLiteral("dedOzelTarih"));
     auto glnNo = ORM_FIELD(m, FGlnNo);
     ValidationType_AlphanumericLength(glnNo, 13, QStringLiteral("GLN Numarası 13 Karakter Olmalıdır"));
     MapControlName(glnNo, QStringLiteral("edtGlnNo"));

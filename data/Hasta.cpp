@@ -27,9 +27,10 @@ void THasta::Map(kalmora::orm::ClassMap<THasta> &m)
     ValidationType_Required(soyadi, QStringLiteral("Hasta Soyadı Boş Olamaz"));
     MapControlName(soyadi, QStringLiteral("edtSoyadi"));
     MapControlName(ORM_FIELD(m, FRapIlacBitTar), QStringLiteral("chkRapIlacBitTar"));
-    MapControlName(ORM_FIELD(m, FDogumTarihi), QStringLiteral("dedDogumTarihi"));
-    MapControlName(ORM_FIELD(m, FEvlilikTarihi), QStringLiteral("dedEvlilikTarihi"));
-    MapControlName(ORM_FIELD(m, FOzelTarih), QStringLiteral("dedOzelTarih"));
+    // A day of a person nobody gave is no date: NULL, not a day of 1899.
+    MapControlName(ORM_FIELD(m, FDogumTarihi).Attribute(QStringLiteral("NullDate")), QStringLiteral("dedDogumTarihi"));
+    MapControlName(ORM_FIELD(m, FEvlilikTarihi).Attribute(QStringLiteral("NullDate")), QStringLiteral("dedEvlilikTarihi"));
+    MapControlName(ORM_FIELD(m, FOzelTarih).Attribute(QStringLiteral("NullDate")), QStringLiteral("dedOzelTarih"));
     MapControlName(ORM_FIELD(m, FVergiDairesi), QStringLiteral("edtVergiDairesi"));
     MapControlName(ORM_FIELD(m, FVergiNo), QStringLiteral("edtVergiNosu"));
     MapControlName(ORM_FIELD(m, FAdres1), QStringLiteral("edtAdres1"));

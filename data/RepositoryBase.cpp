@@ -176,7 +176,12 @@ QVariant TRepositoryCore::GetNewValue(const Entity *aEntity, const QString &prop
         if (m->Type == ColumnType::Blob && m->LazyLoaded
             && !m->BlobOf(const_cast<Entity &>(*aEntity))->IsLoaded())
             return {};
-        return m->ColumnValue(*aEntity);
+        // As the object manager writes it: a nullable date's empty date is NULL.
+        const QVariant v = m->ColumnValue(*aEntity);
+        if (m->Type == ColumnType::DateTime && m->Nullable()
+            && (!v.toDateTime().isValid() || v.toDateTime() == kalmora::orm::EmptyDateTime()))
+            return QVariant(QMetaType::fromType<QDateTime>());
+        return v;
     }
     return {};
 }

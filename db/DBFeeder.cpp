@@ -136,6 +136,8 @@ const QList<TDBFeeder::TKayitNumarasiTanimi> &TDBFeeder::KayitNumarasiTanimlari(
     return list;
 }
 
+const QString TDBFeeder::IlkKullaniciKodu = QStringLiteral("norvik");
+
 void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
 {
     // Inside a new database's creation the parts are told as they are done
@@ -165,7 +167,7 @@ void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
     TKullaniciService kullaniciService(aManager);
     kullaniciService.New();
     TKullanici *kullanici = kullaniciService.Entity();
-    kullanici->SetKod(QStringLiteral("norvik"));
+    kullanici->SetKod(IlkKullaniciKodu);
     kullanici->SetAdi(QStringLiteral("Norvik Kullanıcısı"));
     kullanici->SetSifre(QString()); // replaced by its verifier at the first login
     kullanici->SetDurum(true);

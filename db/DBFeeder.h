@@ -36,6 +36,10 @@ public:
 
     static TDBFeeder &GetInstance();
 
+    // The code of the initial user a new database is made with (no
+    // password until its first login, every right).
+    static const QString IlkKullaniciKodu;
+
     // The thirteen series in the order they are written.
     static const QList<TKayitNumarasiTanimi> &KayitNumarasiTanimlari();
 

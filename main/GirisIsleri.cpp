@@ -197,6 +197,8 @@ const QList<TGirisIsleri::TTanim> &TGirisIsleri::Tanimlar()
         {QStringLiteral("SurumKontrolu"), semaGecerli},
         {QStringLiteral("Haberler"), semaGecerli},
         {QStringLiteral("SeriYedekTemizligi"), semaGecerli},
+        // What a killed transfer left behind, on the main computer.
+        {QStringLiteral("AktarimArtiklari"), semaVeYerel, true},
         {QStringLiteral("DovizKurlari"), yerel, true},
         {QStringLiteral("YeniNeVar"), herZaman},
         {QStringLiteral("ChatIstemcisi"), herZaman},

@@ -130,38 +130,54 @@ const QString &satirSql()
     return sql;
 }
 
-// The serials of a batch: each (product, serial) found or made once, its
-// movements written in order, and its last state set from its last movement
-// (a new row is made with it, a found one updated). Parameters: product,
-// barcode, serial, lot, expiry, line id, direction, document type (arrays),
-// then the user id.
+// A serial row is found again by its product and serial number; a row
+// without a serial number (an expiry or lot batch) by its product, lot and
+// expiry, so that two batches of one product never become one.
+// The serials of a batch: each such key found or made once, its movements
+// written in order, and its last state set from its last movement (a new
+// row is made with it, a found one updated). Parameters: product, barcode,
+// serial, lot, expiry, line id, direction, document type (arrays), then the
+// user id.
 const QString kSeriSql = QStringLiteral(
-    "WITH s AS (SELECT * FROM unnest($1::int[], $2::text[], $3::text[], $4::text[], $5::timestamp[], $6::int[], "
+    "WITH g AS (SELECT * FROM unnest($1::int[], $2::text[], $3::text[], $4::text[], $5::timestamp[], $6::int[], "
     "$7::int[], $8::int[]) WITH ORDINALITY AS s(stok_id, barkod, seri_no, parti_no, miad, sh_id, hareket_tipi, "
     "fis_tipi, sira)), "
-    "ilk AS (SELECT DISTINCT ON (stok_id, seri_no) * FROM s ORDER BY stok_id, seri_no, sira), "
-    "son AS (SELECT DISTINCT ON (stok_id, seri_no) * FROM s ORDER BY stok_id, seri_no, sira DESC), "
-    "var AS (SELECT DISTINCT ON (SM.STOK_ID, SM.SERI_NO) SM.ID, SM.STOK_ID, SM.SERI_NO FROM SERI_MIAD SM "
-    "JOIN ilk ON SM.STOK_ID = ilk.stok_id AND SM.SERI_NO = ilk.seri_no ORDER BY SM.STOK_ID, SM.SERI_NO, SM.ID), "
+    "s AS (SELECT g.*, CASE WHEN g.seri_no = '' THEN g.parti_no ELSE '' END AS k_parti, "
+    "CASE WHEN g.seri_no = '' THEN g.miad::date ELSE DATE '1899-12-30' END AS k_miad FROM g), "
+    "ilk AS (SELECT DISTINCT ON (stok_id, seri_no, k_parti, k_miad) * FROM s "
+    "ORDER BY stok_id, seri_no, k_parti, k_miad, sira), "
+    "son AS (SELECT DISTINCT ON (stok_id, seri_no, k_parti, k_miad) * FROM s "
+    "ORDER BY stok_id, seri_no, k_parti, k_miad, sira DESC), "
+    "var AS (SELECT DISTINCT ON (ilk.sira) SM.ID, ilk.stok_id, ilk.seri_no, ilk.k_parti, ilk.k_miad FROM SERI_MIAD SM "
+    "JOIN ilk ON SM.STOK_ID = ilk.stok_id AND SM.SERI_NO = ilk.seri_no "
+    "AND (ilk.seri_no <> '' OR (SM.PARTI_NO = ilk.parti_no AND SM.MIAD_TARIHI::date = ilk.k_miad)) "
+    "ORDER BY ilk.sira, SM.ID), "
     "yeni AS (INSERT INTO SERI_MIAD (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
     "ROW_VERSION, FB_ID, STOK_ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI, SON_DURUMU, SON_HAREKET_BOLUMU, IS_MIAD, "
     "IS_GECICI, ITSBILDIRIM) "
     "SELECT $9::int, LOCALTIMESTAMP, $9::int, LOCALTIMESTAMP, 1, 0, ilk.stok_id, ilk.barkod, ilk.seri_no, "
     "ilk.parti_no, ilk.miad, son.hareket_tipi, son.fis_tipi, 'F', 'F', 'F' FROM ilk "
-    "JOIN son ON son.stok_id = ilk.stok_id AND son.seri_no = ilk.seri_no "
-    "WHERE NOT EXISTS (SELECT 1 FROM var WHERE var.STOK_ID = ilk.stok_id AND var.SERI_NO = ilk.seri_no) "
-    "ORDER BY ilk.sira RETURNING ID, STOK_ID, SERI_NO), "
-    "hepsi AS (SELECT ID, STOK_ID, SERI_NO FROM var UNION ALL SELECT ID, STOK_ID, SERI_NO FROM yeni), "
+    "JOIN son ON son.stok_id = ilk.stok_id AND son.seri_no = ilk.seri_no AND son.k_parti = ilk.k_parti "
+    "AND son.k_miad = ilk.k_miad "
+    "WHERE NOT EXISTS (SELECT 1 FROM var WHERE var.stok_id = ilk.stok_id AND var.seri_no = ilk.seri_no "
+    "AND var.k_parti = ilk.k_parti AND var.k_miad = ilk.k_miad) "
+    "ORDER BY ilk.sira RETURNING ID, STOK_ID, SERI_NO, CASE WHEN SERI_NO = '' THEN PARTI_NO ELSE '' END AS k_parti, "
+    "CASE WHEN SERI_NO = '' THEN MIAD_TARIHI::date ELSE DATE '1899-12-30' END AS k_miad), "
+    "hepsi AS (SELECT ID, stok_id, seri_no, k_parti, k_miad FROM var "
+    "UNION ALL SELECT ID, STOK_ID, SERI_NO, k_parti, k_miad FROM yeni), "
     "har AS (INSERT INTO SERI_MIAD_HAREKET (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
     "LAST_MODIFICATION_TIME, ROW_VERSION, SERI_MIAD_ID, ITSBILDIRIM, HAREKET_TIPI, HAREKET_FIS_TIPI, GLNNO, "
     "STOK_HAREKET_ID, UTSBILDIRIM, UTSBILDIRIM_ID) "
     "SELECT $9::int, LOCALTIMESTAMP, $9::int, LOCALTIMESTAMP, 1, h.ID, 'F', s.hareket_tipi, s.fis_tipi, '', "
-    "s.sh_id, 'F', '' FROM s JOIN hepsi h ON h.STOK_ID = s.stok_id AND h.SERI_NO = s.seri_no ORDER BY s.sira) "
+    "s.sh_id, 'F', '' FROM s JOIN hepsi h ON h.stok_id = s.stok_id AND h.seri_no = s.seri_no "
+    "AND h.k_parti = s.k_parti AND h.k_miad = s.k_miad ORDER BY s.sira) "
     "UPDATE SERI_MIAD SM SET SON_DURUMU = son.hareket_tipi, SON_HAREKET_BOLUMU = son.fis_tipi FROM son "
-    "JOIN var ON var.STOK_ID = son.stok_id AND var.SERI_NO = son.seri_no WHERE SM.ID = var.ID");
+    "JOIN var ON var.stok_id = son.stok_id AND var.seri_no = son.seri_no AND var.k_parti = son.k_parti "
+    "AND var.k_miad = son.k_miad WHERE SM.ID = var.ID");
 
 const QString kSeriBulYapSql = QStringLiteral(
-    "WITH var AS (SELECT ID FROM SERI_MIAD WHERE STOK_ID = $1::int AND SERI_NO = $2::text ORDER BY ID LIMIT 1), "
+    "WITH var AS (SELECT ID FROM SERI_MIAD WHERE STOK_ID = $1::int AND SERI_NO = $2::text "
+    "AND ($2::text <> '' OR (PARTI_NO = $4::text AND MIAD_TARIHI::date = $5::timestamp::date)) ORDER BY ID LIMIT 1), "
     "yeni AS (INSERT INTO SERI_MIAD (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
     "ROW_VERSION, FB_ID, STOK_ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI, SON_DURUMU, SON_HAREKET_BOLUMU, IS_MIAD, "
     "IS_GECICI, ITSBILDIRIM) "
@@ -189,6 +205,24 @@ const QString kSeriHareketiVarMiSql = QStringLiteral(
     "SELECT EXISTS (SELECT 1 FROM STOK_HAREKET SH JOIN SERI_MIAD_HAREKET SMH ON SMH.STOK_HAREKET_ID = SH.ID "
     "JOIN SERI_MIAD SM ON SM.ID = SMH.SERI_MIAD_ID WHERE SH.FIS_TIPI = $1::int AND SH.STOK_ID = $2::int "
     "AND SM.SERI_NO = $3::text)");
+
+// New serial rows with their movements. Parameters: product, barcode,
+// serial, lot, expiry, is-expiry, is-temporary, line id (arrays), then the
+// direction, the document type and the user id.
+const QString kYeniSeriSql = QStringLiteral(
+    "WITH y AS (SELECT u.*, nextval(pg_get_serial_sequence('SERI_MIAD', 'id')) AS yeni_id FROM unnest($1::int[], "
+    "$2::text[], $3::text[], $4::text[], $5::timestamp[], $6::text[], $7::text[], $8::int[]) WITH ORDINALITY "
+    "AS u(stok_id, barkod, seri_no, parti_no, miad, is_miad, is_gecici, sh_id, sira)), "
+    "i AS (INSERT INTO SERI_MIAD (ID, CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
+    "ROW_VERSION, FB_ID, STOK_ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI, SON_DURUMU, SON_HAREKET_BOLUMU, IS_MIAD, "
+    "IS_GECICI, ITSBILDIRIM) "
+    "SELECT y.yeni_id, $11::int, LOCALTIMESTAMP, $11::int, LOCALTIMESTAMP, 1, 0, y.stok_id, y.barkod, y.seri_no, "
+    "y.parti_no, y.miad, $9::int, $10::int, y.is_miad, y.is_gecici, 'F' FROM y ORDER BY y.sira) "
+    "INSERT INTO SERI_MIAD_HAREKET (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
+    "ROW_VERSION, SERI_MIAD_ID, ITSBILDIRIM, HAREKET_TIPI, HAREKET_FIS_TIPI, GLNNO, STOK_HAREKET_ID, UTSBILDIRIM, "
+    "UTSBILDIRIM_ID) "
+    "SELECT $11::int, LOCALTIMESTAMP, $11::int, LOCALTIMESTAMP, 1, y.yeni_id, 'F', $9::int, $10::int, '', y.sh_id, "
+    "'F', '' FROM y ORDER BY y.sira");
 
 // The model's empty date stands for a serial without expiry.
 QString tarihMetni(const QDate &aTarih)
@@ -252,6 +286,36 @@ bool TStokFisFastWriter::SeriHareketiVarMiFast(int aStokId, const QString &aSeri
     ++FStatementCount;
     QSqlQuery q = FConnection.Select(kSeriHareketiVarMiSql, {int(aStokFisTipi), aStokId, aSeriNo});
     return q.next() && q.value(0).toBool();
+}
+
+void TStokFisFastWriter::AddYeniSeriMiadlarFast(const std::vector<TYeniSeri> &aSeriler, TStokHareketTipi aHareketTipi,
+                                                TStokFisTipi aFisTipi)
+{
+    auto islem = FConnection.BeginTransaction();
+    const auto bayrak = [](bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); };
+    for (size_t bas = 0; bas < aSeriler.size(); bas += kParca) {
+        const size_t son = std::min(aSeriler.size(), bas + kParca);
+        QList<int> stoklar, satirlar;
+        QStringList barkodlar, seriler, partiler, miadlar, miadMi, geciciMi;
+        for (size_t i = bas; i < son; ++i) {
+            const TYeniSeri &s = aSeriler[i];
+            stoklar << s.StokId;
+            satirlar << s.StokHareketId;
+            barkodlar << bos(s.Barkod);
+            seriler << bos(s.SeriNo);
+            partiler << bos(s.PartiNo);
+            miadlar << tarihMetni(s.MiadTarihi);
+            miadMi << bayrak(s.IsMiad);
+            geciciMi << bayrak(s.IsGecici);
+        }
+        ++FStatementCount;
+        FConnection.Execute(kYeniSeriSql, {StokSorgu::IdDizisi(stoklar), StokSorgu::MetinDizisi(barkodlar),
+                                           StokSorgu::MetinDizisi(seriler), StokSorgu::MetinDizisi(partiler),
+                                           StokSorgu::MetinDizisi(miadlar), StokSorgu::MetinDizisi(miadMi),
+                                           StokSorgu::MetinDizisi(geciciMi), StokSorgu::IdDizisi(satirlar),
+                                           int(aHareketTipi), int(aFisTipi), StokSorgu::AktifKullaniciId()});
+    }
+    islem->Commit();
 }
 
 QList<int> TStokFisFastWriter::AddStokHareketleriFast(int aStokFisId, const std::vector<TSatir> &aSatirlar)

@@ -36,6 +36,17 @@ public:
         TStokHareketiDto Hareket;
         std::vector<TSeri> Seriler;
     };
+    // A serial row to be made under a line already written.
+    struct TYeniSeri {
+        int StokId = 0;
+        int StokHareketId = 0;
+        QString Barkod;
+        QString SeriNo;
+        QString PartiNo;
+        QDate MiadTarihi;
+        bool IsMiad = false;
+        bool IsGecici = false;
+    };
 
     // aConnection: a connection of its own, apart from the object manager's,
     // so that its transaction is the writer's alone.
@@ -56,7 +67,9 @@ public:
     // The same for many known serial rows under one line, in one statement.
     void AddSeriMiadHareketleriFast(int aStokHareketId, const QList<int> &aSeriMiadIdList,
                                     TStokHareketTipi aHareketTipi, TStokFisTipi aFisTipi);
-    // The product's serial row with that number, or a new one in stock.
+    // The product's serial row with that number, or a new one in stock. A
+    // row without a number (an expiry or lot batch) is found by its lot and
+    // expiry: two batches of one product stay two rows.
     int AddSeriMiadFast(int aStokId, const QString &aBarkod, const QString &aSeriNo, const QString &aPartiNo,
                         const QDate &aMiadTarihi);
     // Whether the product's serial already moved on a document of that type.
@@ -67,6 +80,12 @@ public:
     // AddSeriMiadHareketFast with the line's direction and type, in order.
     // Returns the line ids in the order of aSatirlar.
     QList<int> AddStokHareketleriFast(int aStokFisId, const std::vector<TSatir> &aSatirlar);
+
+    // Each a new serial row, never one found again (a carry-over keeps
+    // every row it is given as its own), with its movement of that direction
+    // and type on its line; the last state follows the movement.
+    void AddYeniSeriMiadlarFast(const std::vector<TYeniSeri> &aSeriler, TStokHareketTipi aHareketTipi,
+                                TStokFisTipi aFisTipi);
 
     // Statements sent to the server so far (the benchmark's figure).
     int StatementCount() const { return FStatementCount; }

@@ -33,6 +33,7 @@
 #include "stock/StokFiyatService.h"
 #include "stock/StokHareketiDto.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 #include "stock/StokUrunGrubuService.h"
 
 #include <QLocale>
@@ -289,6 +290,25 @@ void TDataAktarim::KullaniciAktar()
         ++satir;
         SatirIlerle(satir * birim, toplam * birim);
     }
+    IlkKullaniciyiKaldir();
+}
+
+void TDataAktarim::IlkKullaniciyiKaldir()
+{
+    // The initial user of a new database (no password, every right) is for
+    // an empty one: a database the pharmacy's own users came into keeps
+    // only them. With no old user at all it stays, or nobody could log in.
+    if (FKullaniciDictionary.isEmpty())
+        return;
+    QStringList tasinanlar;
+    for (const int id : std::as_const(FKullaniciDictionary))
+        tasinanlar << QString::number(id);
+    const QString dizi = u'{' + tasinanlar.join(u',') + u'}';
+    sorgu(FDb, QStringLiteral("DELETE FROM YETKI WHERE KULLANICI_ID IN (SELECT ID FROM KULLANICI "
+                              "WHERE KOD = ? AND coalesce(SIFRE, '') = '' AND NOT (ID = ANY(?::int[])))"),
+          {TDBFeeder::IlkKullaniciKodu, dizi});
+    sorgu(FDb, QStringLiteral("DELETE FROM KULLANICI WHERE KOD = ? AND coalesce(SIFRE, '') = '' AND NOT (ID = ANY(?::int[]))"),
+          {TDBFeeder::IlkKullaniciKodu, dizi});
 }
 
 void TDataAktarim::StokGruplariniAktar()
@@ -375,9 +395,9 @@ struct TAramaAlani {
             Kodlar.insert(buyuk(e->Kod()), e->Id());
         Q_UNUSED(aDb);
     }
-    void Uygula(TStok &aStok, const QSqlQuery &aSatir, kalmora::orm::ObjectManager &aManager) const
+    void Uygula(TStok &aStok, const QVariant &aDeger, kalmora::orm::ObjectManager &aManager) const
     {
-        const QString metin = aSatir.value(Kolon).toString();
+        const QString metin = aDeger.toString();
         if (metin.isEmpty())
             return;
         const int id = Kodlar.value(buyuk(metin));
@@ -386,6 +406,25 @@ struct TAramaAlani {
         S service(aManager);
         (aStok.*Ata)(service.GetById(id));
     }
+};
+
+// A source row's columns by name, each name looked up once (a wide row
+// searched by name for every value of every product costs seconds).
+class TKolonOkuyucu {
+public:
+    explicit TKolonOkuyucu(const QSqlQuery &aSorgu) : FSorgu(aSorgu), FKayit(aSorgu.record()) {}
+    QVariant operator()(const QString &aAd)
+    {
+        auto it = FSira.constFind(aAd);
+        if (it == FSira.constEnd())
+            it = FSira.insert(aAd, FKayit.indexOf(aAd));
+        return FSorgu.value(*it);
+    }
+
+private:
+    const QSqlQuery &FSorgu;
+    QSqlRecord FKayit;
+    QHash<QString, int> FSira;
 };
 
 // A price cut after its second decimal, no rounding: the decimal text beyond
@@ -508,7 +547,6 @@ void TDataAktarim::StokAktar()
     ozel3.Yukle(FDb, *FManager); raf.Yukle(FDb, *FManager);
 
     TStokServiceEx stokService(*FManager);
-    TStokFiyatService fiyatService(*FManager);
     TStokUrunGrubuService grupService(*FManager);
     const int varsayilanGrup = gruplar.value(buyuk(FVarsayilanUrunGrubu));
 
@@ -517,54 +555,92 @@ void TDataAktarim::StokAktar()
     qint64 n = 0;
     SatirIlerle(0, toplam);
     AktarimSorgulari::TPartiYazimi parti(*FManager);
+    TKolonOkuyucu k(q);
+    // The prices dated after the transfer day, of every product at once.
+    struct TIleriFiyat {
+        TStokFiyatTipi Tip;
+        QVariant Tarih;
+        QVariant Fiyat;
+    };
+    QHash<int, QList<TIleriFiyat>> ileriFiyatlar;
+    {
+        QSqlQuery ileri = sorgu(FDb, QStringLiteral(
+            "SELECT H.URUNKARTID, 'A' AS TIP, H.ISLEMTARIHI AS TARIH, round(H.FIYAT::numeric, 2) AS FIYAT FROM kalmora_fb.STOKHAR H "
+            "WHERE H.ISLEMYERI = 11 AND H.ISLEMTARIHI::date > ? "
+            "UNION ALL SELECT C.KARTID, 'S', C.ISLEMTARIHI, round(C.GIRENBORCFIYATMIKTAR::numeric, 2) FROM kalmora_fb.STOKCARI C "
+            "WHERE C.ISLEMTARIHI::date > ? ORDER BY 1, 3"),
+            {tarih, tarih});
+        while (ileri.next())
+            ileriFiyatlar[ileri.value(0).toInt()].append(
+                {ileri.value(1).toString() == QLatin1String("A") ? sfytAlis : sfytSatis, ileri.value(2), ileri.value(3)});
+    }
+    // The price rows go in sets, stamped with the run's time as the rows
+    // written past the object manager are.
+    QList<int> fiyatStok, fiyatTipi;
+    QStringList fiyatTarihleri, fiyatlar;
+    const auto fiyatlariYaz = [&] {
+        if (fiyatStok.isEmpty())
+            return;
+        FManager->GetConnection().Execute(
+            QStringLiteral("INSERT INTO STOK_FIYAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
+                           "ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                           "SELECT 1, $1::timestamp, 1, $1::timestamp, 1, v.s, v.t, v.d, v.f FROM unnest($2::integer[], "
+                           "$3::integer[], $4::timestamp[], $5::double precision[]) WITH ORDINALITY AS v(s, t, d, f, n) ORDER BY v.n"),
+            {FAktarimTarihi, StokSorgu::IdDizisi(fiyatStok), StokSorgu::IdDizisi(fiyatTipi),
+             StokSorgu::MetinDizisi(fiyatTarihleri), u'{' + fiyatlar.join(u',') + u'}'});
+        fiyatStok.clear();
+        fiyatTipi.clear();
+        fiyatTarihleri.clear();
+        fiyatlar.clear();
+    };
     while (q.next()) {
-        FGecerliId = q.value(QStringLiteral("ID")).toString();
-        const int kdvSinifi = q.value(QStringLiteral("KDVORANI")).toInt();
+        FGecerliId = k(QStringLiteral("ID")).toString();
+        const int kdvSinifi = k(QStringLiteral("KDVORANI")).toInt();
         if (kdvSinifi < 0 || kdvSinifi > 3)
             throw Exception(QStringLiteral("Ürünün KDV sınıfı tanımsız (%1): %2")
                                 .arg(kdvSinifi)
-                                .arg(q.value(QStringLiteral("URUNADI")).toString()));
+                                .arg(k(QStringLiteral("URUNADI")).toString()));
         stokService.New();
         TStok *s = stokService.Entity();
-        s->SetFbId(q.value(QStringLiteral("ID")).toInt());
-        s->SetBarkod1(q.value(QStringLiteral("BARKOD1")).toString());
-        s->SetBarkod2(q.value(QStringLiteral("BARKOD2")).toString());
-        s->SetBarkod3(q.value(QStringLiteral("BARKOD3")).toString());
-        s->SetBarkod4(q.value(QStringLiteral("BARKOD4")).toString());
-        s->SetBarkod5(q.value(QStringLiteral("BARKOD5")).toString());
-        s->SetBarkod6(q.value(QStringLiteral("BARKOD6")).toString());
-        s->SetBarkod7(q.value(QStringLiteral("BARKOD7")).toString());
-        s->SetBarkod8(q.value(QStringLiteral("BARKOD8")).toString());
-        s->SetBarkod9(q.value(QStringLiteral("BARKOD9")).toString());
-        s->SetBarkod10(q.value(QStringLiteral("BARKOD10")).toString());
-        s->SetUrunAdi(q.value(QStringLiteral("URUNADI")).toString());
-        s->SetStokTipi(q.value(QStringLiteral("STOKTIPI")).toInt() == 2 ? stIlacDisi : stIlac);
+        s->SetFbId(k(QStringLiteral("ID")).toInt());
+        s->SetBarkod1(k(QStringLiteral("BARKOD1")).toString());
+        s->SetBarkod2(k(QStringLiteral("BARKOD2")).toString());
+        s->SetBarkod3(k(QStringLiteral("BARKOD3")).toString());
+        s->SetBarkod4(k(QStringLiteral("BARKOD4")).toString());
+        s->SetBarkod5(k(QStringLiteral("BARKOD5")).toString());
+        s->SetBarkod6(k(QStringLiteral("BARKOD6")).toString());
+        s->SetBarkod7(k(QStringLiteral("BARKOD7")).toString());
+        s->SetBarkod8(k(QStringLiteral("BARKOD8")).toString());
+        s->SetBarkod9(k(QStringLiteral("BARKOD9")).toString());
+        s->SetBarkod10(k(QStringLiteral("BARKOD10")).toString());
+        s->SetUrunAdi(k(QStringLiteral("URUNADI")).toString());
+        s->SetStokTipi(k(QStringLiteral("STOKTIPI")).toInt() == 2 ? stIlacDisi : stIlac);
         s->SetKdvOrani(GetKDV(kdvSinifi));
-        int grupId = gruplar.value(buyuk(q.value(QStringLiteral("URUNGRUP")).toString()));
+        int grupId = gruplar.value(buyuk(k(QStringLiteral("URUNGRUP")).toString()));
         if (grupId <= 0)
             grupId = varsayilanGrup;
         TStokUrunGrubu *grup = grupId > 0 ? grupService.GetById(grupId) : nullptr;
         s->SetUrunGrubu(grup);
-        double kar = q.value(QStringLiteral("KARORANI")).toDouble();
+        double kar = k(QStringLiteral("KARORANI")).toDouble();
         if (kar == 0 && grup)
             kar = grup->KarOrani();
         s->SetKarOrani(kar);
-        s->SetKamuIndirimi(q.value(QStringLiteral("KRMISKORANI2")).toDouble());
-        s->SetMuadilGrupNo(q.value(QStringLiteral("MUADILGRUPNO")).toInt());
-        form.Uygula(*s, q, *FManager); sekil.Uygula(*s, q, *FManager); farmakolojik.Uygula(*s, q, *FManager);
-        doz.Uygula(*s, q, *FManager); azami.Uygula(*s, q, *FManager); kullanim.Uygula(*s, q, *FManager);
-        firma.Uygula(*s, q, *FManager); butce.Uygula(*s, q, *FManager); perakende.Uygula(*s, q, *FManager);
-        recete.Uygula(*s, q, *FManager); ozel1.Uygula(*s, q, *FManager); ozel2.Uygula(*s, q, *FManager);
-        ozel3.Uygula(*s, q, *FManager); raf.Uygula(*s, q, *FManager);
-        s->SetReceteTipi(receteTipi(q.value(QStringLiteral("URUNRECETETIPI")).toInt()));
-        s->SetReceteHesapTipi(receteHesapTipi(q.value(QStringLiteral("URUNHESAPTIPI")).toInt()));
-        const QString notlar = q.value(QStringLiteral("NOTLAR")).toString();
+        s->SetKamuIndirimi(k(QStringLiteral("KRMISKORANI2")).toDouble());
+        s->SetMuadilGrupNo(k(QStringLiteral("MUADILGRUPNO")).toInt());
+        form.Uygula(*s, k(form.Kolon), *FManager); sekil.Uygula(*s, k(sekil.Kolon), *FManager); farmakolojik.Uygula(*s, k(farmakolojik.Kolon), *FManager);
+        doz.Uygula(*s, k(doz.Kolon), *FManager); azami.Uygula(*s, k(azami.Kolon), *FManager); kullanim.Uygula(*s, k(kullanim.Kolon), *FManager);
+        firma.Uygula(*s, k(firma.Kolon), *FManager); butce.Uygula(*s, k(butce.Kolon), *FManager); perakende.Uygula(*s, k(perakende.Kolon), *FManager);
+        recete.Uygula(*s, k(recete.Kolon), *FManager); ozel1.Uygula(*s, k(ozel1.Kolon), *FManager); ozel2.Uygula(*s, k(ozel2.Kolon), *FManager);
+        ozel3.Uygula(*s, k(ozel3.Kolon), *FManager); raf.Uygula(*s, k(raf.Kolon), *FManager);
+        s->SetReceteTipi(receteTipi(k(QStringLiteral("URUNRECETETIPI")).toInt()));
+        s->SetReceteHesapTipi(receteHesapTipi(k(QStringLiteral("URUNHESAPTIPI")).toInt()));
+        const QString notlar = k(QStringLiteral("NOTLAR")).toString();
         // Memo blobs: UTF-8 after a byte-order mark keeps every letter.
         if (!notlar.isEmpty())
             s->SetNotlar(QByteArray("\xEF\xBB\xBF") + notlar.toUtf8());
-        s->SetIcadedi(q.value(QStringLiteral("ICADEDI")).toDouble());
+        s->SetIcadedi(k(QStringLiteral("ICADEDI")).toDouble());
         const auto tam = [&](int i, const char *ad) {
-            return double(q.value(QStringLiteral("%1_%2").arg(QString::fromLatin1(ad)).arg(i, 2, 10, QLatin1Char('0'))).toInt());
+            return double(k(QStringLiteral("%1_%2").arg(QString::fromLatin1(ad)).arg(i, 2, 10, QLatin1Char('0'))).toInt());
         };
         s->SetMinimum01(tam(1, "MINIMUM")); s->SetMaximum01(tam(1, "MAXIMUM"));
         s->SetMinimum02(tam(2, "MINIMUM")); s->SetMaximum02(tam(2, "MAXIMUM"));
@@ -578,9 +654,9 @@ void TDataAktarim::StokAktar()
         s->SetMinimum10(tam(10, "MINIMUM")); s->SetMaximum10(tam(10, "MAXIMUM"));
         s->SetMinimum11(tam(11, "MINIMUM")); s->SetMaximum11(tam(11, "MAXIMUM"));
         s->SetMinimum12(tam(12, "MINIMUM")); s->SetMaximum12(tam(12, "MAXIMUM"));
-        s->SetDurum(q.value(QStringLiteral("DURUM")).toInt() == 1);
-        s->SetIEGM(q.value(QStringLiteral("OTOGUNCELLE")).toInt() == 1);
-        s->SetRenkliReceteGirisUyarisi(q.value(QStringLiteral("RENKLIRECETE")).toInt() == 1);
+        s->SetDurum(k(QStringLiteral("DURUM")).toInt() == 1);
+        s->SetIEGM(k(QStringLiteral("OTOGUNCELLE")).toInt() == 1);
+        s->SetRenkliReceteGirisUyarisi(k(QStringLiteral("RENKLIRECETE")).toInt() == 1);
         stokService.Save();
 
         // Prices: the latest ones up to the transfer day, then every later one.
@@ -588,35 +664,34 @@ void TDataAktarim::StokAktar()
             const double f = fiyatKes(aFiyat);
             if (aFiyat.isNull() || f <= 0)
                 return;
-            auto row = std::make_unique<TStokFiyat>(s, aTip, fiyatTarihi(aTarih), f);
-            fiyatService.Save(row.get());
-            fiyatService.Detach(row.get()); // freed here: a flush walks only what is attached
+            const QDateTime t = fiyatTarihi(aTarih);
+            fiyatStok << s->Id();
+            fiyatTipi << int(aTip);
+            fiyatTarihleri << (t.isValid() ? t : kalmora::orm::EmptyDateTime()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            fiyatlar << QString::number(f, 'g', 17);
         };
-        fiyatYaz(sfytAlis, q.value(QStringLiteral("ALIS_TARIH")), q.value(QStringLiteral("ALIS_FIYAT")));
-        fiyatYaz(sfytSatis, q.value(QStringLiteral("SATIS_TARIH")), q.value(QStringLiteral("SATIS_FIYAT")));
-        QSqlQuery ileri = sorgu(FDb, QStringLiteral(
-            "SELECT 'A' AS TIP, H.ISLEMTARIHI AS TARIH, round(H.FIYAT::numeric, 2) AS FIYAT FROM kalmora_fb.STOKHAR H "
-            "WHERE H.URUNKARTID = ? AND H.ISLEMYERI = 11 AND H.ISLEMTARIHI::date > ? "
-            "UNION ALL SELECT 'S', C.ISLEMTARIHI, round(C.GIRENBORCFIYATMIKTAR::numeric, 2) FROM kalmora_fb.STOKCARI C "
-            "WHERE C.KARTID = ? AND C.ISLEMTARIHI::date > ? ORDER BY 2"),
-            {s->FbId(), tarih, s->FbId(), tarih});
-        while (ileri.next())
-            fiyatYaz(ileri.value(0).toString() == QLatin1String("A") ? sfytAlis : sfytSatis, ileri.value(1), ileri.value(2));
+        fiyatYaz(sfytAlis, k(QStringLiteral("ALIS_TARIH")), k(QStringLiteral("ALIS_FIYAT")));
+        fiyatYaz(sfytSatis, k(QStringLiteral("SATIS_TARIH")), k(QStringLiteral("SATIS_FIYAT")));
+        for (const TIleriFiyat &f : ileriFiyatlar.value(s->FbId()))
+            fiyatYaz(f.Tip, f.Tarih, f.Fiyat);
 
-        const double r = q.value(QStringLiteral("RAFMEVCUDU")).toDouble();
-        const double b = q.value(QStringLiteral("BORCILACMEVCUT")).toDouble();
-        const double sb = q.value(QStringLiteral("STOK_BORCILACMEVCUT")).toDouble();
+        const double r = k(QStringLiteral("RAFMEVCUDU")).toDouble();
+        const double b = k(QStringLiteral("BORCILACMEVCUT")).toDouble();
+        const double sb = k(QStringLiteral("STOK_BORCILACMEVCUT")).toDouble();
         if (b != sb)
             FSorunluBorcIlaclar << s->Barkod1() + u'\r' + s->UrunAdi() + QStringLiteral("\rAktarılan Miktar: ")
                                        + QString::number(b, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
                                        + QString::number(sb, 'g', 15) + QStringLiteral("\r\r");
-        FAcilisStoklari.append({s->Id(), s->FbId(), r + b, q.value(QStringLiteral("SERIMEVCUDU")).toInt(), s->KdvOrani()});
+        FAcilisStoklari.append({s->Id(), s->FbId(), r + b, k(QStringLiteral("SERIMEVCUDU")).toInt(), s->KdvOrani()});
         // The saved product handed back and freed, as its prices were.
         stokService.Detach(s);
         delete s;
+        if (fiyatStok.size() >= 1000)
+            fiyatlariYaz();
         parti.Satir();
         SatirIlerle(++n, toplam);
     }
+    fiyatlariYaz();
     parti.Bitir();
     AcilisStoklariniYaz();
 }
@@ -643,7 +718,8 @@ void TDataAktarim::AcilisStoklariniYaz()
         kalmora::orm::Connection baglanti(ham);
         TStokFisFastWriter writer(baglanti);
         const auto hareket = [&](const TAcilisStogu &aStok, TStokHareketTipi aTip, double aMiktar) {
-            TStokHareketiDto d;
+            TStokFisFastWriter::TSatir y;
+            TStokHareketiDto &d = y.Hareket;
             d.FisTipi = sftHizliStokGirisi;
             d.HareketTipi = aTip;
             d.StokId = aStok.StokId;
@@ -651,56 +727,83 @@ void TDataAktarim::AcilisStoklariniYaz()
             d.KdvOrani = aStok.KdvOrani;
             d.IslemTarihi = FAktarimTarihi;
             d.Aciklama = QStringLiteral("Devir");
-            return writer.AddStokHareketFast(FHizliStokFisId, d);
+            return y;
         };
-        std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
-        int partide = 0;
+        // Products in sets of 250, each set in one transaction: its lines in
+        // one statement, its old serial rows read in one and written in one.
+        constexpr qsizetype kParti = 250;
         qint64 n = 0;
-        for (const TAcilisStogu &s : FAcilisStoklari) {
-            FGecerliId = QString::number(s.FbId);
-            const double q = s.Miktar;
-            if (q == 0 && s.SeriSayisi == 0)
-                continue;
-            double giren = q > 0 ? q : 0;
-            double cikan = q < 0 ? -q : 0;
-            // Serial rows need an in movement to hang on; the net stays Q.
-            if (s.SeriSayisi > 0 && giren == 0) {
-                giren = s.SeriSayisi;
-                cikan += s.SeriSayisi;
-            }
-            if (cikan > 0)
-                hareket(s, shrtCikis, cikan);
-            if (giren > 0) {
-                const int girisId = hareket(s, shrtGiris, giren);
-                if (s.SeriSayisi > 0) {
-                    QSqlQuery seri = sorgu(FDb, QStringLiteral(
-                        "SELECT BARKOD, SERINO, PARTINO, MIADTARIHI, ISMIAD, ISGECICI FROM kalmora_fb.STK_SERI "
-                        "WHERE STOKKARTID = ? AND DURUM IN (0, 1, 2, 3) AND (ISMIAD = 1 OR coalesce(PARTINO, '') <> '') "
-                        "ORDER BY MIADTARIHI, ID"), {s.FbId});
-                    while (seri.next()) {
-                        QDate miad = seri.value(3).toDate();
-                        if (!miad.isValid() || miad.year() < 1900)
-                            miad = QDate(1899, 12, 30);
-                        const int seriId = writer.AddSeriMiadFast(s.StokId, seri.value(0).toString(), seri.value(1).toString(),
-                                                                  seri.value(2).toString(), miad);
-                        baglanti.Execute(QStringLiteral("UPDATE SERI_MIAD SET FB_ID = 0, IS_MIAD = ?, IS_GECICI = ?, SON_HAREKET_BOLUMU = ?, "
-                                                        "CREATOR_USER_ID = 1, CREATION_TIME = ? WHERE ID = ?"),
-                                         {seri.value(4).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
-                                          seri.value(5).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
-                                          int(sftHizliStokGirisi), FAktarimTarihi, seriId});
-                        writer.AddSeriMiadHareketFast(girisId, seriId, shrtGiris, sftHizliStokGirisi);
+        for (qsizetype bas = 0; bas < FAcilisStoklari.size(); bas += kParti) {
+            const qsizetype son = std::min(FAcilisStoklari.size(), bas + kParti);
+            std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
+            std::vector<TStokFisFastWriter::TSatir> satirlar;
+            QHash<int, qsizetype> girisSatiri; // old product id → its in line among satirlar
+            QHash<int, int> yeniStok;          // old product id → new product id
+            QList<int> seriliEskiler;
+            for (qsizetype i = bas; i < son; ++i) {
+                const TAcilisStogu &s = FAcilisStoklari.at(i);
+                FGecerliId = QString::number(s.FbId);
+                DurdurulduysaDur();
+                const double q = s.Miktar;
+                if (q == 0 && s.SeriSayisi == 0)
+                    continue;
+                double giren = q > 0 ? q : 0;
+                double cikan = q < 0 ? -q : 0;
+                // Serial rows need an in movement to hang on; the net stays Q.
+                if (s.SeriSayisi > 0 && giren == 0) {
+                    giren = s.SeriSayisi;
+                    cikan += s.SeriSayisi;
+                }
+                if (cikan > 0)
+                    satirlar.push_back(hareket(s, shrtCikis, cikan));
+                if (giren > 0) {
+                    girisSatiri.insert(s.FbId, qsizetype(satirlar.size()));
+                    satirlar.push_back(hareket(s, shrtGiris, giren));
+                    if (s.SeriSayisi > 0) {
+                        seriliEskiler << s.FbId;
+                        yeniStok.insert(s.FbId, s.StokId);
                     }
                 }
             }
-            if (++partide == 250) {
-                tx->Commit();
-                tx = writer.BeginTransaction();
-                partide = 0;
+            const QList<int> ids = writer.AddStokHareketleriFast(FHizliStokFisId, satirlar);
+            if (!seriliEskiler.isEmpty()) {
+                // Every old row on hand that is a batch (expiry or lot) is a
+                // row of its own: two batches of one product keep their dates.
+                QSqlQuery seri = sorgu(FDb, QStringLiteral(
+                    "SELECT STOKKARTID, BARKOD, SERINO, PARTINO, MIADTARIHI, ISMIAD, ISGECICI FROM kalmora_fb.STK_SERI "
+                    "WHERE STOKKARTID = ANY(?::int[]) AND DURUM IN (0, 1, 2, 3) "
+                    "AND (ISMIAD = 1 OR coalesce(PARTINO, '') <> '') ORDER BY STOKKARTID, MIADTARIHI, ID"),
+                    {StokSorgu::IdDizisi(seriliEskiler)});
+                std::vector<TStokFisFastWriter::TYeniSeri> yeniler;
+                while (seri.next()) {
+                    const int eski = seri.value(0).toInt();
+                    TStokFisFastWriter::TYeniSeri y;
+                    y.StokId = yeniStok.value(eski);
+                    y.StokHareketId = ids.value(int(girisSatiri.value(eski)));
+                    y.Barkod = seri.value(1).toString();
+                    y.SeriNo = seri.value(2).toString();
+                    y.PartiNo = seri.value(3).toString();
+                    QDate miad = seri.value(4).toDate();
+                    if (!miad.isValid() || miad.year() < 1900)
+                        miad = QDate(1899, 12, 30);
+                    y.MiadTarihi = miad;
+                    y.IsMiad = seri.value(5).toInt() == 1;
+                    y.IsGecici = seri.value(6).toInt() == 1;
+                    yeniler.push_back(std::move(y));
+                }
+                writer.AddYeniSeriMiadlarFast(yeniler, shrtGiris, sftHizliStokGirisi);
             }
-            SatirIlerle(++n, FAcilisStoklari.size());
+            tx->Commit();
+            n = son;
+            SatirIlerle(n, FAcilisStoklari.size());
         }
+        std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
         // The run's stamp on the rows written past the object manager.
         baglanti.Execute(QStringLiteral("UPDATE STOK_HAREKET SET CREATOR_USER_ID = 1, CREATION_TIME = ? WHERE STOK_FIS_ID = ?"),
+                         {FAktarimTarihi, FHizliStokFisId});
+        baglanti.Execute(QStringLiteral("UPDATE SERI_MIAD SM SET CREATOR_USER_ID = 1, CREATION_TIME = ? FROM SERI_MIAD_HAREKET X "
+                                        "JOIN STOK_HAREKET H ON H.ID = X.STOK_HAREKET_ID WHERE X.SERI_MIAD_ID = SM.ID "
+                                        "AND H.STOK_FIS_ID = ?"),
                          {FAktarimTarihi, FHizliStokFisId});
         tx->Commit();
         ham.close();

@@ -79,7 +79,7 @@ public:
     // After every row.
     void Satir()
     {
-        if (++FSayi % 500 == 0) {
+        if (++FSayi % 50 == 0) {
             FTx->Commit();
             FTx = FBaglanti.BeginTransaction();
         }

@@ -210,6 +210,10 @@ qint64 TAraVeritabani::TabloKopyala(TFirebirdVeritabani &aKaynak, QSqlDatabase &
                 veri += '\t';
             degerEkle(veri, kolonlar.at(i), imlec->Deger(i));
         }
+        if (aIlerleme.Degistirildi)
+            for (int i = 0; i < kolonlar.size(); ++i)
+                if (imlec->Degistirildi(i))
+                    aIlerleme.Degistirildi(EskiAdi(aTablo), imlec->Deger(0).toString(), kolonlar.at(i).Adi);
         veri += '\n';
         ++satir;
         if (++partide == PartiBuyuklugu) {

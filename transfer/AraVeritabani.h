@@ -29,6 +29,9 @@ public:
         std::function<void(qint64 aSatir, qint64 aToplam)> Satir;
         // Asked between rows; true stops the copy (Exception "Aktarım durduruldu.").
         std::function<bool()> Durdur;
+        // A value whose bytes Windows-1254 lacks were replaced: the old
+        // table, the row's first column and the column.
+        std::function<void(const QString &aTablo, const QString &aAnahtar, const QString &aKolon)> Degistirildi;
     };
 
     // Grows kalmora_fb to every table and column the transfer reads

@@ -31,8 +31,8 @@ QSqlQuery sorgu(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aPar
 
 } // namespace
 
-TBorcIlacAktarimi::TBorcIlacAktarimi(QSqlDatabase aDb, kalmora::orm::ObjectManager &aManager)
-    : FDb(std::move(aDb)), FManager(aManager)
+TBorcIlacAktarimi::TBorcIlacAktarimi(QSqlDatabase aDb, kalmora::orm::ObjectManager &aManager, QHash<int, int> aStoklar)
+    : FDb(std::move(aDb)), FManager(aManager), FStoklar(std::move(aStoklar))
 {
 }
 
@@ -60,13 +60,16 @@ int TBorcIlacAktarimi::BorcIlacAktar(int aHastaId, int aEskiId, double aBorcIlac
     belge.Entity()->SetTarih(aTarih);
 
     QSqlQuery h = sorgu(FDb,
-                        QStringLiteral("SELECT S.BARKOD1, SH.ID, SH.ISLEMTARIHI, SH.FIYAT, SH.RAFAGIRENCIKAN, SH.ACIKLAMA "
+                        QStringLiteral("SELECT S.BARKOD1, SH.ID, SH.ISLEMTARIHI, SH.FIYAT, SH.RAFAGIRENCIKAN, SH.ACIKLAMA, SH.URUNKARTID "
                                        "FROM kalmora_fb.STOKHAR SH LEFT JOIN kalmora_fb.STOK S ON SH.URUNKARTID = S.ID "
                                        "WHERE SH.CARIKARTID = ? AND SH.ISLEMYERI = 27 ORDER BY SH.ID"),
                         {aEskiId});
     while (h.next()) {
         const QString barkod = h.value(0).toString().trimmed();
-        TStok *stok = barkod.isEmpty() ? nullptr : stoklar.GetByBarkodWithFirst(barkod);
+        const int yeniId = h.value(6).isNull() ? 0 : FStoklar.value(h.value(6).toInt());
+        TStok *stok = yeniId > 0 ? stoklar.GetById(yeniId) : nullptr;
+        if (!stok && !barkod.isEmpty())
+            stok = stoklar.GetByBarkodWithFirst(barkod);
         if (!stok) {
             FSorunlar << (barkod.isEmpty() ? QStringLiteral("(barkodsuz)") : barkod) + u'\r' + hasta->Adi() + u' '
                     + hasta->Soyadi() + QStringLiteral("\rBorç ilaç aktarılamadı, ürün bulunamadı. Miktar: ")

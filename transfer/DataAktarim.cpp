@@ -109,6 +109,23 @@ void TDataAktarim::AddLog(const QString &aMetin)
     }
 }
 
+QByteArray TDataAktarim::SorunListesiMetni(const QStringList &aSatirlar)
+{
+    QString metin = aSatirlar.join(QString());
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    metin.replace(u'\r', QStringLiteral("\r\n"));
+    return metin.toUtf8();
+}
+
+QHash<int, int> TDataAktarim::StokHaritasi() const
+{
+    QHash<int, int> harita;
+    harita.reserve(FAcilisStoklari.size());
+    for (const TAcilisStogu &s : FAcilisStoklari)
+        harita.insert(s.FbId, s.StokId);
+    return harita;
+}
+
 int TDataAktarim::GetKDV(int aEskiSinif) const
 {
     if (aEskiSinif < 0 || aEskiSinif > 3)
@@ -151,6 +168,12 @@ void TDataAktarim::AraVeritabaniniHazirla(TFirebirdVeritabani &aKaynak, QSqlData
             FGeriBildirim.KopyaSatirGostergesi(aSatir, aToplam);
     };
     ilerleme.Durdur = [this] { return FDurdur.load(); };
+    FKarakterSorunlari.clear();
+    ilerleme.Degistirildi = [this](const QString &aTablo, const QString &aAnahtar, const QString &aKolon) {
+        AddLog(QStringLiteral("Windows-1254 karşılığı olmayan karakter değiştirildi: %1, %2, %3").arg(aTablo, aAnahtar, aKolon));
+        FKarakterSorunlari << QStringLiteral("Tablo: %1\rKayıt: %2\rAlan: %3\rWindows-1254 karşılığı olmayan karakter "
+                                             "değiştirildi.\r\r").arg(aTablo, aAnahtar, aKolon);
+    };
     TAraVeritabani::Kopyala(aKaynak, aDb, ilerleme);
     AddLog(QStringLiteral("Ara veritabanı hazır"));
 }
@@ -191,6 +214,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
     FAktarimTarihi = QDateTime::currentDateTime();
     FKullaniciDictionary.clear();
     FAileReisiList.clear();
+    FAcilisStoklari.clear();
     AddLog(QStringLiteral("Başlangıç"));
     try {
         QSqlQuery q(FDb);
@@ -246,6 +270,8 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)
         FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);
+    // The copy's replaced characters join the run's problem list.
+    FSorunluBorcIlaclar << FKarakterSorunlari;
     AddLog(QStringLiteral("Bitiş"));
     FManager = nullptr;
     FDb = QSqlDatabase(); // the caller's connection is not kept

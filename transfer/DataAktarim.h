@@ -104,12 +104,17 @@ public:
     int SuperUserId() const { return FSuperUserId; }
     // Owed-drug quantities whose stored total disagrees with the movements.
     const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
+    // The problem file's bytes: the entries one after another, every line
+    // ended by CR LF (the entries break their lines with a lone CR), UTF-8.
+    static QByteArray SorunListesiMetni(const QStringList &aSatirlar);
     // Lines of the owed-drug step (TBorcIlacAktarimi) for the same problem file.
     void AddSorunluBorcIlaclar(const QStringList &aSatirlar) { FSorunluBorcIlaclar << aSatirlar; }
     // The one quick stock entry that carries the opening stock.
     int HizliStokFisId() const { return FHizliStokFisId; }
     // Old account id → the new patient heading that account's family.
     const QHash<int, int> &AileReisiList() const { return FAileReisiList; }
+    // Old product id → new product id, of the products the run brought over.
+    QHash<int, int> StokHaritasi() const;
     // The VAT rate of an old VAT class 0..3; Exception for any other class.
     int GetKDV(int aEskiSinif) const;
 
@@ -131,6 +136,7 @@ private:
 
     void CreateInitialEntities();
     void KullaniciAktar();
+    void IlkKullaniciyiKaldir();
     void StokGruplariniAktar();
     void StokAktar();
     void AcilisStoklariniYaz();
@@ -183,6 +189,7 @@ private:
     int FSuperUserId = 0;
     QString FGecerliId; // the first column of the source row being migrated
     QStringList FSorunluBorcIlaclar;
+    QStringList FKarakterSorunlari; // values of the copy with a character replaced
     // What the product step leaves for the opening stock.
     struct TAcilisStogu {
         int StokId;

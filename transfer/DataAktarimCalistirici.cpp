@@ -7,6 +7,7 @@
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
 #include "platform/orm/ObjectManager.h"
+#include "transfer/AktarimArtiklari.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/FirebirdVeritabani.h"
 #include "transfer/SorguIptali.h"
@@ -61,12 +62,23 @@ QString TDataAktarimCalistirici::Calistir(const TConnectionConfiguration &aAyarl
     // The old file first: nothing is built for a file that cannot be read.
     std::unique_ptr<TFirebirdVeritabani> kaynak;
     TConnectionConfiguration yeni = aAyarlar;
-    const QString yeniAd = QStringLiteral("%1_aktarim_%2_%3")
-                               .arg(aAyarlar.DatabaseName().left(30).toLower())
+    const QString yeniAd = QStringLiteral("%1%2_%3")
+                               .arg(TAktarimArtiklari::AraVeritabaniOneki(aAyarlar))
                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")))
                                .arg(QRandomGenerator::global()->bounded(100000));
+    // What a killed run left (its new database, its copy of the old file)
+    // goes first, unless a running transfer owns it; this run owns its own
+    // new database from before it is made to the end.
+    try {
+        for (const QString &giden : TAktarimArtiklari::Temizle(aAyarlar))
+            aAktarim.AddLog(QStringLiteral("Yarım kalmış bir aktarımdan kalan silindi: %1").arg(giden));
+    } catch (const Exception &e) {
+        aAktarim.AddLog(e.Message());
+    }
+    std::unique_ptr<TAktarimArtiklari::TSahiplik> sahiplik;
     try {
         durduysa();
+        sahiplik = TAktarimArtiklari::Sahiplen(aAyarlar, yeniAd);
         kaynak = std::make_unique<TFirebirdVeritabani>(aFirebirdDosyasi, kopyaIlerleme);
         kopyaIlerleme(QStringLiteral("Mirandol veritabanının sürümü denetleniyor"), 0, 1);
         kaynak->SurumuDogrula();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <cerrno>
+#include <unistd.h>
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
@@ -144,7 +145,30 @@ void parcaParcaKopyala(const QString &aKaynak, const QString &aHedef, const TFir
 
 } // namespace
 
-TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya, const TIlerleme &aIlerleme)
+QString TFirebirdVeritabani::BozukDosyaMesaji(const QString &aDosya, const QString &aMotorMetni, const QString &aTablo)
+{
+    const QString m = aMotorMetni.toLower();
+    QString neden;
+    if (m.contains(QLatin1String("not a valid database")) || m.contains(QLatin1String("wrong page size"))
+        || m.contains(QLatin1String("unsupported on-disk")))
+        neden = QStringLiteral("Dosya bir Firebird veritabanı değil ya da başlığı bozuk.");
+    else if (m.contains(QLatin1String("i/o error")) || m.contains(QLatin1String("short read"))
+             || m.contains(QLatin1String("end of file")) || m.contains(QLatin1String("read ")))
+        neden = QStringLiteral("Dosya eksik ya da okunamıyor (yarıda kesilmiş olabilir).");
+    else if (m.contains(QLatin1String("corrupt")) || m.contains(QLatin1String("page")) || m.contains(QLatin1String("checksum"))
+             || m.contains(QLatin1String("bugcheck")) || m.contains(QLatin1String("internal")))
+        neden = QStringLiteral("Veritabanı dosyası bozuk: sayfaları okunamıyor.");
+    else
+        neden = QStringLiteral("Veritabanı dosyası okunamıyor.");
+    QString metin = QStringLiteral("Mirandol veritabanı okunamadı: %1").arg(QDir::toNativeSeparators(aDosya));
+    if (!aTablo.isEmpty())
+        metin += QStringLiteral(" (tablo %1)").arg(aTablo);
+    return metin + QStringLiteral("\r\n") + neden
+        + QStringLiteral(" Mirandol ile alınmış bir yedeği (.fbk) seçerek tekrar deneyiniz.\r\nAyrıntı (destek için): ")
+        + aMotorMetni.trimmed();
+}
+
+TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya, const TIlerleme &aIlerleme) : FKaynak(aDosya)
 {
     const QFileInfo bilgi(aDosya);
     if (aDosya.trimmed().isEmpty() || !bilgi.exists() || !bilgi.isFile())
@@ -159,6 +183,13 @@ TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya, const TIlerleme 
     FKlasor = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kalmora-aktarim-XXXXXX")));
     if (!FKlasor->isValid())
         throw Exception(QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(FKlasor->errorString()));
+    // The folder holds the patients' data: a run killed before it is removed
+    // leaves it to the next run or start, which removes it once no process
+    // holds this lock.
+    FSahip = ::open(QFile::encodeName(FKlasor->filePath(QStringLiteral(".sahip"))).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (FSahip >= 0)
+        ::flock(FSahip, LOCK_EX);
     FKopya = FKlasor->filePath(QStringLiteral("eczane.fdb"));
 
     if (bilgi.suffix().compare(QLatin1String("fbk"), Qt::CaseInsensitive) == 0) {
@@ -222,6 +253,8 @@ TFirebirdVeritabani::~TFirebirdVeritabani()
         }
         QSqlDatabase::removeDatabase(FBaglantiAdi);
     }
+    if (FSahip >= 0)
+        ::close(FSahip);
 }
 
 int TFirebirdVeritabani::OdsSurumu(const QString &aFdbDosyasi)
@@ -254,7 +287,7 @@ void TFirebirdVeritabani::Ac()
         const QString why = db.lastError().text();
         if (why.contains(QLatin1String("on-disk structure"), Qt::CaseInsensitive))
             throw Exception(OdsMesaji.arg(OdsSurumu(FKopya)));
-        throw Exception(QStringLiteral("Mirandol veritabanı açılamadı: %1").arg(why));
+        throw Exception(BozukDosyaMesaji(FKaynak, why));
     }
 }
 
@@ -270,9 +303,12 @@ QVariant TFirebirdVeritabani::Deger(const QString &aSql, const QVariantList &aPa
         q.addBindValue(v);
     ok = ok && q.exec();
     if (!ok)
-        throw Exception(QStringLiteral("Mirandol veritabanı okunamadı: %1").arg(q.lastError().text()));
-    if (!q.next())
+        throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text()));
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text()));
         return {};
+    }
     const QVariant v = q.value(0);
     // Short text blobs (RDB$ sources) come as bytes of the connection's UTF-8.
     if (v.typeId() == QMetaType::QByteArray)
@@ -362,7 +398,7 @@ QStringList TFirebirdVeritabani::Tablolar()
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                                "AND RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME")))
-        throw Exception(QStringLiteral("Mirandol tabloları okunamadı: %1").arg(q.lastError().text()));
+        throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text()));
     QStringList list;
     while (q.next())
         list << q.value(0).toString();
@@ -381,7 +417,7 @@ QList<TFbKolon> TFirebirdVeritabani::Kolonlar(const QString &aTablo)
         "WHERE rf.RDB$RELATION_NAME = ? ORDER BY rf.RDB$FIELD_POSITION"));
     q.addBindValue(aTablo);
     if (!q.exec())
-        throw Exception(QStringLiteral("Mirandol tablosunun kolonları okunamadı: %1\r\n%2").arg(aTablo, q.lastError().text()));
+        throw Exception(BozukDosyaMesaji(FKaynak, q.lastError().text(), aTablo));
     QList<TFbKolon> list;
     while (q.next()) {
         TFbKolon k;
@@ -406,7 +442,7 @@ std::unique_ptr<TFirebirdVeritabani::TImlec> TFirebirdVeritabani::Oku(const QStr
     for (const TFbKolon &k : aKolonlar) {
         // Text without a character set: its bytes, decoded as Windows-1254
         // here (the engine would hand them over as if they were UTF-8).
-        if (k.Tur == TFbKolon::TTur::Metin && k.KarakterSetsiz())
+        if (k.Tur == TFbKolon::TTur::Metin && k.BaytOlarakOkunur())
             secim << QStringLiteral("CAST(%1 AS BLOB SUB_TYPE BINARY)").arg(tirnakla(k.Adi));
         else
             secim << tirnakla(k.Adi);
@@ -414,20 +450,57 @@ std::unique_ptr<TFirebirdVeritabani::TImlec> TFirebirdVeritabani::Oku(const QStr
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(secim.join(QStringLiteral(", ")), tirnakla(aTablo));
     if (!aSiralama.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + tirnakla(aSiralama);
-    return std::unique_ptr<TImlec>(new TImlec(Veritabani(), sql, aKolonlar));
+    return std::unique_ptr<TImlec>(new TImlec(Veritabani(), sql, aKolonlar, FKaynak, aTablo));
 }
 
-TFirebirdVeritabani::TImlec::TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar)
-    : FSorgu(std::make_unique<QSqlQuery>(aDb)), FKolonlar(std::move(aKolonlar))
+TFirebirdVeritabani::TImlec::TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar, QString aDosya,
+                                    QString aTablo)
+    : FDosya(std::move(aDosya)), FTablo(std::move(aTablo)), FSorgu(std::make_unique<QSqlQuery>(aDb)),
+      FKolonlar(std::move(aKolonlar))
 {
     FSorgu->setForwardOnly(true);
     // Exact numerics as their decimal text: nothing lost on the way.
     FSorgu->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!FSorgu->exec(aSql))
-        throw Exception(QStringLiteral("Mirandol tablosu okunamadı: %1").arg(FSorgu->lastError().text()));
+        throw Exception(BozukDosyaMesaji(FDosya, FSorgu->lastError().text(), FTablo));
 }
 
-bool TFirebirdVeritabani::TImlec::Next() { return FSorgu->next(); }
+bool TFirebirdVeritabani::TImlec::Next()
+{
+    FDegisen.clear();
+    if (FSorgu->next())
+        return true;
+    // A page the engine cannot read ends the rows with an error, never as
+    // the table's end: a copy cut short there would pass for whole.
+    if (FSorgu->lastError().isValid())
+        throw Exception(BozukDosyaMesaji(FDosya, FSorgu->lastError().text(), FTablo));
+    return false;
+}
+
+QString TFirebirdVeritabani::Windows1254Coz(const QByteArray &aBaytlar, bool *aDegisti)
+{
+    const auto tanimsiz = [](unsigned char b) {
+        return b == 0x00 || b == 0x81 || b == 0x8D || b == 0x8E || b == 0x8F || b == 0x90 || b == 0x9D || b == 0x9E;
+    };
+    bool degisti = false;
+    QString metin;
+    qsizetype bas = 0;
+    for (qsizetype i = 0; i < aBaytlar.size(); ++i) {
+        if (!tanimsiz(static_cast<unsigned char>(aBaytlar.at(i))))
+            continue;
+        metin += TextCodec::fromWindows1254(aBaytlar.mid(bas, i - bas));
+        metin += QChar(QChar::ReplacementCharacter);
+        bas = i + 1;
+        degisti = true;
+    }
+    if (!degisti)
+        metin = TextCodec::fromWindows1254(aBaytlar);
+    else
+        metin += TextCodec::fromWindows1254(aBaytlar.mid(bas));
+    if (aDegisti)
+        *aDegisti = degisti;
+    return metin;
+}
 
 QVariant TFirebirdVeritabani::TImlec::Deger(int aSira) const
 {
@@ -435,15 +508,31 @@ QVariant TFirebirdVeritabani::TImlec::Deger(int aSira) const
     if (v.isNull())
         return v;
     const TFbKolon &k = FKolonlar.at(aSira);
+    const auto baytlar = [&]() -> QVariant {
+        bool degisti = false;
+        const QString metin = Windows1254Coz(v.toByteArray(), &degisti);
+        if (degisti && !FDegisen.contains(aSira))
+            FDegisen << aSira;
+        return metin;
+    };
     switch (k.Tur) {
     case TFbKolon::TTur::Metin:
-        if (k.KarakterSetsiz())
-            return TextCodec::fromWindows1254(v.toByteArray());
+        if (k.BaytOlarakOkunur())
+            return baytlar();
         return v.toString();
-    case TFbKolon::TTur::MetinBlob:
+    case TFbKolon::TTur::MetinBlob: {
         if (k.KarakterSetsiz())
-            return TextCodec::fromWindows1254(v.toByteArray());
-        return QString::fromUtf8(v.toByteArray());
+            return baytlar();
+        // A blob comes through the engine's own conversion, which turns a
+        // byte its code page lacks into a NUL.
+        QString metin = QString::fromUtf8(v.toByteArray());
+        if (metin.contains(QChar(0))) {
+            metin.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+            if (!FDegisen.contains(aSira))
+                FDegisen << aSira;
+        }
+        return metin;
+    }
     default:
         return v;
     }

@@ -22,6 +22,10 @@ struct TFbKolon {
     // the earlier program: read as bytes, decoded here.
     bool KarakterSetsiz() const { return KarakterSeti.isEmpty() || KarakterSeti == QLatin1String("NONE")
                                          || KarakterSeti == QLatin1String("OCTETS"); }
+    // Text whose bytes are read as they are and decoded here: without a
+    // character set, or a declared Windows-1254 column (the engine turns a
+    // byte that code page lacks into a NUL on its way to UTF-8).
+    bool BaytOlarakOkunur() const { return KarakterSetsiz() || KarakterSeti == QLatin1String("WIN1254"); }
 };
 
 // The earlier program's Firebird database, read for the data transfer.
@@ -77,16 +81,30 @@ public:
     class TImlec {
     public:
         bool Next();
+        // A byte Windows-1254 lacks (0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E)
+        // or a NUL comes as U+FFFD; Degistirildi then tells it for that value.
         QVariant Deger(int aSira) const;
+        bool Degistirildi(int aSira) const { return FDegisen.contains(aSira); }
         int KolonSayisi() const { return int(FKolonlar.size()); }
         const QList<TFbKolon> &Kolonlar() const { return FKolonlar; }
 
     private:
         friend class TFirebirdVeritabani;
-        TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar);
+        TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar, QString aDosya, QString aTablo);
+        QString FDosya;
+        QString FTablo;
         std::unique_ptr<class QSqlQuery> FSorgu;
         QList<TFbKolon> FKolonlar;
+        mutable QList<int> FDegisen; // columns of the current row with a byte replaced
     };
+
+    // The Turkish message of a file the engine cannot read: the file, what
+    // is wrong with it, and the engine's own text beside it for support.
+    static QString BozukDosyaMesaji(const QString &aDosya, const QString &aMotorMetni, const QString &aTablo = {});
+
+    // Windows-1254 bytes as text: what the code page defines converted, a
+    // byte it lacks and a NUL replaced by U+FFFD (aDegisti tells whether any was).
+    static QString Windows1254Coz(const QByteArray &aBaytlar, bool *aDegisti = nullptr);
     std::unique_ptr<TImlec> Oku(const QString &aTablo, const QList<TFbKolon> &aKolonlar, const QString &aSiralama);
 
     // A one-off query with bound values on the copy (tests, checks).
@@ -100,6 +118,8 @@ private:
     void Ac();
 
     std::unique_ptr<QTemporaryDir> FKlasor;
+    int FSahip = -1; // the folder's lock (".sahip"), held while the object lives
+    QString FKaynak; // the user's file, as chosen
     QString FKopya;
     QString FBaglantiAdi;
 };

@@ -659,7 +659,7 @@ void TDataAktarim::HastaAktar()
     qint64 n = 0;
     SatirIlerle(0, toplam);
     TPartiYazimi parti(*FManager);
-    TBorcIlacAktarimi borcIlaclar(FDb, *FManager);
+    TBorcIlacAktarimi borcIlaclar(FDb, *FManager, StokHaritasi());
     while (q.next()) {
         FGecerliId = metin(q, "ID");
         service.New();

@@ -183,6 +183,25 @@ void TReceteAktarimi::ReceteleriAktar()
     // The corrections are written after the prescriptions, in one
     // transaction of their own connection: the sales above change the same
     // quantity summaries, which a transaction held open beside them would lock.
+    // The cards by their old ids, read once: a look-up by old id per
+    // prescription and line would scan the tables again and again.
+    const auto harita = [this](const QString &aSql) {
+        QHash<int, int> h;
+        QSqlQuery q = sorgu(F.Db, aSql);
+        while (q.next())
+            if (!h.contains(q.value(0).toInt()))
+                h.insert(q.value(0).toInt(), q.value(1).toInt());
+        return h;
+    };
+    // As the services' look-ups choose: the product, doctor and institution
+    // of the lowest id, the patient of the highest.
+    const QHash<int, int> stoklar = harita(QStringLiteral("SELECT FB_ID, ID FROM STOK WHERE FB_ID > 0 ORDER BY ID"));
+    const QHash<int, int> hastalar = harita(QStringLiteral(
+        "SELECT b.FB_ID, b.ID FROM CARIBASE b JOIN HASTA x ON x.CARI_ID = b.ID WHERE b.FB_ID > 0 ORDER BY b.ID DESC"));
+    const QHash<int, int> doktorlar = harita(QStringLiteral(
+        "SELECT b.FB_ID, b.ID FROM CARIBASE b JOIN DOKTOR x ON x.CARI_ID = b.ID WHERE b.FB_ID > 0 ORDER BY b.ID"));
+    const QHash<int, int> kurumlar = harita(QStringLiteral(
+        "SELECT b.FB_ID, b.ID FROM CARIBASE b JOIN KURUM x ON x.CARI_ID = b.ID WHERE b.FB_ID > 0 ORDER BY b.ID"));
     QList<TStokHareketiDto> duzeltmeler;
     qint64 n = 0;
     if (F.Satir)
@@ -201,10 +220,14 @@ void TReceteAktarimi::ReceteleriAktar()
         s.SetEczaneParametreleri(eczane);
         s.SetProgramParametreleri(program);
         s.SetSkipSaveValidate([](const QString &) { return true; });
-        THasta *hasta = s.HastaService().GetHastaByFBID(tam(r, "HASTAKARTID"));
         // An old id of 0 or -1 is no card: nothing to look for.
-        TDoktor *doktor = tam(r, "DOKTORKARTID") > 0 ? s.GetDoktorByFBID(tam(r, "DOKTORKARTID")) : nullptr;
-        TKurum *kurum = tam(r, "KURUMKARTID") > 0 ? s.GetKurumByFBID(tam(r, "KURUMKARTID")) : nullptr;
+        const auto kart = [&m](const QHash<int, int> &aHarita, int aEskiId, auto *aTur) -> decltype(aTur) {
+            const int id = aEskiId > 0 ? aHarita.value(aEskiId) : 0;
+            return id > 0 ? m.Find<std::remove_pointer_t<decltype(aTur)>>(id) : nullptr;
+        };
+        THasta *hasta = kart(hastalar, tam(r, "HASTAKARTID"), static_cast<THasta *>(nullptr));
+        TDoktor *doktor = kart(doktorlar, tam(r, "DOKTORKARTID"), static_cast<TDoktor *>(nullptr));
+        TKurum *kurum = kart(kurumlar, tam(r, "KURUMKARTID"), static_cast<TKurum *>(nullptr));
         s.New(sftReceteliSatis, true);
         TRecete *e = s.Entity();
         e->SetHasta(hasta);
@@ -286,10 +309,10 @@ void TReceteAktarimi::ReceteleriAktar()
                                            "ORDER BY SH.ID"),
                             {eskiId});
         while (h.next()) {
-            TStok *stok = s.GetStokByFBID(tam(h, "URUNKARTID"));
+            TStok *stok = kart(stoklar, tam(h, "URUNKARTID"), static_cast<TStok *>(nullptr));
             if (!stok)
                 continue; // a product the transfer did not bring
-            TStok *yazilan = tam(h, "RYURUNKARTID") > 0 ? s.GetStokByFBID(tam(h, "RYURUNKARTID")) : nullptr;
+            TStok *yazilan = kart(stoklar, tam(h, "RYURUNKARTID"), static_cast<TStok *>(nullptr));
             TStokHareketiDto d;
             d.FisTipi = sftReceteliSatis;
             d.HareketTipi = shrtCikis;

@@ -19,6 +19,8 @@
 #include "data/Kullanici.h"
 #include "main/ImsGonderim.h"
 #include "main/LorealUrunListesi.h"
+#include "main/GirisIsleri.h"
+#include "transfer/AktarimArtiklari.h"
 #include "db/connection/DeploymentSettings.h"
 #include "edoc/EBelgeEntegratoru.h"
 #include "edoc/EBelgeService.h"
@@ -255,6 +257,19 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // questions, of the L'Oréal product list; the list's sell-out posting
     // starts on the main data module's timer.
     m_registrations << TImsGonderim::Register();
+    // What a killed transfer left (its new database, its copy of the old
+    // file with the patients' data) goes at the start, unless a running
+    // transfer owns it.
+    m_registrations << TGirisIsleri::RegisterArkaPlan(
+        QStringLiteral("AktarimArtiklari"), [](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &) {
+            try {
+                if (const auto ayarlar = TDBConnection::LoadConnectionConfiguration())
+                    for (const QString &giden : TAktarimArtiklari::Temizle(*ayarlar))
+                        qInfo("Yarım kalmış bir aktarımdan kalan silindi: %s", qPrintable(giden));
+            } catch (const std::exception &e) {
+                qWarning("Yarım kalmış aktarımların kalanları silinemedi: %s", e.what());
+            }
+        });
     // The customer-information and product-usage reports to the maker's web API.
     m_registrations << NorvikApiRaporlari::Register();
     // The e-invoice integrators: the registered-user check of the cards and

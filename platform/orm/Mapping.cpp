@@ -122,7 +122,10 @@ Member::~Member() = default;
 
 bool Member::Nullable() const
 {
-    return Type == ColumnType::NullableInteger || Type == ColumnType::Blob || Type == ColumnType::Reference;
+    // A date-time mapped with the attribute "NullDate" keeps the model's
+    // empty date as NULL (a date nobody knows, not a day of 1899).
+    return Type == ColumnType::NullableInteger || Type == ColumnType::Blob || Type == ColumnType::Reference
+        || (Type == ColumnType::DateTime && FindAttribute(QStringLiteral("NullDate")));
 }
 
 const ClassMapping *Member::Target() const { return TargetResolver ? TargetResolver() : nullptr; }

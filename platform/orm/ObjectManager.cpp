@@ -7,6 +7,34 @@
 #include <algorithm>
 #include <unordered_map>
 
+namespace {
+
+using kalmora::orm::ColumnType;
+using kalmora::orm::Entity;
+using kalmora::orm::Member;
+
+// A nullable date-time column: the model's empty date (and an unset one)
+// goes as NULL, NULL comes back as the empty date.
+bool bosTarihNull(const Member &m) { return m.Type == ColumnType::DateTime && m.Nullable(); }
+
+QVariant kolonDegeri(const Member &m, const Entity &e)
+{
+    QVariant v = m.ColumnValue(e);
+    if (bosTarihNull(m)) {
+        const QDateTime t = v.toDateTime();
+        if (!t.isValid() || t == kalmora::orm::EmptyDateTime())
+            return QVariant(QMetaType::fromType<QDateTime>());
+    }
+    return v;
+}
+
+void kolonYukle(const Member &m, Entity &e, const QVariant &v)
+{
+    m.LoadColumn(e, v.isNull() && bosTarihNull(m) ? QVariant(kalmora::orm::EmptyDateTime()) : v);
+}
+
+} // namespace
+
 namespace kalmora::orm {
 namespace detail {
 
@@ -173,7 +201,7 @@ struct ManagerImpl {
                 continue;
             }
             QVariant v = qr.value(s);
-            cc.columns.at(j).member->LoadColumn(*obj, v);
+            kolonYukle(*cc.columns.at(j).member, *obj, v);
             old[j] = std::move(v);
         }
         linkLoaded(*obj, cc);
@@ -392,7 +420,7 @@ struct ManagerImpl {
         QVector<QVariant> values(n);
         for (int j = 0; j < n; ++j)
             if (j != c.idIndex)
-                values[j] = c.columns[j].member->ColumnValue(*obj);
+                values[j] = kolonDegeri(*c.columns[j].member, *obj);
 
         int id = 0;
         try {
@@ -547,7 +575,7 @@ struct ManagerImpl {
             QVector<QVariant> values(n);
             for (int j = 0; j < n; ++j)
                 if (j != c.idIndex)
-                    values[j] = c.columns[j].member->ColumnValue(*obj);
+                    values[j] = kolonDegeri(*c.columns[j].member, *obj);
             rows.append(std::move(values));
         }
 
@@ -634,7 +662,7 @@ struct ManagerImpl {
         const ClassMapping::Cache &c = a->cls->cache();
         QVector<QVariant> cur(c.columns.size());
         for (int j = 0; j < c.columns.size(); ++j)
-            cur[j] = j == c.idIndex ? QVariant(a->id) : c.columns[j].member->ColumnValue(*a->obj);
+            cur[j] = j == c.idIndex ? QVariant(a->id) : kolonDegeri(*c.columns[j].member, *a->obj);
         return cur;
     }
 
@@ -1207,7 +1235,7 @@ struct ManagerImpl {
                             continue;
                         }
                         QVariant v = qr.value(sel);
-                        c.columns[j].member->LoadColumn(*a->obj, v);
+                        kolonYukle(*c.columns[j].member, *a->obj, v);
                         a->old[j] = std::move(v);
                         a->known[j] = true;
                     }
@@ -1516,7 +1544,7 @@ Entity *ObjectManager::Merge(const Entity *object)
         const int sj = src.columnIndex.value(m->Column, -1);
         if (sj < 0)
             continue;
-        const QVariant v = src.columns[sj].member->ColumnValue(*object);
+        const QVariant v = kolonDegeri(*src.columns[sj].member, *object);
         if (!v.isValid())
             continue; // lazy blob not loaded in the copy
         if (m->Kind == MemberKind::Reference) {
@@ -1524,7 +1552,7 @@ Entity *ObjectManager::Merge(const Entity *object)
             if (r.Id() != (v.isNull() ? 0 : v.toInt()))
                 Access::setRef(r, v.isNull() ? 0 : v.toInt(), m->Target(), d->link);
         } else {
-            m->LoadColumn(*held, v);
+            kolonYukle(*m, *held, v);
         }
         if (newer) {
             a->old[j] = v;
@@ -1554,7 +1582,7 @@ Entity *ObjectManager::AttachCopy(const ObjectManager &from, const Entity *objec
     const ClassMapping::Cache &c = src->cls->cache();
     for (int j = 0; j < c.columns.size(); ++j)
         if (src->known.value(j))
-            c.columns[j].member->LoadColumn(*copy, src->old.at(j));
+            kolonYukle(*c.columns[j].member, *copy, src->old.at(j));
     d->linkLoaded(*copy, c);
     Entity *raw = copy.release();
     d->attach(raw, src->cls, src->id, src->old, src->known);

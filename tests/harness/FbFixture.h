@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The earlier program's Firebird database for the transfer tests, built here
 // from the project's own scripts (tests/harness/firebird): the tables as the
@@ -13,6 +14,15 @@ namespace kalmora::test {
 // benchmark are added: aHacim products with 40 movements each and aHacim
 // * 3 / 5 patients. Throws std::runtime_error with isql's text on failure.
 void eskiProgramVeritabani(const QString &aDosya, int aHacim = 0);
+// The same with the rows of further scripts of tests/harness/firebird
+// (file names) after the standard ones.
+void eskiProgramVeritabani(const QString &aDosya, const QStringList &aEkBetikler);
+// The move-over of a pharmacy of the benchmark (about 92,000 old rows over
+// the standard ones): 5,000 products with a purchase, a sale price and every
+// fifth with five expiry batches on hand, 2,000 patients, 300 doctors, 100
+// accounts, 50 institutions, 1,500 balances and 20,000 prescriptions with
+// 48,000 lines, 2,000 of them this month and not invoiced.
+void eskiProgramTasinmaVeritabani(const QString &aDosya);
 // The same through a server ("127.0.0.1/<port>") with SYSDBA's secret;
 // aDosya is the path on the server's side.
 void eskiProgramVeritabaniSunucuda(const QString &aSunucu, const QString &aSifre, const QString &aDosya);

@@ -79,7 +79,8 @@ private slots:
             << QStringList()
             << hepsiBunlarHaric({QStringLiteral("PerakendeBildirimi"), QStringLiteral("FiyatDosyaKontrolu"),
                                  QStringLiteral("AdresListesi"), QStringLiteral("EtkenMaddeListesi"),
-                                 QStringLiteral("RenkliReceteListesi"), QStringLiteral("DovizKurlari")});
+                                 QStringLiteral("RenkliReceteListesi"), QStringLiteral("DovizKurlari"),
+                                 QStringLiteral("AktarimArtiklari")});
         QTest::newRow("service mode, notify by hand, no e-invoices")
             << false << true << true << true << false << int(pobManuelBildir) << int(efktKullanilmayacak)
             << QStringList()

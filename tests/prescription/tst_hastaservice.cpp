@@ -100,10 +100,28 @@ private Q_SLOTS:
         s.Entity()->SetEvlilikTarihi(editorBos);
         s.Entity()->SetOzelTarih(editorBos);
         s.Save();
-        const QDateTime kayitli =
-            d.Value(QStringLiteral("SELECT DOGUM_TARIHI FROM HASTA WHERE CARI_ID = ?"), {s.Entity()->Id()}).toDateTime();
-        QCOMPARE(kayitli.date(), Tools::EmptyDate());
+        // No date is stored as none (NULL), never as a day of 1899.
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM HASTA WHERE CARI_ID = ? AND DOGUM_TARIHI IS NULL "
+                                        "AND EVLILIK_TARIHI IS NULL AND OZEL_TARIH IS NULL"),
+                         {s.Entity()->Id()})
+                     .toInt(),
+                 1);
         QCOMPARE(s.Entity()->OzelTarih().date(), Tools::EmptyDate());
+        // Read again it is the model's empty date, and stays none when the
+        // card is saved again.
+        const int id = s.Entity()->Id();
+        d.manager->Clear();
+        THastaService t(*d.manager);
+        THasta *h = t.GetById(id);
+        QVERIFY(h);
+        QCOMPARE(h->DogumTarihi().date(), Tools::EmptyDate());
+        h->SetNotlar(QByteArray("yeni not"));
+        t.Save(h);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM HASTA WHERE CARI_ID = ? AND DOGUM_TARIHI IS NULL"), {id}).toInt(), 1);
+        h->SetDogumTarihi(QDateTime(QDate(1980, 5, 6), QTime(0, 0)));
+        t.Save(h);
+        QCOMPARE(d.Value(QStringLiteral("SELECT DOGUM_TARIHI::date FROM HASTA WHERE CARI_ID = ?"), {id}).toDate(),
+                 QDate(1980, 5, 6));
     }
 
     void historyList_data()

@@ -150,6 +150,104 @@ private Q_SLOTS:
         QVERIFY(!w->SeriHareketiVarMiFast(stok, tuhaf, sftAlisFaturasi));
     }
 
+    // A row without a serial number is a batch: found again only by its lot
+    // and expiry, so two batches of one product keep their own dates. A
+    // serial is the pack whatever its lot says.
+    void batchRowsStayApart_data()
+    {
+        QTest::addColumn<QString>("seri1");
+        QTest::addColumn<QString>("parti1");
+        QTest::addColumn<QDate>("miad1");
+        QTest::addColumn<QString>("seri2");
+        QTest::addColumn<QString>("parti2");
+        QTest::addColumn<QDate>("miad2");
+        QTest::addColumn<int>("satirlar");
+        const QDate subat(2026, 2, 23), haziran(2026, 6, 24);
+        QTest::newRow("two expiry-only batches") << QString() << QString() << subat << QString() << QString() << haziran << 2;
+        QTest::newRow("two lot-only batches") << QString() << QStringLiteral("L1") << QDate() << QString()
+                                              << QStringLiteral("L2") << QDate() << 2;
+        QTest::newRow("one lot, two expiries") << QString() << QStringLiteral("L1") << subat << QString()
+                                               << QStringLiteral("L1") << haziran << 2;
+        QTest::newRow("one expiry batch twice") << QString() << QString() << subat << QString() << QString() << subat << 1;
+        QTest::newRow("one serial, other lot") << QStringLiteral("S7") << QStringLiteral("L1") << subat
+                                               << QStringLiteral("S7") << QStringLiteral("L2") << haziran << 1;
+    }
+    void batchRowsStayApart()
+    {
+        QFETCH(QString, seri1);
+        QFETCH(QString, parti1);
+        QFETCH(QDate, miad1);
+        QFETCH(QString, seri2);
+        QFETCH(QString, parti2);
+        QFETCH(QDate, miad2);
+        QFETCH(int, satirlar);
+        const auto miadlar = [&](int stok) {
+            QStringList r;
+            QSqlQuery q = kalmora::test::run(d.db, QStringLiteral("SELECT MIAD_TARIHI::date, PARTI_NO FROM SERI_MIAD "
+                                                                  "WHERE STOK_ID = ? ORDER BY ID"),
+                                             {stok});
+            while (q.next())
+                r << q.value(0).toDate().toString(Qt::ISODate) + u'/' + q.value(1).toString();
+            return r;
+        };
+        const auto metin = [](const QDate &m, const QString &p) {
+            return (m.isValid() ? m : QDate(1899, 12, 30)).toString(Qt::ISODate) + u'/' + p;
+        };
+        const QStringList beklenen = satirlar == 2 ? QStringList{metin(miad1, parti1), metin(miad2, parti2)}
+                                                   : QStringList{metin(miad1, parti1)};
+
+        // One by one.
+        const int tek = urun();
+        const int a = w->AddSeriMiadFast(tek, QStringLiteral("B"), seri1, parti1, miad1);
+        const int b = w->AddSeriMiadFast(tek, QStringLiteral("B"), seri2, parti2, miad2);
+        QCOMPARE(a == b, satirlar == 1);
+        QCOMPARE(miadlar(tek), beklenen);
+
+        // In one batch, and again in a second batch: found, not made again.
+        const int toplu = urun();
+        const int fis = d.Fis(sftHizliStokGirisi, at(2026, 5, 3));
+        std::vector<TStokFisFastWriter::TSatir> s(1);
+        s[0].Hareket = satir(toplu, sftHizliStokGirisi, shrtGiris, 2);
+        s[0].Seriler = {{QStringLiteral("B"), seri1, parti1, miad1}, {QStringLiteral("B"), seri2, parti2, miad2}};
+        w->AddStokHareketleriFast(fis, s);
+        QCOMPARE(miadlar(toplu), beklenen);
+        w->AddStokHareketleriFast(fis, s);
+        QCOMPARE(miadlar(toplu), beklenen);
+        QCOMPARE(say(QStringLiteral("SELECT COUNT(*) FROM SERI_MIAD_HAREKET x JOIN SERI_MIAD m ON m.ID = x.SERI_MIAD_ID "
+                                    "WHERE m.STOK_ID = ?"),
+                     {toplu}),
+                 4);
+        QVERIFY(d.OzetDogru());
+    }
+
+    // A carry-over's rows are each their own, even two alike.
+    void newRowsNeverFound()
+    {
+        const int stok = urun();
+        const int fis = d.Fis(sftHizliStokGirisi, at(2026, 5, 4));
+        const int sh = w->AddStokHareketFast(fis, satir(stok, sftHizliStokGirisi, shrtGiris, 3));
+        std::vector<TStokFisFastWriter::TYeniSeri> yeni(3);
+        for (auto &y : yeni) {
+            y.StokId = stok;
+            y.StokHareketId = sh;
+            y.Barkod = QStringLiteral("B'1");
+            y.MiadTarihi = QDate(2026, 2, 23);
+            y.IsMiad = true;
+        }
+        yeni[2].PartiNo = QStringLiteral("L'9");
+        yeni[2].IsGecici = true;
+        w->AddYeniSeriMiadlarFast(yeni, shrtGiris, sftHizliStokGirisi);
+        w->AddYeniSeriMiadlarFast({}, shrtGiris, sftHizliStokGirisi);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(m.PARTI_NO || ':' || m.IS_MIAD || m.IS_GECICI || ':' || m.SON_DURUMU "
+                                        "|| ':' || m.SON_HAREKET_BOLUMU || ':' || m.MIAD_TARIHI::date, ',' ORDER BY m.ID) "
+                                        "FROM SERI_MIAD m JOIN SERI_MIAD_HAREKET x ON x.SERI_MIAD_ID = m.ID "
+                                        "WHERE m.STOK_ID = ? AND x.STOK_HAREKET_ID = ? AND x.HAREKET_TIPI = 1"),
+                         {stok, sh})
+                     .toString(),
+                 QStringLiteral(":TF:1:11:2026-02-23,:TF:1:11:2026-02-23,L'9:TT:1:11:2026-02-23"));
+        QVERIFY(d.OzetDogru());
+    }
+
     // The batch writes what the one-by-one operations write.
     void batchMatchesSingleWrites()
     {

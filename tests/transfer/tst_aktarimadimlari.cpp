@@ -121,8 +121,12 @@ private slots:
         QVERIFY(a.Log().filter(QStringLiteral("Başlangıç")).size() == 1);
         QVERIFY(a.Log().last().endsWith(QStringLiteral("Bitiş")));
 
-        // Users: the set-up's own user and the three old ones.
-        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM KULLANICI")).toInt(), 4);
+        // Users: the three old ones; the new database's initial user (no
+        // password, every right) does not stay in a database users came into.
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM KULLANICI")).toInt(), 3);
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM KULLANICI WHERE KOD = ?"), {TDBFeeder::IlkKullaniciKodu}).toInt(), 0);
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM YETKI y LEFT JOIN KULLANICI k ON k.ID = y.KULLANICI_ID "
+                                        "WHERE y.KULLANICI_ID IS NOT NULL AND k.ID IS NULL")).toInt(), 0);
         QCOMPARE(a.KullaniciDictionary().size(), 3);
         QCOMPARE(h.deger(QStringLiteral("SELECT r.ADI FROM KULLANICI k JOIN ROL r ON r.ID = k.ROL_ID WHERE k.KOD = 'ADMIN'")).toString(),
                  QStringLiteral("Süper Kullanıcı"));
@@ -272,7 +276,7 @@ private slots:
             QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM KULLANICI")).toInt(), 2);
         } else {
             QVERIFY2(log.contains(QStringLiteral("StokGruplariniAktar")), qPrintable(log));
-            QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM KULLANICI")).toInt(), 4);
+            QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM KULLANICI")).toInt(), 3);
         }
         QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_URUN_GRUBU WHERE ADI = 'KOZMETİK'")).toInt(), 0);
 

@@ -111,6 +111,60 @@ private slots:
         QCOMPARE(kabulEdildi, kabul);
     }
 
+    // A damaged file is refused, never read as if whole: the message names
+    // the file, says in Turkish what is wrong and gives the engine's text
+    // beside it.
+    void hasarliDosya_data()
+    {
+        QTest::addColumn<double>("bas");
+        QTest::addColumn<double>("son");
+        QTest::addColumn<bool>("kes");
+        QTest::newRow("yarıda kesilmiş") << 0.3 << 1.0 << true;
+        QTest::newRow("sayfaları silinmiş") << 0.1 << 0.9 << false;
+    }
+    void hasarliDosya()
+    {
+        QFETCH(double, bas);
+        QFETCH(double, son);
+        QFETCH(bool, kes);
+        const QString yol = kopya(QStringLiteral("hasarli.fdb"));
+        {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 boy = f.size();
+            // Whole pages of 8 KiB, the header page kept.
+            const qint64 a = std::max<qint64>(1, qint64(boy * bas) / 8192) * 8192;
+            const qint64 b = qint64(boy * son) / 8192 * 8192;
+            if (kes) {
+                QVERIFY(f.resize(a));
+            } else {
+                f.seek(a);
+                f.write(QByteArray(b - a, '\0'));
+            }
+        }
+        QString mesaj;
+        try {
+            TFirebirdVeritabani fb(yol);
+            for (const QString &t : fb.Tablolar()) {
+                const QList<TFbKolon> kolonlar = fb.Kolonlar(t);
+                const auto imlec = fb.Oku(t, kolonlar, kolonlar.value(0).Adi);
+                while (imlec->Next())
+                    for (int i = 0; i < imlec->KolonSayisi(); ++i)
+                        imlec->Deger(i);
+            }
+        } catch (const Exception &e) {
+            mesaj = e.Message();
+        }
+        QVERIFY2(!mesaj.isEmpty(), "a damaged file was read as whole");
+        QVERIFY2(mesaj.startsWith(QStringLiteral("Mirandol veritabanı okunamadı: ") + QDir::toNativeSeparators(yol)),
+                 qPrintable(mesaj));
+        const QStringList satirlar = mesaj.split(QStringLiteral("\r\n"));
+        QCOMPARE(satirlar.size(), 3);
+        QVERIFY2(satirlar.at(1).contains(QStringLiteral("(.fbk)")), qPrintable(mesaj));
+        QVERIFY2(satirlar.at(2).startsWith(QStringLiteral("Ayrıntı (destek için): ")) && satirlar.at(2).size() > 24,
+                 qPrintable(mesaj));
+    }
+
     // Files that cannot be read give a Turkish message and nothing else.
     void kotuDosya_data()
     {

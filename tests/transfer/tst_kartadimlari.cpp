@@ -158,10 +158,10 @@ private slots:
               QStringLiteral("Perakende:Perakende Carisi:Perakende:1298764574444:-1:%1").arg(int(chtDiger)));
         satir("depo: kırpılmış kod, cep, tarih, grup, adres",
               "SELECT b.KOD || ':' || c.YETKILI || ':' || c.HESAP_TIPI || ':' || c.GSM || ':' || c.KREDI_LIMITI || ':' || c.ISKONTO "
-              "|| ':' || c.VERESIYE || ':' || c.DOGUM_TARIHI::date || ':' || g.ACIKLAMA || ':' || c.EMAIL || ':' || s.ACIKLAMA "
+              "|| ':' || c.VERESIYE || ':' || coalesce(c.DOGUM_TARIHI::date::text, 'yok') || ':' || g.ACIKLAMA || ':' || c.EMAIL || ':' || s.ACIKLAMA "
               "|| ':' || i.ACIKLAMA FROM CARI c JOIN CARIBASE b ON b.ID = c.CARI_ID LEFT JOIN GRUP g ON g.ID = c.OZEL_GRUP_1_ID "
               "LEFT JOIN GRUP s ON s.ID = c.SEHIR_ID LEFT JOIN GRUP i ON i.ID = c.ILCE_ID WHERE b.FB_ID = 8",
-              QStringLiteral("C002:ALİ BEY:%1:05321112233:15000.5:2.5:T:1899-12-30:ANLAŞMALI:depo@ornek.com.tr:İSTANBUL:KADIKÖY")
+              QStringLiteral("C002:ALİ BEY:%1:05321112233:15000.5:2.5:T:yok:ANLAŞMALI:depo@ornek.com.tr:İSTANBUL:KADIKÖY")
                   .arg(int(chtDepolar)));
         satir("depo şubeleri",
               "SELECT string_agg(s.ADI || ':' || s.GLN, ',' ORDER BY s.ADI) FROM CARI_SUBE s JOIN CARIBASE b ON b.ID = s.CARI_CARI_ID "

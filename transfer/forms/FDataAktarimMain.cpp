@@ -4,12 +4,15 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/YetkiManager.h"
+#include "transfer/AktarimArtiklari.h"
 #include "transfer/DataAktarim.h"
 #include "transfer/DataAktarimCalistirici.h"
 #include "db/PgArchive.h"
 #include "transfer/FirebirdVeritabani.h"
 
 #include <QCloseEvent>
+#include <QLocale>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -111,6 +114,21 @@ TFDataAktarimMain::TFDataAktarimMain(const TConnectionConfiguration &aAyarlar, c
     gostergeGrubu(QStringLiteral("Mirandol Veri Kontrolü"), lblFirebirdTable, pbFirebirdInfo, pbFirebirdTotal);
     gostergeGrubu(QStringLiteral("Kalmora Veri Aktarımı"), lblSQLTable, pbSQLInfo, pbSQLTotal);
 
+    auto *grpEski = new QGroupBox(QStringLiteral("Saklanan Eski Veritabanları"), this);
+    auto *eskiSatir = new QVBoxLayout(grpEski);
+    tvEskiKopyalar = new QTreeWidget(grpEski);
+    tvEskiKopyalar->setHeaderLabels({QStringLiteral("Veritabanı"), QStringLiteral("Tarih"), QStringLiteral("Boyut")});
+    tvEskiKopyalar->setRootIsDecorated(false);
+    tvEskiKopyalar->setSelectionMode(QAbstractItemView::SingleSelection);
+    btnEskiKopyaSil = new QPushButton(QStringLiteral("Seçili Veritabanını Sil"), grpEski);
+    btnEskiKopyaSil->setEnabled(false);
+    eskiSatir->addWidget(tvEskiKopyalar);
+    eskiSatir->addWidget(btnEskiKopyaSil, 0, Qt::AlignRight);
+    ana->addWidget(grpEski);
+    connect(tvEskiKopyalar, &QTreeWidget::itemSelectionChanged, this,
+            [this] { btnEskiKopyaSil->setEnabled(!Calisiyor() && !tvEskiKopyalar->selectedItems().isEmpty()); });
+    connect(btnEskiKopyaSil, &QPushButton::clicked, this, &TFDataAktarimMain::EskiKopyaSil);
+
     auto *dugmeler = new QHBoxLayout;
     btnStart = new QPushButton(QStringLiteral("Aktar"), this);
     btnDurdur = new QPushButton(QStringLiteral("Durdur"), this);
@@ -143,6 +161,62 @@ TFDataAktarimMain::TFDataAktarimMain(const TConnectionConfiguration &aAyarlar, c
     if (!aFirebirdDosyasi.isEmpty() && QFileInfo::exists(aFirebirdDosyasi))
         bedFirebirdData->setText(aFirebirdDosyasi);
     CheckFirebirdDatabase();
+    EskiKopyalariYukle();
+}
+
+void TFDataAktarimMain::EskiKopyalariYukle()
+{
+    tvEskiKopyalar->clear();
+    btnEskiKopyaSil->setEnabled(false);
+    QList<TAktarimArtiklari::TEskiKopya> list;
+    try {
+        list = TAktarimArtiklari::EskiKopyalar(FAyarlar);
+    } catch (const std::exception &e) {
+        qWarning("Eski veritabanı kopyaları okunamadı: %s", e.what());
+        return;
+    }
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    for (const TAktarimArtiklari::TEskiKopya &k : std::as_const(list)) {
+        auto *satir = new QTreeWidgetItem(tvEskiKopyalar);
+        satir->setText(0, k.Ad);
+        satir->setText(1, k.Tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        satir->setText(2, QStringLiteral("%1 MB").arg(turkce.toString(double(k.Boyut) / (1024.0 * 1024.0), 'f', 1)));
+        satir->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int i = 0; i < tvEskiKopyalar->columnCount(); ++i)
+        tvEskiKopyalar->resizeColumnToContents(i);
+}
+
+void TFDataAktarimMain::EskiKopyaSil()
+{
+    const QList<QTreeWidgetItem *> secili = tvEskiKopyalar->selectedItems();
+    if (Calisiyor() || secili.isEmpty())
+        return;
+    const QString ad = secili.first()->text(0);
+    if (!sor(this, QMessageBox::Warning, QStringLiteral("Onay"),
+             QStringLiteral("\"%1\" (%2, %3) eski veritabanı silinecek. Bu işlem geri alınamaz.\r\nOnaylıyor musunuz?")
+                 .arg(ad, secili.first()->text(1), secili.first()->text(2))))
+        return;
+    btnEskiKopyaSil->setEnabled(false);
+    // Dropping a large database waits for the server: in a thread of its own.
+    auto hata = std::make_shared<QString>();
+    const TConnectionConfiguration ayarlar = FAyarlar;
+    QThread *t = QThread::create([ayarlar, ad, hata] {
+        try {
+            TAktarimArtiklari::EskiKopyaSil(ayarlar, ad);
+        } catch (const std::exception &e) {
+            *hata = hataMetni(e);
+        }
+    });
+    FTemizlikler << t;
+    connect(t, &QThread::finished, this, [this, t, hata] {
+        FTemizlikler.removeOne(t);
+        t->deleteLater();
+        EskiKopyalariYukle();
+        if (!hata->isEmpty())
+            bildir(this, QMessageBox::Critical, QStringLiteral("Hata"), *hata);
+    });
+    t->start();
 }
 
 TFDataAktarimMain::~TFDataAktarimMain()
@@ -253,6 +327,7 @@ void TFDataAktarimMain::Kontrollar(bool aEtkin)
     cbStokUrunGrubu->setEnabled(aEtkin && FUyumlu);
     bedFirebirdData->setEnabled(aEtkin);
     btnFirebirdSec->setEnabled(aEtkin);
+    btnEskiKopyaSil->setEnabled(aEtkin && !tvEskiKopyalar->selectedItems().isEmpty());
     btnDurdur->setEnabled(!aEtkin);
 }
 
@@ -412,7 +487,7 @@ void TFDataAktarimMain::CalismaBitti(bool aBasarili, const QString &aMesaj, cons
     if (!aSorunlular.isEmpty()) {
         QSaveFile f(FSorunluDosyasi);
         if (f.open(QIODevice::WriteOnly)) {
-            f.write(aSorunlular.join(QString()).toUtf8());
+            f.write(TDataAktarim::SorunListesiMetni(aSorunlular));
             f.commit();
         }
         bildir(this, QMessageBox::Information, QStringLiteral("İşlem Tamamlandı."),

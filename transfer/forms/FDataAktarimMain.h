@@ -18,6 +18,7 @@ class QPushButton;
 class QThread;
 class QTimer;
 class QToolButton;
+class QTreeWidget;
 class TDataAktarim;
 
 // "Kalmora Veri Aktarımı": the earlier program's database chosen and
@@ -55,6 +56,10 @@ public:
     QPushButton *btnStart = nullptr;
     QPushButton *btnDurdur = nullptr;
     QPushButton *btnClose = nullptr;
+    // The program's databases kept by earlier transfers, and the button that
+    // drops the chosen one after asking.
+    QTreeWidget *tvEskiKopyalar = nullptr;
+    QPushButton *btnEskiKopyaSil = nullptr;
 
 public slots:
     // Checks the chosen file again (in the worker).
@@ -74,6 +79,8 @@ private:
     };
 
     void FirebirdSec();
+    void EskiKopyalariYukle();
+    void EskiKopyaSil();
     void btnStartClick();
     void Yenile();
     void Kontrollar(bool aEtkin);

@@ -1,7 +1,8 @@
 // The transfer window headless: the check fills the groups, "Aktar" asks
 // twice and runs in the worker while the gauges move and closing is refused;
 // "Durdur" ends the run with the program's database as it was; a run to
-// its end closes the window with the OK result.
+// its end closes the window with the OK result; the databases earlier runs
+// kept are listed and one goes on the user's word.
 
 #include "data/AppManager.h"
 #include "transfer/forms/FDataAktarimMain.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using kalmora::test::TDialogGuard;
@@ -67,6 +69,51 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Kalmora Veri Aktarımı"));
         QVERIFY(w.bedFirebirdData->text().isEmpty());
         QVERIFY(!w.btnStart->isEnabled());
+    }
+
+    void eskiKopyalar()
+    {
+        const QString eski = FAd.left(40) + QStringLiteral("_eski_20260102030405");
+        const auto postgres = [](const QString &aSql) {
+            QVariant v;
+            {
+                QSqlDatabase db = kalmora::test::connect(QStringLiteral("postgres"), QStringLiteral("pg"));
+                v = kalmora::test::scalar(db, aSql);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("pg"));
+            return v;
+        };
+        postgres(QStringLiteral("CREATE DATABASE \"%1\"").arg(eski));
+        TFDataAktarimMain w(kalmora::test::clusterSettings(FAd), FEski);
+        w.show();
+        QCOMPARE(w.tvEskiKopyalar->headerItem()->text(0), QStringLiteral("Veritabanı"));
+        QCOMPARE(w.tvEskiKopyalar->topLevelItemCount(), 1);
+        QTreeWidgetItem *satir = w.tvEskiKopyalar->topLevelItem(0);
+        QCOMPARE(satir->text(0), eski);
+        QCOMPARE(satir->text(1), QStringLiteral("02.01.2026 03:04"));
+        QVERIFY2(satir->text(2).endsWith(QStringLiteral(" MB")) && satir->text(2).contains(u','), qPrintable(satir->text(2)));
+        QVERIFY(!w.btnEskiKopyaSil->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(w.btnStart->isEnabled(), 20000);
+
+        // Refused: nothing goes.
+        w.tvEskiKopyalar->setCurrentItem(satir);
+        QVERIFY(w.btnEskiKopyaSil->isEnabled());
+        TDialogGuard::instance().expect({QStringLiteral("Onay"), eski, [](QWidget *d) {
+                                             QVERIFY(kalmora::test::pressDialogButton(d, QStringLiteral("Hayır")));
+                                         }});
+        QTest::mouseClick(w.btnEskiKopyaSil, Qt::LeftButton);
+        QCOMPARE(w.tvEskiKopyalar->topLevelItemCount(), 1);
+        QCOMPARE(postgres(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(eski)).toInt(), 1);
+
+        // Confirmed: the database goes and leaves the list.
+        TDialogGuard::instance().expect({QStringLiteral("Onay"), QStringLiteral("Bu işlem geri alınamaz"), [](QWidget *d) {
+                                             QVERIFY(kalmora::test::pressDialogButton(d, QStringLiteral("Evet")));
+                                         }});
+        QTest::mouseClick(w.btnEskiKopyaSil, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.tvEskiKopyalar->topLevelItemCount(), 0, 30000);
+        QCOMPARE(postgres(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(eski)).toInt(), 0);
+        QVERIFY(!w.Temizleniyor());
     }
 
     void durdur()
@@ -130,7 +177,10 @@ private slots:
         QVERIFY(QFileInfo::exists(w.LogDosyasi()));
         QFile sorunlu(w.SorunluBorcIlaclarDosyasi());
         QVERIFY(sorunlu.open(QIODevice::ReadOnly));
-        QVERIFY(sorunlu.readAll().contains("Hatalı Miktar: 3"));
+        // Every line of the problem file ends in CR LF.
+        const QByteArray sorunlar = sorunlu.readAll();
+        QVERIFY(sorunlar.contains("Hatalı Miktar: 3\r\n"));
+        QCOMPARE(sorunlar.count('\r'), sorunlar.count("\r\n"));
     }
 };
 
