@@ -109,9 +109,12 @@ case "${1:-}" in
         build
         # Without root the machine-wide data folder is out of reach: the
         # local cluster then lives in the user's own data folder.
+        # The key file is named too: an installation's /etc/kalmora file
+        # fills only what this one lacks, and its per-user key would not open
+        # the secrets this cluster was made with.
         if [ "$(id -u)" -ne 0 ] && [ ! -f "$BUILD/app/kalmora-deployment.ini" ]; then
-            printf '[Database]\nDataFolder=%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/kalmora/KalmoraData" \
-                >"$BUILD/app/kalmora-deployment.ini"
+            printf '[Database]\nDataFolder=%s\nMachineKeyFile=machine.key\n' \
+                "${XDG_DATA_HOME:-$HOME/.local/share}/kalmora/KalmoraData" >"$BUILD/app/kalmora-deployment.ini"
         fi
         instance_secret
         # The local database with the sample records (doctors, accounts,
