@@ -12,7 +12,8 @@
 #   ./dev.sh buildtime  clean build without the compiler cache into build-clean/,
 #                    then its CPU time, slowest files and library size (bench/buildtime.sh)
 #   ./dev.sh deb     the Debian package of a release tree (static libraries) in
-#                    build-deb/, written to build-deb/paket/kalmora_<version>_amd64.deb
+#                    build-deb/, written to build-deb/paket/kalmora_<version>_amd64.deb;
+#                    needs KALMORA_RELEASE_PUBLIC_KEY (or KALMORA_TEST_PACKAGE=1)
 set -euo pipefail
 cd "$(dirname "$0")"
 BUILD=${KALMORA_BUILD_DIR:-build}
@@ -135,9 +136,12 @@ case "${1:-}" in
         build
         # Without root the machine-wide data folder is out of reach: the
         # local cluster then lives in the user's own data folder.
+        # The key file is named too: an installation's /etc/kalmora file
+        # fills only what this one lacks, and its per-user key would not open
+        # the secrets this cluster was made with.
         if [ "$(id -u)" -ne 0 ] && [ ! -f "$BUILD/app/kalmora-deployment.ini" ]; then
-            printf '[Database]\nDataFolder=%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/kalmora/KalmoraData" \
-                >"$BUILD/app/kalmora-deployment.ini"
+            printf '[Database]\nDataFolder=%s\nMachineKeyFile=machine.key\n' \
+                "${XDG_DATA_HOME:-$HOME/.local/share}/kalmora/KalmoraData" >"$BUILD/app/kalmora-deployment.ini"
         fi
         instance_secret
         # The local database with the sample records (doctors, accounts,
@@ -151,10 +155,19 @@ case "${1:-}" in
         ;;
     sanitize) sanitize ;;
     deb)
+        # The publisher's public key (deploy/README.md): without it every
+        # update would be refused, so only a package marked as a test one is
+        # built without.
+        key=${KALMORA_RELEASE_PUBLIC_KEY:-}
+        if [ -z "$key" ] && [ "${KALMORA_TEST_PACKAGE:-}" != 1 ]; then
+            echo "dev.sh deb: KALMORA_RELEASE_PUBLIC_KEY is not set (the publisher's public key, see deploy/README.md);" >&2
+            echo "            KALMORA_TEST_PACKAGE=1 builds a test package that refuses every update." >&2
+            exit 2
+        fi
         # A release tree of its own, so the everyday build/ keeps its objects.
         dir=${KALMORA_DEB_DIR:-build-deb}
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_DEV_BUILD=OFF \
-            -DKALMORA_DEBUG_INFO=none >/dev/null
+            -DKALMORA_DEBUG_INFO=none -DKALMORA_RELEASE_PUBLIC_KEY="$key" >/dev/null
         cmake --build "$dir" -j "${KALMORA_JOBS:-$(nproc)}" \
             --target Kalmora kalmora-updater kalmora-cluster KalmoraXls kalmora_package_changelog \
             -- -l "$(( $(nproc) + 2 ))"

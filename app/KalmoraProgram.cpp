@@ -7,6 +7,7 @@
 #include "common/web/PortalProfili.h"
 #include "data/AppManager.h"
 #include "db/DM.h"
+#include "db/DBConnectionChecks.h"
 #include "db/connection/DBConnection.h"
 #include "db/forms/FBaglantiAyarlari.h"
 #include "main/KullaniciKilidi.h"
@@ -74,6 +75,16 @@ TFMain *TKalmoraProgram::Start()
     TFSplash::ShowSplash();
     // The window stack's messages and questions from the first step on.
     THookRegistrations pencereler = kalmora::app::TWiring::InstallWindowStack();
+
+    // A user outside the installation's group can do nothing with it: told
+    // first, and only that (not the agreement, the updater or the connection).
+    if (const QString problem = TDBConnectionChecks::ServiceGroupProblem(app.ApplicationPath()); !problem.isEmpty()) {
+        Step("ServiceGroup");
+        Tools::MessageDialog(QStringLiteral("Hata"), problem);
+        pencereler.Reset();
+        TFSplash::CloseSplash();
+        return nullptr;
+    }
 
     // An installed program's first start on this computer: the end-user
     // agreement, accepted once for the computer.

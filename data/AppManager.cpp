@@ -1,5 +1,7 @@
 #include "data/AppManager.h"
 
+#include "common/OzelDosya.h"
+
 #include "common/ApplicationExceptions.h"
 #include "common/IEczaneParametreProvider.h"
 #include "common/ToolsText.h"
@@ -126,9 +128,14 @@ TAppManager::TAppManager(const QString &aApplicationPath, const QStringList &aAr
             FMedulaKullaniciKodu = argument.mid(6);
     FAktifUserFileName.clear();
     FAktifUserFileHandle = -1;
+    // The installed program's data folder is its group's (setgid): what any
+    // member makes there, the others may change too (secrets are made 0600
+    // on their own).
+    if (!FDataPath.isEmpty() && Tools::GrupKlasorunde(FDataPath + QStringLiteral("Info")))
+        ::umask(S_IWOTH);
     // A folder that cannot be made is not reported: the program runs on without it.
-    QDir().mkpath(DataPath() + QStringLiteral("Info"));
-    QDir().mkpath(FApplicationUpgradePath);
+    Tools::GrupKlasoru(DataPath() + QStringLiteral("Info"));
+    Tools::GrupKlasoru(FApplicationUpgradePath);
 }
 
 TAppManager::~TAppManager()

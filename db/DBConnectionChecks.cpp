@@ -223,17 +223,40 @@ QString TDBConnectionChecks::ServiceClusterProblem(const QString &aFolder, int a
     return {};
 }
 
-void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing)
+QString TDBConnectionChecks::ServiceGroupProblem(bool aInstalledProgram, bool aServiceInstalled, const QString &aUser,
+                                                 bool aMemberOfGroup)
+{
+    if (!aInstalledProgram || !aServiceInstalled || aMemberOfGroup)
+        return {};
+    return ServiceClusterProblem(kServiceCluster, 5432, aUser, false);
+}
+
+QString TDBConnectionChecks::ServiceGroupProblem(const QString &aApplicationPath)
+{
+    const bool installed = QDir::cleanPath(aApplicationPath).startsWith(QStringLiteral("/usr/"));
+    return ServiceGroupProblem(installed, QFileInfo::exists(kServiceUnit), serviceClusterUser(),
+                               ::geteuid() == 0 || memberOfServiceGroup());
+}
+
+QString TDBConnectionChecks::InstallationCluster()
+{
+    if (DeploymentSettings::Value(QStringLiteral("DefaultInstancePassword")).isEmpty())
+        return {};
+    const QString folder = QDir::cleanPath(DeploymentSettings::DataFolder() + u'/' + kInstanceName);
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+QString TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing)
 {
     const QString folder = LocalClusterFolder(settings);
     if (folder.isEmpty())
-        return;
+        return {};
     const TServerEndpoint endpoint = TConnectionConfiguration::ResolveServer(settings.ServerAddress());
     if (folder == kServiceCluster && QFileInfo::exists(kServiceUnit)) {
         const QString problem = ServiceClusterProblem(folder, endpoint.Port, serviceClusterUser(), memberOfServiceGroup());
         if (!problem.isEmpty())
             throw Exception(problem);
-        return;
+        return {};
     }
     using kalmora::platform::LocalCluster;
     const MachineProtection protection;
@@ -254,8 +277,14 @@ void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &sett
         if (state == LocalCluster::State::Stopped)
             cluster.start(60000);
         std::optional<QString> secret;
+        QString keyProblem;
         try {
             secret = TLocalServerSecret::Load(folder, protection);
+        } catch (const EMachineKey &e) {
+            // Needed only to add a missing login or mend its password: said
+            // when the login is refused, in place of a wrong-login message.
+            keyProblem = e.Message();
+            qWarning("%s", qPrintable(keyProblem));
         } catch (const Exception &e) {
             // Needed only to add a missing login; the login check that follows
             // tells the user when one is missing.
@@ -266,6 +295,7 @@ void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &sett
         // forced on the login.
         if (secret)
             cluster.ensureLogin(*secret, loginOf(settings), settings.Password(), settings.IsKalmoraInstance());
+        return keyProblem;
     } catch (const kalmora::platform::DbServerError &e) {
         throw Exception(e.message());
     }
@@ -274,8 +304,9 @@ void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &sett
 TDBConnectionResult TDBConnectionChecks::CheckDatabaseConnection(const TConnectionConfiguration &settings)
 {
     try {
+        QString keyProblem;
         try {
-            EnsureLocalServer(settings, TAppManager::GetInstance().IsInSetupMode());
+            keyProblem = EnsureLocalServer(settings, TAppManager::GetInstance().IsInSetupMode());
         } catch (const Exception &e) {
             // The server's own words: why it could not be started.
             showError(e.Message());
@@ -287,9 +318,15 @@ TDBConnectionResult TDBConnectionChecks::CheckDatabaseConnection(const TConnecti
             c->Connect();
         } catch (const Exception &) {
             // A server that answers but refuses the maintenance database refuses our login.
-            return serverAnswers(TConnectionConfiguration::ResolveServer(settings.ServerAddress()))
-                ? dbcrLoginFailed
-                : dbcrServerCannotBeFound;
+            if (!serverAnswers(TConnectionConfiguration::ResolveServer(settings.ServerAddress())))
+                return dbcrServerCannotBeFound;
+            // The login could not be mended because the cluster's secret
+            // was unreadable: that is what the user must hear.
+            if (!keyProblem.isEmpty()) {
+                showError(keyProblem);
+                return dbcrUnknown;
+            }
+            return dbcrLoginFailed;
         }
         QSqlQuery q(c->Database());
         if (!q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?")))

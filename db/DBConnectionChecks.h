@@ -106,11 +106,25 @@ public:
     // Raises Exception with the server's own text on failure.
     // An installed program's cluster is the system service's (the Debian
     // package's kalmora-db): then it is only checked, never made or started.
-    static void EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing);
+    // Returns why the cluster's own secret could not be opened when the
+    // machine key failed ("Makine anahtarı kullanılamadı: …"), else empty.
+    static QString EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing);
     // The service's cluster seen from a user: empty when its socket is there
     // and the user may reach it; else what to do, in Turkish ("sudo adduser
     // <kullanıcı> kalmora" for a user outside the group).
     static QString ServiceClusterProblem(const QString &aFolder, int aPort, const QString &aUser, bool aMemberOfGroup);
+    // The installed program's first word to a user outside group kalmora:
+    // the adduser command of ServiceClusterProblem, before anything else is
+    // tried (the agreement, the updater, the connection). Empty for a
+    // member, for root, for a program that is not the package's (below
+    // /usr) or on a computer without the package's database service.
+    static QString ServiceGroupProblem(const QString &aApplicationPath);
+    static QString ServiceGroupProblem(bool aInstalledProgram, bool aServiceInstalled, const QString &aUser,
+                                       bool aMemberOfGroup);
+    // The cluster folder the installation made with its login, when the
+    // deployment settings carry that login's password and the folder is
+    // there (the Debian package's postinst); else empty.
+    static QString InstallationCluster();
 
     // A new database at the program's data version, all or nothing: with
     // createDatabase the database itself is created first and dropped again

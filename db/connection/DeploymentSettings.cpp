@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStringList>
 
 #include <optional>
 
@@ -68,19 +69,33 @@ QString UnsafeFileProblem()
     return {};
 }
 
-QString Value(const QString &key)
+QString Value(const QString &key) { return Lookup(key).Value; }
+
+TSourcedValue Lookup(const QString &key)
 {
-    // The installation's own file (the Debian package's conffile) comes
-    // after a file named for this run and before the built-in values.
+    // The file named for this run (or beside the program) gives every value
+    // it has; the installation's own file (the Debian package's conffile)
+    // fills what it lacks, then the built-in values.
     for (const QString &file : {overrideFile(), installationFile()}) {
         if (file.isEmpty() || !QFileInfo::exists(file))
             continue;
         const QString v = readFrom(file, key);
         if (!v.isEmpty())
-            return v;
+            return {v, file};
     }
     initDeploymentResource();
-    return readFrom(QStringLiteral(":/kalmora/db/connection/deployment.ini"), key);
+    const QString builtIn = QStringLiteral(":/kalmora/db/connection/deployment.ini");
+    const QString v = readFrom(builtIn, key);
+    return {v, v.isEmpty() ? QString() : builtIn};
+}
+
+QStringList Files()
+{
+    QStringList files;
+    for (const QString &file : {overrideFile(), installationFile()})
+        if (!file.isEmpty() && QFileInfo::exists(file))
+            files << file;
+    return files;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Values that belong to one installation rather than to the program: read
 // from "kalmora-deployment.ini" beside the program file when present (or the
@@ -26,6 +27,16 @@ QString MachineKeyFile();
 
 // One value of group "Database"; empty when no source has it.
 QString Value(const QString &key);
+
+// A value with the file that gave it (":/…" for the built-in values; empty
+// when no source has it).
+struct TSourcedValue {
+    QString Value;
+    QString File;
+};
+TSourcedValue Lookup(const QString &key);
+// The settings files in use, in the order they are read.
+QStringList Files();
 
 // Empty when the settings files in use are safe for root's programs (the
 // updater, the cluster set-up); else the Turkish reason: a file others may

@@ -30,7 +30,7 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
 [[noreturn]] void failProtection(const QString &detail)
 {
-    throw Exception(QStringLiteral("Makine anahtarı kullanılamadı: %1").arg(detail));
+    throw EMachineKey(QStringLiteral("Makine anahtarı kullanılamadı: %1").arg(detail));
 }
 
 // Writes all bytes or fails; the descriptor stays open.
@@ -151,7 +151,9 @@ std::optional<QString> MachineProtection::Unprotect(const QString &text) const
 {
     if (!IsProtected(text))
         return std::nullopt;
-    const QString damaged = QStringLiteral("korumalı değer çözülemedi (başka bir bilgisayarda yazılmış ya da bozuk).");
+    const QString damaged = QStringLiteral("korumalı değer %1 ile çözülemedi (başka bir bilgisayarda ya da başka bir "
+                                           "anahtarla yazılmış, ya da bozuk).")
+                                .arg(m_keyFile);
     const auto decoded = QByteArray::fromBase64Encoding(text.mid(kPrefix.size()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < kNonceSize + kTagSize)
@@ -159,7 +161,7 @@ std::optional<QString> MachineProtection::Unprotect(const QString &text) const
     const QByteArray &blob = decoded.decoded;
     const QByteArray key = ReadKey();
     if (key.isEmpty())
-        failProtection(damaged);
+        failProtection(QStringLiteral("%1 bulunamadı; korumalı değer çözülemedi.").arg(m_keyFile));
     const QByteArray nonce = blob.left(kNonceSize);
     const QByteArray cipher = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
     QByteArray tag = blob.right(kTagSize);

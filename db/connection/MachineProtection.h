@@ -1,8 +1,17 @@
 #pragma once
 
+#include "common/ApplicationExceptions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
+
+// The key file cannot be used (missing where a protected value needs it,
+// open to others, damaged, another computer's): the message names the file.
+class EMachineKey : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // Protection of secrets stored on this computer (the connection password):
 // AES-256-GCM under a random key kept in a per-machine key file that only its
@@ -17,8 +26,8 @@ public:
     // "KMP1:" followed by Base64 of nonce, cipher text and tag.
     QString Protect(const QString &plain) const;
     // The plain text of a protected value; nullopt when the text is not in
-    // the protected form. Raises Exception when it is, but cannot be opened
-    // (another computer's key, damaged text, unreadable key file).
+    // the protected form. Raises EMachineKey when it is, but cannot be opened
+    // (another computer's key, damaged text, missing or unreadable key file).
     std::optional<QString> Unprotect(const QString &text) const;
 
     static bool IsProtected(const QString &text);

@@ -8,8 +8,12 @@
 #include "db/DBConnectionChecks.h"
 #include "db/PgArchive.h"
 #include "db/connection/DBConnection.h"
+#include "db/connection/DeploymentSettings.h"
+#include "db/connection/MachineProtection.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -71,8 +75,13 @@ TFBaglantiAyarlari::TFBaglantiAyarlari(QWidget *parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(btnSakla);
     buttons->addWidget(btnKapat);
+    lblDagitimAyarlari = new QLabel(DagitimAyarlariMetni(), this);
+    lblDagitimAyarlari->setObjectName(QStringLiteral("lblDagitimAyarlari"));
+    lblDagitimAyarlari->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblDagitimAyarlari->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(lblDagitimAyarlari);
     layout->addLayout(buttons);
     connect(btnSakla, &QPushButton::clicked, this, [this] {
         try {
@@ -86,6 +95,28 @@ TFBaglantiAyarlari::TFBaglantiAyarlari(QWidget *parent) : QDialog(parent)
 }
 
 TFBaglantiAyarlari::~TFBaglantiAyarlari() = default;
+
+QString TFBaglantiAyarlari::DagitimAyarlariMetni()
+{
+    const auto source = [](const DeploymentSettings::TSourcedValue &v) {
+        if (v.File.isEmpty())
+            return QStringLiteral("hiçbir dosyada yok");
+        if (v.File.startsWith(u':'))
+            return QStringLiteral("programın kendi değeri");
+        return QDir::toNativeSeparators(v.File);
+    };
+    QStringList lines{QStringLiteral("Dağıtım ayarları:")};
+    const auto folder = DeploymentSettings::Lookup(QStringLiteral("DataFolder"));
+    lines << QStringLiteral("Veri klasörü: %1 (%2)").arg(DeploymentSettings::DataFolder(), source(folder));
+    const auto key = DeploymentSettings::Lookup(QStringLiteral("MachineKeyFile"));
+    lines << QStringLiteral("Makine anahtarı: %1 (%2)").arg(DeploymentSettings::MachineKeyFile(), source(key));
+    // The password itself is never shown: only where it comes from.
+    const auto password = DeploymentSettings::Lookup(QStringLiteral("DefaultInstancePassword"));
+    lines << (password.File.isEmpty()
+                  ? QStringLiteral("Veritabanı parolası: %1").arg(DeploymentSettings::InstanceSecretFile())
+                  : QStringLiteral("Veritabanı parolası: ayarlı (%1)").arg(source(password)));
+    return lines.join(u'\n');
+}
 
 void TFBaglantiAyarlari::showEvent(QShowEvent *event)
 {
@@ -371,13 +402,54 @@ bool TFBaglantiAyarlari::CheckNativeClient()
     return false;
 }
 
+bool TFBaglantiAyarlari::KurulumunAyarlariylaBaglan()
+{
+    // What the installation's first connection file would hold: this
+    // computer's KALMORA cluster, the program's login and the installation's password.
+    const TConnectionConfiguration settings(QStringLiteral("SQL Server"), QStringLiteral("Kalmora"),
+                                            computerName() + QStringLiteral("\\KALMORA"), QString(), QString());
+    TDBConnectionResult r = CheckConnection(&settings, false);
+    if (r == dbcrDatabaseCannotBeFound || r == dbcrDatabaseSchemaCannotBeFound) {
+        // The first user's start makes the database, in one transaction.
+        Tools::SetCursorBusy();
+        QString failure;
+        try {
+            TDBConnectionChecks::CreateNewDatabase(settings, r == dbcrDatabaseCannotBeFound);
+        } catch (const Exception &e) {
+            failure = e.Message();
+        }
+        Tools::SetCursorNormal();
+        // Another user's first start may have made it at the same moment.
+        r = CheckConnection(&settings, false);
+        if (r != dbcrDatabaseFound && !failure.isEmpty()) {
+            message(QStringLiteral("Hata"), failure);
+            return false;
+        }
+    }
+    if (r != dbcrDatabaseFound) {
+        // dbcrUnknown and a server that could not be reached were said already.
+        if (r != dbcrUnknown && r != dbcrServerCannotBeFound)
+            message(QStringLiteral("Hata"), captionOf(r));
+        return false;
+    }
+    TDBConnection::SaveConnectionConfiguration(settings);
+    return true;
+}
+
 bool TFBaglantiAyarlari::CheckConnectionValidateDatabase()
 {
     std::unique_ptr<TConnectionConfiguration> settings;
     TDBConnectionResult r;
     try {
         settings = TDBConnection::LoadConnectionConfiguration();
+        if (!settings && !isInSetupMode() && !TDBConnectionChecks::InstallationCluster().isEmpty()
+            && KurulumunAyarlariylaBaglan())
+            settings = TDBConnection::LoadConnectionConfiguration();
         r = CheckConnection(settings.get(), true);
+    } catch (const EMachineKey &e) {
+        // The stored password cannot be opened: the key file is what to mend.
+        r = dbcrErrorInConfiguration;
+        message(QStringLiteral("Hata"), e.Message());
     } catch (const Exception &) {
         // A file that is not a JSON object counts as wrong settings: the window can mend it.
         r = dbcrErrorInConfiguration;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -35,6 +36,13 @@ public:
     // What a start without a settings file tells the user (no error: the set-up that follows).
     static QString IlkCalistirmaMetni();
 
+    // The first start of a user on a computer whose package made the
+    // cluster and the login (TDBConnectionChecks::InstallationCluster): the
+    // installation's settings are saved and a missing database is made,
+    // with no window and no question. False (with the reason shown) when
+    // that cannot be done; the ordinary chain then goes on.
+    static bool KurulumunAyarlariylaBaglan();
+
     static TDBConnectionResult CheckConnection(const TConnectionConfiguration *settings, bool showErrors);
     static bool CheckVersionAndSchema(const TConnectionConfiguration &settings);
     // A database missing beside the copies a cut transfer or restore left:
@@ -46,11 +54,16 @@ public:
     void ShowStep();
     void SaveStep();
 
+    // Which deployment settings file gave each value the connection
+    // depends on (the data folder, the machine key, the login's password).
+    static QString DagitimAyarlariMetni();
+
     QLineEdit *edtProviderName = nullptr;
     QLineEdit *edtDatabaseName = nullptr;
     QLineEdit *edtServerAddress = nullptr;
     QPushButton *btnSakla = nullptr;
     QPushButton *btnKapat = nullptr;
+    QLabel *lblDagitimAyarlari = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

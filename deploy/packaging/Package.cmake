@@ -49,9 +49,25 @@ add_custom_command(OUTPUT ${_changelog}
 add_custom_target(kalmora_package_changelog ALL DEPENDS ${_changelog})
 install(FILES ${_changelog} DESTINATION share/doc/kalmora)
 install(FILES ${_src}/kalmora-db.service DESTINATION /lib/systemd/system)
+# The publisher's public key goes into the shipped settings: the updater
+# installs only releases it signed (deploy/README.md makes and sets it).
+set(KALMORA_RELEASE_PUBLIC_KEY "" CACHE STRING
+    "The publisher's Ed25519 public key, base64 of its 32 bytes (empty: a package that refuses every update)")
+if(KALMORA_RELEASE_PUBLIC_KEY AND NOT KALMORA_RELEASE_PUBLIC_KEY MATCHES "^[A-Za-z0-9+/]+=$")
+  message(FATAL_ERROR "KALMORA_RELEASE_PUBLIC_KEY is not base64: ${KALMORA_RELEASE_PUBLIC_KEY}")
+endif()
+if(KALMORA_RELEASE_PUBLIC_KEY)
+  string(LENGTH "${KALMORA_RELEASE_PUBLIC_KEY}" _key_length)
+  if(NOT _key_length EQUAL 44)
+    message(FATAL_ERROR "KALMORA_RELEASE_PUBLIC_KEY is not the base64 of 32 bytes (44 characters)")
+  endif()
+endif()
+file(READ ${_src}/kalmora-deployment.ini _ini)
+string(REPLACE "\nReleasePublicKey=\n" "\nReleasePublicKey=${KALMORA_RELEASE_PUBLIC_KEY}\n" _ini "${_ini}")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/etc/kalmora-deployment.ini CONTENT "${_ini}" @ONLY)
 # The installation's own settings: a conffile for root and group kalmora
 # (postinst gives it the group and the per-install password).
-install(FILES ${_src}/kalmora-deployment.ini DESTINATION /etc/kalmora
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/etc/kalmora-deployment.ini DESTINATION /etc/kalmora
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ)
 
 set(CPACK_GENERATOR DEB)

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -740,6 +741,191 @@ private slots:
         QVERIFY(backups.first().size() > 0);
         QCOMPARE(m_confirmations.value(0), QStringLiteral("Kalmora veritabanı zaten var. Yeniden yüklensin mi?"));
         checkInitialData(*settings);
+    }
+
+    // The installed program's first word to a user outside its group is
+    // the adduser command, and only there: a member, root's run (told as a
+    // member), a program that is not the package's or a computer without
+    // its service go on.
+    void serviceGroupProblem_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("outside the group") << true << true << false << true;
+        QTest::newRow("member") << true << true << true << false;
+        QTest::newRow("development tree") << false << true << false << false;
+        QTest::newRow("no database service") << true << false << false << false;
+    }
+    void serviceGroupProblem()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, service);
+        QFETCH(bool, member);
+        QFETCH(bool, told);
+        const QString problem = TDBConnectionChecks::ServiceGroupProblem(installed, service, "ayse", member);
+        QCOMPARE(problem, told ? TDBConnectionChecks::ServiceClusterProblem({}, 5432, "ayse", false) : QString());
+        if (told)
+            QVERIFY(problem.contains("kalmora grubunda olmalıdır") && problem.endsWith("sudo adduser ayse kalmora"));
+        // A program in a build tree is never the package's.
+        QCOMPARE(TDBConnectionChecks::ServiceGroupProblem(QCoreApplication::applicationDirPath()), QString());
+    }
+
+    // The first start of each user on a computer whose package made the
+    // cluster and its login: no window and no question; the first one
+    // makes the database, the next one finds it.
+    void installationFirstStartAsksNothing()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        const QString data = m_dir.filePath(QStringLiteral("kurulum"));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
+        const QString password = QStringLiteral("KurulumunParolasi0123456789abcdef");
+        QFile ini(data + QStringLiteral(".ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nDataFolder=%1\nDefaultInstancePassword=%2\nMachineKeyFile=machine.key\n")
+                      .arg(data, password)
+                      .toUtf8());
+        ini.close();
+        const QByteArray previous = qgetenv("KALMORA_DEPLOYMENT");
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        kalmora::platform::LocalCluster cluster(data + QStringLiteral("/KALMORA"));
+        const auto restore = qScopeGuard([&] {
+            qputenv("KALMORA_DEPLOYMENT", previous);
+            try {
+                cluster.stop(30000);
+            } catch (const std::exception &) {
+            }
+        });
+        QCOMPARE(TDBConnectionChecks::InstallationCluster(), QString());
+        // What the package's set-up leaves: the cluster and the program's
+        // login with the installation's password, no database.
+        const QString secret = TLocalServerSecret::Create(cluster.folder(), MachineProtection());
+        cluster.create(secret, true);
+        cluster.start(60000);
+        cluster.ensureLogin(secret, QStringLiteral("sa"), password, true);
+        QCOMPARE(TDBConnectionChecks::InstallationCluster(), cluster.folder());
+
+        for (const char *user : {"first", "second"}) {
+            resetRun();
+            QVERIFY2(TFBaglantiAyarlari::CheckStartupDatabase(),
+                     qPrintable(QString::fromLatin1(user) + u'\n' + m_messages.join(u'\n')));
+            QCOMPARE(m_windowsOpened, 0);
+            QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'\n')));
+            QVERIFY2(m_confirmations.isEmpty(), qPrintable(m_confirmations.join(u'\n')));
+            const auto settings = TDBConnection::LoadConnectionConfiguration();
+            QVERIFY(settings);
+            QCOMPARE(settings->ServerAddress(), Tools::GetComputerName() + QStringLiteral("\\KALMORA"));
+            QCOMPARE(settings->Password(), password);
+            checkInitialData(*settings);
+            QCOMPARE(m_schemeValid, 1);
+        }
+        // The connection file keeps no copy of the installation's password.
+        QFile file(TDBConnection::ConfigurationFileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(password.toLatin1()));
+    }
+
+    // A machine key that cannot be used is said, with its file, where it
+    // stops the start: the cluster's own secret (so the login could not be
+    // mended) or the connection file's stored password.
+    void machineKeyProblemIsTold_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cluster, another key") << "cluster" << "b.key" << "ile çözülemedi";
+        QTest::newRow("cluster, key open to others") << "cluster" << "a.key" << "yalnızca sahibi tarafından okunabilir";
+        QTest::newRow("cluster, key missing") << "cluster" << "yok.key" << "bulunamadı";
+        QTest::newRow("connection file, key missing") << "file" << "yok.key" << "bulunamadı";
+    }
+    void machineKeyProblemIsTold()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        QFETCH(QString, where);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const QString data = m_dir.filePath(QStringLiteral("anahtar"));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
+        const QString ini = data + QStringLiteral(".ini");
+        const auto settingsFile = [&](const QString &aKey) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QStringLiteral("[Database]\nDataFolder=%1\nMachineKeyFile=%2\nDefaultInstancePassword=%3\n")
+                        .arg(data, aKey, QStringLiteral("AnahtarDenemesi0123456789abcdef"))
+                        .toUtf8());
+        };
+        const QByteArray previous = qgetenv("KALMORA_DEPLOYMENT");
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini));
+        kalmora::platform::LocalCluster cluster(data + QStringLiteral("/KALMORA"));
+        const QString keyA = data + QStringLiteral("/a.key");
+        const auto restore = qScopeGuard([&] {
+            ::chmod(QFile::encodeName(keyA).constData(), 0600);
+            qputenv("KALMORA_DEPLOYMENT", previous);
+            try {
+                cluster.stop(30000);
+            } catch (const std::exception &) {
+            }
+        });
+        // One cluster for the rows, its secret under key a, no login of the program's.
+        settingsFile(QStringLiteral("a.key"));
+        if (cluster.status() == kalmora::platform::LocalCluster::State::Missing) {
+            cluster.create(TLocalServerSecret::Create(cluster.folder(), MachineProtection()), true);
+            (void)MachineProtection(data + QStringLiteral("/b.key")).Protect(QStringLiteral("başka"));
+        }
+        if (cluster.status() != kalmora::platform::LocalCluster::State::Running)
+            cluster.start(60000);
+        // A typed password, protected in the connection file by key a.
+        const TConnectionConfiguration settings(QStringLiteral("SQL Server"), QStringLiteral("kalmora_anahtar"),
+                                                Tools::GetComputerName() + QStringLiteral("\\KALMORA"),
+                                                QStringLiteral("eczaci"), QStringLiteral("YazilanParola123"));
+        TDBConnection::SaveConnectionConfiguration(settings);
+        settingsFile(key);
+        if (key == QLatin1String("a.key"))
+            QVERIFY(::chmod(QFile::encodeName(keyA).constData(), 0644) == 0);
+        const QString keyFile = data + u'/' + key;
+        if (where == QLatin1String("cluster")) {
+            QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(settings), dbcrUnknown);
+        } else {
+            QVERIFY(!TFBaglantiAyarlari::CheckStartupDatabase());
+            QVERIFY(!saw(QStringLiteral("Bağlantı Ayarları Hatalı!")));
+        }
+        QVERIFY2(!saw(QStringLiteral("Veritabanı Sunucusu Login Bilgileri Hatalı!")), qPrintable(m_messages.join(u'\n')));
+        bool told = false;
+        for (const QString &m : std::as_const(m_messages))
+            told = told
+                || (m.startsWith(QStringLiteral("Hata|Makine anahtarı kullanılamadı: ")) && m.contains(keyFile)
+                    && m.contains(expected));
+        QVERIFY2(told, qPrintable(m_messages.join(u'\n')));
+    }
+
+    // The connection window names the file each deployment value came from.
+    void deploymentSourcesAreNamed()
+    {
+        const QString ini = m_dir.filePath(QStringLiteral("kaynak.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Database]\nDataFolder=%1\nMachineKeyFile=anahtar.key\nDefaultInstancePassword=GizliKalsin0123456789abcdefgh\n")
+                    .arg(m_dir.filePath(QStringLiteral("kaynak")))
+                    .toUtf8());
+        f.close();
+        const QByteArray previous = qgetenv("KALMORA_DEPLOYMENT");
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini));
+        const auto restore = qScopeGuard([&] { qputenv("KALMORA_DEPLOYMENT", previous); });
+        const QString text = TFBaglantiAyarlari::DagitimAyarlariMetni();
+        QCOMPARE(text.split(u'\n'),
+                 QStringList({QStringLiteral("Dağıtım ayarları:"),
+                              QStringLiteral("Veri klasörü: %1 (%2)").arg(m_dir.filePath(QStringLiteral("kaynak")), ini),
+                              QStringLiteral("Makine anahtarı: %1 (%2)")
+                                  .arg(m_dir.filePath(QStringLiteral("kaynak/anahtar.key")), ini),
+                              QStringLiteral("Veritabanı parolası: ayarlı (%1)").arg(ini)}));
+        TFBaglantiAyarlari form;
+        QCOMPARE(form.lblDagitimAyarlari->text(), text);
+        QVERIFY(!text.contains(QStringLiteral("GizliKalsin")));
     }
 
     // A set-up cut off after it made the local cluster, before the program's

@@ -76,6 +76,19 @@ class TestMaintainerScripts : public QObject {
         return QString::fromUtf8(readAll(m_log)).split(u'\n').filter(QRegularExpression(pattern)).size();
     }
 
+    // What dpkg unpacks of the package, as far as the scripts use it.
+    void unpackRelease()
+    {
+        const QString release = m_root + "/usr/lib/kalmora/releases/1.0.0.0";
+        QVERIFY(QDir().mkpath(release));
+        QVERIFY(QFile::link("releases/1.0.0.0", m_root + "/usr/lib/kalmora/current"));
+        // The cluster's set-up as the program does it, reduced to its traces.
+        writeExecutable(release + "/kalmora-cluster",
+                        "#!/bin/sh\necho \"kalmora-cluster $*\" >>\"$STUB_LOG\"\n"
+                        "if [ \"$1\" = create ]; then mkdir -p \"$DPKG_ROOT/var/lib/kalmora/KalmoraData/KALMORA/data\"; "
+                        "echo 15 >\"$DPKG_ROOT/var/lib/kalmora/KalmoraData/KALMORA/data/PG_VERSION\"; fi\n");
+    }
+
 private slots:
     void init()
     {
@@ -90,14 +103,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_root + "/etc/kalmora"));
         QVERIFY(QFile::copy(KALMORA_PACKAGING_DIR "/kalmora-deployment.ini",
                             m_root + "/etc/kalmora/kalmora-deployment.ini"));
-        const QString release = m_root + "/usr/lib/kalmora/releases/1.0.0.0";
-        QVERIFY(QDir().mkpath(release));
-        QVERIFY(QFile::link("releases/1.0.0.0", m_root + "/usr/lib/kalmora/current"));
-        // The cluster's set-up as the program does it, reduced to its traces.
-        writeExecutable(release + "/kalmora-cluster",
-                        "#!/bin/sh\necho \"kalmora-cluster $*\" >>\"$STUB_LOG\"\n"
-                        "if [ \"$1\" = create ]; then mkdir -p \"$DPKG_ROOT/var/lib/kalmora/KalmoraData/KALMORA/data\"; "
-                        "echo 15 >\"$DPKG_ROOT/var/lib/kalmora/KalmoraData/KALMORA/data/PG_VERSION\"; fi\n");
+        unpackRelease();
         const QByteArray logOnly = "#!/bin/sh\necho \"$(basename \"$0\") $*\" >>\"$STUB_LOG\"\n";
         for (const char *name : {"chown", "chgrp", "systemctl"})
             writeExecutable(m_stubs + u'/' + QString::fromLatin1(name), logOnly);
@@ -193,6 +199,48 @@ private slots:
         QVERIFY(QFileInfo::exists(m_root + "/var/lib/kalmora/KalmoraData/KALMORA/data/PG_VERSION"));
         QVERIFY(QFileInfo::exists(m_root + "/etc/kalmora/kalmora-deployment.ini"));
         QCOMPARE(logged("^db_input "), 0);
+    }
+
+    // dpkg deletes the conffile on purge; the reinstall must open the kept
+    // cluster with the password it was made for, and a purge of the data
+    // leaves nothing of it behind.
+    void reinstallAfterPurge_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("samePassword");
+        QTest::newRow("data kept") << QByteArray("kalmora/purge-data=false\n") << true;
+        QTest::newRow("data deleted") << QByteArray("kalmora/purge-data=true\n") << false;
+    }
+    void reinstallAfterPurge()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, samePassword);
+        const QString ini = m_root + "/etc/kalmora/kalmora-deployment.ini";
+        const QString kept = m_root + "/var/lib/kalmora/veritabani-parolasi";
+        const QRegularExpression password("^DefaultInstancePassword=([A-Za-z0-9]{32})$", QRegularExpression::MultilineOption);
+        QCOMPARE(run("postinst", {"configure"}), 0);
+        const QString first = password.match(QString::fromUtf8(readAll(ini))).captured(1);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(modeOf(kept), 0600);
+        QCOMPARE(readAll(kept), first.toLatin1() + '\n');
+
+        this->answer(answer);
+        QVERIFY(QFile::remove(ini));
+        QCOMPARE(run("postrm", {"purge"}), 0);
+        QVERIFY(!QFileInfo::exists(m_root + "/etc/kalmora"));
+        QCOMPARE(QFileInfo::exists(kept), samePassword);
+
+        unpackRelease();
+        QVERIFY(QDir().mkpath(m_root + "/etc/kalmora"));
+        QVERIFY(QFile::copy(KALMORA_PACKAGING_DIR "/kalmora-deployment.ini", ini));
+        QCOMPARE(run("postinst", {"configure"}), 0);
+        const QString second = password.match(QString::fromUtf8(readAll(ini))).captured(1);
+        QVERIFY(!second.isEmpty());
+        QCOMPARE(second == first, samePassword);
+        QCOMPARE(readAll(kept), second.toLatin1() + '\n');
+        QCOMPARE(modeOf(kept), 0600);
+        // The kept cluster is not made again: its login keeps that password.
+        QCOMPARE(logged("^kalmora-cluster create$"), samePassword ? 1 : 2);
     }
 
     void purgeAsks_data()

@@ -1,19 +1,25 @@
 // The Debian package built from this tree (cpack -G DEB into a temporary
-// folder), read with dpkg-deb and the Debian checkers, never installed: its
-// fields and file list against golden files, the maintainer scripts, the
-// menu entries, the service unit, and the program of the extracted tree.
+// folder), read with dpkg-deb and the Debian checkers, never installed on
+// this computer: its fields and file list against golden files, the
+// maintainer scripts, the menu entries, the service unit, the program of the
+// extracted tree, and the package's life (install, purge keeping the data,
+// reinstall) on a root of its own.
 #include "common/DataVersion.h"
 #include "platform/dbserver/LocalCluster.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +56,53 @@ QString golden(const QString &name)
 QString need(const QString &tool)
 {
     return QStandardPaths::findExecutable(tool);
+}
+
+// The extracted program started offscreen with the test driver loaded:
+// its exit code and what it wrote (the driver's steps, the end of its errors).
+std::pair<int, QString> startProgram(const QString &aProgram, QProcessEnvironment aEnv, const QString &aDir,
+                                     const QStringList &aArgs)
+{
+    aEnv.insert("QT_QPA_PLATFORM", "offscreen");
+    aEnv.insert("QT_QPA_GENERIC_PLUGINS", "kalmoradriver");
+    aEnv.insert("QT_PLUGIN_PATH", KALMORA_DRIVER_PLUGIN_DIR);
+    aEnv.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QProcess p;
+    p.setProcessEnvironment(aEnv);
+    p.setWorkingDirectory(aDir);
+    p.start(aProgram, aArgs);
+    const bool ended = p.waitForFinished(10 * 60 * 1000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    return {ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            out + QString::fromUtf8(p.readAllStandardError()).right(4000)};
+}
+
+// A user's own folders for one start: settings, data, runtime, home (the
+// machine key), all below aBase.
+QProcessEnvironment userEnvironment(const QString &aBase)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QDir().mkpath(aBase + "/run");
+    QFile::setPermissions(aBase + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert("HOME", aBase);
+    env.insert("XDG_CONFIG_HOME", aBase + "/config");
+    env.insert("XDG_DATA_HOME", aBase + "/share");
+    env.insert("XDG_RUNTIME_DIR", aBase + "/run");
+    return env;
+}
+
+void writeExecutable(const QString &aPath, const QByteArray &aText)
+{
+    QDir().mkpath(QFileInfo(aPath).absolutePath());
+    QFile f(aPath);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(aText);
+    f.close();
+    QFile::setPermissions(aPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
@@ -142,6 +195,19 @@ private slots:
         }
     }
 
+    // A release package carries the publisher's key it was built with
+    // (./dev.sh deb's KALMORA_RELEASE_PUBLIC_KEY; none only in a test package).
+    void releaseKeyIsShipped()
+    {
+        if (m_fromTree)
+            QSKIP("a development tree's package is a test package");
+        QSettings shipped(m_root + "/etc/kalmora/kalmora-deployment.ini", QSettings::IniFormat);
+        const QString key = shipped.value("Database/ReleasePublicKey").toString();
+        QCOMPARE(key, qEnvironmentVariable("KALMORA_RELEASE_PUBLIC_KEY"));
+        if (!key.isEmpty())
+            QCOMPARE(QByteArray::fromBase64(key.toLatin1()).size(), 32);
+    }
+
     void debianCheckersPass()
     {
         if (need("lintian").isEmpty() || need("desktop-file-validate").isEmpty())
@@ -223,23 +289,8 @@ private slots:
         QVERIFY(QDir().mkpath(machine.filePath("run")));
         QVERIFY(QFile::setPermissions(machine.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         env.insert("XDG_RUNTIME_DIR", machine.filePath("run"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_QPA_GENERIC_PLUGINS", "kalmoradriver");
-        env.insert("QT_PLUGIN_PATH", KALMORA_DRIVER_PLUGIN_DIR);
-        env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
         const auto start = [&](const QStringList &aArgs) {
-            QProcess p;
-            p.setProcessEnvironment(env);
-            p.setWorkingDirectory(machine.path());
-            p.start(m_root + "/usr/bin/kalmora", aArgs);
-            const bool ended = p.waitForFinished(10 * 60 * 1000);
-            if (!ended) {
-                p.kill();
-                p.waitForFinished();
-            }
-            const QString out = QString::fromUtf8(p.readAllStandardOutput());
-            return std::pair{ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                             out + QString::fromUtf8(p.readAllStandardError()).right(4000)};
+            return startProgram(m_root + "/usr/bin/kalmora", env, machine.path(), aArgs);
         };
         const auto [setupCode, setupOut] = start({"/setup"});
         QVERIFY2(setupCode == 0 && setupOut.contains("kalmora-driver: MAIN Norvik Kalmora - "), qPrintable(setupOut));
@@ -252,6 +303,125 @@ private slots:
                  qPrintable(out));
         QVERIFY2(out.contains(" - norvik - "), qPrintable(out));
         QVERIFY2(!out.contains("ANSWERED"), qPrintable(out));
+    }
+
+    // The package's whole life on a root of its own (DPKG_ROOT; the
+    // system's user, group, service and debconf commands played on PATH,
+    // the cluster made as the server's user): installed, a user's first
+    // start goes from the program to the login with no set-up window;
+    // purged keeping the data and installed again, the same user and a
+    // new one log in to the kept database.
+    void purgeKeepingDataThenReinstallLogsIn()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        if (::geteuid() != 0 || !::getpwnam("postgres"))
+            QSKIP("the maintainer scripts run as root, the cluster as the server's user postgres");
+        QTemporaryDir machine;
+        QVERIFY(machine.isValid());
+        QVERIFY(QFile::setPermissions(machine.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString root = machine.filePath("root");
+        const QString stubs = machine.filePath("stubs");
+        const QString state = machine.filePath("state");
+        QVERIFY(QDir().mkpath(state));
+        const QString ini = root + "/etc/kalmora/kalmora-deployment.ini";
+        const QString cluster = root + "/var/lib/kalmora/KalmoraData/KALMORA";
+        const auto stopCluster = qScopeGuard([&] {
+            kalmora::platform::LocalCluster c(cluster);
+            if (c.status() == kalmora::platform::LocalCluster::State::Running)
+                c.stop(60000);
+        });
+        // The group kalmora is played by the server's group, so that the
+        // server passes through the folders postinst makes; the system user
+        // kalmora by the server's user, its home the data folder.
+        const QByteArray logOnly = "#!/bin/sh\necho \"$(basename \"$0\") $*\" >>\"$STUB_STATE/log\"\n";
+        writeExecutable(stubs + "/systemctl", logOnly);
+        writeExecutable(stubs + "/chown", "#!/bin/sh\nowner=$1\nshift\ncase $owner in *:kalmora) owner=${owner%:kalmora}:postgres;; esac\n"
+                                          "exec /bin/chown \"$owner\" \"$@\"\n");
+        writeExecutable(stubs + "/getent", "#!/bin/sh\n[ -e \"$STUB_STATE/$1.$2\" ]\n");
+        writeExecutable(stubs + "/addgroup", logOnly + "touch \"$STUB_STATE/group.kalmora\"\n");
+        writeExecutable(stubs + "/adduser", logOnly + "touch \"$STUB_STATE/passwd.kalmora\"\n");
+        writeExecutable(stubs + "/deluser", logOnly + "rm -f \"$STUB_STATE/passwd.kalmora\"\n");
+        writeExecutable(stubs + "/delgroup", logOnly + "rm -f \"$STUB_STATE/group.kalmora\"\n");
+        writeExecutable(stubs + "/runuser", "#!/bin/sh\nshift 3\nexec /usr/sbin/runuser -u postgres -- env HOME=\"$DPKG_ROOT/var/lib/kalmora\" \"$@\"\n");
+        // debconf: every question its default (No).
+        writeExecutable(stubs + "/confmodule",
+                        "db_input() { :; }\ndb_go() { :; }\ndb_fset() { :; }\ndb_stop() { :; }\ndb_purge() { :; }\n"
+                        "db_get() { RET=false; }\n");
+        const auto script = [&](const QString &aName, const QStringList &aArgs) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DPKG_ROOT", root);
+            env.insert("PATH", stubs + ":" + env.value("PATH"));
+            env.insert("KALMORA_CONFMODULE", stubs + "/confmodule");
+            env.insert("STUB_STATE", state);
+            env.insert("KALMORA_DEPLOYMENT", ini);
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.setWorkingDirectory(machine.path());
+            p.start("/bin/sh", QStringList{m_control + u'/' + aName} + aArgs);
+            if (!p.waitForFinished(5 * 60 * 1000)) {
+                p.kill();
+                p.waitForFinished();
+                return QStringLiteral("%1 did not end in time").arg(aName);
+            }
+            const QString out = QString::fromUtf8(p.readAll());
+            return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : aName + ": " + out;
+        };
+        // dpkg's unpack, with the data folder the shipped file names moved into this root.
+        const auto install = [&] {
+            QCOMPARE(run("dpkg-deb", {"-x", m_deb, root}).exitCode, 0);
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray text = f.readAll();
+            f.close();
+            QVERIFY(text.contains("\nDataFolder=/var/lib/kalmora/KalmoraData\n"));
+            text.replace("\nDataFolder=/var/lib/kalmora/KalmoraData\n",
+                         "\nDataFolder=" + QFile::encodeName(root) + "/var/lib/kalmora/KalmoraData\n");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+            f.close();
+            const QString problem = script("postinst", {"configure"});
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        };
+        const auto logsIn = [&](const QString &aUser) {
+            QProcessEnvironment env = userEnvironment(machine.filePath(aUser));
+            env.insert("KALMORA_DEPLOYMENT", ini);
+            const auto [code, out] = startProgram(root + "/usr/bin/kalmora", env, machine.path(), {});
+            QVERIFY2(code == 0 && out.contains("kalmora-driver: LOGIN ") && out.contains("kalmora-driver: MAIN Norvik Kalmora - "),
+                     qPrintable(out));
+            QVERIFY2(!out.contains("ANSWERED"), qPrintable(out));
+        };
+
+        install();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFileInfo::exists(cluster + "/data/PG_VERSION"));
+        logsIn("ayse");
+        if (QTest::currentTestFailed())
+            return;
+
+        // dpkg --purge, the data kept: the scripts, the package's files and its conffile go.
+        if (kalmora::platform::LocalCluster c(cluster); c.status() == kalmora::platform::LocalCluster::State::Running)
+            c.stop(60000);
+        QString problem = script("prerm", {"remove"});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = script("postrm", {"remove"});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(QDir(root + "/usr").removeRecursively() && QDir(root + "/lib").removeRecursively());
+        QVERIFY(QFile::remove(ini));
+        problem = script("postrm", {"purge"});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(!QFileInfo::exists(root + "/etc/kalmora"));
+        QVERIFY(QFileInfo::exists(cluster + "/data/PG_VERSION"));
+
+        install();
+        if (QTest::currentTestFailed())
+            return;
+        logsIn("ayse");
+        logsIn("mehmet");
     }
 
     void extractedProgramPrintsItsVersion()
