@@ -1,5 +1,6 @@
 #include "edoc/KurumFaturasi.h"
 
+#include "common/ToolsKurus.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -20,7 +21,7 @@ THizmetBedeli HizmetBedeli(const TKurum *aKurum, int aReceteSayisi)
     h.Tutar = Tools::RoundDecimal(aReceteSayisi * aKurum->HizmetBedeli(), 2);
     h.KdvOrani = aKurum->HizmetBedeliKdv();
     // The fee holds its VAT.
-    h.Kdv = Tools::RoundDecimal(h.Tutar - Tools::SubtractPercent(h.Tutar, h.KdvOrani), 2);
+    h.Kdv = Tools::KdvDahilAyir(h.Tutar, h.KdvOrani).Kdv;
     return h;
 }
 

@@ -3,6 +3,7 @@
 #include "data/GecerliParametreler.h"
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
+#include "common/ToolsKurus.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsText.h"
 #include "data/AppManager.h"
@@ -243,19 +244,17 @@ std::vector<TResmiFaturaHareketDto> TResmiFaturaService::GetResmiFaturaHareketle
 
 double TResmiFaturaService::IskontolariUygula(TResmiFaturaHareketDto &aDto, double aTutar) const
 {
+    // Each discount of the line rounded once, the second on what the first
+    // left: the line's payable is then whole kuruş, and the document's net
+    // the plain sum of its lines.
     aDto.IskontoTutar1 = 0;
     aDto.IskontoTutar2 = 0;
     if (!FEntity)
         return aTutar;
-    if (FEntity->IskontoOrani1() > 0) {
-        aDto.IskontoTutar1 = aTutar * FEntity->IskontoOrani1() / 100;
-        aTutar -= aDto.IskontoTutar1;
-    }
-    if (FEntity->IskontoOrani2() > 0) {
-        aDto.IskontoTutar2 = aTutar * FEntity->IskontoOrani2() / 100;
-        aTutar -= aDto.IskontoTutar2;
-    }
-    return aTutar;
+    const QList<double> i = Tools::ArdisikIndirimler(aTutar, {FEntity->IskontoOrani1(), FEntity->IskontoOrani2()});
+    aDto.IskontoTutar1 = i.at(0);
+    aDto.IskontoTutar2 = i.at(1);
+    return Tools::KurusToplam({aTutar, -i.at(0), -i.at(1)});
 }
 
 void TResmiFaturaService::SatirHesapla(TResmiFaturaHareketDto &aDto) const
@@ -264,20 +263,13 @@ void TResmiFaturaService::SatirHesapla(TResmiFaturaHareketDto &aDto) const
     if (durum != kdvDahil && durum != kdvHaric)
         return;
     const double r = aDto.KdvOrani;
-    const double brut = Round2(aDto.Fiyat * aDto.Miktar);
+    const double brut = Tools::Kurusa(aDto.Fiyat * aDto.Miktar);
     const double iskontolu = IskontolariUygula(aDto, brut);
-    double matrah;
-    if (durum == kdvDahil) {
-        matrah = Round2(iskontolu / (1 + r / 100));
-        aDto.KDVTutar = Round2(iskontolu - matrah);
-        aDto.KDVTenzili = Round2(brut - brut / (1 + r / 100));
-    } else {
-        matrah = Round2(iskontolu);
-        aDto.KDVTutar = Round2(matrah * r / 100);
-        // Prices without VAT contain none.
-        aDto.KDVTenzili = 0;
-    }
-    aDto.KDVsizTutar = matrah;
+    const Tools::TKdvAyrimi a = durum == kdvDahil ? Tools::KdvDahilAyir(iskontolu, r) : Tools::KdvHaricEkle(iskontolu, r);
+    aDto.KDVTutar = a.Kdv;
+    // Prices without VAT contain none.
+    aDto.KDVTenzili = durum == kdvDahil ? Round2(brut - brut / (1 + r / 100)) : 0;
+    aDto.KDVsizTutar = a.Matrah;
     aDto.Tutar = brut;
 }
 
@@ -287,7 +279,8 @@ void TResmiFaturaService::FisiHesapla()
         return;
     TResmiFatura &f = *FEntity;
     const bool dahil = f.KdvDurumu() == kdvDahil;
-    double tutar = 0, kdv = 0, isk1 = 0, isk2 = 0, isk1Kdvsiz = 0, isk2Kdvsiz = 0;
+    QList<double> tutar, kdv, net;
+    double isk1Kdvsiz = 0, isk2Kdvsiz = 0;
     for (TResmiFaturaHareket *h : f.ResmiFaturaHareketleri().Items()) {
         TResmiFaturaHareketDto d;
         d.Miktar = h->Miktar();
@@ -297,17 +290,18 @@ void TResmiFaturaService::FisiHesapla()
         h->SetTutar(d.Tutar);
         h->SetKdvsizTutar(d.KDVsizTutar);
         h->SetKdvTutar(d.KDVTutar);
-        tutar += d.Tutar;
-        kdv += d.KDVTutar;
-        isk1 += d.IskontoTutar1;
-        isk2 += d.IskontoTutar2;
+        tutar << d.Tutar;
+        kdv << d.KDVTutar;
+        // With VAT-inclusive prices the net is what the line pays (base and
+        // VAT); without, its base (the VAT is added to it on the document).
+        net << (dahil ? Tools::KurusToplam({d.KDVsizTutar, d.KDVTutar}) : d.KDVsizTutar);
         const double bolen = dahil ? 1 + d.KdvOrani / 100 : 1;
         isk1Kdvsiz += d.IskontoTutar1 / bolen;
         isk2Kdvsiz += d.IskontoTutar2 / bolen;
     }
-    f.SetToplamTutar(Round2(tutar));
-    f.SetKDVTutar(Round2(kdv));
-    f.SetNetTutar(Round2(tutar - (isk2 + isk1)));
+    f.SetToplamTutar(Tools::KurusToplam(tutar));
+    f.SetKDVTutar(Tools::KurusToplam(kdv));
+    f.SetNetTutar(Tools::KurusToplam(net));
     f.SetIskontoTutar1(Round2(isk1Kdvsiz));
     f.SetIskontoTutar2(Round2(isk2Kdvsiz));
 }
@@ -350,6 +344,27 @@ void TResmiFaturaService::RemoveHareket(TResmiFatura &aFatura, TCKBHareket *aHar
 {
     // A stored movement is deleted at the flush, a new one freed at once.
     aFatura.CKBHareketleri().Remove(aHareket);
+}
+
+void TResmiFaturaService::KurumTutarlariKurusa(TResmiFatura &f)
+{
+    // An institution invoice's amounts come typed or from a channel's
+    // summary; its document, its ledger posting and its words take them to
+    // the kuruş, so they are stored so.
+    const auto k = [](double v) { return Tools::Kurusa(v); };
+    f.SetNetTutar(k(f.NetTutar()));
+    f.SetToplamTutar(k(f.ToplamTutar()));
+    f.SetKDVTutar(k(f.KDVTutar()));
+    f.SetKDVTutar10(k(f.KDVTutar10()));
+    f.SetKDVTutar18(k(f.KDVTutar18()));
+    f.SetKDVTutar20(k(f.KDVTutar20()));
+    f.SetHizmetBedeli(k(f.HizmetBedeli()));
+    f.SetHizmetBedeliKdv(k(f.HizmetBedeliKdv()));
+    f.SetHizmetBedeliTutar20(k(f.HizmetBedeliTutar20()));
+    f.SetHizmetBedeliKdv20(k(f.HizmetBedeliKdv20()));
+    f.SetHKPTutari(k(f.HKPTutari()));
+    f.SetHastadanAlinan(k(f.HastadanAlinan()));
+    f.SetMuayeneUcreti(k(f.MuayeneUcreti()));
 }
 
 void TResmiFaturaService::KurumHareketleri(TResmiFatura &aFatura)
@@ -414,6 +429,7 @@ void TResmiFaturaService::Save(TResmiFatura *aEntity)
     FisiHesapla();
     FEntity = onceki;
     if (aEntity->FisTipi() == rftipKurum) {
+        KurumTutarlariKurusa(*aEntity);
         KurumHareketleri(*aEntity);
     } else {
         const QList<TCKBHareket *> hareketler = aEntity->CKBHareketleri().Items();

@@ -183,6 +183,7 @@ private:
     static void GonderilmemisOlmali(const TResmiFatura &aFatura, const QString &aMesaj);
     bool StoredAsSent(const TResmiFatura &aFatura) const;
     void OnlyStateChanged(const TResmiFatura &aFatura) const;
+    static void KurumTutarlariKurusa(TResmiFatura &aFatura);
     void KurumHareketleri(TResmiFatura &aFatura);
     void KagitNumarasi(TResmiFatura &aFatura);
     void RemoveHareket(TResmiFatura &aFatura, TCKBHareket *aHareket);

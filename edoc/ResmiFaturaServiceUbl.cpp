@@ -6,6 +6,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
+#include "common/ToolsKurus.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsText.h"
 #include "data/AppManager.h"
@@ -17,6 +18,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFaturaHareket.h"
+#include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "invoice/CariBaseService.h"
@@ -239,14 +241,14 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAl
             s.Matrah = h->KdvsizTutar();
             s.KdvVerildi = true;
             s.KdvTutar = h->KdvTutar();
+            // The line's discounts as one allowance: what the base lost, at
+            // the invoice's rates (the second on what the first left).
             const double indirim = Round2(haricBrut - h->KdvsizTutar());
             if (indirim > 0) {
-                const double i1 = f.IskontoOrani1() > 0 ? Round2(haricBrut * f.IskontoOrani1() / 100) : 0;
-                if (i1 > 0)
-                    s.Indirimler << TUblIndirim{std::min(i1, indirim), haricBrut, QStringLiteral("İskonto 1")};
-                const double i2 = Round2(indirim - std::min(i1, indirim));
-                if (i2 > 0)
-                    s.Indirimler << TUblIndirim{i2, Round2(haricBrut - std::min(i1, indirim)), QStringLiteral("İskonto 2")};
+                const double kalan = (1 - std::clamp(f.IskontoOrani1(), 0.0, 100.0) / 100) *
+                                     (1 - std::clamp(f.IskontoOrani2(), 0.0, 100.0) / 100);
+                s.Indirimler << TUblIndirim{indirim, haricBrut, QStringLiteral("İskonto"),
+                                            Tools::RoundDecimal((1 - kalan) * 100, 4)};
             }
             b.Satirlar << s;
         }
@@ -284,7 +286,7 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAl
         double toplam = 0;
         for (const auto &[baslik, tutar] : gruplar)
             if (!Tools::IsEmpty(baslik)) {
-                const double kdv = Round2(tutar - Tools::SubtractPercent(tutar, 10));
+                const double kdv = Tools::KdvDahilAyir(tutar, 10).Kdv;
                 b.Satirlar << KurumSatiri(baslik, tutar - kdv, kdv, 10);
                 toplam += tutar;
             }
@@ -383,7 +385,8 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
                              &aliciDto());
     if (QUuid::fromString(b.Uuid).isNull())
         b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces); // the sender gives it one
-    const QStringList hatalar = UblYazici::Kontrol(b);
+    // Then GİB's rules that the program's inputs can break, with GİB's messages.
+    const QStringList hatalar = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, UblYazici::Toplamlar(b));
     for (const QString &m : hatalar)
         r.Hata(m);
     if (hatalar.isEmpty())

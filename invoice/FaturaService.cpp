@@ -6,6 +6,7 @@
 #include "common/ToolsDates.h"
 #include "common/ToolsDocumentKinds.h"
 #include "common/ToolsGS1.h"
+#include "common/ToolsKurus.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsText.h"
 #include "data/AppManager.h"
@@ -155,8 +156,54 @@ void TFaturaService::FisiHesapla(bool aKurumFiyatHesapla)
 {
     Base::FisiHesapla(aKurumFiyatHesapla);
     TFatura *fatura = FEntity;
+    if (fatura && fatura->FisHesaplansin() && KurusaYuvarlanir(fatura->FisTipi()))
+        KurusaYuvarla(*fatura);
     if (fatura && fatura->FisHesaplansin() && fatura->TevkifatTutari() != 0)
         fatura->SetToplam(fatura->Toplam() - fatura->TevkifatTutari());
+}
+
+bool TFaturaService::KurusaYuvarlanir(TStokFisTipi aFisTipi)
+{
+    // The documents that leave as e-documents; a purchase invoice keeps the
+    // arithmetic its wholesaler's paper matches to the digit.
+    return aFisTipi == sftPerakendeSatis || aFisTipi == sftAlisIadeFaturasi;
+}
+
+Tools::TKdvAyrimi TFaturaService::KurusSatiri(const TStokHareket &h)
+{
+    const double brut = Tools::Kurusa(h.Tutar());
+    // VAT charged on free goods (or typed over) is not what the gross holds
+    // at its rate: the base the line states then stands.
+    const double icindeki = h.Tutar() - h.Tutar() / (1 + h.KdvOrani() / 100);
+    if (std::abs(h.KdvTutari() - icindeki) < 0.005)
+        return Tools::KdvDahilAyir(brut, h.KdvOrani());
+    const double matrah = Tools::Kurusa(h.Tutar() - h.KdvTutari());
+    return {brut, matrah, Tools::KurusToplam({brut, -matrah})};
+}
+
+void TFaturaService::KurusaYuvarla(TFatura &aFatura)
+{
+    // Every line's gross to the kuruş, its base and VAT from it: the lines,
+    // the stored total, the ledger and the e-document then carry the same
+    // figures.
+    QList<double> tutarlar, kdvler;
+    for (TStokHareket *h : aFatura.StokHareketleri().Items()) {
+        const Tools::TKdvAyrimi a = KurusSatiri(*h);
+        h->SetTutar(a.Brut);
+        h->SetKdvMatrahi(a.Matrah);
+        h->SetKdvTutari(a.Kdv);
+        tutarlar << a.Brut;
+        kdvler << a.Kdv;
+    }
+    const double fisIskonto = Tools::Kurusa(aFatura.IskontoTutar1() + aFatura.IskontoTutar2());
+    const double kdvToplam = Tools::KurusToplam(kdvler);
+    double toplam = Tools::KurusToplam(tutarlar);
+    // Document discounts lower the total, not the VAT (as the lines' sums do).
+    if (fisIskonto > 0 && Tools::KurusToplam({toplam, -kdvToplam}) > 0)
+        toplam = Tools::KurusToplam({toplam, -fisIskonto});
+    aFatura.SetKdvToplam(kdvToplam);
+    aFatura.SetIskontoToplam(Tools::Kurusa(aFatura.IskontoToplam()));
+    aFatura.SetToplam(Tools::KurusToplam({toplam, aFatura.Yuvarlama()}));
 }
 
 void TFaturaService::Postala(TFatura &aFatura)

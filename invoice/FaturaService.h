@@ -8,6 +8,7 @@
 // wholesaler's parsed e-invoice.
 
 #include "common/Hook.h"
+#include "common/ToolsKurus.h"
 #include "data/EBelgeDtos.h"
 #include "data/FaturaVade.h"
 #include "data/RaporDto.h"
@@ -208,6 +209,10 @@ public:
     bool UblCreate(const QString &aPath, const QString &aFaturaNo);
     // Every missing item and every reason the document would be refused, at once.
     TValidateUblDto ValidateUbl();
+    // A line's VAT-inclusive amount, base and VAT to the kuruş (the amount
+    // kept; base and VAT by the kuruş rule unless the line states another
+    // VAT, as for VAT charged on free goods).
+    static Tools::TKdvAyrimi KurusSatiri(const TStokHareket &aHareket);
     // The invoices on which the serial rows came in, by their wholesaler
     // e-invoice number (else their number), one per number, oldest first.
     std::vector<TIadeKonuAlanFaturaDto> GetIadeKonuAlanFaturaBilgileriDto(const QList<int> &aSeriMiadIds);
@@ -268,6 +273,9 @@ private:
     static void ItsPaketleri(TFatura &aFatura, bool isIptal,
                              const std::function<void(const TStokHareket &, const TSeriMiadHareket &)> &aPaket);
     void Postala(TFatura &aFatura);
+    // The kinds whose lines and totals are kept to the kuruş (e-documents).
+    static bool KurusaYuvarlanir(TStokFisTipi aFisTipi);
+    static void KurusaYuvarla(TFatura &aFatura);
     void Kapamalar(int aFaturaId, const QList<TCKBHareket *> &aOdemeList, bool aEskileriSil);
     void EBelgeNumarasiCek(TFatura &aFatura);
     void Adim(const QString &aAdim);

@@ -6,6 +6,7 @@
 #include "invoice/FaturaService.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsKurus.h"
 #include "common/ToolsNumbers.h"
 #include "data/CariBase.h"
 #include "data/EczaneParametreleri.h"
@@ -16,6 +17,7 @@
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
+#include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "invoice/CariBaseService.h"
@@ -61,29 +63,26 @@ TUblSatir SatisSatiri(const TStokHareket &h, bool aPerakende)
             (h.MalFazlasi() > 0 ? QStringLiteral("+") + UblYazici::Sayi(h.MalFazlasi()) : QString()) +
             QStringLiteral("!#");
     s.KdvOrani = h.KdvOrani();
+    // The stored amount includes its VAT: base and VAT by the kuruş rule,
+    // so that the line comes to the stored amount.
+    const Tools::TKdvAyrimi a = TFaturaService::KurusSatiri(h);
     s.KdvVerildi = true;
-    s.KdvTutar = h.KdvTutari();
+    s.KdvTutar = a.Kdv;
     s.MatrahVerildi = true;
-    s.Matrah = Round2(h.Tutar() - h.KdvTutari()); // the stored amount includes its VAT
-    // The discounts, each on what the ones before left (retail: all fifteen).
-    QList<double> oranlar;
+    s.Matrah = a.Matrah;
+    // The line's discounts, each on what the ones before left (retail: all
+    // fifteen), as one allowance of their joint rate.
     double kalanPay = 1;
     for (int n = 1; n <= (aPerakende ? 15 : 10); ++n)
-        if (const double r = IskontoOrani(h, n); r > 0 && r < 100) {
-            oranlar << r;
+        if (const double r = IskontoOrani(h, n); r > 0 && r < 100)
             kalanPay *= 1 - r / 100;
-        }
     double brut = s.Matrah;
-    if (!oranlar.isEmpty() && kalanPay > 0) {
+    if (kalanPay < 1 && kalanPay > 0) {
         brut = Round2(s.Matrah / kalanPay);
-        double taban = brut, toplam = 0;
-        for (int k = 0; k < oranlar.size(); ++k) {
-            const double tutar = k + 1 == oranlar.size() ? Round2(brut - s.Matrah - toplam)
-                                                          : Tools::NorvikRound(taban * oranlar[k] / 100, 2, ytNormal);
-            s.Indirimler << TUblIndirim{tutar, Round2(taban), QStringLiteral("İskonto %1").arg(k + 1)};
-            toplam = Round2(toplam + tutar);
-            taban = Round2(taban - tutar);
-        }
+        if (const double tutar = Round2(brut - s.Matrah); tutar > 0)
+            s.Indirimler << TUblIndirim{tutar, brut, QStringLiteral("İskonto"), Tools::RoundDecimal((1 - kalanPay) * 100, 4)};
+        else
+            brut = s.Matrah;
     }
     s.BirimFiyat = s.Miktar != 0 ? brut / s.Miktar : 0;
     return s;
@@ -220,7 +219,8 @@ TValidateUblDto TFaturaService::ValidateUbl()
                              &aliciDto());
     if (QUuid::fromString(b.Uuid).isNull())
         b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QStringList hatalar = UblYazici::Kontrol(b);
+    // Then GİB's rules that the program's inputs can break, with GİB's messages.
+    const QStringList hatalar = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, UblYazici::Toplamlar(b));
     for (const QString &m : hatalar)
         r.Hata(m);
     if (hatalar.isEmpty())

@@ -58,6 +58,9 @@ struct TUblIndirim {
     double Tutar = 0;
     double Matrah = 0;
     QString Neden;
+    // The rate (percent) as the document states it, written as rate ÷ 100;
+    // below 0 the writer gives the amount's share of its base.
+    double Oran = -1;
 };
 
 struct TUblSatir {

@@ -8,6 +8,7 @@
 #include "data/EFaturaParametreleri.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
+#include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblSablon.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,8 @@ void Muafiyet(TUblBelge &b, const TProgramParametreleri &p)
     if (!p.KdvMuafiyetKodu.trimmed().isEmpty()) {
         b.MuafiyetKodu = p.KdvMuafiyetKodu.trimmed();
         b.MuafiyetNedeni = p.KdvMuafiyetNedeni.trimmed();
+        if (b.MuafiyetNedeni.isEmpty() && b.MuafiyetKodu == UblKurallari::VarsayilanMuafiyetKodu())
+            b.MuafiyetNedeni = UblKurallari::VarsayilanMuafiyetNedeni();
     }
 }
 

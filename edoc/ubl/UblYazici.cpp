@@ -129,7 +129,9 @@ public:
         Ac(QStringLiteral("AllowanceCharge"));
         Hep(QStringLiteral("ChargeIndicator"), QStringLiteral("false"));
         Ekle(QStringLiteral("AllowanceChargeReason"), i.Neden);
-        if (i.Matrah > 0)
+        if (i.Oran > 0)
+            Ekle(QStringLiteral("MultiplierFactorNumeric"), UblYazici::Sayi(i.Oran / 100));
+        else if (i.Oran < 0 && i.Matrah > 0)
             Ekle(QStringLiteral("MultiplierFactorNumeric"), UblYazici::Sayi(Tools::RoundDecimal(i.Tutar / i.Matrah, 4)));
         Hep(QStringLiteral("SequenceNumeric"), QString::number(sira));
         Tutar(QStringLiteral("Amount"), i.Tutar);
@@ -144,8 +146,9 @@ public:
         if (oranYaz)
             Hep(QStringLiteral("Percent"), UblYazici::Sayi(oran));
         Ac(QStringLiteral("TaxCategory"));
-        if (oran == 0) {
-            // GİB refuses a 0 % subtotal without its exemption.
+        if (vergi == 0) {
+            // GİB refuses a subtotal without tax (a 0 % one, or one whose
+            // VAT rounds to nothing) that names no exemption.
             Hep(QStringLiteral("TaxExemptionReasonCode"), b.MuafiyetKodu);
             Hep(QStringLiteral("TaxExemptionReason"), b.MuafiyetNedeni);
         }
@@ -321,8 +324,11 @@ QStringList Kontrol(const TUblBelge &b)
         m << QStringLiteral("Faturanın tarihi boş olamaz.");
     if (b.Satirlar.isEmpty())
         m << QStringLiteral("Faturada e-belgeye yazılacak satır yok: tutarı olmayan bir fatura gönderilemez.");
+    const TUblToplamlar t = Toplamlar(b);
+    // A guard against amounts edited outside the services: what they
+    // compute comes to its payable to the kuruş.
     if (b.OdenecekVerildi && !b.Satirlar.isEmpty()) {
-        const double fark = Yuvarla(b.Odenecek - Toplamlar(b).Odenecek);
+        const double fark = Yuvarla(b.Odenecek - t.Odenecek);
         if (std::abs(fark) > 0.01 + 1e-9)
             m << QStringLiteral("Faturanın satır ve vergi tutarları ödenecek tutarı tutmuyor (fark %1 TL).")
                      .arg(Tools::TutarMetni(fark));

@@ -10,6 +10,7 @@
 #include "data/VeritabaniHatasi.h"
 #include "data/YetkiManager.h"
 #include "db/BackupDatabase.h"
+#include "edoc/ubl/UblKurallari.h"
 #include "invoice/CariBaseService.h"
 #include "invoice/EFaturaKullaniciListesi.h"
 #include "main/forms/AyarSayfalari.h"
@@ -982,6 +983,21 @@ void TFProgramAyar::MusteriBilgisiDegistiyse() const
         Tools::WriteIni(CusInfoDosyasi(), QStringLiteral("Config"), QStringLiteral("Gonderildi_1"), QStringLiteral("0"));
 }
 
+// The exemption of 0 % subtotals must hold for every invoice type the
+// program writes, else every such invoice would be refused by GİB.
+bool TFProgramAyar::MuafiyetUygun()
+{
+    QLineEdit *kod = Edit(this, QStringLiteral("edtKdvMuafiyetKodu"));
+    const QStringList hatalar =
+        UblKurallari::MuafiyetAyariHatalari(kod->text(), Edit(this, QStringLiteral("edtKdvMuafiyetNedeni"))->text());
+    if (hatalar.isEmpty())
+        return true;
+    Tools::MessageDialog(QString(), QStringLiteral("KDV muafiyet kodu GİB kurallarına uymuyor:\n") +
+                                        hatalar.join(QLatin1Char('\n')));
+    Odakla(PageControl(), kod);
+    return false;
+}
+
 void TFProgramAyar::SaveEntity()
 {
     if (!FModel)
@@ -1000,7 +1016,7 @@ void TFProgramAyar::SaveEntity()
     FModel->OkcMuayeneUcretiDepartmanId = kimlik(cbxOkcMuayeneUcretiDepartman);
     Tools::WritePrinterName(cbxYazici->currentText(), QStringLiteral("PrinterName"));
     Tools::WritePrinterName(cbxOkcYazici->currentText(), QStringLiteral("OkcBilgiFisiPrinterName"));
-    if (!DilimlerSirali())
+    if (!DilimlerSirali() || !MuafiyetUygun())
         return;
     FService->SaveParametre(*FModel);
     FYukluSirketKodu = FModel->EBelgeSirketKodu;

@@ -94,6 +94,7 @@ private:
     // False (after the message, the focus on the offending price) when a
     // band's manufacturer price is not below the next band's.
     bool DilimlerSirali();
+    bool MuafiyetUygun();
     void SeriKontrol(QLineEdit *aEdit, const QStringList &aGrup, int aKarakter, const QString &aMesaj);
     void EBelgeGorunumu(int aKullanimTipi);
     void EntegratorSecildi(int aKullanimTipi);

@@ -8,6 +8,10 @@
 #include "tests/harness/UblKarsilastirma.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsKurus.h"
+#include "common/ToolsNumbers.h"
+#include "edoc/ubl/UblKurallari.h"
+#include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "data/AppManager.h"
 #include "data/EArsivImzaParametreleri.h"
@@ -19,7 +23,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <clocale>
 
@@ -111,6 +118,24 @@ QString Denetle(const QDomDocument &aDoc, const QByteArray &aXml, const QString 
     return var == aKural.mid(esit + 1) ? QString() : aKural + QStringLiteral(" (") + var + QLatin1Char(')');
 }
 
+QByteArray UblSablonu(const TResmiFaturaService &s) { return s.UblSablonu(); }
+
+// A written document against its golden file (tests/data/ubl/<ad>.xml),
+// canonicalised with the embedded template masked.
+void Golden(const QByteArray &aXml, const QString &ad)
+{
+    QFile g(QStringLiteral(KALMORA_UBL_GOLDEN "/%1.xml").arg(ad));
+    if (qEnvironmentVariableIntValue("KALMORA_UBL_GOLDEN_YAZ")) {
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write(ublkarsilastirma::Maskele(aXml));
+        return;
+    }
+    QVERIFY2(g.open(QIODevice::ReadOnly), qPrintable(g.fileName()));
+    const QByteArray beklenen = ublkarsilastirma::Kanonik(g.readAll());
+    QVERIFY(!beklenen.isEmpty());
+    QCOMPARE(QString::fromUtf8(ublkarsilastirma::Kanonik(aXml)), QString::fromUtf8(beklenen));
+}
+
 } // namespace
 
 class TestResmiFaturaUbl : public QObject {
@@ -120,12 +145,37 @@ class TestResmiFaturaUbl : public QObject {
     // Every document the service writes here goes through validate.sh at the end.
     QDir yazilanlar{kalmora::test::ownProcessFolder(QStringLiteral(KALMORA_UBL_YAZILAN))};
     int kenarSayaci = 0;
+    // The invoices stored here, for the check of their stored figures.
+    QList<int> belgeler;
+    // The bad inputs' documents (written whatever the pre-send check says)
+    // and the pre-send check's verdict on each.
+    QDir kurallar{QStringLiteral(KALMORA_UBL_YAZILAN "_kurallar")};
+    QHash<QString, bool> onKontrolKabul;
+
+    // A patient or an institution card with its address and the given number.
+    int AdresliKart(bool aKurum, QString aNumara, const QString &aAd = QStringLiteral("KART"))
+    {
+        if (aNumara.isNull())
+            aNumara = QStringLiteral(""); // an empty number, not NULL
+        if (aKurum) {
+            const int id = d.Kurum(aAd);
+            d.Exec("UPDATE KURUM SET SEHIR_ID = 990001, ILCE_ID = 990002, VERGI_NOSU = ?, VERGI_DAIRESI = 'HİTİT' "
+                   "WHERE CARI_ID = ?",
+                   {aNumara, id});
+            return id;
+        }
+        const int id = d.Hasta(aAd);
+        d.Exec("UPDATE HASTA SET TC_KIMLIK_NO = ?, SEHIR_ID = 990001, ILCE_ID = 990002 WHERE CARI_ID = ?", {aNumara, id});
+        return id;
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(yazilanlar.removeRecursively() || !yazilanlar.exists());
         QVERIFY(yazilanlar.mkpath(QStringLiteral(".")));
+        QVERIFY(kurallar.removeRecursively() || !kurallar.exists());
+        QVERIFY(kurallar.mkpath(QStringLiteral(".")));
         d.OpenEdoc();
         d.w->insert(QStringLiteral("GRUP"), {{"ID", 990001}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "IL"}, {"KOD", "06"},
                                              {"ACIKLAMA", "Ankara"}});
@@ -339,7 +389,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::newRow("published accounting postbox") << "urn:mail:defaultpk@muhasebat.gov.tr" << "" << "" << true << "351";
         QTest::newRow("published SGK postbox") << "urn:mail:defaultpk@sgk.gov.tr" << "" << "" << true << "351";
-        QTest::newRow("parameter postbox") << "urn:mail:kamu@ornek.gov.tr" << "urn:mail:kamu@ornek.gov.tr" << "350" << true << "350";
+        QTest::newRow("parameter postbox") << "urn:mail:kamu@ornek.gov.tr" << "urn:mail:kamu@ornek.gov.tr" << "351" << true << "351";
         QTest::newRow("other postbox") << "urn:mail:defaultpk@firma.com.tr" << "" << "" << false << "351";
     }
     void parametreler()
@@ -764,7 +814,10 @@ private Q_SLOTS:
                                           "Kurum Kartından girebilirsiniz."),
                            QStringLiteral("\"Alıcı İlçe\" girilmesi zorunludur. Cari Kartından girebilirsiniz."),
                            QStringLiteral("\"Alıcı İl\" girilmesi zorunludur. Cari Kartından girebilirsiniz."),
-                           QStringLiteral("\"Gönderici İl\" girilmesi zorunludur. Eczane tanımlarından girebilirsiniz.")};
+                           QStringLiteral("\"Gönderici İl\" girilmesi zorunludur. Eczane tanımlarından girebilirsiniz."),
+                           // The card has no tax number: GİB's rule on the receiver's VKN.
+                           QStringLiteral("cbc:ID elemanının schemeID niteliği değeri 'VKN' olması durumunda cbc:ID elemanına "
+                                          "10 haneli vergi kimlik numarası yazılmalıdır.")};
         const QString ad = QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı Adı\" en az 2 karakter olacak şekilde "
                                           "girilmesi zorunludur.");
         QTest::newRow("one-letter first name, e-archive through Digital Planet")
@@ -817,12 +870,364 @@ private Q_SLOTS:
         }
         const TValidateUblDto r = o.s->ValidateUbl();
         f.Cari()->SetEFaturaAlias(QString());
+        const QString gelen = r.Messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(u'\n');
+        QVERIFY2(gelen == mesajlar.join(u'\n'), qPrintable(gelen));
         QCOMPARE(r.Success, mesajlar.isEmpty());
-        QCOMPARE(r.Messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts), mesajlar);
+    }
+
+    // A 10 % discount on a VAT-inclusive line: one allowance of rate 0.1,
+    // the net the line's payable (golden tests/data/ubl/rf_kisi_iskonto10.xml).
+    void discountOfTenPercent()
+    {
+        auto p = eBelgeParametreleri();
+        p->EFaturaKullanimTipi = efktEFinans;
+        auto o = d.Yeni(p);
+        o.s->SetEczaneParametreleri(Eczane());
+        TResmiFaturaService &s = *o.s;
+        s.New(rftipSahis, rfktipHepsi);
+        TResmiFatura &f = *s.Entity();
+        f.SetCari(s.FindCariBaseByID(d.hastaId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetKdvDurumu(kdvDahil);
+        f.SetEBelgeTipi(ebtEArsiv);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234560010"));
+        f.SetIskontoOrani1(10);
+        for (TResmiFaturaHareketDto h : satirlar("3x15.55@20"))
+            s.AddUpdateFaturaHareketi(h);
+        s.Save();
+        belgeler << f.Id();
+        // 46.65 less 4.67 (4.665 rounded once) is 41.98: 34.98 + 7.00.
+        QCOMPARE(f.NetTutar(), 41.98);
+        const TUblBelge b = s.UblBelgesi(QStringLiteral("ABC2026000000010"));
+        QCOMPARE(b.Satirlar.at(0).Indirimler.size(), 1);
+        QCOMPARE(b.Satirlar.at(0).Indirimler.at(0).Oran, 10.0);
+        QCOMPARE(UblYazici::Toplamlar(b).Odenecek, 41.98);
+        const QByteArray xml = UblYazici::Xml(b, UblSablonu(s));
+        QVERIFY(xml.contains("<cbc:MultiplierFactorNumeric>0.1</cbc:MultiplierFactorNumeric>"));
+        QVERIFY(xml.contains("<cbc:PayableAmount currencyID=\"TRY\">41.98</cbc:PayableAmount>"));
+        QVERIFY(b.Notlar.at(0).endsWith(Tools::NumberToWord(41.98, 2, false)));
+        Golden(xml, QStringLiteral("rf_kisi_iskonto10"));
+    }
+
+    // Hundreds of invoices of a fixed seed: each one's payable, stored net,
+    // ledger posting and amount in words agree to the kuruş, the program
+    // refuses none, and all go to the validator at the end.
+    void randomInvoicesComeToTheKurus_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 person without discounts, 1 person with discounts, 2 institution
+        QTest::addColumn<int>("adet");
+        QTest::newRow("person invoices without discounts") << 0 << 200;
+        QTest::newRow("person invoices with discounts") << 1 << 200;
+        QTest::newRow("institution invoices") << 2 << 200;
+    }
+    void randomInvoicesComeToTheKurus()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, adet);
+        QRandomGenerator g(7910u + uint(kind));
+        const double oranlar[] = {0, 1, 10, 20};
+        const TResmiFaturaKurumTipi kurumlar[] = {rfktipSgk, rfktipGkk, rfktipMedical, rfktipSgkManuel, rfktipSgkOptik,
+                                                 rfktipHepsi};
+        const auto tutar = [&](int aUst) { return double(g.bounded(1, aUst * 100)) / 100; };
+        auto p = eBelgeParametreleri();
+        p->EFaturaKullanimTipi = efktEFinans;
+        p->OptikTesisKodu = QStringLiteral("OPT-77");
+        p->OptikFirmaAdi = QStringLiteral("Net Optik");
+        const int kurum = AdresliKart(true, QStringLiteral("7750409379"), QStringLiteral("RASTGELE KURUM"));
+        QStringList tutmayan;
+        for (int i = 0; i < adet; ++i) {
+            auto o = d.Yeni(p);
+            o.s->SetEczaneParametreleri(Eczane());
+            TResmiFaturaService &s = *o.s;
+            QString tanim;
+            if (kind < 2) {
+                s.New(rftipSahis, rfktipHepsi);
+                TResmiFatura &f = *s.Entity();
+                f.SetCari(s.FindCariBaseByID(d.hastaId));
+                f.SetKdvDurumu(g.bounded(3) == 0 ? kdvHaric : kdvDahil);
+                f.SetEBelgeTipi(g.bounded(2) ? ebtEArsiv : ebtEFatura);
+                if (kind == 1) {
+                    f.SetIskontoOrani1(double(g.bounded(1, 3000)) / 100);
+                    f.SetIskontoOrani2(g.bounded(2) ? double(g.bounded(1, 1500)) / 100 : 0);
+                }
+                QStringList l;
+                for (int k = 0, n = 1 + int(g.bounded(4)); k < n; ++k)
+                    l << QStringLiteral("%1x%2@%3").arg(g.bounded(4) == 0 ? 1.5 : double(1 + g.bounded(5)))
+                             .arg(tutar(1000))
+                             .arg(oranlar[g.bounded(4)]);
+                tanim = QStringLiteral("%1 %2 -%%3 -%%4")
+                            .arg(f.KdvDurumu() == kdvDahil ? QStringLiteral("dahil") : QStringLiteral("hariç"),
+                                 l.join(u';'))
+                            .arg(f.IskontoOrani1())
+                            .arg(f.IskontoOrani2());
+                for (TResmiFaturaHareketDto h : satirlar(l.join(u';')))
+                    s.AddUpdateFaturaHareketi(h);
+            } else {
+                const TResmiFaturaKurumTipi kt = kurumlar[g.bounded(6)];
+                s.New(rftipKurum, kt);
+                TResmiFatura &f = *s.Entity();
+                f.SetCari(s.FindCariBaseByID(kurum));
+                f.SetEBelgeTipi(ebtEFatura);
+                f.SetReceteSayisi(int(g.bounded(1, 40)));
+                f.SetDokumNo(QStringLiteral("D-%1").arg(i));
+                double net = 0;
+                if (kt == rfktipSgk || kt == rfktipGkk) {
+                    // Medula's payables hold their VAT; its fees come apart from theirs.
+                    f.SetSgkDonemBilgisi(QStringLiteral("2026/02"));
+                    f.SetSgkFaturaGrubu(QStringLiteral("A Grubu"));
+                    const double o10 = tutar(20000), o20 = g.bounded(2) ? tutar(5000) : 0;
+                    f.SetSgkOdenecekTutar10(o10);
+                    f.SetSgkKdvTutar10(Tools::KdvDahilAyir(o10, 10).Kdv);
+                    f.SetSgkOdenecekTutar20(o20);
+                    f.SetSgkKdvTutar20(Tools::KdvDahilAyir(o20, 20).Kdv);
+                    const double ucret = g.bounded(2) ? tutar(300) : 0;
+                    f.SetHizmetBedeliTutar20(ucret);
+                    f.SetHizmetBedeliKdv20(Tools::KdvHaricEkle(ucret, 20).Kdv);
+                    net = Tools::KurusToplam({o10, o20, ucret, f.HizmetBedeliKdv20()});
+                    f.SetSgkToplamOdenecekTutar(net);
+                    tanim = QStringLiteral("SGK %1 + %2 + fee %3").arg(o10).arg(o20).arg(ucret);
+                } else if (kt == rfktipMedical || kt == rfktipSgkManuel) {
+                    f.SetAciklama(QStringLiteral("Şubat 2026"));
+                    const double r10 = tutar(10000), r20 = g.bounded(2) ? tutar(3000) : 0;
+                    f.SetKDVTutar10(Tools::KdvDahilAyir(r10, 10).Kdv);
+                    f.SetKDVTutar20(Tools::KdvDahilAyir(r20, 20).Kdv);
+                    // The institution dialog's fee holds its VAT.
+                    const double ucret = g.bounded(2) ? tutar(200) : 0;
+                    f.SetHizmetBedeli(ucret);
+                    f.SetHizmetBedeliKdv(Tools::KdvDahilAyir(ucret, 20).Kdv);
+                    net = Tools::KurusToplam({r10, r20, ucret});
+                    f.SetToplamTutar(net);
+                    tanim = QStringLiteral("medical %1 + %2 + fee %3").arg(r10).arg(r20).arg(ucret);
+                } else if (kt == rfktipSgkOptik) {
+                    const double g1 = tutar(3000), g3 = g.bounded(2) ? tutar(2000) : 0;
+                    f.SetOptikGrupBaslik1(QStringLiteral("Gözlük Camı"));
+                    f.SetOptikGrupTutar1(g1);
+                    if (g3 > 0) {
+                        f.SetOptikGrupBaslik3(QStringLiteral("Çerçeve"));
+                        f.SetOptikGrupTutar3(g3);
+                    }
+                    net = Tools::KurusToplam({g1, g3});
+                    tanim = QStringLiteral("optician %1 + %2").arg(g1).arg(g3);
+                } else {
+                    const double r10 = tutar(10000);
+                    f.SetKDVTutar10(Tools::KdvDahilAyir(r10, 10).Kdv);
+                    net = r10;
+                    tanim = QStringLiteral("institution %1").arg(r10);
+                }
+                // A typed amount may carry binary noise; it is stored to the kuruş.
+                f.SetNetTutar(net + (g.bounded(2) ? 1e-9 : 0));
+            }
+            TResmiFatura &f = *s.Entity();
+            f.SetTarih(at(2026, 3, 7, 9));
+            f.SetEBelgeUUID(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            const QString satir = QStringLiteral("#%1 %2").arg(i).arg(tanim);
+            try {
+                s.Save();
+            } catch (const Exception &e) {
+                tutmayan << satir + QStringLiteral(": not saved: ") + e.Message();
+                continue;
+            }
+            const int id = f.Id();
+            belgeler << id;
+            const QString no = QStringLiteral("ABC2026%1").arg(800000000 + kind * 1000 + i, 9, 10, QLatin1Char('0'));
+            TUblBelge b;
+            TValidateUblDto r;
+            try {
+                b = s.UblBelgesi(no);
+                r = s.ValidateUbl();
+            } catch (const Exception &e) {
+                tutmayan << satir + QStringLiteral(": no document: ") + e.Message();
+                continue;
+            }
+            const TUblToplamlar t = UblYazici::Toplamlar(b);
+            const bool haric = f.FisTipi() == rftipSahis && f.KdvDurumu() == kdvHaric;
+            const double saklanan =
+                Tools::KurusToplam({d.Sayi(QStringLiteral("SELECT NET_TUTAR FROM RESMI_FATURA WHERE ID = ?"), {id}),
+                                    haric ? d.Sayi(QStringLiteral("SELECT KDVTUTAR FROM RESMI_FATURA WHERE ID = ?"), {id}) : 0});
+            // A person's invoice posts nothing; an institution's its amount.
+            const double cari = d.Value(QStringLiteral("SELECT coalesce(sum(TUTAR), 0) FROM CKBHAREKET WHERE RESMI_FATURA_ID = ? "
+                                                       "AND ACIKLAMA LIKE '%Fatura Tutarı'"),
+                                        {id})
+                                    .toDouble();
+            const QString yazi = QStringLiteral("YAZI İLE:") + Tools::NumberToWord(t.Odenecek, 2, false);
+            if (!r.Success || Tools::Kurus(saklanan) != Tools::Kurus(t.Odenecek) ||
+                Tools::Kurus(cari) != (kind < 2 ? 0 : Tools::Kurus(saklanan)) || b.Notlar.value(0) != yazi) {
+                tutmayan << QStringLiteral("%1: payable %2, stored %3, ledger %4, words \"%5\" %6")
+                                .arg(satir)
+                                .arg(t.Odenecek, 0, 'f', 2)
+                                .arg(saklanan, 0, 'g', 12)
+                                .arg(cari, 0, 'g', 12)
+                                .arg(b.Notlar.value(0), r.Messages.simplified());
+                continue;
+            }
+            try {
+                UblYazici::Yaz(b, yazilanlar.path(), UblSablonu(s));
+            } catch (const Exception &e) {
+                tutmayan << satir + QStringLiteral(": not written: ") + e.Message();
+            }
+        }
+        QVERIFY2(tutmayan.isEmpty(), qPrintable(tutmayan.join(u'\n')));
+    }
+
+    // Inputs that break one of GİB's rules, and their neighbours that do
+    // not: the pre-send check refuses exactly those that GİB's schematron
+    // refuses (compared with validate.sh below), with GİB's message.
+    void badInputs_data()
+    {
+        QTest::addColumn<QString>("kurulum");
+        QTest::addColumn<QString>("mesaj"); // empty: accepted
+        const QString satis = QStringLiteral("Uyumsuz fatura tipi: 'SATIS'. Vergi istisna muhafiyet kodu : '350' için "
+                                             "fatura tipi ISTISNA,IADE,IHRACKAYITLI veya  SGK olabilir.");
+        const QString vkn = QStringLiteral("cbc:ID elemanının schemeID niteliği değeri 'VKN' olması durumunda cbc:ID "
+                                           "elemanına 10 haneli vergi kimlik numarası yazılmalıdır.");
+        const QString tckn = QStringLiteral("cbc:ID elemanının schemeID niteliği değeri 'TCKN' olması durumunda cbc:ID "
+                                            "elemanına 11 haneli TC kimlik numarası yazılmalıdır.");
+        QTest::newRow("exemption 350 with a 0 % line") << "muafiyet:350" << satis;
+        QTest::newRow("exemption 351 with a 0 % line") << "muafiyet:351" << QString();
+        QTest::newRow("exemption 350 without a 0 % line") << "muafiyet:350;satir:1x12@20" << QString();
+        QTest::newRow("exemption 350 on an SGK invoice") << "muafiyet:350;sgk" << QString();
+        QTest::newRow("exemption code not in GİB's list")
+            << "muafiyet:999"
+            << QStringLiteral("Geçersiz cbc:TaxExemptionReasonCode niteliği : '999' cbc:TaxExemptionReason(vergi istisna "
+                              "muhafiyet sebebi) elemanı varken cbc:TaxExemptionReasonCode elamanı dolu ve geçerli bir "
+                              "değer olmalıdır. Geçerli değerler için kod listesine bakınız.");
+        QTest::newRow("exemption 151 without a reason")
+            << "muafiyet:151;neden:"
+            << QStringLiteral("cbc:TaxExemptionReason(vergi istisna muhafiyet sebebi) elemanı boş değer içermemelidir.");
+        QTest::newRow("VAT that rounds to nothing at 10 %") << "satir:1x0.05@10" << QString();
+        QTest::newRow("institution without a tax number") << "kurum:" << vkn;
+        QTest::newRow("institution VKN of 9 digits") << "kurum:775040937" << vkn;
+        QTest::newRow("institution VKN of 10 digits") << "kurum:7750409379" << QString();
+        QTest::newRow("patient without a TC number") << "hasta:" << tckn;
+        QTest::newRow("patient TC number of 10 digits") << "hasta:1000000014" << tckn;
+        QTest::newRow("pharmacy tax number of 9 digits") << "eczane:123456789" << tckn;
+        QTest::newRow("pharmacist without a name")
+            << "eczane:;tc:10000000146;eczaci:"
+            << QStringLiteral("cac:Person elemanı geçerli ve boş değer içermeyen cbc:FirstName ve cbc:FamilyName "
+                              "elemanlarına sahip olmalıdır.");
+        QTest::newRow("pharmacist as a person with a name") << "eczane:;tc:10000000146" << QString();
+        QTest::newRow("a line below zero")
+            << "satir:1x-10@10"
+            << QStringLiteral("Geçersiz cbc:PayableAmount elemanı değeri. cbc:PayableAmount elemanı noktadan önce en "
+                              "fazla 15 , noktadan sonra(kuruş) en fazla 2 haneli olmalıdır.");
+    }
+    void badInputs()
+    {
+        QFETCH(QString, kurulum);
+        QFETCH(QString, mesaj);
+        QHash<QString, QString> k;
+        for (const QString &parca : kurulum.split(u';', Qt::SkipEmptyParts))
+            k.insert(parca.section(u':', 0, 0), parca.section(u':', 1));
+        auto p = eBelgeParametreleri();
+        p->EFaturaKullanimTipi = efktEFinans;
+        if (k.contains(QStringLiteral("muafiyet"))) {
+            p->KdvMuafiyetKodu = k.value(QStringLiteral("muafiyet"));
+            p->KdvMuafiyetNedeni = k.value(QStringLiteral("neden"), QStringLiteral("Diğer"));
+        }
+        auto o = d.Yeni(p);
+        auto e = Eczane();
+        if (k.contains(QStringLiteral("eczane"))) {
+            e->VerNosu = k.value(QStringLiteral("eczane"));
+            e->TCKimlikNo = k.value(QStringLiteral("tc"));
+            if (k.contains(QStringLiteral("eczaci")))
+                e->EczaciAdi.clear();
+        }
+        o.s->SetEczaneParametreleri(e);
+        TResmiFaturaService &s = *o.s;
+        const bool sgk = k.contains(QStringLiteral("sgk"));
+        const bool kurum = sgk || k.contains(QStringLiteral("kurum"));
+        s.New(kurum ? rftipKurum : rftipSahis, sgk ? rfktipSgk : rfktipHepsi);
+        TResmiFatura &f = *s.Entity();
+        const int kart = k.contains(QStringLiteral("kurum")) ? AdresliKart(true, k.value(QStringLiteral("kurum")))
+                         : k.contains(QStringLiteral("hasta")) ? AdresliKart(false, k.value(QStringLiteral("hasta")))
+                         : sgk                                 ? d.kurumId
+                                                               : d.hastaId;
+        f.SetCari(s.FindCariBaseByID(kart));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(kurum ? ebtEFatura : ebtEArsiv);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        if (sgk) {
+            // Prescriptions at 0 %: a subtotal without tax.
+            f.SetSgkDonemBilgisi(QStringLiteral("2026/02"));
+            f.SetSgkFaturaGrubu(QStringLiteral("A Grubu"));
+            f.SetHizmetBedeliTutar20(50);
+            f.SetHizmetBedeliKdv20(0);
+            f.SetNetTutar(50);
+            f.SetSgkToplamOdenecekTutar(50);
+        } else if (kurum) {
+            f.SetKDVTutar10(100);
+            f.SetNetTutar(1100);
+        } else {
+            for (TResmiFaturaHareketDto h : satirlar(k.value(QStringLiteral("satir"), QStringLiteral("1x50@0"))))
+                s.AddUpdateFaturaHareketi(h);
+            s.FisiHesapla();
+        }
+        const TValidateUblDto r = s.ValidateUbl();
+        if (mesaj.isEmpty())
+            QVERIFY2(r.Success, qPrintable(r.Messages));
+        else
+            QVERIFY2(!r.Success && r.Messages.split(u'\n').contains(mesaj), qPrintable(r.Messages));
+        // The document as it would leave, for GİB's own verdict below.
+        const QString ad = QStringLiteral("k%1").arg(onKontrolKabul.size() + 1, 2, 10, QLatin1Char('0'));
+        onKontrolKabul.insert(ad, r.Success);
+        QFile x(kurallar.filePath(ad + QStringLiteral(".xml")));
+        QVERIFY(x.open(QIODevice::WriteOnly));
+        x.write(UblYazici::Xml(s.UblBelgesi(QStringLiteral("ABC2026000000001")), QByteArrayLiteral("c2FibG9u")));
+    }
+
+    // GİB's schematron (validate.sh, one call) gives every bad input above
+    // the pre-send check's verdict.
+    void badInputsSameVerdictAsValidator()
+    {
+        QVERIFY(!onKontrolKabul.isEmpty());
+        QStringList dosyalar;
+        for (const QString &a : onKontrolKabul.keys())
+            dosyalar << kurallar.filePath(a + QStringLiteral(".xml"));
+        dosyalar.sort();
+        QProcess v;
+        v.setProcessChannelMode(QProcess::MergedChannels);
+        v.start(QStringLiteral(KALMORA_UBL_DOGRULAYICI),
+                QStringList{QStringLiteral("--cache"), QStringLiteral(KALMORA_UBL_ONBELLEK)} + dosyalar);
+        QVERIFY(v.waitForFinished(int(120000 + 500 * dosyalar.size())));
+        const QString rapor = QString::fromUtf8(v.readAll());
+        QStringList farkli;
+        for (auto it = onKontrolKabul.cbegin(); it != onKontrolKabul.cend(); ++it) {
+            const QString yol = kurallar.filePath(it.key() + QStringLiteral(".xml"));
+            const bool gib = rapor.contains(QStringLiteral("OK ") + yol + QLatin1Char('\n'));
+            if (!gib && !rapor.contains(QStringLiteral("FAIL ") + yol))
+                farkli << it.key() + QStringLiteral(": no verdict");
+            else if (gib != it.value())
+                farkli << QStringLiteral("%1: pre-send %2, GİB %3").arg(it.key()).arg(it.value()).arg(gib);
+        }
+        QVERIFY2(farkli.isEmpty(), qPrintable(farkli.join(u'\n') + QStringLiteral("\n") + rapor));
+    }
+
+    // The stored amounts and ledger postings of every invoice above hold
+    // whole kuruş.
+    void storedFiguresHoldWholeKurus()
+    {
+        QVERIFY(!belgeler.isEmpty());
+        QStringList idler;
+        for (int id : std::as_const(belgeler))
+            idler << QString::number(id);
+        const QString liste = QStringLiteral("string_to_array('%1', ',')::integer[]").arg(idler.join(u','));
+        const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
+            return d.Value(QStringLiteral("SELECT string_agg(%2::text, ', ') FROM %1 WHERE %3 = ANY(%4) "
+                                          "AND %2::numeric <> round(%2::numeric, 2)")
+                               .arg(aTablo, aKolon, aAnahtar, liste))
+                .toString();
+        };
+        for (const char *kolon : {"NET_TUTAR", "TOPLAM_TUTAR", "KDVTUTAR"})
+            QCOMPARE(kesirli(QStringLiteral("RESMI_FATURA"), QString::fromLatin1(kolon), QStringLiteral("ID")), QString());
+        for (const char *kolon : {"TUTAR", "KDVSIZ_TUTAR", "KDV_TUTAR"})
+            QCOMPARE(kesirli(QStringLiteral("RESMI_FATURA_HAREKET"), QString::fromLatin1(kolon),
+                             QStringLiteral("RESMI_FATURA_ID")),
+                     QString());
+        QCOMPARE(kesirli(QStringLiteral("CKBHAREKET"), QStringLiteral("TUTAR"), QStringLiteral("RESMI_FATURA_ID")), QString());
     }
 
     // Last: every document written above passes the UBL 2.1 schema and GİB's
-    // schematron (e-archive ones with type=earchive).
+    // schematron (e-archive ones with type=earchive), all in one call.
     void writtenDocumentsPassTheValidator()
     {
         const QStringList adlar = yazilanlar.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);

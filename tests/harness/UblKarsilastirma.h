@@ -75,8 +75,9 @@ inline QString Dogrula(const QStringList &aDosyalar, const QString &aBetik, cons
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(aBetik, QStringList{QStringLiteral("--cache"), aOnbellek} + aDosyalar);
-    // Java starts once per document; bounded, never waited for ever.
-    if (!p.waitForFinished(int(60000 + 10000 * aDosyalar.size()))) {
+    // Java starts once per document type for all the files; bounded, never
+    // waited for ever.
+    if (!p.waitForFinished(int(120000 + 500 * aDosyalar.size()))) {
         p.kill();
         p.waitForFinished(5000);
         return QStringLiteral("validate.sh did not finish");

@@ -7,15 +7,22 @@
 #include "InvoiceFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDocumentKinds.h"
+#include "common/ToolsKurus.h"
+#include "common/ToolsNumbers.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "data/ProgramParametreleri.h"
+#include "edoc/ubl/UblKurallari.h"
+#include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "tests/harness/RunFolder.h"
 #include "tests/harness/UblKarsilastirma.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QUuid>
 
 using namespace invoicefx;
 
@@ -67,6 +74,21 @@ class TestFaturaUbl : public QObject {
     InvoiceDb d;
     // Every document the service writes here goes through validate.sh at the end.
     QDir yazilanlar{kalmora::test::ownProcessFolder(QStringLiteral(KALMORA_UBL_YAZILAN))};
+
+    // The documents made here, for the check of their stored figures.
+    QList<int> belgeler;
+
+    int HastaKarti(const QString &aKod)
+    {
+        auto h = std::make_unique<THasta>();
+        h->SetKod(aKod);
+        h->SetAdi(QStringLiteral("AYŞE"));
+        h->SetSoyadi(QStringLiteral("YILMAZ"));
+        h->SetTcKimlikNo(QStringLiteral("10000000146"));
+        const int id = d.manager->Save(std::move(h)).Id();
+        d.Exec("UPDATE HASTA SET SEHIR_ID = 990101, ILCE_ID = 990102 WHERE CARI_ID = ?", {id});
+        return id;
+    }
 
     void Parametreler(TFaturaService &s, TEFaturaKullanimTipi tip)
     {
@@ -164,6 +186,13 @@ private Q_SLOTS:
         Parametreler(t, efktEFinans);
         t.Load(iadeId);
         const TUblBelge belge = t.UblBelgesi(QStringLiteral("IAD2026000000003"));
+        belgeler << iadeId;
+        // What the wholesaler is owed back is what the document says, to the kuruş.
+        const double odenecek = UblYazici::Toplamlar(belge).Odenecek;
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {iadeId}), odenecek);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(TUTAR) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND CARI_ID = ?"),
+                        {iadeId, depo->Id()}),
+                 odenecek);
         QCOMPARE(belge.TipKodu, QStringLiteral("IADE"));
         QCOMPARE(belge.IadeFaturalari.size(), 3);
         QCOMPARE(belge.IadeFaturalari.last().ID, QStringLiteral("DEP2026000000077"));
@@ -173,13 +202,167 @@ private Q_SLOTS:
         QVERIFY2(r.Success, qPrintable(r.Messages));
     }
 
-    // Last: every document written above passes the UBL 2.1 schema and GİB's schematron.
+    // The 45.63 sale at 20 %: base 38.03 and VAT 7.60 (rounding them apart
+    // wrote 7.61, a document of 45.64 whose words said 45.63).
+    void perakende4563()
+    {
+        const int hasta = HastaKarti(QStringLiteral("H-4563"));
+        TFaturaService s(*d.manager);
+        Parametreler(s, efktEFinans);
+        s.New(sftPerakendeSatis, false);
+        s.Entity()->SetCari(d.manager->Find<TCariBase>(hasta));
+        s.Entity()->SetNo(QStringLiteral("PS%1").arg(++d.n));
+        s.Entity()->SetTarih(at(2026, 3, 7, 15));
+        s.Entity()->SetEBelgeTipi(ebtEArsiv);
+        s.Entity()->SetEBelgeUUID(QStringLiteral("0c1d2e3f-4a5b-4c6d-8e7f-901234564563"));
+        TStokHareketiDto a = InvoiceDb::Satir(sftPerakendeSatis, d.UrunEkle(QStringLiteral("Krem 50 ml")), 1, 45.63, 0, 20);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        belgeler << s.Entity()->Id();
+        QCOMPARE(s.Entity()->Toplam(), 45.63);
+        const TUblToplamlar t = UblYazici::Toplamlar(s.UblBelgesi(QStringLiteral("EAR2026000004563")));
+        QCOMPARE(t.SatirMatrahlari, QList<double>{38.03});
+        QCOMPARE(t.SatirVergileri, QList<double>{7.60});
+        QCOMPARE(t.Odenecek, 45.63);
+        Golden(s, yazilanlar, QStringLiteral("ft_perakende_4563"), QStringLiteral("EAR2026000004563"));
+        const TValidateUblDto r = s.ValidateUbl();
+        QVERIFY2(r.Success, qPrintable(r.Messages));
+    }
+
+    // Hundreds of documents of a fixed seed: each one's payable, stored total,
+    // ledger posting and amount in words agree to the kuruş, the program
+    // refuses none of them, and all go to the validator at the end.
+    void randomDocumentsComeToTheKurus_data()
+    {
+        QTest::addColumn<int>("fisTipi");
+        QTest::addColumn<int>("adet");
+        QTest::newRow("retail e-archive sales") << int(sftPerakendeSatis) << 300;
+        QTest::newRow("purchase returns") << int(sftAlisIadeFaturasi) << 200;
+    }
+    void randomDocumentsComeToTheKurus()
+    {
+        QFETCH(int, fisTipi);
+        QFETCH(int, adet);
+        const auto tip = TStokFisTipi(fisTipi);
+        const bool perakende = tip == sftPerakendeSatis;
+        QRandomGenerator g(7900u + uint(fisTipi));
+        TCari *depo = nullptr;
+        int hasta = 0;
+        if (perakende) {
+            hasta = HastaKarti(QStringLiteral("H-RASTGELE"));
+        } else {
+            depo = d.Depo(QStringLiteral("RASTGELE DEPO A.Ş."));
+            d.Exec("UPDATE CARI SET VERGI_NOSU = '9876543211', VERGI_DAIRESI = 'Yenimahalle', SEHIR_ID = 990101, "
+                   "ILCE_ID = 990102 WHERE CARI_ID = ?",
+                   {depo->Id()});
+        }
+        QList<int> urunler;
+        for (int i = 0; i < 6; ++i)
+            urunler << d.UrunEkle();
+        const double oranlar[] = {0, 1, 10, 20};
+        const double karlar[] = {0, 25, 22.5};
+        const QByteArray sablon = UblTaraflar::Sablon(perakende);
+        QStringList tutmayan;
+        for (int i = 0; i < adet; ++i) {
+            TFaturaService s(*d.manager);
+            Parametreler(s, efktEFinans);
+            s.New(tip, false);
+            TFatura &f = *s.Entity();
+            f.SetCari(perakende ? d.manager->Find<TCariBase>(hasta) : depo);
+            f.SetNo(QStringLiteral("R%1").arg(++d.n));
+            f.SetTarih(at(2026, 3, 10, 9));
+            f.SetEBelgeTipi(perakende ? ebtEArsiv : ebtEFatura);
+            f.SetEBelgeUUID(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            if (!perakende)
+                s.AddUpdateFaturaOwnerIade(TFaturaOwnerIadeDto{{}, 0, at(2026, 2, 1), QStringLiteral("DEP2026000000101"), false});
+            QStringList satirlar;
+            const int satirSayisi = 1 + int(g.bounded(3));
+            for (int k = 0; k < satirSayisi; ++k) {
+                const double miktar = 1 + g.bounded(4);
+                const double fiyat = double(g.bounded(1, 50000)) / 100;
+                const double oran = oranlar[g.bounded(4)];
+                TStokHareketiDto h = InvoiceDb::Satir(tip, urunler.at(int(g.bounded(urunler.size()))), miktar, fiyat,
+                                                      perakende ? 0 : karlar[g.bounded(3)], oran);
+                QString iskonto;
+                if (perakende && g.bounded(3) == 0) {
+                    // Retail discounts are typed as an amount of the line.
+                    h.IskontoTutar(1) = double(g.bounded(1, int(fiyat * miktar * 30) + 2)) / 100;
+                    iskonto = QStringLiteral(" -%1").arg(h.IskontoTutar(1));
+                } else if (!perakende && g.bounded(2) == 0) {
+                    h.Iskonto(1) = double(g.bounded(1, 2000)) / 100;
+                    h.Iskonto(2) = g.bounded(2) ? double(g.bounded(1, 1000)) / 100 : 0;
+                    iskonto = QStringLiteral(" -%%1 -%%2").arg(h.Iskonto(1)).arg(h.Iskonto(2));
+                }
+                satirlar << QStringLiteral("%1x%2@%3 kar %4%5").arg(miktar).arg(fiyat).arg(oran).arg(h.EczaciKari).arg(iskonto);
+                s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+            }
+            const QString satir = QStringLiteral("#%1 %2").arg(i).arg(satirlar.join(QStringLiteral("; ")));
+            try {
+                s.Save();
+            } catch (const Exception &e) {
+                tutmayan << satir + QStringLiteral(": not saved: ") + e.Message();
+                continue;
+            }
+            const int id = f.Id();
+            belgeler << id;
+            const QString no = QStringLiteral("%1%2").arg(perakende ? QStringLiteral("EAR2026") : QStringLiteral("IAD2026"))
+                                   .arg(700000000 + i, 9, 10, QLatin1Char('0'));
+            const TUblBelge b = s.UblBelgesi(no);
+            const TUblToplamlar t = UblYazici::Toplamlar(b);
+            const QStringList red = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, t);
+            const double toplam = d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {id});
+            const double cari = d.Sayi(QStringLiteral("SELECT sum(TUTAR) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                                       {id, int(Tools::StokFisTipiToCKBTipi(tip))});
+            const QString yazi = QStringLiteral("YAZI İLE:") + Tools::NumberToWord(t.Odenecek, 2, false);
+            if (!red.isEmpty() || Tools::Kurus(toplam) != Tools::Kurus(t.Odenecek) || toplam != Tools::Kurusa(toplam) ||
+                Tools::Kurus(cari) != Tools::Kurus(toplam) || b.Notlar.value(0) != yazi) {
+                tutmayan << QStringLiteral("%1: payable %2, stored %3, ledger %4, words \"%5\" %6")
+                                .arg(satir)
+                                .arg(t.Odenecek, 0, 'f', 2)
+                                .arg(toplam, 0, 'g', 12)
+                                .arg(cari, 0, 'g', 12)
+                                .arg(b.Notlar.value(0), red.join(QLatin1Char(' ')));
+                continue;
+            }
+            try {
+                UblYazici::Yaz(b, yazilanlar.path(), sablon);
+            } catch (const Exception &e) {
+                tutmayan << satir + QStringLiteral(": not written: ") + e.Message();
+            }
+        }
+        QVERIFY2(tutmayan.isEmpty(), qPrintable(tutmayan.join(u'\n')));
+    }
+
+    // The stored totals and ledger postings of every document above hold
+    // whole kuruş.
+    void storedFiguresHoldWholeKurus()
+    {
+        QVERIFY(!belgeler.isEmpty());
+        QStringList idler;
+        for (int id : std::as_const(belgeler))
+            idler << QString::number(id);
+        const QString liste = QStringLiteral("string_to_array('%1', ',')::integer[]").arg(idler.join(u','));
+        const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
+            return d.Value(QStringLiteral("SELECT string_agg(%2::text, ', ') FROM %1 WHERE %3 = ANY(%4) "
+                                          "AND %2::numeric <> round(%2::numeric, 2)")
+                               .arg(aTablo, aKolon, aAnahtar, liste))
+                .toString();
+        };
+        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("TOPLAM"), QStringLiteral("ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("KDV_TOPLAM"), QStringLiteral("ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("STOK_HAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("STOK_HAREKET"), QStringLiteral("KDV_TUTARI"), QStringLiteral("STOK_FIS_ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("CKBHAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());
+    }
+
+    // Last: every document written above passes the UBL 2.1 schema and GİB's
+    // schematron, all in one call.
     void writtenDocumentsPassTheValidator()
     {
         QStringList dosyalar;
         for (const QString &a : yazilanlar.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
             dosyalar << yazilanlar.filePath(a);
-        QCOMPARE(dosyalar.size(), 2);
+        QVERIFY(dosyalar.size() > 500);
         const QString rapor = ublkarsilastirma::Dogrula(dosyalar, QStringLiteral(KALMORA_UBL_DOGRULAYICI),
                                                         QStringLiteral(KALMORA_UBL_ONBELLEK));
         QVERIFY2(rapor.isEmpty(), qPrintable(rapor));

@@ -265,6 +265,8 @@ private slots:
         p->YetkiIleriTarih = false;
         p->SMSFirma.clear();
         p->MinFiyat1 = p->MinFiyat2 = p->MinFiyat3 = p->MinFiyat4 = p->MinFiyat5 = p->MinFiyat6 = 0;
+        p->KdvMuafiyetKodu.clear();
+        p->KdvMuafiyetNedeni.clear();
         service.SaveParametre(*p);
         QFile::remove(cusInfo());
         QFile::remove(okcIni());
@@ -516,7 +518,7 @@ private slots:
                                                    << "urn:mail:kamu@ornek.gov.tr" << "urn:mail:kamu@ornek.gov.tr";
         QTest::newRow("SGK postbox") << QByteArray("edtEFaturaSgkPostaKutusu") << "urn:mail:defaultpk@sgk.gov.tr"
                                      << "urn:mail:defaultpk@sgk.gov.tr";
-        QTest::newRow("exemption code") << QByteArray("edtKdvMuafiyetKodu") << "3501" << "350";
+        QTest::newRow("exemption code") << QByteArray("edtKdvMuafiyetKodu") << "3511" << "351";
         QTest::newRow("exemption reason") << QByteArray("edtKdvMuafiyetNedeni") << "diğer istisnalar" << "DİĞER İSTİSNALAR";
     }
     void eDocumentFieldsStoredAsTyped()
@@ -546,6 +548,54 @@ private slots:
         card = ac();
         QVERIFY(card);
         QCOMPARE(ctl(card, control.constData())->text(), beklenen);
+    }
+
+    // The 0 % exemption must hold for every invoice type written (SATIS
+    // among them): another code is refused with GİB's rule and not stored.
+    void exemptionCodeCheckedByGibRules_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("neden");
+        QTest::addColumn<QString>("kural"); // empty: stored
+        QTest::newRow("351 with its reason") << "351" << "KDV - İstisna Olmayan Diğer" << QString();
+        QTest::newRow("an exemption code, invalid with SATIS")
+            << "350" << "Diğer istisnalar"
+            << QStringLiteral("Uyumsuz fatura tipi: 'SATIS'. Vergi istisna muhafiyet kodu : '350' için fatura tipi "
+                              "ISTISNA,IADE,IHRACKAYITLI veya  SGK olabilir.");
+        QTest::newRow("a code not in GİB's list")
+            << "999" << "Diğer"
+            << QStringLiteral("Geçersiz cbc:TaxExemptionReasonCode niteliği : '999' cbc:TaxExemptionReason(vergi istisna "
+                              "muhafiyet sebebi) elemanı varken cbc:TaxExemptionReasonCode elamanı dolu ve geçerli bir "
+                              "değer olmalıdır. Geçerli değerler için kod listesine bakınız.");
+        QTest::newRow("351 without a reason takes its own") << "351" << "" << QString();
+        QTest::newRow("another code of the list without a reason")
+            << "151" << ""
+            << QStringLiteral("cbc:TaxExemptionReason(vergi istisna muhafiyet sebebi) elemanı boş değer içermemelidir.");
+    }
+    void exemptionCodeCheckedByGibRules()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, neden);
+        QFETCH(QString, kural);
+        TDialogAnswers dialogs;
+        if (!kural.isEmpty())
+            dialogs.expect(QString(), QStringLiteral("KDV muafiyet kodu GİB kurallarına uymuyor:"));
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        retypeText(ctl(card, "edtKdvMuafiyetKodu"), kod);
+        retypeText(ctl(card, "edtKdvMuafiyetNedeni"), neden);
+        pressF2(card);
+        if (kural.isEmpty()) {
+            QTRY_VERIFY(!card->InputControlManager()->Modified());
+            QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+            QCOMPARE(STORED(KdvMuafiyetKodu), kod);
+        } else {
+            QTRY_COMPARE(dialogs.Seen.size(), 1);
+            QVERIFY2(dialogs.Seen.first().contains(kural), qPrintable(dialogs.Seen.first()));
+            QCOMPARE(STORED(KdvMuafiyetKodu), QString());
+            QVERIFY(card->InputControlManager()->Modified());
+            QCOMPARE(card->focusWidget(), ctl(card, "edtKdvMuafiyetKodu"));
+        }
     }
 
     void integratorAccountChangeFlagsCustomerInformation()
