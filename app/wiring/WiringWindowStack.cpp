@@ -6,6 +6,7 @@
 #include "common/ToolsDialogs.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
+#include "common/widgets/ProgressForms.h"
 #include "common/widgets/ToolsWindows.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
@@ -107,18 +108,8 @@ QString aktifKullaniciKodu()
 
 namespace kalmora::app {
 
-// Hooks whose upper layer is not built yet, installed here once it is:
-//   TEczaneParametreleriService::YenileHook     parameter windows (main)
-//   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
-//   TDatabaseUpgrade::RecreateConnection        the program block's connection
-//   TFWaiting::ServiceModeQuery                 service mode of the program block
-//   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
-//   EFaturaMukellefi::SorguHesabi               eFinans user query through the installation's account (edoc)
-//   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
-//   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
-//   IlacBilgisi::Sorgu                          drug information (druginfo)
-//   TMedulaServer::SetHandler                   Medula messages (prescription)
-//   TRecordActionList::SetCommand               record actions' services (...)
+// Every hook of the libraries is installed by the wiring or keeps the
+// default its declaration states ("Default:"); the wiring's tests check it.
 
 THookRegistrations TWiring::InstallWindowStack()
 {
@@ -138,6 +129,8 @@ THookRegistrations TWiring::InstallWindowStack()
     auto former = std::make_shared<std::unique_ptr<IInteraction>>(
         Tools::InstallInteraction(std::make_unique<TWidgetInteraction>()));
     r << THookRegistration([former] { Tools::InstallInteraction(std::move(*former)); });
+    // The wait window's "Vazgeç": in service mode only.
+    r << TFWaiting::ServiceModeQuery.Install([] { return TAppManager::GetInstance().IsInServiceMode(); });
     // The program's own message window behind Tools::ShowMsgDlg.
     r << Tools::ShowMsgDlgHook.Install([](const QString &aCaption, const QString &aMessage, QWidget *aFocusControl,
                                           Tools::TDialogType aDialogType, int aDefaultButton,
