@@ -44,6 +44,7 @@ public:
     // module and kept for the run; freed when the start-up ends early. A
     // TDataAktarimDM unless something else is installed (a test's).
     using TModuleFactory = std::function<std::unique_ptr<QObject>()>;
+    // Default: a TDataAktarimDM.
     static inline THook<TModuleFactory> DataTransferModuleFactory;
     QObject *DataAktarimDM() const { return FDataAktarimDM.get(); }
 

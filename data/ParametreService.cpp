@@ -1,4 +1,5 @@
 #include "data/ParametreService.h"
+#include "data/EczaneAdresListesi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
@@ -217,15 +218,32 @@ void TEczaneParametreleriService::SetDefaultParameters(TEczaneParametreleri &aMo
     SaveParametre(aModel);
 }
 
-void TEczaneParametreleriService::ITSAdresGuncelle(const QStringList &aLines)
+namespace {
+
+// The address list is 42 lines long; raised before anything is read or written.
+void AdresSatirlariniDenetle(const QStringList &aLines)
 {
     constexpr int kLines = 42;
     if (aLines.size() < kLines)
         throw EListError(QStringLiteral("Adres listesi eksik: %1 satır bekleniyordu, %2 satır geldi.")
                              .arg(kLines)
                              .arg(aLines.size()));
+}
+
+} // namespace
+
+void TEczaneParametreleriService::ITSAdresGuncelle(const QStringList &aLines)
+{
+    AdresSatirlariniDenetle(aLines);
     std::unique_ptr<TEczaneParametreleri> model = LoadParametre();
-    TEczaneParametreleri &p = *model;
+    EczaneAdresListesi::ITSAdresleriniAta(*model, aLines);
+    SaveParametre(*model);
+    Yenile();
+}
+
+void EczaneAdresListesi::ITSAdresleriniAta(TEczaneParametreleri &p, const QStringList &aLines)
+{
+    AdresSatirlariniDenetle(aLines);
     const struct {
         int line;
         QString TEczaneParametreleri::*member;
@@ -244,14 +262,18 @@ void TEczaneParametreleriService::ITSAdresGuncelle(const QStringList &aLines)
     };
     for (const auto &[line, member] : members)
         p.*member = aLines.at(line);
-    SaveParametre(p);
-    Yenile();
 }
 
 void TEczaneParametreleriService::UTSAdresGuncelle(const QStringList &aLines)
 {
     std::unique_ptr<TEczaneParametreleri> model = LoadParametre();
-    TEczaneParametreleri &p = *model;
+    EczaneAdresListesi::UTSAdresleriniAta(*model, aLines);
+    SaveParametre(*model);
+    Yenile();
+}
+
+void EczaneAdresListesi::UTSAdresleriniAta(TEczaneParametreleri &p, const QStringList &aLines)
+{
     QString TEczaneParametreleri::*const members[] = {
         &TEczaneParametreleri::BaseUrl,
         &TEczaneParametreleri::AlmaBildirim,
@@ -275,8 +297,6 @@ void TEczaneParametreleriService::UTSAdresGuncelle(const QStringList &aLines)
     for (int i = 0; i < int(std::size(members)); ++i)
         if (22 + i < aLines.size())
             p.*members[i] = aLines.at(22 + i);
-    SaveParametre(p);
-    Yenile();
 }
 
 

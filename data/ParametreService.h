@@ -282,6 +282,7 @@ public:
 
     // Reloads the cached pharmacy parameters after the two updates above;
     // the application manager's reload unless replaced.
+    // Default: the application manager reloads the pharmacy parameters.
     static inline THook<std::function<void()>> YenileHook;
 
 private:

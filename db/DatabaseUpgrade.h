@@ -38,11 +38,13 @@ public:
     // connection (in its thread); TUpgradeCodeSteps::Run unless another
     // routine is registered (tests record the steps).
     using TCodeStepAction = std::function<void(int codeStep, kalmora::orm::Connection &connection)>;
+    // Default: TUpgradeCodeSteps::Run.
     static inline THook<TCodeStepAction> CodeStepAction;
     // Recreates the program's shared connection after phase 1 (its session
     // was ended with the others); TDBConnection::RecreateConnection by default.
     // It runs on the program's thread: at once when the upgrade runs there,
     // else by UpgradeInWorker once its worker ended.
+    // Default: TDBConnection::RecreateConnection.
     static inline THook<std::function<void()>> RecreateConnection;
 
     // The connection must be open on the database named (PostgreSQL cannot

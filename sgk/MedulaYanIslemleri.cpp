@@ -148,6 +148,22 @@ TMedulaYanIslemleri::TEsdegerSatiri TMedulaYanIslemleri::EsdegerSatiri(const TSa
     return {};
 }
 
+TMedulaYanIslemleri::TEsdegerOnayi TMedulaYanIslemleri::EsdegerOnayi(const TSayfaGoruntusu &aDoc, const QString &aBarkod)
+{
+    if (!aDoc.Kaynak.contains(QLatin1String("tableExHastayaVerilenIlacList"))
+        || !aDoc.Kaynak.contains(QLatin1String("buttonEsdegerSecimTamam")))
+        return eBitti;
+    const QList<int> t = BarkodTablolari(aDoc);
+    if (t.size() < 2 || aBarkod.isEmpty())
+        return eBekle;
+    const int liste = t.at(1) + 1;
+    for (int c = 0; c < SGKTools::myGetRowCount2(aDoc, liste); ++c)
+        if (Hucre(aDoc, liste, c, 1).trimmed() == aBarkod
+            && Isaretli(aDoc, QStringLiteral("f:tableExHastayaVerilenIlacList:%1:checkbox3").arg(c)))
+            return eOnayla;
+    return eBekle;
+}
+
 QList<TMedulaYanIslemleri::THucreDegisikligi>
 TMedulaYanIslemleri::RaporluGirisSutunu(const TSayfaGoruntusu &aDoc, bool aAc, QStringList &aEskiMetinler)
 {

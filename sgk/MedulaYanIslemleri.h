@@ -40,6 +40,11 @@ public:
         QString Barkod;
     };
     static TEsdegerSatiri EsdegerSatiri(const TSayfaGoruntusu &aDoc, const QStringList &aBarkodlar);
+    // The equivalent's confirmation: eOnayla when its row (by aBarkod) is
+    // ticked on the list, eBekle while the list shows it unticked, eBitti
+    // when the page no longer shows the equivalent list.
+    enum TEsdegerOnayi { eBekle, eOnayla, eBitti };
+    static TEsdegerOnayi EsdegerOnayi(const TSayfaGoruntusu &aDoc, const QString &aBarkod);
 
     // One cell of the used-drug list's dose column with what it shows.
     struct THucreDegisikligi {

@@ -124,3 +124,23 @@ QList<TIleriFiyatSatiri> TStokBilgiPaneli::IleriFiyatlar(TStokService &aStoklar,
     }
     return r;
 }
+
+double TStokBilgiPaneli::PerakendeToplamBedeli(TStokService &aStoklar, const QList<TReceteIlacItemDto> &aIlaclar,
+                                               const QDateTime &aBugun)
+{
+    TStokFiyatService fiyatlar(aStoklar.ObjectManager());
+    double toplam = 0;
+    for (const TReceteIlacItemDto &i : aIlaclar) {
+        TStok *s = i.Barkod.trimmed().isEmpty() ? nullptr : aStoklar.GetByBarkodWithFirst(i.Barkod.trimmed());
+        if (!s)
+            continue;
+        if (const TStokFiyat *f = fiyatlar.FiyatGetir(s, sfytSatis, aBugun))
+            toplam += i.Miktar * f->Fiyat();
+    }
+    return Tools::RoundDecimal(toplam, 2);
+}
+
+QString TStokBilgiPaneli::PerakendeToplamMetni(double aToplam)
+{
+    return QStringLiteral("Perakende Toplam Bedeli : ") + Tools::CurrToStrF(aToplam);
+}

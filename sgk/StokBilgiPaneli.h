@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prescription/ReceteDto.h"
 #include "sgk/SayfaGoruntusu.h"
 
 #include <QDate>
@@ -56,4 +57,11 @@ public:
     // The products among aBarkodlar whose sale price changes after aBugun.
     static QList<TIleriFiyatSatiri> IleriFiyatlar(TStokService &aStoklar, const QStringList &aBarkodlar,
                                                   const QDateTime &aBugun);
+    // The prescription's drugs at the pharmacy's sale prices of aBugun:
+    // quantity × the price of the local product with the row's barcode;
+    // a row without a product or price adds nothing.
+    static double PerakendeToplamBedeli(TStokService &aStoklar, const QList<TReceteIlacItemDto> &aIlaclar,
+                                        const QDateTime &aBugun);
+    // The text the drug page shows beside its total: "Perakende Toplam Bedeli : " and the amount.
+    static QString PerakendeToplamMetni(double aToplam);
 };

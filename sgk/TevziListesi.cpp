@@ -8,6 +8,8 @@
 #include "data/Recete.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
+#include "data/TevziTip.h"
+#include "data/TevziTipService.h"
 #include "prescription/ReceteDto.h"
 #include "prescription/ReceteService.h"
 #include "sgk/TevziUploader.h"
@@ -111,6 +113,32 @@ void Isaretle(TReceteService &aServis, const QList<int> &aIdler, bool aGonderild
     }
 }
 
+namespace {
+
+// A row per line of the prescription, the head's values as given.
+void SatirlariEkle(QList<TTOD_ReceteBilgiDto> &l, const TRecete &r, const TTOD_ReceteBilgiDto &aBas)
+{
+    const THasta *hasta = r.Hasta();
+    const TDoktor *doktor = r.Doktor();
+    QString tescil;
+    if (doktor)
+        tescil = doktor->SicilNo().isEmpty() ? doktor->DiplomaNo() : doktor->SicilNo();
+    for (TStokHareket *h : const_cast<TRecete &>(r).StokHareketleri().Items()) {
+        TTOD_ReceteBilgiDto o = aBas;
+        o.TcKimlikNo = hasta ? hasta->TcKimlikNo() : QString();
+        o.DrTecilNo = tescil;
+        if (const TStok *s = h->Stok()) {
+            o.Barkod = s->Barkod1();
+            o.UrunAdi = s->UrunAdi();
+        }
+        o.Miktar = h->Miktar();
+        o.KurumFiyat = h->KurumFiyat();
+        l.append(o);
+    }
+}
+
+} // namespace
+
 QList<TTOD_ReceteBilgiDto> OnayDokumu(TReceteService &aServis, const QList<TReceteDto> &aSecili)
 {
     QList<TTOD_ReceteBilgiDto> l;
@@ -118,30 +146,33 @@ QList<TTOD_ReceteBilgiDto> OnayDokumu(TReceteService &aServis, const QList<TRece
         TRecete *r = aServis.GetById(d.ID);
         if (!r)
             continue;
-        const THasta *hasta = r->Hasta();
-        const TDoktor *doktor = r->Doktor();
-        QString tescil;
-        if (doktor)
-            tescil = doktor->SicilNo().isEmpty() ? doktor->DiplomaNo() : doktor->SicilNo();
-        for (TStokHareket *h : r->StokHareketleri().Items()) {
-            TTOD_ReceteBilgiDto o;
-            o.ReceteTarihi = d.ReceteTarihi;
-            o.HastaIsmi = d.HastaIsmi;
-            o.TevziTipAdi = d.TevziTipAdi;
-            o.DrIsmi = d.DrIsmi;
-            o.IslemNo = d.IslemNo;
-            o.RecBrutToplam = d.RecBrutToplam;
-            o.TcKimlikNo = hasta ? hasta->TcKimlikNo() : QString();
-            o.DrTecilNo = tescil;
-            if (const TStok *s = h->Stok()) {
-                o.Barkod = s->Barkod1();
-                o.UrunAdi = s->UrunAdi();
-            }
-            o.Miktar = h->Miktar();
-            o.KurumFiyat = h->KurumFiyat();
-            l.append(o);
-        }
+        TTOD_ReceteBilgiDto bas;
+        bas.ReceteTarihi = d.ReceteTarihi;
+        bas.HastaIsmi = d.HastaIsmi;
+        bas.TevziTipAdi = d.TevziTipAdi;
+        bas.DrIsmi = d.DrIsmi;
+        bas.IslemNo = d.IslemNo;
+        bas.RecBrutToplam = d.RecBrutToplam;
+        SatirlariEkle(l, *r, bas);
     }
+    return l;
+}
+
+QList<TTOD_ReceteBilgiDto> OnayDokumu(const TRecete &aRecete)
+{
+    TTOD_ReceteBilgiDto bas;
+    bas.ReceteTarihi = aRecete.ReceteTarihi();
+    if (const THasta *h = aRecete.Hasta())
+        bas.HastaIsmi = h->Adi() + QLatin1Char(' ') + h->Soyadi();
+    if (const TDoktor *d = aRecete.Doktor())
+        bas.DrIsmi = d->Adi() + QLatin1Char(' ') + d->Soyadi();
+    TTevziTipService tipler;
+    if (const TTevziTip *t = tipler.GetTevziTipByTipID(aRecete.TevziTip()))
+        bas.TevziTipAdi = t->Adi();
+    bas.IslemNo = aRecete.IslemNo();
+    bas.RecBrutToplam = aRecete.RecBrutToplam();
+    QList<TTOD_ReceteBilgiDto> l;
+    SatirlariEkle(l, aRecete, bas);
     return l;
 }
 

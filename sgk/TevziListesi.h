@@ -19,6 +19,7 @@ class TEczaneParametreleri;
 class TReceteService;
 class TTevziUploader;
 struct TReceteDto;
+class TRecete;
 struct TTevziRecete;
 
 // One row of the approval statement: a line of a sent prescription.
@@ -70,6 +71,9 @@ TSonuc Sil(TReceteService &aServis, const TTevziCagrisi &aCagri, const QList<int
 void Isaretle(TReceteService &aServis, const QList<int> &aIdler, bool aGonderildi);
 // A row per line of each ticked sent prescription (none for one without lines).
 QList<TTOD_ReceteBilgiDto> OnayDokumu(TReceteService &aServis, const QList<TReceteDto> &aSecili);
+// The rows of one prescription just sent (the Medula screen's "Oda Onaylı
+// Döküm Al"): its distribution type named by the stored types.
+QList<TTOD_ReceteBilgiDto> OnayDokumu(const TRecete &aRecete);
 
 // The approval statement's datasets: "Reçete Onay Döküm" (the rows, in the
 // fields of TTOD_ReceteBilgiDto) and "Eczane Parametreleri" (one row of

@@ -40,6 +40,8 @@ void TGridItemDelegate::initStyleOption(QStyleOptionViewItem *aOption, const QMo
     }
     if (view && view->CellBold(aIndex))
         aOption->font.setBold(true);
+    if (view && view->CellStrikeOut(aIndex))
+        aOption->font.setStrikeOut(true);
 }
 
 TEditControlDelegate::TEditControlDelegate(TEditorFactory aFactory, QObject *aParent)

@@ -27,6 +27,12 @@ public:
         Q_UNUSED(aIndex);
         return false;
     }
+    // True when the cell's text is struck out (a cancelled document's row).
+    virtual bool CellStrikeOut(const QModelIndex &aIndex) const
+    {
+        Q_UNUSED(aIndex);
+        return false;
+    }
 };
 
 // The delegate of a grid or tree column: edits with the editor of its edit

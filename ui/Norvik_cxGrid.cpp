@@ -597,6 +597,11 @@ bool TNorvik_cxGrid::CellBold(const QModelIndex &aIndex) const
     return FModel && OnCustomBoldRow && aIndex.row() < FModel->rowCount() && OnCustomBoldRow(aIndex.row());
 }
 
+bool TNorvik_cxGrid::CellStrikeOut(const QModelIndex &aIndex) const
+{
+    return FModel && OnCustomStrikeOutRow && aIndex.row() < FModel->rowCount() && OnCustomStrikeOutRow(aIndex.row());
+}
+
 void TNorvik_cxGrid::paintEvent(QPaintEvent *aEvent)
 {
     QTableView::paintEvent(aEvent);

@@ -49,6 +49,8 @@ public:
     std::function<bool(int aRow, QColor &aBackground, QColor &aText)> OnCustomDrawCell;
     // A window's rows written in bold.
     std::function<bool(int aRow)> OnCustomBoldRow;
+    // A window's rows whose text is struck out.
+    std::function<bool(int aRow)> OnCustomStrikeOutRow;
     int InsertModeFocusedColumn = -1;
     int EditModeFocusedColumn = -1;
     bool FInserting = true;
@@ -156,6 +158,7 @@ public:
     QRect GroupBandRect(int aGroup) const;
     int CellTopInset(const QModelIndex &aIndex) const override;
     bool CellBold(const QModelIndex &aIndex) const override;
+    bool CellStrikeOut(const QModelIndex &aIndex) const override;
 
     // --- stored layout ---------------------------------------------------------
     // The columns' order, widths and visibility and the sorted column as a

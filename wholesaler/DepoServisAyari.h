@@ -69,6 +69,7 @@ struct TDepoServisAyari {
     // address); raises as AdresKaydet.
     static QUrl AdresCoz(const QString &aAdres);
     // Installed by tests: adjusts every service's settings after reading.
+    // Default: the settings as read.
     static THook<std::function<void(const QString &aAnahtar, TDepoServisAyari &)>> Degistirici;
 };
 

@@ -6,6 +6,7 @@
 #include "common/ToolsDialogs.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
+#include "common/widgets/ProgressForms.h"
 #include "common/widgets/ToolsWindows.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
@@ -116,6 +117,8 @@ namespace kalmora::app {
 // one another (integrators' user queries and lists, incoming e-invoices,
 // wholesalers' downloaders, sample documents, SMS and report services) are
 // installed by the constructor (Wiring.cpp); app/wiring/README.md lists both.
+// Every hook of the libraries is installed by the wiring or keeps the
+// default its declaration states ("Default:"); the wiring's tests check it.
 
 THookRegistrations TWiring::InstallWindowStack()
 {
@@ -135,6 +138,8 @@ THookRegistrations TWiring::InstallWindowStack()
     auto former = std::make_shared<std::unique_ptr<IInteraction>>(
         Tools::InstallInteraction(std::make_unique<TWidgetInteraction>()));
     r << THookRegistration([former] { Tools::InstallInteraction(std::move(*former)); });
+    // The wait window's "Vazgeç": in service mode only.
+    r << TFWaiting::ServiceModeQuery.Install([] { return TAppManager::GetInstance().IsInServiceMode(); });
     // The program's own message window behind Tools::ShowMsgDlg.
     r << Tools::ShowMsgDlgHook.Install([](const QString &aCaption, const QString &aMessage, QWidget *aFocusControl,
                                           Tools::TDialogType aDialogType, int aDefaultButton,

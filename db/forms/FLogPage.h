@@ -42,6 +42,7 @@ public:
     void SaveLogToFile();
     static QString LogFileName();
     // How the saved file is opened; the desktop's text viewer by default.
+    // Default: the desktop's text viewer.
     static inline THook<std::function<void(const QString &)>> FileOpener;
 
     QTreeWidget *List() const { return m_list; }

@@ -78,6 +78,9 @@ void TFUrunTarif::showEvent(QShowEvent *aEvent)
             FDizi = VademecumIsleri::TarifEtiketleriniAl(*e, FLanguage, uyarilar);
         } catch (const Exception &x) {
             Tools::MessageDialog(QStringLiteral("Vademecum "), x.Message());
+        } catch (const std::exception &x) {
+            // Whatever the service's failure, the lines stay as the caller gave them.
+            Tools::MessageDialog(QStringLiteral("Vademecum "), QString::fromUtf8(x.what()));
         }
         for (const QString &u : uyarilar) {
             TNotification n;

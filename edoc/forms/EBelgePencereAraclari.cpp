@@ -98,7 +98,8 @@ void SahisFaturasiniBas(QWidget *aOwner, TResmiFaturaService &aService)
     std::vector<TResmiFaturaAltBilgiDto> alt;
     aService.ResmiFaturaBasimi(satirlar, alt);
     TRaporVeriSeti rf{QStringLiteral("Resmi Fatura"),
-                      {{QStringLiteral("Unvani"), QMetaType::QString, 0},
+                      {{QStringLiteral("No"), QMetaType::Int, 0},
+                       {QStringLiteral("Unvani"), QMetaType::QString, 0},
                        {QStringLiteral("Adres1"), QMetaType::QString, 0},
                        {QStringLiteral("Adres2"), QMetaType::QString, 0},
                        {QStringLiteral("Ilce"), QMetaType::QString, 0},
@@ -118,7 +119,7 @@ void SahisFaturasiniBas(QWidget *aOwner, TResmiFaturaService &aService)
                        {QStringLiteral("HarNotlar"), QMetaType::QString, 0}},
                       {}};
     for (const TResmiFaturaBasimDto &s : satirlar)
-        rf.Satirlar << QVariantList{s.Unvani,   s.Adres1,      s.Adres2,        s.Ilce,        s.Sehir,
+        rf.Satirlar << QVariantList{s.No,       s.Unvani,   s.Adres1,      s.Adres2,        s.Ilce,        s.Sehir,
                                     s.Tarihi,   s.FaturaNo,    s.VergiDairesi,  s.VergiNo,     s.Tutar,
                                     s.NetTutarYaziyla, s.HarAciklama, s.HarMiktar, s.HarKdvOrani, s.HarFiyat,
                                     s.HarKDVsizTutar, s.HarTutar, s.HarNotlar};

@@ -28,7 +28,12 @@
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/FormMenuHelper.h"
+#include "ui/FRepoHareket.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/WindowRegistry.h"
+#include "common/BStringList.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -41,6 +46,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QThread>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -168,7 +174,39 @@ TFEBelgeYonetimi::TFEBelgeYonetimi(QWidget *aOwner) : TFRepoForm(aOwner)
                                                         false, false, false, false, l != lEArsivGonderilen);
         v->addWidget(FGridler[i], 1);
         (EArsivMi(l) ? FEArsiv : FEFatura)->addTab(sayfa, adlar[i]);
+        if (l == lEFaturaGonderilen || l == lEArsivGonderilen) {
+            // A cancelled document: grey and struck out.
+            TGridModel *m = FModeller[i];
+            const auto iptal = [m](int aRow) { return m->Active() && m->Value(aRow, oIptal).toBool(); };
+            FGridler[i]->OnCustomDrawCell = [iptal](int aRow, QColor &, QColor &aYazi) {
+                if (!iptal(aRow))
+                    return false;
+                aYazi = QColor(128, 128, 128);
+                return true;
+            };
+            FGridler[i]->OnCustomStrikeOutRow = iptal;
+        }
     }
+    FPopup = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    FPopup->setObjectName(QStringLiteral("popOzel"));
+    FPopup->SetDataActions({});
+    FHareketinYeri = FPopup->addAction(QStringLiteral("Hareketin Yerini Göster"));
+    FHareketinYeri->setObjectName(QStringLiteral("btnHareketinYeri"));
+    FFaturaOwner = FPopup->addAction(QStringLiteral("İadeye Konu Alan Fatura Bilgileri"));
+    FFaturaOwner->setObjectName(QStringLiteral("btnFaturaOwner"));
+    FPopup->BeforePopup = [this](QObject *) {
+        const TListe l = GorunenListe();
+        const int r = OdakSatir();
+        const bool var = l != lEFaturaGelen && r >= 0 && FModeller[l]->Value(r, oId).toInt() > 0;
+        FHareketinYeri->setEnabled(var);
+        FFaturaOwner->setEnabled(var);
+        FFaturaOwner->setVisible(!var || TEBelgeFaturaTipi(FModeller[l]->Value(r, oFaturaTipi).toInt()) == ebftIade);
+        return true;
+    };
+    for (TNorvik_cxGrid *g : FGridler)
+        g->PopupMenu = FPopup;
+    baglan(FHareketinYeri, &TFEBelgeYonetimi::btnHareketinYeriClick);
+    baglan(FFaturaOwner, &TFEBelgeYonetimi::btnFaturaOwnerClick);
     connect(FPageControl, &QTabWidget::currentChanged, this, [this] { GonderButonu(); });
     for (QTabWidget *t : {FEFatura, FEArsiv})
         connect(t, &QTabWidget::currentChanged, this, [this] {
@@ -386,6 +424,43 @@ void TFEBelgeYonetimi::ListeyiYukle(TListe aListe)
         FGridler[aListe]->ApplyColumnProperties();
 }
 
+int TFEBelgeYonetimi::OdakSatir() const
+{
+    const TListe l = GorunenListe();
+    const QModelIndex i = FGridler[l]->currentIndex();
+    return FModeller[l]->Active() && i.isValid() && i.row() < FModeller[l]->rowCount() ? i.row() : -1;
+}
+
+void TFEBelgeYonetimi::btnHareketinYeriClick()
+{
+    const TListe l = GorunenListe();
+    const int r = OdakSatir();
+    if (l == lEFaturaGelen || r < 0 || FModeller[l]->Value(r, oId).toInt() < 1)
+        return;
+    TBStringList degerler;
+    degerler.SetValue(QStringLiteral("ID"), QString::number(FModeller[l]->Value(r, oId).toInt()));
+    switch (TEBelgeFaturaTipi(FModeller[l]->Value(r, oFaturaTipi).toInt())) {
+    case ebftIade: FormMenuHelper::HareketinYeriniGoster(this, sftAlisIadeFaturasi, degerler); break;
+    case ebftSahis: FormMenuHelper::ResmiFaturaYeriniGoster(this, rftipSahis, degerler); break;
+    default: FormMenuHelper::ResmiFaturaYeriniGoster(this, rftipKurum, degerler); break;
+    }
+}
+
+void TFEBelgeYonetimi::btnFaturaOwnerClick()
+{
+    const TListe l = GorunenListe();
+    const int r = OdakSatir();
+    if (l == lEFaturaGelen || r < 0 || TEBelgeFaturaTipi(FModeller[l]->Value(r, oFaturaTipi).toInt()) != ebftIade)
+        return;
+    const int id = FModeller[l]->Value(r, oId).toInt();
+    TFaturaService servis;
+    if (!servis.GetByIdRefreshed(id))
+        throw Exception(QStringLiteral("Fatura Bulunamadı!"));
+    servis.Load(id);
+    TFRepoHareket::Execute(QStringLiteral("TFFaturaOwnerIade"), this, 0, true, true,
+                           {{QStringLiteral("FaturaServicePointer"), quintptr(&servis)}}, fskModal);
+}
+
 QList<int> TFEBelgeYonetimi::SeciliSatirlar(TListe aListe) const
 {
     return FModeller[aListe]->MarkedRows();
@@ -435,9 +510,25 @@ void TFEBelgeYonetimi::btnGonderClick()
         throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
     const QString klasor = UblGoruntu::GeciciKlasor();
     const bool earsiv = l == lEArsivGonderilecek;
-    // The series dialog is a window: the worker gives such an invoice no number and says so.
-    const THookRegistration diyalogYok = EBelgeTools::SeriNoUret.Install(
-        [](const QDateTime &) -> std::optional<QString> { return std::nullopt; });
+    // An invoice too old for a day code gets the series the user types in the
+    // series dialog, asked on the GUI thread while the run waits for it; the
+    // rows are numbered one after another, each after the one before is stored.
+    const EBelgeTools::TSeriNoSor dialog = *EBelgeTools::SeriNoUret;
+    const THookRegistration seriSor = EBelgeTools::SeriNoUret.Install(
+        [this, dialog](const QDateTime &aTarih) -> std::optional<QString> {
+            if (!dialog)
+                return std::nullopt;
+            if (QThread::currentThread() == thread())
+                return dialog(aTarih);
+            // Nobody to ask (an unattended run), or the window's thread no
+            // longer answers: no series, the row is left with its message.
+            if (!Tools::Interaction().IsAttended() || Tools::ProgramThreadWaiting())
+                return std::nullopt;
+            std::optional<QString> seri;
+            QMetaObject::invokeMethod(
+                this, [&] { seri = dialog(aTarih); }, Qt::BlockingQueuedConnection);
+            return seri;
+        });
     TEBelgeGonderimSonucu sonuc;
     TDBConnection::GetInstance().RunInWorker(
         QStringLiteral("e-Belge Gönderimi"), QStringLiteral("Belge gönderiliyor. Lütfen Bekleyiniz.."), int(satirlar.size()),

@@ -17,6 +17,7 @@ class TNorvik_cxDateEdit;
 namespace kalmora::ui {
 class TGridModel;
 class TNorvik_cxGrid;
+class TNorvik_cxPopupMenu;
 }
 
 // "e-Belge Yönetimi": the issued invoices still to go out as e-invoices or
@@ -55,6 +56,13 @@ public:
     void btnFaturaSorgulaClick();
     void btnSelectAllClick();
     void btnUnSelectAllClick();
+    // The row menu of the five lists: the focused row's document, and the
+    // purchase invoices a return invoice returns.
+    kalmora::ui::TNorvik_cxPopupMenu *popOzel() const { return FPopup; }
+    QAction *btnHareketinYeri() const { return FHareketinYeri; }
+    QAction *btnFaturaOwner() const { return FFaturaOwner; }
+    void btnHareketinYeriClick();
+    void btnFaturaOwnerClick();
     // The e-mail check of opening; false when the user gave up (the window closes).
     bool EPostaKontrolu();
     // Without a known e-invoice registration date, asks eFinans through the
@@ -81,5 +89,9 @@ private:
     QAction *FGuncelle = nullptr, *FXsltKaydet = nullptr, *FHepsiniSec = nullptr, *FKaldir = nullptr,
             *FOnizleme = nullptr, *FGonder = nullptr;
     QLabel *FBildirim = nullptr;
+    kalmora::ui::TNorvik_cxPopupMenu *FPopup = nullptr;
+    QAction *FHareketinYeri = nullptr, *FFaturaOwner = nullptr;
+    // The focused row of the visible list, -1 without one.
+    int OdakSatir() const;
     bool FGosterildi = false;
 };

@@ -174,7 +174,7 @@ TFKesilenFaturalar::TFKesilenFaturalar(QWidget *aOwner)
         yenile();
     });
 
-    // Sent: green and bold; cancelled: red, not bold.
+    // Sent: green and bold; cancelled: red and struck out, not bold.
     BrowseGrid()->OnCustomDrawCell = [this](int aRow, QColor &, QColor &aText) {
         if (Alan(aRow, QStringLiteral("IsIptal")).toBool())
             aText = QColor(255, 0, 0);
@@ -187,6 +187,7 @@ TFKesilenFaturalar::TFKesilenFaturalar(QWidget *aOwner)
     BrowseGrid()->OnCustomBoldRow = [this](int aRow) {
         return !Alan(aRow, QStringLiteral("IsIptal")).toBool() && Alan(aRow, QStringLiteral("Gonderildi")).toBool();
     };
+    BrowseGrid()->OnCustomStrikeOutRow = [this](int aRow) { return Alan(aRow, QStringLiteral("IsIptal")).toBool(); };
 }
 
 TFKesilenFaturalar::~TFKesilenFaturalar()
@@ -553,16 +554,11 @@ void TFKesilenFaturalar::FaturaYazdir()
         return;
     FService->Load(id);
     const TResmiFatura *f = FService->Entity();
-    if (FService->isEArsivPortal(f->Tarih())) {
-        const QString soru = QStringLiteral("[ ") + TResmiFaturaService::GetCariUnvan(f->Cari())
-            + QStringLiteral(" ] carisine günlük kesilen fatura tutarınız ")
-            + QString::number(TCariBaseService::GetEArsivPortalCariLimit(f->Cari()))
-            + QStringLiteral(" TL'yi aştığı için kağıt fatura kesilemez. E-Arşiv Portal'dan fatura kesmelisiniz.")
-            + QStringLiteral("\r\n\r\n") + QStringLiteral("E-Arşiv fatura kesmek ister misiniz?");
-        if (Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbNo)) {
-            EArsivGiris();
-            return;
-        }
+    if (FService->isEArsivPortal(f->Tarih())
+        && PencereAraclari::EArsivPortalLimitiSorusu(TResmiFaturaService::GetCariUnvan(f->Cari()),
+                                                     TCariBaseService::GetEArsivPortalCariLimit(f->Cari()))) {
+        EArsivGiris();
+        return;
     }
     if (f->CetasFaturaId() >= 1)
         CetasReceteDokumuYazdir(QStringLiteral("KurumFaturasi"));

@@ -4,10 +4,16 @@
 #include "common/ToolsDialogs.h"
 #include "data/CariBase.h"
 #include "data/ResmiFatura.h"
+#include "data/ResmiFaturaHareket.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "edoc/MukellefKontrolu.h"
 #include "edoc/ResmiFaturaService.h"
+#include "data/EczaneParametreleri.h"
+#include "data/AppManager.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
+#include "invoice/CariBaseService.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
 #include "stock/forms/PencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -19,6 +25,8 @@
 #include "ui/providers/SearchButtonProviders.h"
 
 #include <QAction>
+#include <algorithm>
+#include <utility>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -29,6 +37,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/Interaction.h"
@@ -71,6 +81,7 @@ public:
         d.StokId = v.value(cStokId).toInt() > 0 ? v.value(cStokId).toInt() : -1;
         F.Service().SatirHesapla(d);
         F.Service().AddUpdateFaturaHareketi(d);
+        F.FOnizlemeSatiri.clear();
         v[cTransientId] = d.TransientId;
         v[cKDVsizTutar] = d.KDVsizTutar;
         v[cTutar] = d.Tutar;
@@ -95,15 +106,17 @@ TFResmiFatura::TFResmiFatura(QWidget *aOwner)
 {
     setObjectName(QStringLiteral("FResmiFatura"));
     setWindowTitle(QStringLiteral("Satış / Şahıs Faturası"));
-    for (const char *b : {"btnCancel", "btnSelectAll", "btnSelectNone", "btnPrint", "btnSelect"})
+    for (const char *b : {"btnCancel", "btnSelectAll", "btnSelectNone", "btnPrint"})
         if (QAction *a = Button(QString::fromLatin1(b)))
             a->setVisible(false);
     FbtnIptal = AddButton(QStringLiteral("btnIptal"), QStringLiteral("Fatura İptal"));
     FbtnFaturaYazdir = AddButton(QStringLiteral("btnFaturaYazdir"), QStringLiteral("Fatura Basım"));
     FbtnFaturaYazdir->setShortcut(Qt::Key_F7);
     FbtnFaturaYazdir->setEnabled(PencereAraclari::RaporOnizlemeVar());
+    FbtnEArsivGiris = AddButton(QStringLiteral("btnEArsivGiris"), QStringLiteral("E-Arşiv Portal"));
     ConnectButton(FbtnIptal, [this] { btnIptalClick(); });
     ConnectButton(FbtnFaturaYazdir, [this] { btnFaturaYazdirClick(); });
+    ConnectButton(FbtnEArsivGiris, [this] { btnEArsivGirisClick(); });
 
     QWidget *ust = tsFisBilgileri();
     auto *g = new QGridLayout(ust);
@@ -236,6 +249,17 @@ TFResmiFatura::TFResmiFatura(QWidget *aOwner)
                     FService->FisiHesapla();
                     Toplamlar();
                 }));
+    // The line's amounts and the invoice's totals follow what is typed.
+    connect(FSatirlar, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &aFrom, const QModelIndex &aTo) {
+        if (FOnizleniyor || !FSatirlar->IsEditing() || aFrom.row() != FSatirlar->EditRow() || aFrom.column() > cFiyat
+            || aTo.column() < cMiktar)
+            return;
+        RunUserAction([this, row = aFrom.row()] { SatirOnizle(row); });
+    });
+    connect(FSatirlar, &kalmora::ui::TGridModel::StateChanged, this, [this](kalmora::ui::TDataSetState aState) {
+        if (aState == kalmora::ui::TDataSetState::dsBrowse && !FOnizlemeSatiri.isEmpty())
+            RunUserAction([this] { OnizlemeyiGeriAl(); });
+    });
     connect(cbxEBelgeTipi, &QComboBox::currentIndexChanged, this, [this](int i) {
         cbxEBelgeGonderimSekli->setVisible(i == ebtEArsiv);
         edtEMail->setVisible(i == ebtEArsiv && cbxEBelgeGonderimSekli->currentIndex() == bgsElektronik);
@@ -299,6 +323,7 @@ void TFResmiFatura::showEvent(QShowEvent *aEvent)
     RunUserAction([this] {
         const bool entegrator = EBelgePencereAraclari::EntegratorTipi() != efktKullanilmayacak;
         gbxEBelge->setVisible(entegrator);
+        FbtnEArsivGiris->setVisible(!entegrator);
         // The integrator numbers the document; paper series are typed without one.
         edtSeriNo->setEnabled(!entegrator && Degistirilebilir());
         sedFaturaNo->setEnabled(!entegrator && Degistirilebilir());
@@ -466,6 +491,84 @@ void TFResmiFatura::AcanSatirlariEkle()
 void TFResmiFatura::SaveEntity()
 {
     Kaydet();
+    EArsivLimitiSor(QDateTime::currentDateTime());
+}
+
+bool TFResmiFatura::EArsivLimitiSor(const QDateTime &aTarih)
+{
+    const TResmiFatura *f = FService->Entity();
+    const bool limitte = f && FService->isEArsivPortal(aTarih);
+    PortalVurgusu(limitte);
+    if (!limitte
+        || !PencereAraclari::EArsivPortalLimitiSorusu(TResmiFaturaService::GetCariUnvan(f->Cari()),
+                                                      TCariBaseService::GetEArsivPortalCariLimit(f->Cari())))
+        return false;
+    btnEArsivGirisClick();
+    return true;
+}
+
+void TFResmiFatura::PortalVurgusu(bool aLimitte)
+{
+    const auto renk = [this](QAction *aButon, bool aSoluk) {
+        if (QWidget *w = BarManager()->widgetForAction(aButon))
+            w->setStyleSheet(aSoluk ? QStringLiteral("color: gray;") : QString());
+    };
+    renk(FbtnEArsivGiris, !aLimitte);
+    renk(FbtnFaturaYazdir, aLimitte);
+}
+
+void TFResmiFatura::SatirOnizle(int aRow)
+{
+    if (!Degistirilebilir() || aRow != FSatirlar->EditRow())
+        return;
+    const auto deger = [this, aRow](int c) { return FSatirlar->Value(aRow, c); };
+    TResmiFaturaHareketDto d(deger(cTransientId).toString(), deger(cAciklama).toString(), deger(cMiktar).toDouble(),
+                             deger(cKdvOrani).toDouble(), deger(cFiyat).toDouble(), 0, 0, deger(cNotlar).toString());
+    d.StokId = deger(cStokId).toInt() > 0 ? deger(cStokId).toInt() : -1;
+    FService->SatirHesapla(d);
+    FOnizleniyor = true;
+    FSatirlar->SetValue(cKDVsizTutar, d.KDVsizTutar);
+    FSatirlar->SetValue(cTutar, d.Tutar);
+    FOnizleniyor = false;
+    // A quantity of 0 is refused when the line is posted; until then it counts nothing.
+    if (d.Miktar == 0)
+        return;
+    if (FOnizlemeSatiri.isEmpty()) {
+        FOnizlemeYeni = d.TransientId.isEmpty();
+        FOnizlemeRow = aRow;
+    }
+    FService->AddUpdateFaturaHareketi(d);
+    FOnizlemeSatiri = d.TransientId;
+    if (deger(cTransientId).toString() != d.TransientId) {
+        FOnizleniyor = true;
+        FSatirlar->SetValue(cTransientId, d.TransientId);
+        FOnizleniyor = false;
+    }
+    FService->FisiHesapla();
+    Toplamlar();
+}
+
+void TFResmiFatura::OnizlemeyiGeriAl()
+{
+    const QString satir = std::exchange(FOnizlemeSatiri, QString());
+    if (!FService->Entity() || !Degistirilebilir())
+        return;
+    if (FOnizlemeYeni) {
+        // Not in the database: dropped from the invoice in memory only.
+        TResmiFatura *f = FService->Entity();
+        if (TResmiFaturaHareket *h = FService->FindFaturaHareketByTransientId(satir))
+            f->ResmiFaturaHareketleri().Remove(h);
+    } else if (FOnizlemeRow >= 0 && FOnizlemeRow < FSatirlar->rowCount()) {
+        // An edited line back to the values the grid restored.
+        const auto deger = [this](int c) { return FSatirlar->Value(FOnizlemeRow, c); };
+        TResmiFaturaHareketDto d(satir, deger(cAciklama).toString(), deger(cMiktar).toDouble(),
+                                 deger(cKdvOrani).toDouble(), deger(cFiyat).toDouble(), 0, 0, deger(cNotlar).toString());
+        d.StokId = deger(cStokId).toInt() > 0 ? deger(cStokId).toInt() : -1;
+        FService->SatirHesapla(d);
+        FService->AddUpdateFaturaHareketi(d);
+    }
+    FService->FisiHesapla();
+    Toplamlar();
 }
 
 void TFResmiFatura::Kaydet()
@@ -525,7 +628,69 @@ void TFResmiFatura::btnDeleteClick()
 
 void TFResmiFatura::btnFaturaYazdirClick()
 {
+    const TResmiFatura *f = FService->Entity();
+    if (f && EArsivLimitiSor(f->Tarih()))
+        return;
     EBelgePencereAraclari::SahisFaturasiniBas(this, *FService);
+}
+
+TEArsivPortalDto TFResmiFatura::EArsivPortalKaydi() const
+{
+    const TResmiFatura *f = FService->Entity();
+    TEArsivPortalDto d;
+    d.VergiNo = edtVergiNumarasi->text();
+    d.Unvani = TResmiFaturaService::GetCariUnvan(f->Cari());
+    d.FaturaTipi = pftSatis;
+    d.Tarih = f->Tarih();
+    // The rates in the order of their first line, each with its lines' net amount.
+    QList<QPair<double, double>> oranlar;
+    for (const TResmiFaturaHareketDto &h : FService->GetResmiFaturaHareketleri()) {
+        auto it = std::find_if(oranlar.begin(), oranlar.end(), [&](const auto &o) { return o.first == h.KdvOrani; });
+        if (it == oranlar.end())
+            oranlar << qMakePair(h.KdvOrani, h.KDVsizTutar);
+        else
+            it->second += h.KDVsizTutar;
+    }
+    for (const auto &[oran, tutar] : oranlar) {
+        if (!(tutar > 0))
+            continue;
+        const QString metin = QString::number(oran);
+        d.SatirList.push_back({QStringLiteral("Fatura Tutarı %") + metin, QStringLiteral("1"),
+                               QString::number(tutar, 'f', 2), QStringLiteral("0"), metin});
+    }
+    return d;
+}
+
+void TFResmiFatura::btnEArsivGirisClick()
+{
+    const TResmiFatura *f = FService->Entity();
+    if (!f || f->Id() < 1) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Önce faturayı kaydediniz."));
+        return;
+    }
+    if (FService->GetResmiFaturaHareketleri().empty())
+        return;
+    PencereAraclari::EArsivPortalaAktar(this, std::make_unique<TEArsivPortalDto>(EArsivPortalKaydi()));
+}
+
+void TFResmiFatura::btnSelectClick()
+{
+    const TResmiFatura *f = FService->Entity();
+    int cari = f && f->Cari() ? f->Cari()->Id() : 0;
+    if (cari < 1)
+        if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
+            cari = p->DefEczDepoID;
+    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
+        QStringLiteral("TFResmiFaturaSec"), this,
+        {{QStringLiteral("MultiSelect"), true}, {QStringLiteral("InitialCariID"), cari}});
+    if (!secim || secim->Result() != FormResultCode::Ok)
+        return;
+    for (int id : secim->SelectedItems())
+        if (id > 0) {
+            FAcanSatirlar.reset();
+            LoadEntity(id);
+            return;
+        }
 }
 
 void TFResmiFatura::btnIptalClick()

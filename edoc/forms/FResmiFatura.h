@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RaporDto.h"
 #include "data/ResmiFaturaDto.h"
 #include "ui/FRepoHareket.h"
 
@@ -42,6 +43,13 @@ public:
     void btnPrintClick() override {}
     void btnFaturaYazdirClick();
     void btnIptalClick();
+    // "E-Arşiv Portal": the saved invoice's amounts by VAT rate to the portal window.
+    void btnEArsivGirisClick();
+    // "Seçim": a saved invoice of the party (or of the default account) reopened.
+    void btnSelectClick() override;
+    // The invoice's portal record: the tax number typed, the party's title,
+    // one line per VAT rate with the rate's net amount.
+    TEArsivPortalDto EArsivPortalKaydi() const;
 
     TResmiFaturaService &Service() const { return *FService; }
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
@@ -81,6 +89,15 @@ private:
     // The registered-user check of the party with aVergiNo (Part of choosing a
     // party, and of a tax number typed to its end).
     void MukellefKontrol(const QString &aVergiNo);
+    // The day's e-archive limit of the party reached on aTarih: asked
+    // whether to go to the portal; true when the portal was opened.
+    bool EArsivLimitiSor(const QDateTime &aTarih);
+    // "E-Arşiv Portal" full, "Fatura Basım" grey while the limit is reached; the reverse otherwise.
+    void PortalVurgusu(bool aLimitte);
+    // The line being typed computed and counted in the totals before it is posted.
+    void SatirOnizle(int aRow);
+    // A line left without posting: the invoice as it was.
+    void OnizlemeyiGeriAl();
 
     std::unique_ptr<TResmiFaturaService> FService;
     std::unique_ptr<TResmiFaturaHareketDtoList> FAcanSatirlar;
@@ -91,4 +108,9 @@ private:
     kalmora::ui::TGridModel *FSatirlar = nullptr;
     QAction *FbtnIptal = nullptr;
     QAction *FbtnFaturaYazdir = nullptr;
+    QAction *FbtnEArsivGiris = nullptr;
+    bool FOnizleniyor = false;   // SatirOnizle is writing the row
+    QString FOnizlemeSatiri;     // transient id of the line counted before its post
+    bool FOnizlemeYeni = false;  // that line was added for the preview
+    int FOnizlemeRow = -1;
 };

@@ -274,17 +274,11 @@ void TFFatura::btnPrintClick()
         return;
     }
 
-    if (f->Id() > 0 && FFaturaService->isEArsivPortal(f->Tarih())) {
-        const QString text = QStringLiteral("[ ") + sbeCari->CurrentItemText() +
-                             QStringLiteral(" ] carisine günlük kesilen fatura tutarınız ") +
-                             Tools::TutarMetni(TCariBaseService::GetEArsivPortalCariLimit(f->Cari())) +
-                             QStringLiteral(" TL'yi aştığı için kağıt fatura kesilemez. E-Arşiv Portal'dan fatura "
-                                            "kesmelisiniz.") +
-                             QStringLiteral("\r\n\r\n") + QStringLiteral("E-Arşiv fatura kesmek ister misiniz?");
-        if (Tools::ConfirmationDialog(QStringLiteral("Onay"), text, mbYes)) {
-            btnEArsivPortalClick();
-            return;
-        }
+    if (f->Id() > 0 && FFaturaService->isEArsivPortal(f->Tarih())
+        && PencereAraclari::EArsivPortalLimitiSorusu(sbeCari->CurrentItemText(),
+                                                     TCariBaseService::GetEArsivPortalCariLimit(f->Cari()))) {
+        btnEArsivPortalClick();
+        return;
     }
     QList<TAlisIadeFaturaGirdisi> girdiler;
     auto dtolar = FFaturaService->GetStokHareketleri();

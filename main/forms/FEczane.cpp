@@ -13,6 +13,9 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "data/EczaneAdresListesi.h"
+#include "main/ReferansDosyaIndirme.h"
+#include "stock/FiyatSunucusu.h"
 #include "invoice/CariService.h"
 #include "prescription/DoktorService.h"
 #include "prescription/EFaturaMukellefi.h"
@@ -38,6 +41,8 @@
 #include <QFont>
 #include <QPalette>
 #include <QDir>
+#include <QRegularExpression>
+#include <optional>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -402,8 +407,7 @@ void TFEczane::BuildPages()
         Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Tevzi reçete tipleri güncellendi."));
     }));
     for (QPushButton *yenile : {btnItsYenile, btnUtsYenile, btnOSAyarlariYenile})
-        connect(yenile, &QPushButton::clicked, this,
-                UserAction([this] { ServisYok(QStringLiteral("Servis adreslerinin yenilenmesi")); }));
+        connect(yenile, &QPushButton::clicked, this, UserAction([this] { AdresleriYenile(); }));
     connect(btnOSSifreGonder, &QPushButton::clicked, this, UserAction([this] {
         const QString kullanici = Edit(this, QStringLiteral("edtOSUserName"))->text().trimmed();
         const QString sifre = Edit(this, QStringLiteral("edtOSPassword"))->text().trimmed();
@@ -551,6 +555,58 @@ void TFEczane::EFaturaKontrol()
     yazi.setBold(true);
     btnEFaturaKontrol->setFont(yazi);
     btnEFaturaKontrol->setText(QStringLiteral("e-Fatura Kullanılabilir."));
+}
+
+void TFEczane::AdresleriYenile()
+{
+    // The maker's address list from the program's file server (https only),
+    // off the window's thread; a bad answer changes no edit.
+    const QString sorun = QStringLiteral("Dosya alınırken sorun oluştu!");
+    QUrl sunucu;
+    try {
+        sunucu = TFiyatSunucusu::AyarliAdres();
+    } catch (const Exception &e) {
+        Tools::MessageDialog(kUyari, sorun + QStringLiteral("\n") + e.Message());
+        return;
+    }
+    if (sunucu.scheme() != QLatin1String("https")) {
+        Tools::MessageDialog(kUyari, sorun + QStringLiteral("\n") + TFiyatSunucusu::AdresAyari
+                                         + QStringLiteral(" bir https adresi olmalıdır."));
+        return;
+    }
+    std::optional<QByteArray> icerik;
+    QString hata;
+    Tools::Interaction().RunJob(QStringLiteral("Eczane Tanımları"), QStringLiteral("Servis adresleri alınıyor..."), 0, false,
+                                [&](IProgress &) {
+                                    try {
+                                        icerik = TFiyatSunucusu(sunucu).Indir(QStringLiteral("nws.txt"));
+                                    } catch (const std::exception &e) {
+                                        hata = QString::fromUtf8(e.what());
+                                    }
+                                });
+    QStringList satirlar;
+    if (icerik)
+        satirlar = QString::fromUtf8(*icerik).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (hata.isEmpty())
+        hata = !icerik ? QStringLiteral("nws.txt sunucuda yok.") : TReferansDosyaIndirme::AdresListesiHatasi(satirlar);
+    if (!hata.isEmpty()) {
+        Tools::MessageDialog(kUyari, sorun + QStringLiteral("\n") + hata);
+        return;
+    }
+    for (QString &s : satirlar)
+        s = s.trimmed();
+    // What is typed stays; only the addresses and the insurance accounts change.
+    std::unique_ptr<TEczaneParametreleri> yeni = FService->LoadParametre();
+    TEntityControlMapper::mapControlToModel(this, *yeni);
+    EczaneAdresListesi::ITSAdresleriniAta(*yeni, satirlar);
+    EczaneAdresListesi::UTSAdresleriniAta(*yeni, satirlar);
+    TEntityControlMapper::mapModelToControl(*yeni, this);
+    for (QString TEczaneParametreleri::*m : {&TEczaneParametreleri::EOSID, &TEczaneParametreleri::EOSUser,
+                                              &TEczaneParametreleri::EOSPassword, &TEczaneParametreleri::EOSIDMC,
+                                              &TEczaneParametreleri::EOSUSerMC, &TEczaneParametreleri::EOSPasswordMC})
+        FModel.get()->*m = yeni.get()->*m;
+    InputControlManager()->SetModified(true);
+    Tools::MessageDialog(kUyari, QStringLiteral("Ayarlar başarıyla güncellendi!"));
 }
 
 void TFEczane::ServisYok(const QString &aNe) const

@@ -71,6 +71,8 @@ private:
     // Group captions of one card kind cleared since loading: asks once.
     bool OzelGrupOnay(const QString &aBuyuk, const QString &aKucuk, const QStringList &aMembers) const;
     void MusteriBilgisiDegistiyse() const;
+    // "Yenile" / "Ayarları Yenile": the service addresses from the maker's list.
+    void AdresleriYenile();
     void ServisYok(const QString &aNe) const;
     void EFaturaKontrol();
 

@@ -60,6 +60,7 @@ public:
     // How the picture and style-sheet buttons choose a file: a file dialog
     // unless replaced (tests); an empty answer chooses nothing.
     using TDosyaSecici = std::function<QString(const QString &aBaslik, const QString &aKlasor, const QString &aFiltre)>;
+    // Default: the file dialog.
     static inline THook<TDosyaSecici> DosyaSeciciHook;
 
     QPushButton *btnTarihGetir = nullptr;

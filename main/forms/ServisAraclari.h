@@ -86,6 +86,7 @@ TStokTabloAktarim::TSonuc TabloAktar(TTabloAktarim aAktarim, const QString &aDos
 void TabloAktarimiCalistir(TTabloAktarim aAktarim);
 // The open dialog of the imports (title, Qt filter); replaced by tests.
 using TDosyaSecici = std::function<QString(const QString &aBaslik, const QString &aFiltre)>;
+// Default: the file dialog.
 inline THook<TDosyaSecici> DosyaSecici;
 
 // "Aurelius İzleyici": the ORM's statement watcher, an MDI child of the main
@@ -104,6 +105,7 @@ struct TEkProgramOrtami {
     std::function<bool(const QString &)> Calistirici; // empty: started as a detached process
 };
 // Replaces the defaults above (tests); an empty value keeps the default.
+// Default: the settings above.
 inline THook<TEkProgramOrtami> EkProgramOrtami;
 // Downloads, checks, extracts and starts, then says how it went:
 // "İndirme tamamlandı" / "Dosyalar başarıyla indirildi", "Dosya indirilemedi",

@@ -253,12 +253,6 @@ TKasaRaporService::TKasaRaporService(kalmora::orm::ObjectManager &aManager) : FM
 
 TKasaRaporService::~TKasaRaporService() = default;
 
-void TKasaRaporService::TarihAraliginiDenetle(const QDate &aBaslangicTarih, const QDate &aBitisTarih)
-{
-    if (aBaslangicTarih.isValid() && aBitisTarih.isValid() && aBaslangicTarih > aBitisTarih)
-        throw Exception(QStringLiteral("Başlangıç Tarihi Bitiş Tarihinden Büyük Olamaz!"));
-}
-
 TRaporVeriSeti TKasaRaporService::Oku(const TRaporSorgu &aSorgu)
 {
     QSqlQuery q = FManager.GetConnection().Select(aSorgu.Sql, aSorgu.Params);
@@ -424,7 +418,6 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
                                                    const QList<int> &aOkcDurumu, int aDokumTipi,
                                                    bool aVeresiyeNakitTahsilati)
 {
-    TarihAraliginiDenetle(b, e);
     TSorguKosullari w;
     QString sql;
     QString sira;
@@ -501,12 +494,12 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
             return {QStringLiteral("WITH liste AS (") + liste
                         + QStringLiteral("), kar AS (SELECT t.STOK_FIS_ID, t.KAR FROM dbo.GetReceteKarTutarlari("
                                          "ARRAY(SELECT l.\"StokFisId\" FROM liste l)) t) "
-                                         "SELECT l.\"Kullanici\", l.\"StokFisId\", l.\"IslemTarihi\", l.\"HiddenIslemNo\", "
+                                         "SELECT l.\"Kullanici\", l.\"StokFisId\", l.\"KurumAdi\", l.\"IslemTarihi\", l.\"HiddenIslemNo\", "
                                          "l.\"ReceteTipi\", l.\"Aciklama\", l.\"SgkToplamTutar\", l.\"SgkOdenecekTutar\", "
                                          "l.\"EczOdenecekTutar\", l.\"ToplamTutar\", l.\"OdenecekTutar\", l.\"RecBrutToplam\", "
                                          "l.\"EczIskontoToplam\", l.\"Hkp\", l.\"HkpMaastan\", l.\"FiyatFarkiToplam\", "
                                          "l.\"HastadanAlinan\", round(k.KAR::numeric, 2)::double precision AS \"KarTutariKdvsiz\", "
-                                         "l.\"MuayeneKatilim\", l.\"KurumAdi\", l.\"ReceteKatilim\", l.\"MuayeneUcreti\", "
+                                         "l.\"MuayeneKatilim\", l.\"ReceteKatilim\", l.\"MuayeneUcreti\", "
                                          "l.\"OkcState\" FROM liste l LEFT JOIN kar k ON k.STOK_FIS_ID = l.\"StokFisId\" "
                                          "ORDER BY l.\"IslemTarihi\", l.\"StokFisId\""),
                     w.Degerler()};
@@ -560,7 +553,6 @@ TRaporVeriSeti TKasaRaporService::GetKasaRapor(const QDate &b, const QDate &e, c
 
 TRaporSorgu TKasaRaporService::GetKasaVeresiyeRaporSorgusu(const QDate &b, const QDate &e)
 {
-    TarihAraliginiDenetle(b, e);
     TSorguKosullari c, f, r;
     c.Ekle(QStringLiteral("c.FIS_TIPI = 1 AND c.OWNER_STOK_FIS_TIPI = 0"));
     c.Donem(QStringLiteral("c.ISLEM_TARIHI"), b, e);
@@ -574,7 +566,10 @@ TRaporSorgu TKasaRaporService::GetKasaVeresiyeRaporSorgusu(const QDate &b, const
         "coalesce(%2, 0) AS \"CariId\", coalesce(dbo.GetCariGrubu(%2), 0) AS \"CariGrubuId\", "
         "coalesce(%4, '') AS \"Kullanici\", %5 AS SIRA, %6 AS ANAHTAR FROM %7");
     TRaporSorgu s;
-    s.Sql = satir.arg("c.ISLEM_TARIHI", "c.CARI_ID", "round(c.TUTAR::numeric, 2)::double precision",
+    // The order keys stay inside: the list shows only its six fields.
+    s.Sql = QStringLiteral("SELECT v.\"Tarih\", v.\"Aciklama\", v.\"Tutar\", v.\"CariId\", v.\"CariGrubuId\", "
+                           "v.\"Kullanici\" FROM (")
+            + satir.arg("c.ISLEM_TARIHI", "c.CARI_ID", "round(c.TUTAR::numeric, 2)::double precision",
                       Kullanici("c.CREATOR_USER_ID"), "1", "c.ID", "CKBHAREKET c")
             + c.Where() + QStringLiteral(" UNION ALL ")
             + satir.arg("f.TARIH", "f.CARI_ID", "round((f.TOPLAM - f.TAHSILAT_TOPLAM)::numeric, 2)::double precision",
@@ -583,7 +578,7 @@ TRaporSorgu TKasaRaporService::GetKasaVeresiyeRaporSorgusu(const QDate &b, const
             + satir.arg("f.TARIH", "r.HASTA_CARI_ID",
                         "round((r.ECZ_ODENECEK_TUTAR - f.ISKONTO_TOPLAM - f.TAHSILAT_TOPLAM)::numeric, 2)::double precision",
                         Kullanici("f.CREATOR_USER_ID"), "3", "f.ID", "RECETE r JOIN STOK_FIS f ON f.ID = r.STOK_FIS_ID")
-            + r.Where() + QStringLiteral(" ORDER BY SIRA, \"Tarih\", ANAHTAR");
+            + r.Where() + QStringLiteral(") v ORDER BY v.SIRA, v.\"Tarih\", v.ANAHTAR");
     s.Params = c.Degerler() + f.Degerler() + r.Degerler();
     return s;
 }

@@ -147,9 +147,6 @@ public:
     static TRaporSorgu GetKasaVeresiyeRaporSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
     QList<TKasaVeresiyeRapor> GetKasaVeresiyeRapor(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
 
-    // Raises Exception when the start is after the end (both set).
-    static void TarihAraliginiDenetle(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
-
 private:
     double Toplam(int aToplam, const QDate &aBaslangic, const QDate &aBitis);
     TRaporVeriSeti Oku(const TRaporSorgu &aSorgu);

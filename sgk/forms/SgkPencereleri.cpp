@@ -9,6 +9,8 @@
 #include "sgk/forms/FRenkliReceteEDefter.h"
 #include "sgk/forms/FTevziListesi.h"
 #include "sgk/forms/FRenkliReceteStokKontrol.h"
+#include "sgk/forms/TevziOdaOnay.h"
+#include "sgk/TevziListesi.h"
 #include "sgk/web/FCetasMajReceteGiris.h"
 #include "sgk/web/FEksikReceteAktarimi.h"
 #include "sgk/web/FIsBankasiAktarim.h"
@@ -55,5 +57,8 @@ THookRegistrations TSgkPencereleri::Register()
     r << PencereKaydet<TFSGKKullanilanIlaclar>(QStringLiteral("TFSGKKullanilanIlaclar"));
     // "Medula Reçete Girişi" and "Medula Reç. G." in the running copy, and the Medula-mode copy's only window.
     r << PencereKaydet<TFSGKAktarim>(QStringLiteral("TFSGKAktarim"));
+    // Its "Oda Onaylı Döküm Al": the chamber-approval sheet of the prescription just distributed.
+    r << TFSGKAktarim::OdaOnayDokumuYazdir.Install(
+        [](QWidget *, TRecete &aRecete) { TTevziOdaOnay::Yazdir(TevziListesi::OnayDokumu(aRecete)); });
     return r;
 }

@@ -315,7 +315,12 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     layout->addWidget(FUrunPaneli);
     connect(FUrunPaneli, &TStokBilgiPaneliWidget::Kapatildi, FUrunPaneli, &QWidget::hide);
     connect(FUrunPaneli, &TStokBilgiPaneliWidget::EsdegerSecildi, this,
-            [this](int, const QString &aKutu) { EsdegeriSec(aKutu); });
+            [this](int aStokId, const QString &aKutu) { EsdegeriSec(aStokId, aKutu); });
+    FtmrEsdeger = new QTimer(this);
+    FtmrEsdeger->setObjectName(QStringLiteral("tmrEsdeger"));
+    FtmrEsdeger->setSingleShot(true);
+    FtmrEsdeger->setInterval(2000);
+    connect(FtmrEsdeger, &QTimer::timeout, this, [this] { EsdegerOnayiBekle(); });
     // Medula's sale notification submits its page: the click carries the page as it was.
     FKopru = new TSayfaKoprusu(FWeb->page(), QStringList{QStringLiteral("form1:buttonSatisBildirimi")}, this);
     FSurucu = new TPageDriver(FWeb);
@@ -639,6 +644,12 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         ERecetenoTikla = false;
         sonra.Run(SGKTools::SGKMenuListClickBetigi(QStringLiteral("form1:menuHtmlCommandExButton11")));
     }
+    if (EsdegerOtoGetir && kaynak.contains(QLatin1String("tableExHastayaVerilenIlacList"))
+        && kaynak.contains(QLatin1String("buttonEsdegerSecimTamam"))) {
+        // The product chosen in the panel, ticked on Medula's equivalent list.
+        EsdegerOtoGetir = false;
+        EsdegerSec(aSayfa, sonra);
+    }
     const bool kaydedildi = FActivePage != mstManuelRecete && MedulaSayfasi::Gosterir(kaynak, TMedulaAnlam::Kaydedildi);
     const QString islemNo = SGKTools::HtmlMetni(SGKTools::GetTextValue(aSayfa, QStringLiteral("f:t13")));
     if (!EvaulateHTML) {
@@ -683,6 +694,17 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         }
     }
     // What this screen adds to the page kinds and lists.
+    if (FActivePage == mstIlacBilgileri) {
+        // The forward prices' button and the drugs at the pharmacy's own prices.
+        sonra.Run(SGKTools::ileriFiyatButonEkleBetigi());
+        try {
+            TStokService stoklar;
+            sonra.Run(SGKTools::PerakendeToplamSpanEkleBetigi(TStokBilgiPaneli::PerakendeToplamMetni(
+                TStokBilgiPaneli::PerakendeToplamBedeli(stoklar, FReceteDto.IlacItems, QDateTime::currentDateTime()))));
+        } catch (const Exception &) {
+            // the total is an aid; the page goes on without it
+        }
+    }
     if (FActivePage == mstEReceteSorgu) {
         sonra.Run(SGKTools::DevamRecetesiButonEkleBetigi());
         sonra.Run(SGKTools::DogalAfetRecetesiButonEkleBetigi());
@@ -1220,6 +1242,11 @@ void TFSGKAktarim::Tiklandi(const QString &aId, const QString &aMetin, const QSt
     }
     if (FActivePage == mstIlacBilgileri && aId.contains(QLatin1String("f:buttonDoktorArama")))
         DoktorAraTiklandi = true;
+    if (aId == QLatin1String("f:NorvikileriFiyat")) {
+        // The forward-price list of the page's drugs, read when the page was.
+        FUrunPaneli->show();
+        return;
+    }
     if (FActivePage == mstEReceteSorgu
         && (aId.contains(QLatin1String("form1:NorvikDevamRecetesi")) || aId.contains(QLatin1String("form1:NorvikDogalAfetRecetesi")))) {
         DevamRecetesiTiklandi(aId.contains(QLatin1String("form1:NorvikDogalAfetRecetesi")));
@@ -1368,13 +1395,65 @@ void TFSGKAktarim::BilgiFisi(bool aEtiket)
                                    aEtiket ? QStringLiteral("MedulaReceteEtiketi") : QStringLiteral("MedulaBilgiFisi")}});
 }
 
-void TFSGKAktarim::EsdegeriSec(const QString &aSecimKutusu)
+void TFSGKAktarim::EsdegeriSec(int aStokId, const QString &aSecimKutusu)
 {
     FUrunPaneli->hide();
+    FEsdSecBarkodlari.clear();
+    if (aStokId > 0) {
+        TStokService stoklar;
+        if (const TStok *s = stoklar.GetById(aStokId))
+            for (const QString &b : {s->Barkod1(), s->Barkod2(), s->Barkod3(), s->Barkod4(), s->Barkod5(), s->Barkod6(),
+                                     s->Barkod7(), s->Barkod8(), s->Barkod9(), s->Barkod10()})
+                if (!b.trimmed().isEmpty())
+                    FEsdSecBarkodlari << b.trimmed();
+    }
+    EsdegerOtoGetir = true;
     TPageChain c;
     c.Run(SGKTools::ButonClickByIdBetigi(aSecimKutusu));
     c.Run(SGKTools::ButonClickByValueBetigi(QStringLiteral("Eşdeğer"), 1));
     FSurucu->Start(std::move(c));
+}
+
+bool TFSGKAktarim::EsdegerSec(const TSayfaGoruntusu &aSayfa, TPageChain &aSonra)
+{
+    EsdSecBarkod.clear();
+    if (FEsdSecBarkodlari.isEmpty())
+        return false;
+    const TMedulaYanIslemleri::TEsdegerSatiri satir = TMedulaYanIslemleri::EsdegerSatiri(aSayfa, FEsdSecBarkodlari);
+    if (satir.Kutu.isEmpty()) {
+        Tools::MessageDialog(QString(), QStringLiteral("Seçilen ürün eşdeğer listesinde bulunamadı"));
+        return false;
+    }
+    EsdSecBarkod = satir.Barkod;
+    aSonra.Run(SGKTools::ButonClickByIdBetigi(satir.Kutu));
+    EsdTimerCount = 0;
+    FtmrEsdeger->start();
+    return true;
+}
+
+void TFSGKAktarim::EsdegerOnayiBekle()
+{
+    if (++EsdTimerCount > 10)
+        return;
+    // A chain of the screen under way: the next tick looks again.
+    if (FSurucu->IsRunning()) {
+        FtmrEsdeger->start();
+        return;
+    }
+    SayfaIle([this](const TSayfaGoruntusu &aSayfa) {
+        switch (TMedulaYanIslemleri::EsdegerOnayi(aSayfa, EsdSecBarkod)) {
+        case TMedulaYanIslemleri::eOnayla:
+            // Once this reading's chain has ended.
+            QTimer::singleShot(0, this, [this] {
+                TPageChain c;
+                c.Run(SGKTools::ButonClickByIdBetigi(QStringLiteral("f:buttonEsdegerSecimTamam")));
+                FSurucu->Start(std::move(c));
+            });
+            break;
+        case TMedulaYanIslemleri::eBekle: FtmrEsdeger->start(); break;
+        case TMedulaYanIslemleri::eBitti: break;
+        }
+    });
 }
 
 // ---- the continuation prescription ---------------------------------------------------

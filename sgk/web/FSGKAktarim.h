@@ -70,7 +70,8 @@ public:
     // The chamber-approved distribution sheet of a prescription just sent to
     // distribution ("TTevzi.TevziOdaOnay"); nothing until its printer is installed.
     static inline THook<std::function<void(QWidget *aOwner, TRecete &aRecete)>> OdaOnayDokumuYazdir;
-    // The side panel's owed-drug action (F7); nothing until it is installed.
+    // The side panel's owed-drug action (F7).
+    // Default: the patient's owed drugs in "TFSGKBorcIlac" (BorcIlac).
     static inline THook<std::function<void(TFSGKAktarim &aEkran)>> BorcIlacEylemi;
 
     QWebEngineView *Web() const { return FWeb; }
@@ -195,7 +196,11 @@ private:
     void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk, int aYukseklik = 80);
     QWidget *YeniPencere();
     void UrunPaneliniGoster(const QString &aHucreId);
-    void EsdegeriSec(const QString &aSecimKutusu);
+    void EsdegeriSec(int aStokId, const QString &aSecimKutusu);
+    // On Medula's equivalent list: ticks the product chosen in the panel and
+    // waits for the tick to confirm it; false when the list lacks it.
+    bool EsdegerSec(const TSayfaGoruntusu &aSayfa, TPageChain &aSonra);
+    void EsdegerOnayiBekle();
     // Reads the page shown and hands it to aIs (a chain of the screen under way goes first).
     void SayfaIle(std::function<void(const TSayfaGoruntusu &aSayfa)> aIs);
     void FaturaDugmesi(const QString &aAd);
@@ -263,4 +268,12 @@ private:
     QTimer *FYuklemeBekcisi;
     // The equivalent page's over-long list was told of once for this page.
     bool FEsdegerUyarildi = false;
+    // The equivalent chosen in the product panel: its barcodes until
+    // Medula's list has loaded, then the barcode ticked there, confirmed
+    // by the 2-second check (ten times at most).
+    bool EsdegerOtoGetir = false;
+    QStringList FEsdSecBarkodlari;
+    QString EsdSecBarkod;
+    int EsdTimerCount = 0;
+    QTimer *FtmrEsdeger = nullptr;
 };

@@ -16,7 +16,10 @@
 #include "sgk/web/SayfaOkuyucu.h"
 #include "stock/StokTanimla.h"
 #include "ui/FRepoHareket.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -53,6 +56,18 @@ TFSencardAktarimlari::TFSencardAktarimlari(QWidget *aOwner)
     auto *kaydet = new QShortcut(QKeySequence(Qt::Key_F3), this);
     kaydet->setContext(Qt::WidgetWithChildrenShortcut);
     connect(kaydet, &QShortcut::activated, this, &TFSencardAktarimlari::KaydetClick);
+    // A command of the window without a button of its own.
+    FbtnHastaTcGetir = new QAction(QStringLiteral("Hasta TC. Getir"), this);
+    FbtnHastaTcGetir->setObjectName(QStringLiteral("btnHastaTcGetir"));
+    FbtnHastaTcGetir->setVisible(false);
+    addAction(FbtnHastaTcGetir);
+    connect(FbtnHastaTcGetir, &QAction::triggered, this, [this] {
+        try {
+            HastaTcGetir();
+        } catch (const Exception &e) {
+            Tools::MessageDialog(QStringLiteral("Uyarı"), e.Message());
+        }
+    });
     // Each click with the page as it was at the click.
     FKopru = new TSayfaKoprusu(Web()->page(), true, this);
     connect(FKopru, &TSayfaKoprusu::TiklandiGoruntu, this,
@@ -125,6 +140,24 @@ void TFSencardAktarimlari::SayfaYuklendi(const QUrl &)
     // A page that cannot be read (left while it was read) is passed over.
     c.OnDone([this] { ++FIslenenSayfa; });
     c.OnFailed([this](const TPageFailure &) { ++FIslenenSayfa; });
+    YuklemeSurucusu()->Start(std::move(c));
+}
+
+void TFSencardAktarimlari::HastaTcGetir()
+{
+    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFHastaSec"), this);
+    if (!secim || secim->Result() != FormResultCode::Ok || secim->SelectedItems().isEmpty())
+        return;
+    const THasta *hasta = FReceteService->GetHastaByID(secim->SelectedItems().first());
+    if (!hasta || hasta->TcKimlikNo().trimmed().isEmpty())
+        return;
+    const QString tc = hasta->TcKimlikNo().trimmed();
+    // The field the page has; without either nothing is filled.
+    TPageChain c;
+    c.Run(QStringLiteral("(function(){var h=document.documentElement.outerHTML;return h.indexOf('PATIENTCK')>=0?%1:"
+                         "(h.indexOf('tck')>=0?%2:'0');})()")
+              .arg(SGKTools::AlanDoldurBetigi(QStringLiteral("PATIENTCK"), tc, QStringLiteral("GetPatientInfo")),
+                   SGKTools::AlanDoldurBetigi(QStringLiteral("tck"), tc, QStringLiteral("GetPatientInfo"))));
     YuklemeSurucusu()->Start(std::move(c));
 }
 

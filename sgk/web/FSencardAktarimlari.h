@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class TReceteService;
@@ -41,6 +42,11 @@ public:
     int IslenenTiklama() const { return FIslenenTiklama; }
 
     void KaydetClick();
+    // The hidden command "Hasta TC. Getir": the identity number of a patient
+    // chosen in the patient selection into the page's patient field
+    // ("PATIENTCK", else "tck"), then the page's own look-up.
+    QAction *btnHastaTcGetir() const { return FbtnHastaTcGetir; }
+    void HastaTcGetir();
 
 protected:
     void SayfaYuklendi(const QUrl &aAdres) override;
@@ -53,6 +59,7 @@ private:
     TSencardAktarimi FKurallar;
     TSayfaKoprusu *FKopru = nullptr;
     QPushButton *FbtnKaydet = nullptr;
+    QAction *FbtnHastaTcGetir = nullptr;
     QLabel *FlblUyari = nullptr;
     int FIslenenSayfa = 0;
     int FIslenenTiklama = 0;

@@ -1,6 +1,7 @@
 #include "stock/forms/PencereAraclari.h"
 
 #include "common/ToolsDialogs.h"
+#include "common/widgets/FDownloadFile.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
 #include "data/RaporDto.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+#include <QLocale>
 
 namespace PencereAraclari {
 
@@ -90,22 +93,35 @@ void EArsivPortalaAktar(QWidget *aOwner, std::unique_ptr<TEArsivPortalDto> aKayi
         }
         return;
     }
-    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
-        QStringLiteral("TFDownloadFile"), aOwner,
-        {{QStringLiteral("DownloadFileUrl"), EArsivPortalParametreAdresi()},
-         {QStringLiteral("DownloadedFilePath"), QFileInfo(dosya).absolutePath() + QLatin1Char('/')},
-         {QStringLiteral("DownloadedFileName"), QStringLiteral("eBelgePortalParam.ini")}});
-    int sonuc = 0;
-    if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
-        w.release();
-        sonuc = TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+    // The file comes from the configured https address only.
+    const QUrl adres(EArsivPortalParametreAdresi(), QUrl::StrictMode);
+    if (!adres.isValid() || adres.scheme() != QLatin1String("https") || adres.host().isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Parametre dosyanız indirilemedi. Program ayarlarındaki "
+                                            "\"EArsivPortalParametreAdresi\" bir https adresi olmalıdır."));
+        return;
     }
-    if (sonuc == FormResultCode::Ok && QFile::exists(dosya))
+    const int sonuc = TFDownloadFile::Execute(
+        aOwner, {QStringLiteral("DownloadFileUrl"), adres.toString(), QStringLiteral("DownloadedFilePath"),
+                 QFileInfo(dosya).absolutePath() + QLatin1Char('/'), QStringLiteral("DownloadedFileName"),
+                 QFileInfo(dosya).fileName()});
+    if (sonuc == TFDownloadFile::DownloadSucceeded && QFile::exists(dosya))
         Tools::MessageDialog(QStringLiteral("Başarılı"), QStringLiteral("Parametre dosyanız başarılıyla indirildi. Faturanızı "
                                                                        "göndermeyi tekrar deneyebilirsiniz."));
     else
         Tools::MessageDialog(QStringLiteral("Uyarı"),
                              QStringLiteral("Parametre dosyanız indirilemedi. Internet bağlantınızı kontrol edin"));
+}
+
+bool EArsivPortalLimitiSorusu(const QString &aCariUnvani, double aLimit)
+{
+    QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    tr.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString soru = QStringLiteral("[ ") + aCariUnvani + QStringLiteral(" ] carisine günlük kesilen fatura tutarınız ")
+                         + tr.toString(aLimit, 'f', QLocale::FloatingPointShortest)
+                         + QStringLiteral(" TL'yi aştığı için kağıt fatura kesilemez. E-Arşiv Portal'dan fatura kesmelisiniz.")
+                         + QStringLiteral("\r\n\r\n") + QStringLiteral("E-Arşiv fatura kesmek ister misiniz?");
+    return Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbNo);
 }
 
 } // namespace PencereAraclari

@@ -45,6 +45,11 @@ QString EArsivPortalParametreAdresi();
 // over; without the element file it is downloaded first and the user asked
 // to try again.
 void EArsivPortalaAktar(QWidget *aOwner, std::unique_ptr<TEArsivPortalDto> aKayit);
+// The party's invoices of the day reached its e-archive portal limit: a
+// paper invoice may not be issued. Asks (Yes/No, "Onay") whether to issue it
+// on the portal instead; true for Yes. The invoice windows and the issued
+// invoices' list ask it alike.
+bool EArsivPortalLimitiSorusu(const QString &aCariUnvani, double aLimit);
 
 // The main window's product actions offered in the pop-ups of product lists.
 const QStringList &UrunEylemleri();

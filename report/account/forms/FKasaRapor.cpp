@@ -1,6 +1,7 @@
 #include "report/account/forms/FKasaRapor.h"
 
 #include "common/ApplicationConsts.h"
+#include "common/BStringList.h"
 #include "data/AppManager.h"
 #include "data/ProgramParametreleri.h"
 #include "report/RaporSorgusu.h"
@@ -9,6 +10,7 @@
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
 #include "ui/providers/EntityProviders.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace ApplicationConsts;
@@ -31,6 +34,28 @@ namespace {
 QString para(double aDeger)
 {
     return QLocale(QLocale::Turkish, QLocale::Turkey).toString(aDeger, 'f', 2);
+}
+
+// The rows with the listed fields first, in that order; the others after.
+void SutunSirasi(TRaporVeriSeti &aListe, const QStringList &aSira)
+{
+    QList<int> sira;
+    for (const QString &a : aSira)
+        if (const int k = TFRaporEkrani::AlanSirasi(aListe, a); k >= 0)
+            sira << k;
+    for (int k = 0; k < aListe.Alanlar.size(); ++k)
+        if (!sira.contains(k))
+            sira << k;
+    QList<TRaporVeriAlani> alanlar;
+    for (int k : sira)
+        alanlar << aListe.Alanlar.at(k);
+    aListe.Alanlar = alanlar;
+    for (QVariantList &r : aListe.Satirlar) {
+        QVariantList yeni;
+        for (int k : sira)
+            yeni << r.value(k);
+        r = yeni;
+    }
 }
 
 } // namespace
@@ -115,43 +140,155 @@ TFKasaRapor::TFKasaRapor(QWidget *aOwner)
     RaporPageControl->setCurrentIndex(0);
     connect(RaporPageControl, &QTabWidget::currentChanged, this, [this] { Calistir([this] { SekmeYukle(); }); });
 
-    FDataSourceColumnsList = {{QStringLiteral("IslemTarihi"), QStringLiteral("İşlem Tarihi")},
-                              {QStringLiteral("Kullanici"), QStringLiteral("Kullanıcı")},
-                              {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
-                              {QStringLiteral("Tutar"), QStringLiteral("Tutar")},
-                              {QStringLiteral("KarOrani"), QStringLiteral("Kar Oran")},
-                              {QStringLiteral("KdvOrani"), QStringLiteral("Kdv Oran")},
-                              {QStringLiteral("UrunGrubu"), QStringLiteral("Ürün Grubu")},
-                              {QStringLiteral("KarTutariKdvsiz"), QStringLiteral("Kar Tutarı (KDVSİZ)")},
-                              {QStringLiteral("OkcState"), QStringLiteral("Okc Durumu")},
-                              {QStringLiteral("Aciklama"), QStringLiteral("Açıklama")},
-                              {QStringLiteral("IskontoTutar"), QStringLiteral("Iskonto Tutar")},
-                              {QStringLiteral("ToplamTutar"), QStringLiteral("Toplam Tutar")},
-                              {QStringLiteral("AlinanTutar"), QStringLiteral("Alınan Tutar")},
-                              {QStringLiteral("FisTipi"), QStringLiteral("İşlem Yeri")},
-                              {QStringLiteral("CalcBankaAdi"), QStringLiteral("Banka Adı")},
-                              {QStringLiteral("Tarih"), QStringLiteral("Tarih")},
-                              {QStringLiteral("PerakendeToplam"), QStringLiteral("Perakende Top.")},
-                              {QStringLiteral("RecBrutToplam"), QStringLiteral("Reç. Brüt Top.")},
-                              {QStringLiteral("HastadanAlinan"), QStringLiteral("Hastadan Alınan")},
-                              {QStringLiteral("MuayeneUcreti"), QStringLiteral("Muayene Ücreti")},
-                              {QStringLiteral("IskontoToplam"), QStringLiteral("İskonto Toplam")},
-                              {QStringLiteral("VeresiyeSatis"), QStringLiteral("Veresiye Toplam")},
-                              {QStringLiteral("KrediliSatis"), QStringLiteral("Kredili Satış Toplam")},
-                              {QStringLiteral("NakitOdeme"), QStringLiteral("Nakit Ödemeler")},
-                              {QStringLiteral("NakitTahsilat"), QStringLiteral("Nakit Tahsilatlar")},
-                              {QStringLiteral("SatisIade"), QStringLiteral("Satış İadeleri")}};
+    // The captions and hidden fields are set per tab when it loads.
     FDataSourceColumnsWidths = {{QStringLiteral("Aciklama"), 30}, {QStringLiteral("IslemTarihi"), 40},
                                 {QStringLiteral("Kullanici"), 30}, {QStringLiteral("UrunAdi"), 80},
                                 {QStringLiteral("Tutar"), 20},     {QStringLiteral("KdvOrani"), 20},
                                 {QStringLiteral("UrunGrubu"), 40}, {QStringLiteral("FisTipi"), 30}};
     for (const char *b : {"Tutar", "UrunAdi", "Kullanici", "HastadanAlinan", "MuayeneUcreti", "SgkOdenecekTutar"})
         FDataSourceColumnsBolds.insert(QLatin1String(b), true);
-    HiddenFieldsList = {QStringLiteral("StokId"), QStringLiteral("StokFisId"), QStringLiteral("HiddenCariId"),
-                        QStringLiteral("HiddenCariGrubuId"), QStringLiteral("CariId"), QStringLiteral("CariGrubuId"),
-                        QStringLiteral("BankaPosNo"), QStringLiteral("HiddenIslemNo"), QStringLiteral("HiddenBarkod")};
+    BarkodAlani = QStringLiteral("HiddenBarkod");
+    // Retail lines: the product items and the line's document; returns: the product items.
+    HareketYeriEkle(QStringLiteral("hiddenstokhareketid"), true, [this] { return AktifSekme() == skPerakende; });
+    // Prescriptions: the prescription's window and its operation number.
+    popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    popRecete->setObjectName(QStringLiteral("popRecete"));
+    popRecete->SetDataActions({});
+    ReceteEylemleri(popRecete, QStringLiteral("StokFisId"));
+    btnSgkIslemNoKopyala->setText(QStringLiteral("Sgk İşlem No Kopyala"));
+    btnEReceteNoKopyala->setVisible(false);
+    btnReceteArkasiYazdir->setVisible(false);
+    connect(popRecete, &QMenu::aboutToShow, this, [this] { popRecete->BeforePopup(popRecete); });
+    // Collections, payments, discounts and credit sales: the row's account.
     CariMenusu();
+    popCari->BeforePopup = [this](QObject *) {
+        const bool var = CariBaglami();
+        for (QAction *a : popCari->actions())
+            if (!a->isSeparator())
+                a->setEnabled(var);
+        return true;
+    };
+    connect(popCari, &QMenu::aboutToShow, this, [this] { popCari->BeforePopup(popCari); });
     FiltreleriAyarla();
+    MenuyuAyarla(skOzet);
+}
+
+QList<QPair<QString, QString>> TFKasaRapor::Sutunlar(TSekme aSekme)
+{
+    using L = QList<QPair<QString, QString>>;
+    const auto p = [](const char *a, const char *b) { return qMakePair(QString::fromUtf8(a), QString::fromUtf8(b)); };
+    switch (aSekme) {
+    case skPerakende:
+        return L{p("IslemTarihi", "İşlem Tarihi"), p("Kullanici", "Kullanıcı"), p("UrunAdi", "Ürün Adı"),
+                 p("Tutar", "Tutar"), p("KarOrani", "Kar Oran"), p("KdvOrani", "Kdv Oran"),
+                 p("UrunGrubu", "Ürün Grubu"), p("KarTutariKdvsiz", "Kar Tutarı (KDVSİZ)"), p("OkcState", "Okc Durumu")};
+    case skRecete:
+        return L{p("Kullanici", "Kullanıcı"),
+                 p("KurumAdi", "Kurum"),
+                 p("IslemTarihi", "İşlem Tarihi"),
+                 p("ReceteTipi", "Reçete Tipi"),
+                 p("Aciklama", "Açıklama"),
+                 p("SgkToplamTutar", "Sgk Toplam Tutar"),
+                 p("SgkOdenecekTutar", "Sgk Ödenecek Tutar"),
+                 p("EczOdenecekTutar", "Ecz. Ödenecek Tutar"),
+                 p("ToplamTutar", "Toplam Tutar"),
+                 p("OdenecekTutar", "Ödenecek Tutar"),
+                 p("RecBrutToplam", "Rec.Brüt Toplam"),
+                 p("EczIskontoToplam", "Ecz. İsk. Toplam"),
+                 p("FiyatFarkiToplam", "Fiyat Farkı"),
+                 p("Hkp", "Hkp"),
+                 p("HkpMaastan", "Hkp Maaştan"),
+                 p("HastadanAlinan", "(HKP+Fiyat Farkı)Hastadan Alınan"),
+                 p("MuayeneKatilim", "Muayene Katılım"),
+                 p("ReceteKatilim", "Recete Katılım"),
+                 p("MuayeneUcreti", "(Mu.Kat+Reç.Kat)Muayene Ücreti"),
+                 p("KarTutariKdvsiz", "Kar Tutarı"),
+                 p("OkcState", "OKC Durumu")};
+    case skNakitTahsilat:
+    case skNakitOdeme:
+        return L{p("IslemTarihi", "İşlem Tarihi"), p("FisTipi", "İşlem Yeri"), p("Aciklama", "Açıklama"),
+                 p("Tutar", "Tutar"), p("Kullanici", "Kullanıcı")};
+    case skKrediliTahsilat:
+    case skKrediliOdeme:
+        return L{p("IslemTarihi", "İşlem Tarihi"), p("FisTipi", "İşlem Yeri"), p("Aciklama", "Açıklama"),
+                 p("CalcBankaAdi", "Banka Adı"), p("Tutar", "Tutar"), p("Kullanici", "Kullanıcı")};
+    case skVeresiye:
+        return L{p("Tarih", "Tarih"), p("Aciklama", "Açıklama"), p("Tutar", "Tutar"), p("Kullanici", "Kullanıcı")};
+    case skIskonto:
+        return L{p("IslemTarihi", "İşlem Tarihi"), p("Aciklama", "Açıklama"), p("IskontoTutar", "Iskonto Tutar"),
+                 p("ToplamTutar", "Toplam Tutar"), p("AlinanTutar", "Alınan Tutar"), p("Kullanici", "Kullanıcı")};
+    case skSatisIade:
+        return L{p("IslemTarihi", "İşlem Tarihi"), p("Aciklama", "Açıklama"), p("Tutar", "Tutar"),
+                 p("Kullanici", "Kullanıcı")};
+    case skDetay:
+        return L{p("IslemTarihi", "İşlem Tarihi"),     p("PerakendeToplam", "Perakende Top."),
+                 p("RecBrutToplam", "Reç. Brüt Top."), p("HastadanAlinan", "Hastadan Alınan"),
+                 p("MuayeneUcreti", "Muayene Ücreti"), p("IskontoToplam", "İskonto Toplam"),
+                 p("VeresiyeSatis", "Veresiye Toplam"), p("KrediliSatis", "Kredili Satış Toplam"),
+                 p("NakitOdeme", "Nakit Ödemeler"),    p("NakitTahsilat", "Nakit Tahsilatlar"),
+                 p("SatisIade", "Satış İadeleri")};
+    case skOzet:
+        break;
+    }
+    return {};
+}
+
+bool TFKasaRapor::PublishContext()
+{
+    if (!TFRaporEkrani::PublishContext())
+        return false;
+    if (AktifSekme() == skSatisIade) {
+        const int row = MasterGrid->currentIndex().row();
+        GlobalContextList().SetValue(QStringLiteral("StokAdi"), dsMain->FieldValue(row, QStringLiteral("Aciklama")).toString());
+    }
+    return true;
+}
+
+bool TFKasaRapor::CariBaglami()
+{
+    // The credit-sales list names its card CariId (0 for a sale without one).
+    const bool veresiye = AktifSekme() == skVeresiye;
+    const QString idAlani = veresiye ? QStringLiteral("CariId") : QStringLiteral("HiddenCariId");
+    const QString grupAlani = veresiye ? QStringLiteral("CariGrubuId") : QStringLiteral("HiddenCariGrubuId");
+    qlonglong cari = -1;
+    int grup = 0;
+    const int row = MasterGrid->currentIndex().row();
+    if (dsMain->Active() && row >= 0 && row < dsMain->rowCount() && dsMain->FindColumn(idAlani) >= 0) {
+        const QVariant id = dsMain->FieldValue(row, idAlani);
+        if (!id.isNull() && id.toLongLong() >= 1) {
+            cari = id.toLongLong();
+            grup = dsMain->FieldValue(row, grupAlani).toInt();
+        }
+    }
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveCariID"), QString::number(cari));
+    context.SetValue(QStringLiteral("ActiveCariGrup"), QString::number(grup));
+    return cari > 0;
+}
+
+void TFKasaRapor::MenuyuAyarla(TSekme aSekme)
+{
+    kalmora::ui::TNorvik_cxPopupMenu *menu = nullptr;
+    switch (aSekme) {
+    case skPerakende:
+    case skSatisIade: menu = popStok; break;
+    case skRecete: menu = popRecete; break;
+    case skNakitTahsilat:
+    case skNakitOdeme:
+    case skKrediliTahsilat:
+    case skKrediliOdeme:
+    case skVeresiye:
+    case skIskonto: menu = popCari; break;
+    case skOzet:
+    case skDetay: break;
+    }
+    actHareketYeri->setVisible(aSekme == skPerakende);
+    StokMevcuduGosterilsin = aSekme == skPerakende || aSekme == skSatisIade;
+    MasterGrid->PopupMenu = menu;
+    if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay"))) {
+        detay->setMenu(menu);
+        detay->setEnabled(menu != nullptr);
+    }
 }
 
 TFKasaRapor::~TFKasaRapor() = default;
@@ -253,6 +390,9 @@ void TFKasaRapor::SekmeYukle()
 {
     const TSekme s = AktifSekme();
     FiltreleriAyarla();
+    MenuyuAyarla(s);
+    if (s != skDetay)
+        lblStokMevcudu->clear();
     if (const int i = cbxRaporTasarim->findText(SekmeAdi(s), Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
         cbxRaporTasarim->setCurrentIndex(i);
     if (s == skOzet) {
@@ -305,6 +445,19 @@ void TFKasaRapor::SekmeYukle()
         if (const int k = AlanSirasi(rows, QStringLiteral("BankaPosNo")); k >= 0)
             AlanEkle(rows, QStringLiteral("CalcBankaAdi"), [k](const QVariantList &r) { return BankaAdi(r.value(k).toInt()); });
     }
+    const QList<QPair<QString, QString>> sutunlar = Sutunlar(s);
+    QStringList sira;
+    FDataSourceColumnsList.clear();
+    for (const auto &[alan, baslik] : sutunlar) {
+        sira << alan;
+        FDataSourceColumnsList.insert(alan, baslik);
+    }
+    SutunSirasi(rows, sira);
+    // Whatever the tab has beyond its columns is there for its menus.
+    HiddenFieldsList.clear();
+    for (const TRaporVeriAlani &a : rows.Alanlar)
+        if (!sira.contains(a.Adi))
+            HiddenFieldsList << a.Adi;
     Goster(std::move(rows));
     ++FYuklemeSayisi;
 }

@@ -36,6 +36,13 @@ public:
     // The summary as "Rapor Hareketleri" for printing.
     TRaporVeriSeti OzetVeriSeti() const;
     int SekmeYuklemeSayisi() const { return FYuklemeSayisi; }
+    // The tab's columns (field → caption) in the order they are shown.
+    static QList<QPair<QString, QString>> Sutunlar(TSekme aSekme);
+    // The sale-return tab names its product under Aciklama.
+    bool PublishContext() override;
+
+    // The prescription rows' menu.
+    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
 
     TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
@@ -51,6 +58,8 @@ public:
 private:
     void OzetiGoster();
     void FiltreleriAyarla();
+    void MenuyuAyarla(TSekme aSekme);
+    bool CariBaglami();
     std::unique_ptr<TKasaRaporService> FKasaRaporService;
     QList<QPieSeries *> FGrafikler;
     TOzetBilgiDto FOzet;

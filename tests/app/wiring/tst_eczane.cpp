@@ -7,6 +7,7 @@
 #include "tests/ui/UiTestSupport.h"
 #include "tests/app/wiring/DialogAnswers.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
 
 #include "app/wiring/Wiring.h"
 #include "common/ApplicationExceptions.h"
@@ -16,6 +17,8 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "stock/FiyatSunucusu.h"
+#include "common/ToolsExchangeRates.h"
 #include "db/DatabaseObjects.h"
 #include "db/connection/ScriptRunner.h"
 #include "main/MainMenu.h"
@@ -35,6 +38,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QtTest>
 #include <QTemporaryDir>
@@ -733,10 +738,75 @@ private slots:
         retypeText(edit(card, "edtVerNosu"), QString());
         card->btnEFaturaKontrol->click();
         QTRY_COMPARE(dialogs.Seen, QStringList{QStringLiteral("Uyarı|\"TC(e-fatura) / VKN\" alanı boş olamaz.")});
-        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Servis adreslerinin yenilenmesi bu sürümde yapılamıyor."));
-        card->btnItsYenile->click();
-        QTRY_COMPARE(dialogs.Seen.size(), 2);
-        QVERIFY(dialogs.Seen.last().contains(QStringLiteral("bu sürümde yapılamıyor")));
+    }
+
+    // "Yenile" on the İTS and ÜTS pages and "Ayarları Yenile": the maker's
+    // address list from the configured https server fills the address
+    // edits; an empty, cut or non-https list, or a server that is not https,
+    // says so and leaves every edit as typed.
+    void addressRefresh_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<bool>("https");
+        QTest::addColumn<QString>("mesaj");
+        QStringList tam{QStringLiteral("ADRES GUNCELLE")};
+        for (int i = 1; i < 42; ++i)
+            tam << QStringLiteral("https://its.ornek.com.tr/servis/%1").arg(i);
+        for (int i : {10, 11, 12, 13, 17, 18, 19})
+            tam[i] = QStringLiteral("hesap%1").arg(i);
+        const QString sorun = QStringLiteral("Dosya alınırken sorun oluştu!\n");
+        QStringList http = tam;
+        http[1] = QStringLiteral("http://its.ornek.com.tr/servis/1");
+        QTest::newRow("İTS, whole list") << "btnItsYenile" << tam << true << QStringLiteral("Ayarlar başarıyla güncellendi!");
+        QTest::newRow("ÜTS, whole list") << "btnUtsYenile" << tam << true << QStringLiteral("Ayarlar başarıyla güncellendi!");
+        QTest::newRow("insurance, whole list") << "btnOSAyarlariYenile" << tam << true
+                                               << QStringLiteral("Ayarlar başarıyla güncellendi!");
+        QTest::newRow("empty") << "btnItsYenile" << QStringList{} << true
+                               << sorun + QStringLiteral("Adres listesinin ilk satırı \"ADRES GUNCELLE\" değil.");
+        QTest::newRow("cut short") << "btnUtsYenile" << tam.mid(0, 20) << true
+                                   << sorun + QStringLiteral("Adres listesi eksik: 42 satır bekleniyordu, 20 satır geldi.");
+        QTest::newRow("an address not https") << "btnItsYenile" << http << true
+                                              << sorun + QStringLiteral("Adres listesinin 1. satırı bir https adresi değil: "
+                                                                        "http://its.ornek.com.tr/servis/1");
+        QTest::newRow("server not https") << "btnItsYenile" << tam << false
+                                          << sorun + QStringLiteral("FiyatSunucuAdresi bir https adresi olmalıdır.");
+    }
+    void addressRefresh()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QStringList, liste);
+        QFETCH(bool, https);
+        QFETCH(QString, mesaj);
+        ServerThread sunucu(https ? std::optional<QSslConfiguration>(TestCertificate::processWide().serverTls) : std::nullopt);
+        sunucu.server().setAnswer(Tools::GetFLWebFiyat() + QStringLiteral("nws.txt"),
+                                  {200, liste.join(QStringLiteral("\r\n")).toUtf8(), -1});
+        const QString eskiAdres = Tools::ReadProgramAyarIni(TFiyatSunucusu::AdresAyari);
+        Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, sunucu.server().url(QString()));
+        const auto geri = qScopeGuard([&] { Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, eskiAdres); });
+        TFEczane *card = ac();
+        retypeText(edit(card, "edtDogrulama"), QStringLiteral("https://yazilan.ornek/dogrulama"));
+        retypeText(edit(card, "edtBaseUrl"), QStringLiteral("https://yazilan.ornek/uts"));
+        retypeText(edit(card, "edtEczaneAdi"), QStringLiteral("YAZILAN ECZANE"));
+        // As the edits keep them (name fields upper-case what is typed).
+        const QString dogrulama = edit(card, "edtDogrulama")->text(), baseUrl = edit(card, "edtBaseUrl")->text(),
+                      eczaneAdi = edit(card, "edtEczaneAdi")->text();
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), mesaj);
+        auto *b = card->findChild<QPushButton *>(dugme);
+        QVERIFY(b);
+        sayfayaGit(card, b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.Seen, QStringList{QStringLiteral("Uyarı|") + mesaj}, 20000);
+        const bool alindi = liste.size() >= 42 && https && liste.at(1).startsWith(QLatin1String("https"));
+        QCOMPARE(edit(card, "edtDogrulama")->text(), alindi ? QStringLiteral("https://its.ornek.com.tr/servis/1") : dogrulama);
+        QCOMPARE(edit(card, "edtBaseUrl")->text(), alindi ? QStringLiteral("https://its.ornek.com.tr/servis/22") : baseUrl);
+        // What is not an address stays as typed.
+        QCOMPARE(edit(card, "edtEczaneAdi")->text(), eczaneAdi);
+        // Nothing reaches the database before "Kaydet".
+        QVERIFY(TEczaneParametreleriService().LoadParametre()->Dogrulama != QStringLiteral("https://its.ornek.com.tr/servis/1"));
+        card->InputControlManager()->SetModified(false);
+        card->close();
     }
 };
 

@@ -405,6 +405,37 @@ private slots:
     // is searched once and keeps the id; an unknown one is said and sends
     // nothing; the texts come from the labels; edits and "Hepsi"/"Kaldır"
     // reach the print's lines.
+    // The drug-information service out of reach (its address not set): the
+    // message titled "Vademecum ", then the window with the lines as the
+    // caller gave them, its ticks and texts still editable.
+    void usageLabelsWithoutTheService()
+    {
+        const int urun = d.Urun(QStringLiteral("8690000000071"), QStringLiteral("HATALI TARİF"), 0, {{"VADEMECUM_ID", 701}});
+        Tools::WriteProgramAyarIni(QStringLiteral("VademecumApiAdresi"), QString());
+        const auto geri = qScopeGuard([this] { ayarla(); });
+        TTarifEtiketiDto etiket;
+        TTarifEtiketiIlacDto i;
+        i.StokId = urun;
+        i.UrunAdi = QStringLiteral("HATALI TARİF");
+        i.Aciklama = QStringLiteral("hekimin yazdığı");
+        i.Selected = true;
+        etiket.IlacList.push_back(i);
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFUrunTarif w;
+        w.setProperty("TarifEtiketiPointer", QVariant::fromValue(quintptr(&etiket)));
+        w.show();
+        const QStringList mesajlar = kayit->Texts(QStringLiteral("message"));
+        QVERIFY2(mesajlar.size() == 1 && mesajlar.first().startsWith(QStringLiteral("Vademecum |")), qPrintable(mesajlar.join(u'\n')));
+        QCOMPARE(w.Tablo()->rowCount(), 1);
+        QCOMPARE(w.Tablo()->item(0, 6)->text(), QStringLiteral("hekimin yazdığı"));
+        w.Tablo()->item(0, 6)->setText(QStringLiteral("elle yazılan"));
+        QCOMPARE(etiket.IlacList[0].Aciklama, QStringLiteral("elle yazılan"));
+        w.Button(QStringLiteral("btnKaldir"))->trigger();
+        QVERIFY(VademecumIsleri::TarifVeriSetleri(etiket)[0].Satirlar.isEmpty());
+        QVERIFY(w.isVisible());
+    }
+
     void usageLabels()
     {
         const int bilinen = d.Urun(QStringLiteral("8690000000051"), QStringLiteral("BİLİNEN TARİF"), 0, {{"VADEMECUM_ID", 501}});

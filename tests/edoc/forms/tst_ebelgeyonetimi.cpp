@@ -8,7 +8,11 @@
 // A purchase return goes the same way under its own lock, numbered from its
 // return series and saved again as sent with its amount switch; it is
 // previewed like an issued invoice. Every return document written passes
-// the UBL 2.1 schema and GİB's schematron (validate.sh).
+// the UBL 2.1 schema and GİB's schematron (validate.sh). Two invoices too
+// old for a day code ask the series dialog one after the other from the
+// running batch and get distinct numbers of that series. The row menu opens
+// the row's document and a return's purchase invoices; a cancelled sent
+// document is drawn grey and struck out.
 
 #include "tests/edoc/EdocFixture.h"
 #include "tests/harness/RunFolder.h"
@@ -25,10 +29,16 @@
 #include "data/Fatura.h"
 #include "data/ParametreService.h"
 #include "edoc/EBelgeGonderimi.h"
+#include "edoc/EBelgeTools.h"
 #include "edoc/UblGoruntu.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
 #include "edoc/forms/FEBelgeYonetimi.h"
+#include "edoc/forms/FEBelgeSeriNoUret.h"
+#include "common/widgets/WidgetInteraction.h"
+#include "edoc/forms/FResmiFatura.h"
 #include "edoc/forms/FUblShow.h"
+#include "invoice/forms/FFaturaOwnerIade.h"
+#include "ui/Norvik_cxPopupMenu.h"
 #include "invoice/FaturaService.h"
 #include "prescription/EFaturaMukellefi.h"
 #include "ui/GridModel.h"
@@ -44,6 +54,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QContextMenuEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -827,6 +842,159 @@ private Q_SLOTS:
         const QString rapor = ublkarsilastirma::Dogrula(dosyalar, QStringLiteral(KALMORA_UBL_DOGRULAYICI),
                                                         QStringLiteral(KALMORA_UBL_ONBELLEK));
         QVERIFY2(rapor.isEmpty(), qPrintable(rapor));
+    }
+
+private Q_SLOTS:
+    // Two sent-list rows, one cancelled: grey and struck out; the row menu
+    // opens the invoice's window, and a return's purchase invoices.
+    void rowMenuAndCancelledRows()
+    {
+        TRecordedInteraction sessiz;
+        const THookRegistration pencere = PencereKaydet<TFResmiFatura>(QStringLiteral("TFResmiFatura"));
+        const THookRegistration owner = PencereKaydet<TFFaturaOwnerIade>(QStringLiteral("TFFaturaOwnerIade"));
+        const int acik = earsivFaturasi(QDateTime::currentDateTime());
+        const int iptal = earsivFaturasi(QDateTime::currentDateTime());
+        {
+            auto o = d.Yeni(std::shared_ptr<TProgramParametreleri>(TProgramParametreleriService().LoadParametre()));
+            for (int id : {acik, iptal}) {
+                o.s->Load(id);
+                o.s->EBelgeGonderildiKaydet(*o.s->Entity(), QStringLiteral("ASH2026%1").arg(id, 9, 10, QLatin1Char('0')),
+                                            QStringLiteral("u-%1").arg(id));
+            }
+            o.s->Load(iptal);
+            o.s->Iptal();
+        }
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        QTabWidget *earsiv = f->findChild<QTabWidget *>(QStringLiteral("PCEArsiv"));
+        QTest::mouseClick(earsiv->tabBar(), Qt::LeftButton, {}, earsiv->tabBar()->tabRect(1).center());
+        QCOMPARE(f->GorunenListe(), TFEBelgeYonetimi::lEArsivGonderilen);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEArsivGonderilen);
+        kalmora::ui::TNorvik_cxGrid *g = f->Grid(TFEBelgeYonetimi::lEArsivGonderilen);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, iptal) >= 0 && satiri(m, acik) >= 0, 5000);
+        QColor arka, yazi;
+        const QModelIndex iptalHucre = m->index(satiri(m, iptal), 7);
+        g->setCurrentIndex(m->index(satiri(m, acik), 7));
+        QVERIFY(g->CellColors(iptalHucre, arka, yazi));
+        QCOMPARE(yazi, QColor(128, 128, 128));
+        QVERIFY(g->CellStrikeOut(iptalHucre));
+        QVERIFY(!g->CellStrikeOut(m->index(satiri(m, acik), 7)));
+        // Right click on the open invoice: its window opens on it.
+        const QPoint p = g->visualRect(m->index(satiri(m, acik), 7)).center();
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, p, g->viewport()->mapToGlobal(p));
+        QCoreApplication::sendEvent(g->viewport(), &ev);
+        QTRY_VERIFY(f->popOzel()->isVisible());
+        QVERIFY(f->btnHareketinYeri()->isEnabled());
+        QVERIFY(!f->btnFaturaOwner()->isVisible());
+        f->popOzel()->hide();
+        int acilan = 0;
+        {
+            TDialogAnswers dialogs;
+            dialogs.expectWindow<TFResmiFatura>(QStringLiteral("Satış / Şahıs Faturası"), [&](QWidget *aPencere) {
+                auto *w = qobject_cast<TFResmiFatura *>(aPencere);
+                if (!w)
+                    w = aPencere->findChild<TFResmiFatura *>();
+                acilan = w && w->Service().Entity() ? w->Service().Entity()->Id() : -1;
+                aPencere->close();
+            });
+            f->btnHareketinYeri()->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(acilan, acik);
+        // A purchase return: the purchase invoices it returns.
+        const int iade = alisIadesi(ebtEArsiv);
+        f->PageControl()->setCurrentIndex(1);
+        QTest::mouseClick(earsiv->tabBar(), Qt::LeftButton, {}, earsiv->tabBar()->tabRect(0).center());
+        TGridModel *gm = f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(gm, iade) >= 0, 5000);
+        kalmora::ui::TNorvik_cxGrid *gg = f->Grid(TFEBelgeYonetimi::lEArsivGonderilecek);
+        gg->setCurrentIndex(gm->index(satiri(gm, iade), 7));
+        QVERIFY(f->popOzel()->BeforePopup(f->popOzel()));
+        QVERIFY(f->btnFaturaOwner()->isVisible() && f->btnFaturaOwner()->isEnabled());
+        int ownerFatura = 0;
+        {
+            TDialogAnswers dialogs;
+            dialogs.expectWindow<TFFaturaOwnerIade>(QStringLiteral("İadeye Konu Olan Fatura Bilgileri"), [&](QWidget *aPencere) {
+                auto *w = qobject_cast<TFFaturaOwnerIade *>(aPencere);
+                if (!w)
+                    w = aPencere->findChild<TFFaturaOwnerIade *>();
+                ownerFatura = w && w->FaturaService() ? w->FaturaService()->Entity()->Id() : -1;
+                aPencere->close();
+            });
+            f->btnFaturaOwner()->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(ownerFatura, iade);
+        // The received list: both items off.
+        f->PageControl()->setCurrentIndex(0);
+        QTabWidget *efatura = f->findChild<QTabWidget *>(QStringLiteral("PCEFatura"));
+        efatura->setCurrentIndex(2);
+        QVERIFY(f->popOzel()->BeforePopup(f->popOzel()));
+        QVERIFY(!f->btnHareketinYeri()->isEnabled() && !f->btnFaturaOwner()->isEnabled());
+    }
+
+    // Under series tracking two invoices 35 and more days old: the batch
+    // asks the series dialog for each, on the window's thread while the run
+    // waits; each gets its own number of the typed series.
+    void oldInvoicesAskTheSeries()
+    {
+        TProgramParametreleriService ps;
+        std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
+        p->FaturaNosunaGoreSeriNoTakibi = true;
+        ps.SaveParametre(*p);
+        TAppManager::GetInstance().ParametreleriYukle();
+        const auto geri = qScopeGuard([] {
+            TProgramParametreleriService ps;
+            std::unique_ptr<TProgramParametreleri> p = ps.LoadParametre();
+            p->FaturaNosunaGoreSeriNoTakibi = false;
+            ps.SaveParametre(*p);
+            TAppManager::GetInstance().ParametreleriYukle();
+        });
+        const THookRegistration dialog = EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
+        eArsivCevabi(QString());
+        const int eski = earsivFaturasi(QDateTime(QDate::currentDate().addDays(-40), QTime(10, 0)));
+        const int yeni = earsivFaturasi(QDateTime(QDate::currentDate().addDays(-36), QTime(10, 0)));
+        QPointer<TFEBelgeYonetimi> f = Ac();
+        QVERIFY(showActive(f));
+        f->PageControl()->setCurrentIndex(1);
+        TGridModel *m = f->Liste(TFEBelgeYonetimi::lEArsivGonderilecek);
+        QTRY_VERIFY_WITH_TIMEOUT(satiri(m, eski) >= 0 && satiri(m, yeni) >= 0, 5000);
+        m->SetMarked(satiri(m, eski), true);
+        m->SetMarked(satiri(m, yeni), true);
+        // The windows as the user sees them: the question, then the series
+        // dialog for each old invoice, answered with three letters and "Tamam".
+        Tools::TInteractionScope pencereler(std::make_unique<TWidgetInteraction>());
+        QList<QDate> sorulan;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Seçili faturalar gönderilecektir.Devam etmek istiyor musunuz?"),
+                       QStringLiteral("Yes"));
+        dialogs.expectEveryWindow<TFEBelgeSeriNoUret>(QStringLiteral("e-Belge Seri Numarası Üretme "), [&](QWidget *aPencere) {
+            QObject *dialog = qobject_cast<TFEBelgeSeriNoUret *>(aPencere);
+            if (!dialog)
+                dialog = aPencere->findChild<TFEBelgeSeriNoUret *>();
+            sorulan << (dialog ? dialog->property("FaturaTarih").toDateTime().date() : QDate());
+            auto *edt = aPencere->findChild<QLineEdit *>(QStringLiteral("edtSeriNo"));
+            edt->setFocus();
+            QTest::keyClicks(edt, QStringLiteral("sno"));
+            for (QPushButton *b : aPencere->findChildren<QPushButton *>())
+                if (b->text().remove(u'&') == QStringLiteral("Tamam"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        });
+        f->btnGonder()->trigger();
+        const QString gonderildi = QStringLiteral("SELECT EBELGE_GONDERILDI FROM RESMI_FATURA WHERE ID = $1");
+        QTRY_VERIFY2_WITH_TIMEOUT(d.Value(gonderildi, {eski}).toString() == QStringLiteral("T")
+                                      && d.Value(gonderildi, {yeni}).toString() == QStringLiteral("T"),
+                                  qPrintable(TDialogGuard::instance().Unexpected.join(u'\n')), 15000);
+        QCOMPARE(sorulan, (QList<QDate>{QDate::currentDate().addDays(-40), QDate::currentDate().addDays(-36)}));
+        const auto numara = [&](int id) {
+            return d.Value(QStringLiteral("SELECT SERI_NO || lpad(NO::text, 9, '0') FROM RESMI_FATURA WHERE ID = $1"), {id})
+                .toString();
+        };
+        const QString a = numara(eski), b = numara(yeni);
+        QVERIFY2(a.startsWith(QStringLiteral("SNO")) && b.startsWith(QStringLiteral("SNO")) && a != b,
+                 qPrintable(a + QLatin1Char(' ') + b));
+        QVERIFY2(a < b, qPrintable(a + QLatin1Char(' ') + b));
     }
 };
 

@@ -5,7 +5,9 @@
 // a sent basic e-invoice is cancelled after both questions, its amounts kept.
 
 #include "tests/edoc/EdocFixture.h"
+#include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
+#include "tests/harness/TestCertificate.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -27,6 +29,12 @@
 #include "ui/Norvik_cxSearchButtonEdit.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include "common/ToolsSettings.h"
+#include "common/widgets/FDownloadFile.h"
+#include "data/RaporDto.h"
 #include <QTimer>
 
 using namespace edocfx;
@@ -107,6 +115,27 @@ private:
     QString FBolum, FTasarim;
     quintptr FSetler = 0;
     bool FWhatsapp = false;
+};
+
+
+// The portal window as far as the hand-over needs it: keeps the record.
+class TFTestEArsivPortal : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(quintptr EArsivPortalDtoPointer MEMBER FKayit)
+public:
+    using TFRepoForm::TFRepoForm;
+    static inline std::unique_ptr<TEArsivPortalDto> Alinan;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        Alinan.reset(reinterpret_cast<TEArsivPortalDto *>(FKayit));
+        QTimer::singleShot(0, this, [this] { CloseWindow(); });
+    }
+
+private:
+    quintptr FKayit = 0;
 };
 
 class TestKesilenFaturalar : public QObject {
@@ -235,6 +264,72 @@ private Q_SLOTS:
             f->btnYenile->trigger();
             QCOMPARE(sorulan, sorgu);
         }
+    }
+
+    // "E-Arşiv Portal" without the portal's element file: the file comes
+    // from the configured https address through the download window, and
+    // the next click hands the focused invoice to the portal; a file the
+    // server does not have, or an address that is not https, says so and
+    // opens nothing.
+    void portalElementFileDownloaded()
+    {
+        QTemporaryDir program;
+        const QString eskiYol = TAppManager::GetInstance().ApplicationPath();
+        TAppManager::GetInstance().SetApplicationPath(program.path());
+        const QString eskiAdres = Tools::ReadProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi"));
+        const auto geri = qScopeGuard([&] {
+            TAppManager::GetInstance().SetApplicationPath(eskiYol);
+            Tools::WriteProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi"), eskiAdres);
+        });
+        ServerThread sunucu(TestCertificate::processWide().serverTls);
+        sunucu.server().setAnswer(QStringLiteral("/eBelgePortalParam.ini"), {200, "[GENEL]\nSatirKatSayId=10\n", -1});
+        const THookRegistration portal = PencereKaydet<TFTestEArsivPortal>(QStringLiteral("TFEArsivPortal"));
+        auto f = Ac();
+        QVERIFY(f);
+        QVERIFY(Odakla(*f, acik));
+        const QString ini = QDir(program.path()).filePath(QStringLiteral("eBelgePortalParam.ini"));
+        {
+            // Not https: nothing fetched.
+            Tools::WriteProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi"),
+                                       sunucu.server().url(QStringLiteral("/eBelgePortalParam.ini")).replace(QStringLiteral("https:"), QStringLiteral("http:")));
+            TRecordedInteraction kayit;
+            f->btnEArsivGiris->trigger();
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Parametre dosyanız indirilemedi. Program ayarlarındaki "
+                                                "\"EArsivPortalParametreAdresi\" bir https adresi olmalıdır.")});
+            QVERIFY(!QFile::exists(ini));
+        }
+        {
+            // Not on the server.
+            Tools::WriteProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi"), sunucu.server().url(QStringLiteral("/yok.ini")));
+            TRecordedInteraction kayit;
+            TDialogAnswers dialogs;
+            dialogs.expectWindow<TFDownloadFile>(QStringLiteral("Dosya İndirme"), [](QWidget *) {});
+            f->btnEArsivGiris->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Parametre dosyanız indirilemedi. Internet bağlantınızı kontrol edin")});
+            QVERIFY(!QFile::exists(ini));
+        }
+        Tools::WriteProgramAyarIni(QStringLiteral("EArsivPortalParametreAdresi"),
+                                   sunucu.server().url(QStringLiteral("/eBelgePortalParam.ini")));
+        {
+            TRecordedInteraction kayit;
+            TDialogAnswers dialogs;
+            dialogs.expectWindow<TFDownloadFile>(QStringLiteral("Dosya İndirme"), [](QWidget *) {});
+            f->btnEArsivGiris->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Başarılı|Parametre dosyanız başarılıyla indirildi. Faturanızı "
+                                                "göndermeyi tekrar deneyebilirsiniz.")});
+        }
+        QVERIFY(QFile::exists(ini));
+        QVERIFY(!TFTestEArsivPortal::Alinan);
+        f->btnEArsivGiris->trigger();
+        QTRY_VERIFY(TFTestEArsivPortal::Alinan);
+        QCOMPARE(TFTestEArsivPortal::Alinan->FaturaTipi, pftSatis);
+        QCOMPARE(TFTestEArsivPortal::Alinan->Unvani, QStringLiteral("SGK İL MÜDÜRLÜĞÜ"));
+        TFTestEArsivPortal::Alinan.reset();
     }
 
     void listsTheInstitutionsInvoices()

@@ -1,14 +1,24 @@
 // The person's invoice window, headless on the test database: the lines an
 // opener hands over become a saved, numbered invoice at once; a sent invoice
 // is read-only whether an integrator is in use or not; the totals shown
-// follow the VAT state.
+// follow the VAT state and the line being typed; the printout's totals are
+// the stored invoice's; the day's e-archive limit is asked on "Kaydet" and
+// on "Fatura Basım"; "E-Arşiv Portal" hands the amounts by VAT rate over;
+// "Seçim" reopens a saved invoice.
 
 #include "tests/edoc/EdocFixture.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/report/forms/OnizlemeTestSupport.h"
+#include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
+
+#include "db/RaporTasarimService.h"
+#include "report/forms/RaporPencereleri.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
 
 #include "data/AppManager.h"
 #include "data/YetkiManager.h"
@@ -23,10 +33,17 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace edocfx;
 using namespace kalmora::test;
+using namespace kalmora::ui;
 
 namespace {
 
@@ -72,11 +89,77 @@ struct TDigitalPlanetStandin {
     }
 };
 
+// The portal window as far as the hand-over needs it: keeps the record.
+class TFTestEArsivPortal : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(quintptr EArsivPortalDtoPointer MEMBER FKayit)
+public:
+    using TFRepoForm::TFRepoForm;
+    static inline std::unique_ptr<TEArsivPortalDto> Alinan;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        Alinan.reset(reinterpret_cast<TEArsivPortalDto *>(FKayit));
+        QTimer::singleShot(0, this, [this] { CloseWindow(); });
+    }
+
+private:
+    quintptr FKayit = 0;
+};
+
+// The invoice selection: notes what it was opened with and picks Secilecek.
+class TFTestResmiFaturaSec : public TFRepoSecim {
+    Q_OBJECT
+    Q_PROPERTY(int InitialCariID MEMBER FCari)
+public:
+    explicit TFTestResmiFaturaSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+    static inline int Secilecek = 0, AcilanCari = 0;
+    static inline bool AcilanCoklu = false;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        AcilanCari = FCari;
+        AcilanCoklu = MultiSelect();
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << Secilecek;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
+
+private:
+    int FCari = 0;
+};
+
+// A cell of the row being typed, committed as the cell's editor commits it.
+void hucreyeYaz(TNorvik_cxGrid *aGrid, int aRow, int aColumn, const QVariant &aDeger)
+{
+    const QModelIndex i = aGrid->model()->index(aRow, aColumn);
+    aGrid->setCurrentIndex(i);
+    QVERIFY(aGrid->model()->setData(i, aDeger, Qt::EditRole));
+}
+
+QString pdfMetni(const QString &aDosya)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), aDosya, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
 } // namespace
 
 class TestResmiFaturaPenceresi : public QObject {
     Q_OBJECT
     EdocDb d;
+    THookRegistrations m_pencereler;
+    QTemporaryDir program;
+    QString eskiYol;
 
     TFResmiFatura *Ac(int aCariId, std::unique_ptr<TResmiFaturaHareketDtoList> aSatirlar, int aYukle = 0)
     {
@@ -99,8 +182,24 @@ private Q_SLOTS:
         d.OpenEdoc();
         TAppManager::GetInstance().ParametreleriYukle();
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        QFile tasarim(QStringLiteral(":/db/stored/mxsDokumler/TFResmiFatura.SahisFaturasi"));
+        QVERIFY(tasarim.open(QIODevice::ReadOnly));
+        TRaporTasarimService().SetRaporTasarim(QStringLiteral("TFResmiFatura"), QStringLiteral("SahisFaturasi"),
+                                               tasarim.readAll());
+        m_pencereler = RaporPencereleri::Register();
+        // The portal's element file beside the program.
+        eskiYol = TAppManager::GetInstance().ApplicationPath();
+        TAppManager::GetInstance().SetApplicationPath(program.path());
+        QFile ini(QDir(program.path()).filePath(QStringLiteral("eBelgePortalParam.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[GENEL]\nSatirKatSayId=10\n");
     }
-    void cleanupTestCase() { d.CloseShared(); }
+    void cleanupTestCase()
+    {
+        TAppManager::GetInstance().SetApplicationPath(eskiYol);
+        m_pencereler.Reset();
+        d.CloseShared();
+    }
     void cleanup() { closeShownWindows(); }
 
     // A prescription's three lines with its patient: saved at once, numbered, shown.
@@ -235,6 +334,174 @@ private Q_SLOTS:
             QCOMPARE(f->pnlOnaylanmis->text(), QStringLiteral("İptal Edilmiş Fatura (DEĞİŞTİRİLEMEZ)"));
             QVERIFY(!buton->isEnabled());
         }
+    }
+
+    // A line typed by keys: its amount and the invoice's totals show before
+    // the line is left; Esc takes them back; posted, the invoice is stored
+    // with them, and "Fatura Basım" prints the stored totals.
+    void totalsFollowTypingAndPrint()
+    {
+        TRecordedInteraction sessiz;
+        const int hasta = d.Hasta(QStringLiteral("YAZAN"));
+        QPointer<TFResmiFatura> f = Ac(hasta, nullptr);
+        QVERIFY(showActive(f));
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        const auto satirYaz = [&] {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Insert);
+            QTRY_COMPARE(f->Satirlar()->State(), TDataSetState::dsInsert);
+            const int r = f->Satirlar()->EditRow();
+            hucreyeYaz(grid, r, 0, QStringLiteral("MASAJ YAĞI"));
+            hucreyeYaz(grid, r, 2, 20.0);
+            hucreyeYaz(grid, r, 1, 2.0);
+            hucreyeYaz(grid, r, 3, 50.0);
+        };
+        satirYaz();
+        int r = f->Satirlar()->EditRow();
+        QVERIFY(f->Satirlar()->IsEditing());
+        QVERIFY2(f->Satirlar()->Value(r, 5).toDouble() == 100.0,
+                 qPrintable(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n') + QStringLiteral(" / ")
+                            + f->Satirlar()->Value(r, 1).toString() + u'/' + f->Satirlar()->Value(r, 3).toString()));
+        QCOMPARE(f->cedToplam->text(), QStringLiteral("100,00"));
+        QCOMPARE(f->cedKdvTutar->text(), QStringLiteral("16,67"));
+        // Left without posting: nothing counted.
+        QTest::keyClick(grid->ActiveEditor() ? grid->ActiveEditor() : grid, Qt::Key_Escape);
+        if (f->Satirlar()->IsEditing())
+            QTest::keyClick(grid, Qt::Key_Escape);
+        QTRY_VERIFY(!f->Satirlar()->IsEditing());
+        QCOMPARE(f->Satirlar()->rowCount(), 0);
+        QCOMPARE(f->cedToplam->text(), QStringLiteral("0,00"));
+        satirYaz();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTRY_VERIFY(!f->Satirlar()->IsEditing());
+        const int id = f->Service().Entity()->Id();
+        QVERIFY(id > 0);
+        QCOMPARE(f->cedToplam->text(), QStringLiteral("100,00"));
+        const double net = d.Value(QStringLiteral("SELECT NET_TUTAR FROM RESMI_FATURA WHERE ID = $1"), {id}).toDouble();
+        const double toplam = d.Value(QStringLiteral("SELECT TOPLAM_TUTAR FROM RESMI_FATURA WHERE ID = $1"), {id}).toDouble();
+        QCOMPARE(toplam, 100.0);
+        QCOMPARE(net, 100.0);
+        // F7: the design's totals are those of the stored invoice.
+        QTemporaryDir dir;
+        auto record = std::make_shared<TInteractionRecord>();
+        auto interaction = std::make_unique<TDosyaSecen>(record);
+        interaction->Dosya = dir.filePath(QStringLiteral("fatura.pdf"));
+        Tools::TInteractionScope scope(std::move(interaction));
+        QString failure;
+        onizlemeyiPdfKaydet(this, record, failure);
+        f->activateWindow();
+        QTest::keyClick(f, Qt::Key_F7);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("fatura.pdf"))), 20000);
+        QCOMPARE(failure, QString());
+        const QString text = pdfMetni(dir.filePath(QStringLiteral("fatura.pdf")));
+        const QLocale tr(QLocale::Turkish);
+        QVERIFY2(text.contains(QStringLiteral("FATURA TOPLAMI : ") + tr.toString(toplam, 'f', 2))
+                     && text.contains(QStringLiteral("FATURA NET TOPLAMI : ") + tr.toString(net, 'f', 2))
+                     && text.contains(QStringLiteral("%20 KDV TUTARI : 16,67")) && text.contains(QStringLiteral("Yüz")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral(": 0,00")), qPrintable(text));
+    }
+
+    // A party whose invoices of the day reach its limit (5000 for an
+    // account): "Kaydet" and "Fatura Basım" ask the same question; No
+    // prints, Yes hands the invoice to the portal instead, one line per VAT
+    // rate with the rate's net amount.
+    void dailyLimitAskedOnSaveAndPrint()
+    {
+        const THookRegistration portal = PencereKaydet<TFTestEArsivPortal>(QStringLiteral("TFEArsivPortal"));
+        TCari *cari = d.Depo(QStringLiteral("LİMİT DEPOSU"));
+        auto o = d.Yeni(std::make_shared<TProgramParametreleri>());
+        o.s->New(rftipSahis, rfktipHepsi);
+        o.s->Entity()->SetCari(o.s->FindCariBaseByID(cari->Id()));
+        o.s->Entity()->SetTarih(QDateTime::currentDateTime());
+        for (TResmiFaturaHareketDto s : satirlar(QStringLiteral("1x4800@20;2x120@10")))
+            o.s->AddUpdateFaturaHareketi(s);
+        o.s->FisiHesapla();
+        o.s->Save();
+        const int id = o.s->Entity()->Id();
+        QPointer<TFResmiFatura> f = Ac(-1, nullptr, id);
+        QVERIFY(showActive(f));
+        QVERIFY(f->Button(QStringLiteral("btnEArsivGiris"))->isVisible());
+        const QString soru = QStringLiteral("Onay|[ LİMİT DEPOSU ] carisine günlük kesilen fatura tutarınız 5000 TL'yi "
+                                            "aştığı için kağıt fatura kesilemez. E-Arşiv Portal'dan fatura kesmelisiniz."
+                                            "\r\n\r\nE-Arşiv fatura kesmek ister misiniz?");
+        {
+            TRecordedInteraction kayit;
+            kayit.Record->Answers = {mrNo};
+            f->Button(QStringLiteral("btnSave"))->trigger();
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("question")), QStringList{soru});
+            QVERIFY(!TFTestEArsivPortal::Alinan);
+        }
+        {
+            // No: printed as usual.
+            QTemporaryDir dir;
+            auto record = std::make_shared<TInteractionRecord>();
+            record->Answers = {mrNo};
+            auto interaction = std::make_unique<TDosyaSecen>(record);
+            interaction->Dosya = dir.filePath(QStringLiteral("f.pdf"));
+            Tools::TInteractionScope scope(std::move(interaction));
+            QString failure;
+            onizlemeyiPdfKaydet(this, record, failure);
+            f->Button(QStringLiteral("btnFaturaYazdir"))->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("f.pdf"))), 20000);
+            QCOMPARE(record->Texts(QStringLiteral("question")), QStringList{soru});
+        }
+        {
+            // Yes: the portal, not the printout.
+            TRecordedInteraction kayit;
+            kayit.Record->Answers = {mrYes};
+            f->Button(QStringLiteral("btnFaturaYazdir"))->trigger();
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("question")), QStringList{soru});
+            QTRY_VERIFY(TFTestEArsivPortal::Alinan);
+            QVERIFY(!acikPencere<TFRaporOnizleme>());
+        }
+        const TEArsivPortalDto k = *std::exchange(TFTestEArsivPortal::Alinan, nullptr);
+        QCOMPARE(k.FaturaTipi, pftSatis);
+        QCOMPARE(k.Unvani, QStringLiteral("LİMİT DEPOSU"));
+        QStringList satirlar;
+        for (const TEArsivPortalSatirDto &l : k.SatirList)
+            satirlar << l.MalHizmet + u'|' + l.Miktar + u'|' + l.BirimFiyat + u'|' + l.IskontoTutari + u'|' + l.KdvOrani;
+        QCOMPARE(satirlar, (QStringList{QStringLiteral("Fatura Tutarı %20|1|4000.00|0|20"),
+                                        QStringLiteral("Fatura Tutarı %10|1|218.18|0|10")}));
+    }
+
+    // "E-Arşiv Portal" of an invoice not saved yet.
+    void portalNeedsSavedInvoice()
+    {
+        TRecordedInteraction kayit;
+        QPointer<TFResmiFatura> f = Ac(-1, nullptr);
+        QVERIFY(showActive(f));
+        f->Button(QStringLiteral("btnEArsivGiris"))->trigger();
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|Önce faturayı kaydediniz.")});
+    }
+
+    // "Seçim" opens the selection for the party and reopens the chosen
+    // invoice: a sent one shows its banner and "Fatura İptal".
+    void selectionReopensSavedInvoice()
+    {
+        TRecordedInteraction sessiz;
+        const THookRegistration secim = PencereKaydet<TFTestResmiFaturaSec>(QStringLiteral("TFResmiFaturaSec"));
+        auto o = d.Yeni();
+        o.s->New(rftipSahis, rfktipHepsi);
+        o.s->Entity()->SetCari(o.s->FindCariBaseByID(d.hastaId));
+        o.s->Entity()->SetTarih(QDateTime(QDate::currentDate(), QTime(9, 0)));
+        for (TResmiFaturaHareketDto s : satirlar(QStringLiteral("1x70@10")))
+            o.s->AddUpdateFaturaHareketi(s);
+        o.s->Save();
+        o.s->EBelgeGonderildiKaydet(*o.s->Entity(), QStringLiteral("ABC2026000000888"), QStringLiteral("u-888"));
+        TFTestResmiFaturaSec::Secilecek = o.s->Entity()->Id();
+        QPointer<TFResmiFatura> f = Ac(d.hastaId, nullptr);
+        QVERIFY(showActive(f));
+        QAction *sec = f->Button(QStringLiteral("btnSelect"));
+        QVERIFY(sec->isVisible());
+        sec->trigger();
+        QTRY_COMPARE(f->Service().Entity()->Id(), TFTestResmiFaturaSec::Secilecek);
+        QCOMPARE(TFTestResmiFaturaSec::AcilanCari, d.hastaId);
+        QVERIFY(TFTestResmiFaturaSec::AcilanCoklu);
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        QVERIFY(f->pnlOnaylanmis->isVisible());
+        QVERIFY(f->Button(QStringLiteral("btnIptal"))->isVisible());
+        QVERIFY(!f->Degistirilebilir());
     }
 
     // Sent alone makes it read-only, with no integrator configured.

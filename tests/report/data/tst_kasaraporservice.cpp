@@ -466,7 +466,6 @@ private slots:
         QTest::newRow("list kind 0") << 0 << gun(10) << gun(10);
         QTest::newRow("list kind 5") << 5 << gun(10) << gun(10);
         QTest::newRow("list kind 6") << 6 << gun(10) << gun(10);
-        QTest::newRow("start after end") << int(krltNakitTahsilat) << gun(11) << gun(10);
     }
     void kotuGirdiler()
     {
@@ -478,6 +477,19 @@ private slots:
             QFAIL("no message");
         } catch (const Exception &e) {
             QVERIFY(!QString::fromUtf8(e.what()).isEmpty());
+        }
+    }
+
+    // A start after the end (the screen has warned): no rows, no error.
+    void baslangicBitistenSonraBos()
+    {
+        try {
+            for (int tip : {int(krltPerakendeSatis), int(krltReceteliSatis), int(krltNakitTahsilat), int(krltNakitOdeme),
+                            int(krltKrediliTahsilat), int(krltKrediliOdeme), int(krltIskontoGiris), int(krltSatisIade)})
+                QVERIFY2(s->GetKasaRapor(gun(11), gun(10), {}, {}, tip, false).Satirlar.isEmpty(), qPrintable(QString::number(tip)));
+            QVERIFY(s->GetKasaVeresiyeRapor(gun(11), gun(10)).isEmpty());
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
         }
     }
 

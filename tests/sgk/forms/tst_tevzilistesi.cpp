@@ -8,6 +8,8 @@
 // refusal stops the rest. "  Yazdır" hands the shown page to its design.
 
 #include "sgk/forms/FTevziListesi.h"
+#include "sgk/forms/SgkPencereleri.h"
+#include "sgk/web/FSGKAktarim.h"
 
 #include "common/Hook.h"
 #include "common/ToolsSettings.h"
@@ -322,6 +324,42 @@ private slots:
         QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).isEmpty(),
                  qPrintable(kayit.Record->Texts(QStringLiteral("message")).join(u'\n')));
         form->close();
+    }
+
+    // The Medula screen's "Oda Onaylı Döküm Al" after a distribution: the
+    // program installs the sheet's printing, one row per line of the
+    // prescription with its type's name.
+    void medulaEkraniOdaOnayi()
+    {
+        const int fis = Recete(QStringLiteral("TVM01"), true, 7, 3);
+        THookRegistrations pencereler = TSgkPencereleri::Register();
+        QVERIFY(bool(*TFSGKAktarim::OdaOnayDokumuYazdir));
+        QString basilan;
+        QList<TRaporVeriSeti> setler;
+        const THookRegistration onizleme = TSeriBilgileriRaporu::RaporOnizleme.Install(
+            [&](const QString &aBolum, const QString &aTasarim, const QList<TRaporVeriSeti> &aSetler) {
+                basilan = aBolum + u'.' + aTasarim;
+                setler = aSetler;
+            });
+        TReceteService servis;
+        TRecete *r = servis.GetById(fis);
+        QVERIFY(r);
+        (*TFSGKAktarim::OdaOnayDokumuYazdir)(nullptr, *r);
+        QCOMPARE(basilan, QStringLiteral("TTevzi.TevziOdaOnay"));
+        QCOMPARE(setler.size(), 2);
+        const TRaporVeriSeti &satirlar = setler.at(0);
+        QCOMPARE(satirlar.Adi, QStringLiteral("Reçete Onay Döküm"));
+        QCOMPARE(satirlar.Satirlar.size(), 1);
+        const auto alan = [&](const char *aAd) {
+            for (int i = 0; i < satirlar.Alanlar.size(); ++i)
+                if (satirlar.Alanlar.at(i).Adi == QLatin1String(aAd))
+                    return satirlar.Satirlar.at(0).at(i);
+            return QVariant();
+        };
+        QCOMPARE(alan("IslemNo").toString(), QStringLiteral("TVM01"));
+        QCOMPARE(alan("UrunAdi").toString(), QStringLiteral("TEVZİ İLACI"));
+        QCOMPARE(alan("TevziTipAdi").toString(), QStringLiteral("A GRUBU"));
+        QCOMPARE(alan("Miktar").toDouble(), 3.0);
     }
 };
 

@@ -166,15 +166,15 @@ private Q_SLOTS:
                  QStringLiteral("SGK2025/123/600"));
     }
 
-    // Without the element file and without the download window: the user
-    // is told the file could not be fetched; nothing else opens.
+    // Without the element file and without an https address to fetch it
+    // from: the user is told so; nothing else opens.
     void eArchiveAsksForItsElementFile()
     {
         QVERIFY(!MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFEArsivPortal")));
         QVERIFY(!MedulaFaturaEylemleri::Kullanilabilir(QStringLiteral("TFFaturaYazdir")));
         TDialogAnswers d;
-        d.expect(QStringLiteral("Uyarı"), QStringLiteral("Bu pencere bu sürümde henüz yok."));
-        d.expect(QStringLiteral("Uyarı"), QStringLiteral("Parametre dosyanız indirilemedi. Internet bağlantınızı kontrol edin"));
+        d.expect(QStringLiteral("Uyarı"), QStringLiteral("Parametre dosyanız indirilemedi. Program ayarlarındaki "
+                                                        "\"EArsivPortalParametreAdresi\" bir https adresi olmalıdır."));
         MedulaFaturaEylemleri::EArsivPortal(nullptr, TFaturaBilgiDto(), TFaturaUstBilgiDto());
         QVERIFY(d.waitAllAnswered());
     }

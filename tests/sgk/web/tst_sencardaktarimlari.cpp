@@ -5,7 +5,8 @@
 // insurer's card; the portal's cancel deletes it only once the portal shows
 // it cancelled and the user agrees; the portal opens only over https of the
 // configured host, and a login page over plain http or of another host is
-// never shown.
+// never shown. The hidden command "Hasta TC. Getir" puts a chosen patient's
+// identity number into the page's patient field and runs its look-up.
 
 #include "tests/common/web/SertifikaKabulu.h"
 #include "tests/common/web/WebEngineTestMain.h"
@@ -20,8 +21,13 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "sgk/web/FSencardAktarimlari.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
+#include "ui/FRepoForm.h"
 
+#include <QAction>
 #include <QJsonArray>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +40,26 @@
 using namespace kalmora::test;
 
 namespace {
+
+// The patient selection: picks Secilecek.
+class TFTestHastaSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    explicit TFTestHastaSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+    static inline int Secilecek = 0;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << Secilecek;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
+};
 
 CannedServer::Answer sayfa(const QString &aGovde)
 {
@@ -268,6 +294,40 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(d.Value(sorgu, {ak}).toInt(), 0, 10000);
         QCOMPARE(etkilesim.Record->Texts(QStringLiteral("question")).size(), 1);
         QCOMPARE(etkilesim.Record->Texts(QStringLiteral("notification")).last(), QStringLiteral("Reçete Silindi|İşlem No : 88001"));
+    }
+
+    // "Hasta TC. Getir" on a page with "PATIENTCK", one with only "tck" and
+    // one with neither.
+    void hastaTcGetir_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("PATIENTCK") << "PATIENTCK" << "aranan:12345678950";
+        QTest::newRow("tck") << "tck" << "aranan:12345678950";
+        QTest::newRow("neither") << "kimlik" << "Sencard";
+    }
+    void hastaTcGetir()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, baslik);
+        CannedServer &s = https->server();
+        portaliKur(s, QString());
+        s.setAnswer(QStringLiteral("/IPS/Login.aspx"),
+                    sayfa(QStringLiteral("<form><input type='text' name='%1'></form><script>function GetPatientInfo(){"
+                                         "document.title='aranan:'+document.getElementsByName('%1')[0].value;}</script>")
+                              .arg(alan)));
+        Tools::WriteProgramAyarIni(QStringLiteral("SencardPortalAdresi"), s.url(QStringLiteral("/")));
+        const int hasta = d.Hasta(QStringLiteral("KİMLİKLİ"));
+        d.Exec("UPDATE HASTA SET TC_KIMLIK_NO = '12345678950' WHERE CARI_ID = ?", {hasta});
+        TFTestHastaSec::Secilecek = hasta;
+        const THookRegistration secim = PencereKaydet<TFTestHastaSec>(QStringLiteral("TFHastaSec"));
+        TFSencardAktarimlari *f = Ac();
+        QVERIFY(Yuklendi(f, QStringLiteral("/IPS/Login.aspx"), 0));
+        QVERIFY(!f->btnHastaTcGetir()->isVisible());
+        f->btnHastaTcGetir()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->YuklemeSurucusu()->IsRunning(), 10000);
+        QCOMPARE(betik(f, QStringLiteral("document.title")), baslik);
+        f->close();
     }
 
     // A login page over plain http or of another host is never shown; a

@@ -1,6 +1,9 @@
 // The product panel inside the Medula screen, on a Medula fixture site of
 // our own and a real database: a click on a drug name cell shows the row's
-// product with its equivalents and the price the page shows for it.
+// product with its equivalents and the price the page shows for it; a
+// double click on an equivalent opens Medula's equivalent list, ticks that
+// product there and confirms it. The drug page gets the "İleri Fiyat"
+// button and the drugs' total at the pharmacy's prices.
 
 #include "tests/common/web/SertifikaKabulu.h"
 #include "tests/common/web/WebEngineTestMain.h"
@@ -48,7 +51,34 @@ private Q_SLOTS:
         QString recete = ReceteSayfasi(QStringLiteral("0"), QString());
         recete.replace(QStringLiteral("<td>12,50</td>"),
                        QStringLiteral("<td><span id='f:tbl1:0:t7' class='outputText'>12,50</span></td>"));
+        recete.replace(QStringLiteral("</form>"),
+                       QStringLiteral("<span id='f:text9' class='outputText'>Toplam : 12,50</span>"
+                                      "<input type='button' id='f:buttonRaporSecim' value='Rapor Seç'>"
+                                      "<input type='button' id='f:esdeger' value='Eşdeğer' "
+                                      "onclick=\"location.href='/medula/eczane/Esdeger.jsp'\"></form>"));
         https->server().setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp"), Sayfa(recete));
+        // Medula's equivalent list: the prescribed and given tables, then the list.
+        const auto satir = [](int c, const char *aBarkod, const char *aAdi) {
+            return QStringLiteral("<tr><td><input type='checkbox' id='f:tableExHastayaVerilenIlacList:%1:checkbox3'></td>"
+                                  "<td>%2</td><td>%3</td></tr>")
+                .arg(c)
+                .arg(QLatin1String(aBarkod), QString::fromUtf8(aAdi));
+        };
+        https->server().setAnswer(
+            QStringLiteral("/medula/eczane/Esdeger.jsp"),
+            Sayfa(QStringLiteral("<h2>Eşdeğer Seçimi</h2><form id='f'>"
+                                 "<table><tr><td></td><td>Barkod</td><td>Adı</td></tr><tr><td></td><td>8699000000011</td>"
+                                 "<td>PORTAL İLACI</td></tr></table>"
+                                 "<table id='f:tableExRecetedeYazilanIlacList'><tr><td></td><td>Barkod</td><td>Adı</td></tr></table>"
+                                 "<table id='f:tableExHastayaVerilenIlacList'>")
+                  + satir(0, "8699000000011", "PORTAL İLACI") + satir(1, "8699000000028", "PORTAL EŞDEĞERİ")
+                  + QStringLiteral("</table><input type='button' id='f:buttonEsdegerSecimTamam' value='Tamam' "
+                                   "onclick=\"location.href='/medula/eczane/EsdegerTamam.jsp?secili='"
+                                   "+(document.getElementById('f:tableExHastayaVerilenIlacList:1:checkbox3').checked?1:0)\">"
+                                   "</form>")));
+        for (const char *secili : {"0", "1"})
+            https->server().setAnswer(QStringLiteral("/medula/eczane/EsdegerTamam.jsp?secili=") + QLatin1String(secili),
+                                      Sayfa(QStringLiteral("<h2>Eşdeğer Seçildi</h2>")));
     }
     void cleanupTestCase()
     {
@@ -86,6 +116,47 @@ private Q_SLOTS:
                                           [](const TStokBilgiSatiri &s) { return s.UrunAdi == QStringLiteral("PORTAL İLACI"); });
         QVERIFY(kendisi != b.Satirlar.cend());
         QCOMPARE(kendisi->Tutar, 12.5); // the page's price, "," as the decimal mark
+
+        // The drug page's additions: the forward prices' button and the total.
+        QString eklenen;
+        bool okundu = false;
+        f->Web()->page()->runJavaScript(
+            QStringLiteral("(document.getElementById('f:NorvikileriFiyat')||{}).value + '|' + "
+                           "(document.getElementById('f:NorvikPerakendeToplamText')||{}).innerText"),
+            [&](const QVariant &v) {
+                eklenen = v.toString();
+                okundu = true;
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(okundu, 10000);
+        QVERIFY2(eklenen.startsWith(QStringLiteral("İleri Fiyat|Perakende Toplam Bedeli : ")), qPrintable(eklenen));
+
+        // A double click on the equivalent: Medula's list opens, the
+        // equivalent is ticked there and confirmed.
+        const int esdeger = int(std::find_if(b.Satirlar.cbegin(), b.Satirlar.cend(),
+                                             [](const TStokBilgiSatiri &s) { return s.UrunAdi == QStringLiteral("PORTAL EŞDEĞERİ"); })
+                                - b.Satirlar.cbegin());
+        QTableWidget *liste = f->UrunPaneli()->StokBilgiView();
+        QVERIFY(esdeger < liste->rowCount() && liste->item(esdeger, 0));
+        liste->scrollToItem(liste->item(esdeger, 0));
+        const QRect hucre = liste->visualItemRect(liste->item(esdeger, 0));
+        QVERIFY2(liste->viewport()->rect().contains(hucre.center()), "the equivalent's row is not shown");
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, hucre.center());
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, hucre.center());
+        // The offscreen platform may not pair the clicks into a double click.
+        if (!QTest::qWaitFor([&] { return !f->UrunPaneli()->isVisible(); }, 1000))
+            Q_EMIT liste->cellDoubleClicked(esdeger, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->UrunPaneli()->isVisible(), 5000);
+        const auto istendi = [&](const QByteArray &aYol) {
+            for (const QByteArray &r : https->server().rawRequests())
+                if (r.contains(aYol))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(istendi("/medula/eczane/Esdeger.jsp"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(istendi("/medula/eczane/EsdegerTamam.jsp?secili=1"), 30000);
+        QVERIFY(!istendi("/medula/eczane/EsdegerTamam.jsp?secili=0"));
+        f->Web()->load(QUrl(https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!f->Surucu()->IsRunning(), 20000);
 
         // The invoice and sheet buttons: windows of other libraries wait for
         // their registration; on a page that is no invoice detail the
