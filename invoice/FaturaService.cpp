@@ -246,6 +246,21 @@ void TFaturaService::Delete(TFatura *aEntity)
         return;
     }
     kalmora::orm::ObjectManager &m = Manager();
+    // A number that went to the integrator unanswered: the integrator is asked first.
+    if (const TEBelgeNumaraKaydi::TEntegratordekiBelge b = TEBelgeNumaraKaydi::EntegratoreSor(
+            m.GetConnection(), TEBelgeNumaraKaydi::FaturaTablosu, id, aEntity->EBelgeUUID(), aEntity->EBelgeTipi());
+        b.Var) {
+        const QString numara = TEBelgeNumaraKaydi::Ayrilan(m.GetConnection(), TEBelgeNumaraKaydi::FaturaTablosu, id);
+        if (aEntity == FEntity && aEntity->FisTipi() == sftAlisIadeFaturasi) {
+            EBelgeGonderildiKaydet(numara, aEntity->EBelgeUUID(), aEntity->TutarMudahaleEdilsin());
+            throw Exception(QStringLiteral("Fatura entegratörde %1 numarasıyla kayıtlı; gönderildi olarak kaydedildi ve "
+                                           "silinmedi.")
+                                .arg(numara));
+        }
+        throw Exception(QStringLiteral("Fatura entegratörde %1 numarasıyla kayıtlı; silinmedi. e-Belge Yönetimi'nden "
+                                       "gönderdiğinizde gönderildi olarak kaydedilir.")
+                            .arg(numara));
+    }
     auto tx = m.GetConnection().BeginTransaction();
     try {
         // An unsent e-document number goes back to its series.
