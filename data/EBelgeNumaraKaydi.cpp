@@ -1,6 +1,7 @@
 #include "data/EBelgeNumaraKaydi.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "platform/orm/Connection.h"
 
 #include <QSqlQuery>
@@ -44,14 +45,20 @@ QString TEBelgeNumaraKaydi::Ayir(Connection &aConnection, const QString &aSahipT
     std::unique_ptr<kalmora::orm::Transaction> tx = aConnection.BeginTransaction();
     Kilitle(aConnection, aOnEk, aEBelgeTipi);
     QSqlQuery eski = aConnection.Select(
-        QStringLiteral("SELECT NUMARA, ON_EK, EBELGE_TIPI, GONDERILDI FROM EBELGE_NUMARA "
+        QStringLiteral("SELECT NUMARA, ON_EK, EBELGE_TIPI, GONDERILDI, ENTEGRATORDE, SIRA FROM EBELGE_NUMARA "
                        "WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2"),
         {aSahipTablo, aSahipId});
     if (eski.next()) {
         const QString numara = eski.value(0).toString();
         if (eski.value(3).toBool())
             throw Exception(QStringLiteral("Belge %1 numarasıyla gönderilmiş; yeni numara alamaz!").arg(numara));
-        if (eski.value(1).toString() == aOnEk && eski.value(2).toInt() == int(aEBelgeTipi)) {
+        // The document keeps its number: in the series asked for, when it may
+        // be at the integrator, and when a later number of its own series was
+        // given (moving it would leave a gap).
+        const QString eskiOnEk = eski.value(1).toString();
+        const int eskiTip = eski.value(2).toInt();
+        if ((eskiOnEk == aOnEk && eskiTip == int(aEBelgeTipi)) || eski.value(4).toBool()
+            || SonSira(aConnection, eskiOnEk, TEBelgeTipi(eskiTip)) > eski.value(5).toInt()) {
             tx->Commit();
             return numara;
         }
@@ -111,7 +118,79 @@ void TEBelgeNumaraKaydi::Gonderildi(Connection &aConnection, const QString &aSah
 
 void TEBelgeNumaraKaydi::Birak(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
 {
+    std::unique_ptr<kalmora::orm::Transaction> tx = aConnection.BeginTransaction();
+    QSqlQuery q = aConnection.Select(QStringLiteral("SELECT NUMARA, ON_EK, EBELGE_TIPI, SIRA, ENTEGRATORDE FROM EBELGE_NUMARA "
+                                                    "WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2 AND NOT GONDERILDI"),
+                                     {aSahipTablo, aSahipId});
+    if (!q.next()) {
+        tx->Commit();
+        return;
+    }
+    const QString numara = q.value(0).toString(), onEk = q.value(1).toString();
+    const TEBelgeTipi tip = TEBelgeTipi(q.value(2).toInt());
+    const int sira = q.value(3).toInt();
+    if (q.value(4).toBool())
+        throw Exception(QStringLiteral("%1 numaralı belge entegratöre gönderildi ve cevabı alınamadı; entegratördeki "
+                                       "durumu öğrenilmeden numarası bırakılamaz.")
+                            .arg(numara));
+    Kilitle(aConnection, onEk, tip);
+    if (SonSira(aConnection, onEk, tip) > sira)
+        throw Exception(QStringLiteral("%1 numarası bu belgeye verildi ve serinin sonraki numaraları da verildi; "
+                                       "belge silinir ya da iptal edilirse seride boşluk kalır. Belgeyi düzeltip "
+                                       "gönderiniz.")
+                            .arg(numara));
     aConnection.Execute(QStringLiteral("DELETE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2 "
                                        "AND NOT GONDERILDI"),
                         {aSahipTablo, aSahipId});
+    tx->Commit();
+}
+
+void TEBelgeNumaraKaydi::EntegratoreVerildi(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
+{
+    aConnection.Execute(QStringLiteral("UPDATE EBELGE_NUMARA SET ENTEGRATORDE = true WHERE SAHIP_TABLO = $1 "
+                                       "AND SAHIP_ID = $2 AND NOT GONDERILDI"),
+                        {aSahipTablo, aSahipId});
+}
+
+bool TEBelgeNumaraKaydi::EntegratordeMi(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
+{
+    QSqlQuery q = aConnection.Select(QStringLiteral("SELECT ENTEGRATORDE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 "
+                                                    "AND SAHIP_ID = $2 AND NOT GONDERILDI"),
+                                     {aSahipTablo, aSahipId});
+    return q.next() && q.value(0).toBool();
+}
+
+void TEBelgeNumaraKaydi::EntegratordeYok(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
+{
+    aConnection.Execute(QStringLiteral("UPDATE EBELGE_NUMARA SET ENTEGRATORDE = false WHERE SAHIP_TABLO = $1 "
+                                       "AND SAHIP_ID = $2 AND NOT GONDERILDI"),
+                        {aSahipTablo, aSahipId});
+}
+
+TEBelgeNumaraKaydi::TEntegratordekiBelge TEBelgeNumaraKaydi::EntegratoreSor(Connection &aConnection,
+                                                                           const QString &aSahipTablo, int aSahipId,
+                                                                           const QString &aUUID, TEBelgeTipi aEBelgeTipi)
+{
+    if (!EntegratordeMi(aConnection, aSahipTablo, aSahipId))
+        return {};
+    const QString numara = Ayrilan(aConnection, aSahipTablo, aSahipId);
+    const TEntegratorSorgusu &sorgu = *EntegratorSorgusu;
+    if (!sorgu || aUUID.trimmed().isEmpty())
+        throw Exception(QStringLiteral("%1 numaralı belge entegratöre gönderildi ve cevabı alınamadı; entegratöre "
+                                       "sorulamadığı için işlem yapılmadı.")
+                            .arg(numara));
+    TEntegratordekiBelge b;
+    try {
+        Tools::Interaction().RunJob(QStringLiteral("e-Belge Durumu"),
+                                    QStringLiteral("Belgenin entegratördeki durumu sorgulanıyor..."), 0, false,
+                                    [&](IProgress &) { b = sorgu(aUUID.trimmed(), aEBelgeTipi); });
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("%1 numaralı belgenin entegratördeki durumu öğrenilemedi; işlem yapılmadı.\r\n%2")
+                            .arg(numara, QString::fromUtf8(e.what())));
+    }
+    if (!b.Var)
+        EntegratordeYok(aConnection, aSahipTablo, aSahipId);
+    return b;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/Hook.h"
 
 #include <QString>
 #include <functional>
@@ -15,8 +16,22 @@ class Connection;
 // in a short transaction (the caller's when one is open), kept by its
 // document while it is unsent, marked sent by the sender and freed when the
 // integrator refuses it for good. Two workstations never get one number.
+// A number is marked "at the integrator" just before its document goes out;
+// such a number is neither moved nor freed until the integrator has said
+// whether it holds the document. A number is freed only while it is the
+// last one given in its series (a series runs without gaps).
 class TEBelgeNumaraKaydi {
 public:
+    // What the integrator holds of an outgoing document.
+    struct TEntegratordekiBelge {
+        bool Var = false;
+        QString Numara; // the integrator's number of it, when it gave one
+    };
+    // Asks the integrator of the settings about the document of aUUID; raises
+    // (Turkish) when it could not tell. Runs on a worker thread.
+    using TEntegratorSorgusu = std::function<TEntegratordekiBelge(const QString &aUUID, TEBelgeTipi aEBelgeTipi)>;
+    static inline THook<TEntegratorSorgusu> EntegratorSorgusu;
+
     static inline const QString ResmiFaturaTablosu = QStringLiteral("RESMI_FATURA");
     static inline const QString FaturaTablosu = QStringLiteral("FATURA");
 
@@ -33,7 +48,8 @@ public:
     // has one, else the next of the series, after the register's highest and
     // aBelgelerdekiSonSira (the highest sent number the document tables hold,
     // asked under the lock). A document holds one number: an unsent number
-    // of another series is freed; one already sent raises.
+    // of another series is freed when it is the last of its series and not
+    // at the integrator, else kept and returned; one already sent raises.
     static QString Ayir(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
                         const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
                         const std::function<int()> &aBelgelerdekiSonSira);
@@ -45,6 +61,24 @@ public:
     static QString Ayrilan(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
     // The sender stored the document as sent: its number stays given.
     static void Gonderildi(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
-    // The integrator refused the document for good: its unsent number is free again.
+    // The document's unsent number is free again (its document deleted or
+    // cancelled). Raises when the number went to the integrator unanswered
+    // (EntegratoreSor first) or when a later number of its series was given:
+    // freeing it would leave a gap.
     static void Birak(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
+
+    // The document goes to the integrator now (committed at once).
+    static void EntegratoreVerildi(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
+    // True when the document's unsent number went to the integrator unanswered.
+    static bool EntegratordeMi(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
+    // The integrator said it does not hold the document.
+    static void EntegratordeYok(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
+    // Before a document whose number went to the integrator is deleted or its
+    // number freed: asks the integrator (EntegratorSorgusu, on a worker
+    // thread through the interaction; the caller holds no transaction). Var:
+    // the caller stores the document as sent. Not there: the mark is taken
+    // off. A document without the mark is not asked about (Var false).
+    // Raises (Turkish) when the integrator could not tell.
+    static TEntegratordekiBelge EntegratoreSor(kalmora::orm::Connection &aConnection, const QString &aSahipTablo,
+                                               int aSahipId, const QString &aUUID, TEBelgeTipi aEBelgeTipi);
 };

@@ -33,22 +33,67 @@ bool hataMi(const TXmlDugum *r)
     return Deger(r, QStringLiteral("ServiceResult")).compare(QLatin1String("Error"), Qt::CaseInsensitive) == 0;
 }
 
-// The answer's state into the result: not sent, refused by the service (its
-// description), or successful; true only for the last.
-template <class R> bool Basarili(const TXmlDugum *c, R &r)
+// A result element with nothing in it (no child, no text).
+bool bosMu(const TXmlDugum *c)
 {
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
+    return !c || (!c->IlkCocuk() && c->Metin().trimmed().isEmpty());
+}
+
+QString bosCevap(const QString &aIslem)
+{
+    return QStringLiteral("%1: Digital Planet servisinin %2 cevabı boş geldi.").arg(gonderilemedi(), aIslem);
+}
+
+// The service's own text of a refusal; never an empty one.
+QString hataMetni(const TXmlDugum *c, const QString &aIslem, const QString &aYedek = {})
+{
+    QString m = Deger(c, QStringLiteral("ServiceResultDescription"));
+    if (m.isEmpty())
+        m = aYedek;
+    if (m.isEmpty())
+        m = QStringLiteral("Digital Planet servisi %1 isteğini açıklama vermeden reddetti.").arg(aIslem);
+    return m;
+}
+
+// The answer's state into the result: "Successful" succeeds, "Error" is the
+// service's refusal; an empty answer or any other state (none, "Warning" …)
+// fails, unless aBelgeyiAdlandiriyor: the answer names the document, so the
+// integrator holds it. True only for success.
+template <class R>
+bool Basarili(const TXmlDugum *c, R &r, const QString &aIslem, bool aBelgeyiAdlandiriyor = false)
+{
+    r.Result = dpError;
+    if (bosMu(c)) {
+        r.ResultDescription = bosCevap(aIslem);
         return false;
     }
+    const QString sonuc = Deger(c, QStringLiteral("ServiceResult"));
     if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
+        r.ResultDescription = hataMetni(c, aIslem);
         return false;
     }
+    if (sonuc.compare(QLatin1String("Successful"), Qt::CaseInsensitive) != 0 && !aBelgeyiAdlandiriyor) {
+        r.ResultDescription = QStringLiteral("%1: Digital Planet servisinin %2 cevabı beklenmeyen bir sonuç bildirdi (%3).")
+                                  .arg(gonderilemedi(), aIslem,
+                                       sonuc.isEmpty() ? QStringLiteral("sonuç yok") : sonuc);
+        if (const QString a = Deger(c, QStringLiteral("ServiceResultDescription")); !a.isEmpty())
+            r.ResultDescription += QLatin1Char(' ') + a;
+        return false;
+    }
+    r.Result = dpSuccessful;
     r.ResultDescription = DPResultDescriptions()[dpSuccessful];
     return true;
+}
+
+// The first entry of a send's answer names the document.
+const TXmlDugum *ilkBelge(const TXmlDugum *c)
+{
+    return Cocuk(Cocuk(c, QStringLiteral("Invoices")), QStringLiteral("InvoiceStateResult"));
+}
+
+bool adlandiriyor(const TXmlDugum *aBelge)
+{
+    return !Deger(aBelge, QStringLiteral("UUID")).isEmpty() || !Deger(aBelge, QStringLiteral("InvoiceId")).isEmpty();
 }
 
 QDateTime xsTarih(const QString &aMetin)
@@ -124,7 +169,11 @@ QString TDigitalPlanetService::GetTicket()
                                        {{QStringLiteral("CorporateCode"), FAyar.FirmaKodu},
                                         {QStringLiteral("LoginName"), FAyar.UserName},
                                         {QStringLiteral("Password"), FAyar.Password}});
-    const QString bilet = r ? r->Metin().trimmed() : QString();
+    // No result element at all is no refusal: the service said nothing.
+    if (!r)
+        throw Exception(QStringLiteral("Digital Planet servisine giriş yapılamadı: GetFormsAuthenticationTicket "
+                                       "cevabı boş geldi."));
+    const QString bilet = r->Metin().trimmed();
     if (bilet.isEmpty())
         throw Exception(QStringLiteral("Login bilgileri hatalıdır.\r\nKullanıcı adı veya şifrenizi kontrol edin.\r\n\r\n"
                                        "Firma Kodu : %1\r\nKullanıcı Adı : %2")
@@ -148,10 +197,13 @@ TInvoiceResultDto TDigitalPlanetService::SendEArchiveData(const QString &aPath)
                                 {QStringLiteral("InvoiceRawData"), QString::fromLatin1(veri.toBase64())},
                                 {QStringLiteral("CorporateCode"), FAyar.FirmaKodu},
                                 {QStringLiteral("MapCode"), QString()}});
-    if (Basarili(c, r)) {
-        const TXmlDugum *ilk = Cocuk(Cocuk(c, QStringLiteral("Invoices")), QStringLiteral("InvoiceStateResult"));
+    const TXmlDugum *ilk = ilkBelge(c);
+    if (Basarili(c, r, QStringLiteral("SendEArchiveData"), adlandiriyor(ilk))) {
         r.UUID = Deger(ilk, QStringLiteral("UUID"));
         r.FaturaNo = Deger(ilk, QStringLiteral("InvoiceId"));
+    } else if (hataMi(c)) {
+        r.ResultDescription = hataMetni(c, QStringLiteral("SendEArchiveData"),
+                                        Deger(ilk, QStringLiteral("ServiceResultDescription")));
     }
     return r;
 }
@@ -166,16 +218,12 @@ TInvoiceResultDto TDigitalPlanetService::SendEFaturaData(const QString &aPath, c
                                 {QStringLiteral("CorporateCode"), FAyar.FirmaKodu},
                                 {QStringLiteral("MapCode"), QString()},
                                 {QStringLiteral("ReceiverPostboxName"), aReceiverPostBoxName}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
-        return r;
-    }
-    const TXmlDugum *ilk = Cocuk(Cocuk(c, QStringLiteral("Invoices")), QStringLiteral("InvoiceStateResult"));
+    const TXmlDugum *ilk = ilkBelge(c);
     if (!hataMi(c)) {
-        r.ResultDescription = DPResultDescriptions()[dpSuccessful];
-        r.UUID = Deger(ilk, QStringLiteral("UUID"));
-        r.FaturaNo = Deger(ilk, QStringLiteral("InvoiceId"));
+        if (Basarili(c, r, QStringLiteral("SendUBLInvoice"), adlandiriyor(ilk))) {
+            r.UUID = Deger(ilk, QStringLiteral("UUID"));
+            r.FaturaNo = Deger(ilk, QStringLiteral("InvoiceId"));
+        }
         return r;
     }
     r.Result = dpError;
@@ -202,9 +250,7 @@ TInvoiceResultDto TDigitalPlanetService::SendEFaturaData(const QString &aPath, c
         r.FaturaNo = d.FaturaNo;
         return r;
     }
-    r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-    if (r.ResultDescription.isEmpty())
-        r.ResultDescription = Deger(ilk, QStringLiteral("ServiceResultDescription"));
+    r.ResultDescription = hataMetni(c, QStringLiteral("SendUBLInvoice"), Deger(ilk, QStringLiteral("ServiceResultDescription")));
     return r;
 }
 
@@ -216,7 +262,7 @@ TInvoiceResultDto TDigitalPlanetService::CancelEArchiveData(const QString &aFatu
                                 {QStringLiteral("Type"), QStringLiteral("INVOICEID")},
                                 {QStringLiteral("TotalAmount"), QStringLiteral("0")},
                                 {QStringLiteral("CancelDate"), DateTimeToXSDateTime(QDateTime::currentDateTime())}});
-    if (Basarili(c, r)) {
+    if (Basarili(c, r, QStringLiteral("CancelEArchiveInvoice"))) {
         r.UUID = Deger(c, QStringLiteral("UUID"));
         r.FaturaNo = Deger(c, QStringLiteral("InvoiceId"));
     }
@@ -227,14 +273,11 @@ TCustomerInfoResultDto TDigitalPlanetService::CheckCustomer(const QString &aVknT
 {
     TCustomerInfoResultDto r;
     const TXmlDugum *c = Cagir(QStringLiteral("CheckCustomerTaxId"), {{QStringLiteral("TaxIdOrPersonalId"), aVknTckn}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
-    } else if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription")) + QStringLiteral(" E-Fatura Mükellefi Değildir");
+    if (!Basarili(c, r, QStringLiteral("CheckCustomerTaxId"))) {
+        // Only the service's refusal says the number is no user.
+        if (hataMi(c))
+            r.ResultDescription += QStringLiteral(" E-Fatura Mükellefi Değildir");
     } else {
-        r.ResultDescription = DPResultDescriptions()[dpSuccessful];
         for (const TXmlDugum *e : Cocuklar(Cocuk(c, QStringLiteral("CustomerInfoList")), QStringLiteral("EInvoiceCustomerResult"))) {
             TCustomerInfoDto d;
             d.VknTc = Deger(e, QStringLiteral("TaxIdOrPersonalId"));
@@ -251,7 +294,7 @@ TInvoiceStateDto TDigitalPlanetService::CheckInvoiceState(const QString &aUUID)
 {
     TInvoiceStateDto r;
     const TXmlDugum *c = Cagir(QStringLiteral("CheckInvoiceState"), {{QStringLiteral("UUID"), aUUID}});
-    if (Basarili(c, r)) {
+    if (Basarili(c, r, QStringLiteral("CheckInvoiceState"), adlandiriyor(c))) {
         r.UUID = Deger(c, QStringLiteral("UUID"));
         r.FaturaNo = Deger(c, QStringLiteral("InvoiceId"));
         r.StatusCode = Deger(c, QStringLiteral("StatusCode")).toInt();
@@ -281,7 +324,7 @@ TResponseStateDto TDigitalPlanetService::AcceptInvoice(const QString &aUUID)
     if (!YanitlanabilirUUID(aUUID, r))
         return r;
     const TXmlDugum *c = Cagir(QStringLiteral("AcceptInvoice"), {{QStringLiteral("UUID"), aUUID}});
-    if (Basarili(c, r)) {
+    if (Basarili(c, r, QStringLiteral("AcceptInvoice"))) {
         r.AcceptOrReject = Deger(c, QStringLiteral("AcceptOrRejectInvoice")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     }
     return r;
@@ -294,7 +337,7 @@ TResponseStateDto TDigitalPlanetService::RejectInvoice(const QString &aUUID, con
         return r;
     const TXmlDugum *c = Cagir(QStringLiteral("RejectInvoice"),
                                {{QStringLiteral("UUID"), aUUID}, {QStringLiteral("Description"), aDescription}});
-    if (Basarili(c, r)) {
+    if (Basarili(c, r, QStringLiteral("RejectInvoice"))) {
         r.AcceptOrReject = Deger(c, QStringLiteral("AcceptOrRejectInvoice")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     }
     return r;
@@ -304,18 +347,9 @@ TInvoiceInfoResultDto TDigitalPlanetService::Liste(const QString &aIslem, const 
 {
     TInvoiceInfoResultDto r;
     const TXmlDugum *c = Cagir(aIslem, aAlanlar);
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
+    if (!Basarili(c, r, aIslem))
         return r;
-    }
-    if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-        return r;
-    }
-    if (aAciklamaHep)
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
+    r.ResultDescription = aAciklamaHep ? Deger(c, QStringLiteral("ServiceResultDescription")) : QString();
     for (const TXmlDugum *e : Cocuklar(Cocuk(c, QStringLiteral("Invoices")), QStringLiteral("InvoiceInfoResult"))) {
         TInvoiceInfoDto d;
         faturaBilgisi(e, d);
@@ -352,16 +386,9 @@ TInvoiceInfoResultDto TDigitalPlanetService::GetInvoice(const QString &aUUID)
 {
     TInvoiceInfoResultDto r;
     const TXmlDugum *c = Cagir(QStringLiteral("GetInvoice"), {{QStringLiteral("UUID"), aUUID}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
+    if (!Basarili(c, r, QStringLiteral("GetInvoice"), adlandiriyor(c)))
         return r;
-    }
-    if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-        return r;
-    }
+    r.ResultDescription.clear();
     TInvoiceInfoDto d;
     faturaBilgisi(c, d);
     // The document in its own encoding (its declaration, else UTF-8).

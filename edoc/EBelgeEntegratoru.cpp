@@ -77,6 +77,31 @@ public:
         return r;
     }
 
+    TEBelgeNumaraKaydi::TEntegratordekiBelge GidenBelgeBul(const QString &aUUID, bool aEArsiv) override
+    {
+        // The e-archive service of eFinans offers no query of a document.
+        if (aEArsiv)
+            throw Exception(QStringLiteral("e-Finans e-Arşiv servisi belge durumu sorgulamıyor; belgenin entegratörde "
+                                           "olup olmadığı öğrenilemedi."));
+        int kod = -1;
+        QString izah, no, ref;
+        const TEFinansResultBaseDto d = efatura().GidenBelgeDurumKontrolu_BOID(aUUID, false, kod, izah, no, ref, true);
+        TEBelgeNumaraKaydi::TEntegratordekiBelge b;
+        if (!d.Success) {
+            // "belge bulunamadı": the integrator has no such document.
+            if (kod == 8)
+                return b;
+            throw Exception(d.Description.isEmpty() ? QStringLiteral("e-Finans belge durumu sorgulanamadı.") : d.Description);
+        }
+        if (kod < 0)
+            throw Exception(QStringLiteral("e-Finans servisinin gidenBelgeDurumSorgulaExt cevabı belgenin durumunu "
+                                           "bildirmedi."));
+        // 0: refused for good; anything else is at the integrator or beyond.
+        b.Var = kod != 0;
+        b.Numara = b.Var ? no : QString();
+        return b;
+    }
+
 private:
     TeFinans efatura() { return istemci(ctEFatura, FAyar.EFinansEFatura); }
     TeFinans earsiv() { return istemci(ctEArsiv, FAyar.EFinansEArsiv); }
@@ -128,6 +153,24 @@ public:
         return aKabul ? istemci().AcceptInvoice(aUUID) : istemci().RejectInvoice(aUUID, aAciklama);
     }
 
+    TEBelgeNumaraKaydi::TEntegratordekiBelge GidenBelgeBul(const QString &aUUID, bool) override
+    {
+        const TInvoiceStateDto d = istemci().CheckInvoiceState(aUUID);
+        TEBelgeNumaraKaydi::TEntegratordekiBelge b;
+        if (d.Basarili()) {
+            // A state of another document is no answer about this one.
+            if (!d.UUID.isEmpty() && d.UUID.trimmed().compare(aUUID.trimmed(), Qt::CaseInsensitive) != 0)
+                throw Exception(QStringLiteral("Digital Planet başka bir belgenin (%1) durumunu bildirdi.").arg(d.UUID));
+            b.Var = true;
+            b.Numara = d.FaturaNo;
+            return b;
+        }
+        // The service's own refusal names no document: it has none of this UUID.
+        if (d.Result == dpError && !d.ResultDescription.startsWith(DPResultDescriptions()[dpNotAssigned]))
+            return b;
+        throw Exception(d.ResultDescription);
+    }
+
 private:
     TDigitalPlanetService istemci()
     {
@@ -139,6 +182,13 @@ private:
 };
 
 } // namespace
+
+bool ZatenKayitliMi(const QString &aAciklama)
+{
+    const QString a = aAciklama.toLower();
+    return a.contains(QStringLiteral("zaten kayıtlı")) || a.contains(QStringLiteral("daha önce gönderilmiş"))
+        || a.contains(QStringLiteral("already"));
+}
 
 TResponseStateDto IEBelgeEntegratoru::Yanitla(const QString &, const QString &, const QDate &, const QString &, bool)
 {

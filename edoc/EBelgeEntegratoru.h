@@ -5,6 +5,7 @@
 // A client is made for one action on a worker thread and freed after it.
 
 #include "data/EBelgeDtos.h"
+#include "data/EBelgeNumaraKaydi.h"
 #include "edoc/DigitalPlanetService.h"
 #include "edoc/eFinans.h"
 
@@ -51,7 +52,16 @@ public:
     // AcceptOrReject tells whether the integrator took the answer.
     virtual TResponseStateDto Yanitla(const QString &aDosya, const QString &aUUID, const QDate &aTarih,
                                       const QString &aAciklama, bool aKabul);
+    // Whether the integrator holds the outgoing document of aUUID (sent or on
+    // its way to GİB), with its number; not there when the integrator says
+    // it has no such document or refused it for good. Raises (Turkish) when
+    // the answer does not tell: no answer, an unexpected one.
+    virtual TEBelgeNumaraKaydi::TEntegratordekiBelge GidenBelgeBul(const QString &aUUID, bool aEArsiv) = 0;
 };
+
+// The integrator's answer to a send says the document is there already
+// ("UUID … zaten kayıtlı" and the like).
+bool ZatenKayitliMi(const QString &aAciklama);
 
 // Null for efktKullanilmayacak. The Digital Planet client raises for a missing setting.
 std::unique_ptr<IEBelgeEntegratoru> EntegratorOlustur(const TEntegratorAyarlari &aAyar);

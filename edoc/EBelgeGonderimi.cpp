@@ -8,6 +8,7 @@
 #include "data/ResmiFatura.h"
 #include "edoc/EBelgeEntegratoru.h"
 #include "edoc/EBelgeTools.h"
+#include "data/EBelgeNumaraKaydi.h"
 #include "edoc/ResmiFaturaService.h"
 #include "invoice/FaturaService.h"
 #include "platform/orm/Connection.h"
@@ -77,6 +78,55 @@ QString SonNumara(const TInvoiceResultDto &r, const QString &aNumara, const TMes
     return aNumara;
 }
 
+enum class TEntegratorde { Yok, Kaydedildi, Bilinmiyor };
+
+// The document may be at the integrator already (a send that ended without
+// an answer, or one the integrator calls a duplicate): asked, and stored as
+// sent through aKaydet when the integrator holds it. aIlanEtti: the
+// integrator's own answer said it holds this UUID, so a question it cannot
+// answer still counts (the marked number never moved since it went out).
+TEntegratorde EntegratordeAra(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEntegrator,
+                              const QString &aTablo, int aId, const QString &aUUID, bool aEArsiv,
+                              const QString &aFisNo, const QString &aNumara, bool aIlanEtti,
+                              const std::function<void(const QString &)> &aKaydet, const TMesaj &aMesaj)
+{
+    TEBelgeNumaraKaydi::TEntegratordekiBelge b;
+    try {
+        b = aEntegrator.GidenBelgeBul(aUUID, aEArsiv);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        if (!aIlanEtti || aNumara.isEmpty()) {
+            aMesaj(QStringLiteral("Uyarı"),
+                   QStringLiteral("%1 numaralı faturanın entegratördeki durumu öğrenilemedi; fatura gönderilmedi, "
+                                  "numarası korunuyor.\r\n%2")
+                       .arg(aFisNo, e.Message()));
+            return TEntegratorde::Bilinmiyor;
+        }
+        b.Var = true;
+    }
+    if (!b.Var && aIlanEtti) {
+        // The two answers disagree: nothing is decided, the number stays marked.
+        aMesaj(QStringLiteral("Uyarı"),
+               QStringLiteral("Entegratör %1 numaralı faturanın kayıtlı olduğunu bildirdi, fakat durum sorgusunda "
+                              "bulamadı; fatura gönderilmedi, numarası korunuyor.")
+                   .arg(aFisNo));
+        return TEntegratorde::Bilinmiyor;
+    }
+    if (!b.Var) {
+        TEBelgeNumaraKaydi::EntegratordeYok(aBaglanti, aTablo, aId);
+        return TEntegratorde::Yok;
+    }
+    TInvoiceResultDto r;
+    r.FaturaNo = b.Numara;
+    const QString numara = SonNumara(r, aNumara, aMesaj);
+    aKaydet(numara);
+    aMesaj(QStringLiteral("Uyarı"),
+           QStringLiteral("%1 numaralı fatura entegratörde %2 numarasıyla kayıtlı; gönderildi olarak kaydedildi.")
+               .arg(aFisNo, numara));
+    return TEntegratorde::Kaydedildi;
+}
+
 // A purchase return: locked under its own key, read again, numbered from
 // its return series in the register, checked, written, sent and saved
 // again as sent with the amount switch. aNumara gets the reserved number
@@ -105,6 +155,16 @@ bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEnte
         return false;
     faturaServisi.Load(s.Id);
     f = faturaServisi.Entity();
+    const QString tablo = TEBelgeNumaraKaydi::FaturaTablosu;
+    const bool tutar = s.TutarMudahaleEdilsin.value_or(f->TutarMudahaleEdilsin());
+    const auto kaydet = [&](const QString &aNo) { faturaServisi.EBelgeGonderildiKaydet(aNo, f->EBelgeUUID(), tutar); };
+    // An earlier send that ended unanswered: the integrator is asked first.
+    if (TEBelgeNumaraKaydi::EntegratordeMi(aBaglanti, tablo, s.Id)) {
+        const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv, s.FisNo,
+                                                TEBelgeNumaraKaydi::Ayrilan(aBaglanti, tablo, s.Id), false, kaydet, aMesaj);
+        if (d != TEntegratorde::Yok)
+            return d == TEntegratorde::Kaydedildi;
+    }
     aNumara = EBelgeTools::IadeNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f,
                                             aEArsiv ? ebtEArsiv : ebtEFatura);
     if (aNumara.isEmpty()) {
@@ -117,13 +177,17 @@ bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEnte
         return false;
     }
     faturaServisi.UblCreate(aKlasor, aNumara);
+    TEBelgeNumaraKaydi::EntegratoreVerildi(aBaglanti, tablo, s.Id);
     const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, aNumara, f->Cari(), f->EBelgeUUID());
     if (!r.Basarili()) {
+        if (ZatenKayitliMi(r.ResultDescription))
+            return EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv, s.FisNo, aNumara, true,
+                                   kaydet, aMesaj)
+                == TEntegratorde::Kaydedildi;
         aMesaj(QStringLiteral("Error"), r.ResultDescription);
         return false;
     }
-    faturaServisi.EBelgeGonderildiKaydet(SonNumara(r, aNumara, aMesaj), r.UUID,
-                                         s.TutarMudahaleEdilsin.value_or(f->TutarMudahaleEdilsin()));
+    faturaServisi.EBelgeGonderildiKaydet(SonNumara(r, aNumara, aMesaj), r.UUID, tutar);
     return true;
 }
 
@@ -136,6 +200,25 @@ QString TEBelgeGonderimi::TarihKurali(const QDateTime &aTarih, const QDate &aBug
     return QStringLiteral("7 gün öncesine kadar kesilen faturalar gönderilebilir. \r\nDaha eski tarihli fatura "
                           "göndermek istiyorsanız;\r\n\r\nProgram Ayarları -> E-Belge Parametreleri -> [Fatura Tipine "
                           "Göre Seri Numarası Takibi] alanlarını doldurmalısınız.");
+}
+
+void TEBelgeGonderimi::SilinmedenOnce(TResmiFaturaService &aServis, TResmiFatura &aFatura)
+{
+    if (aFatura.Id() <= 0 || aFatura.EBelgeGonderildi())
+        return;
+    kalmora::orm::Connection &c = aServis.ObjectManager().GetConnection();
+    const QString tablo = TEBelgeNumaraKaydi::ResmiFaturaTablosu;
+    const TEBelgeNumaraKaydi::TEntegratordekiBelge b =
+        TEBelgeNumaraKaydi::EntegratoreSor(c, tablo, aFatura.Id(), aFatura.EBelgeUUID(), aFatura.EBelgeTipi());
+    if (!b.Var)
+        return;
+    QString numara = DonenNumara(b.Numara);
+    if (numara.isEmpty())
+        numara = TEBelgeNumaraKaydi::Ayrilan(c, tablo, aFatura.Id());
+    aServis.EBelgeGonderildiKaydet(aFatura, numara, aFatura.EBelgeUUID());
+    throw Exception(QStringLiteral("Fatura entegratörde %1 numarasıyla kayıtlı; gönderildi olarak kaydedildi ve "
+                                   "silinmedi.")
+                        .arg(numara));
 }
 
 QString TEBelgeGonderimi::DonenNumara(const QString &aDonen)
@@ -197,6 +280,18 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
                 continue;
             servis.Load(s.Id);
             f = servis.Entity();
+            const QString tablo = TEBelgeNumaraKaydi::ResmiFaturaTablosu;
+            const auto kaydet = [&](const QString &aNo) { servis.EBelgeGonderildiKaydet(*f, aNo, f->EBelgeUUID()); };
+            // An earlier send that ended unanswered: the integrator is asked first.
+            if (TEBelgeNumaraKaydi::EntegratordeMi(aBaglanti, tablo, s.Id)) {
+                const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv,
+                                                        s.FisNo, TEBelgeNumaraKaydi::Ayrilan(aBaglanti, tablo, s.Id),
+                                                        false, kaydet, mesaj);
+                if (d == TEntegratorde::Kaydedildi)
+                    ++sonuc.Gonderilen;
+                if (d != TEntegratorde::Yok)
+                    continue;
+            }
             numara = EBelgeTools::FaturaNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f, s.FaturaTipi);
             if (numara.isEmpty()) {
                 mesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
@@ -209,8 +304,17 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
                 continue;
             }
             servis.UblCreate(aKlasor, numara);
+            TEBelgeNumaraKaydi::EntegratoreVerildi(aBaglanti, tablo, s.Id);
             const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, numara, f->Cari(), f->EBelgeUUID());
             if (!r.Basarili()) {
+                if (ZatenKayitliMi(r.ResultDescription)) {
+                    if (EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv, s.FisNo, numara,
+                                        true, kaydet, mesaj)
+                        == TEntegratorde::Kaydedildi)
+                        ++sonuc.Gonderilen;
+                    Sil(aKlasor, numara);
+                    continue;
+                }
                 mesaj(QStringLiteral("Error"), r.ResultDescription);
                 Sil(aKlasor, numara);
                 continue;

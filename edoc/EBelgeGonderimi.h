@@ -18,6 +18,8 @@
 #include <optional>
 
 class IEBelgeEntegratoru;
+class TResmiFatura;
+class TResmiFaturaService;
 class TProgramParametreleri;
 class TEczaneParametreleri;
 namespace kalmora::orm {
@@ -61,6 +63,13 @@ public:
     // The number the integrator gave back, when it splits into a 7-character
     // series and a 9-digit sequence; else empty (the reserved one stays).
     static QString DonenNumara(const QString &aDonen);
+
+    // Before an unsent issued invoice is deleted: when its number went to the
+    // integrator unanswered, the integrator is asked (a job on a worker
+    // thread); when it holds the invoice, the invoice is stored as sent and
+    // the delete refused. Raises (Turkish) then, and when the integrator
+    // could not tell; returns when the invoice may go.
+    static void SilinmedenOnce(TResmiFaturaService &aServis, TResmiFatura &aFatura);
 
     // The keys of the send locks (with the document's id).
     static inline const QString ResmiFaturaKilidi = QStringLiteral("RESMI_FATURA_EBELGE");

@@ -22,6 +22,12 @@ namespace {
 const QString kBaglantiYok = QStringLiteral("Web servis ile bağlantı kurulamadı!");
 const QString kBelgeNoYok = QStringLiteral("e-Finans Belge Numarası bulunamadı!");
 
+// An answer without its answer element: the call failed, and says which.
+QString bosCevap(const QString &aIslem)
+{
+    return QStringLiteral("e-Finans servisinin %1 cevabı boş geldi.").arg(aIslem);
+}
+
 const TSoapServisAdi kServisAdi{QStringLiteral("e-Finans servisi"), QStringLiteral("e-Finans servisine"),
                                 QStringLiteral("e-Finans servisinin")};
 
@@ -218,8 +224,13 @@ TCustomerInfoResultDto TeFinans::CheckCustomer(const QString &aVknTckn)
     try {
         const TXmlDugum *c = Gonder(QStringLiteral("kayitliKullaniciListeleExtendedVknTckn"),
                                     {Deger(QStringLiteral("vknTckn"), aVknTckn), QStringLiteral("<urun>EFATURA</urun>")});
-        if (!c)
+        if (!c) {
+            // Silence is not "no user": nothing is known of the number.
+            r.Result = dpError;
+            r.ResultDescription = QStringLiteral("e-Fatura mükellefiyet sorgusu yapılamadı: %1")
+                                      .arg(bosCevap(QStringLiteral("kayitliKullaniciListeleExtendedVknTckn")));
             return r;
+        }
         const QString metin = deger(c, QStringLiteral("return"));
         if (metin.isEmpty())
             return r;
@@ -295,6 +306,8 @@ TEFinansGidenBelgeDto TeFinans::GidenBelgeVeri(const QByteArray &veri, const QSt
         if (const TXmlDugum *c = Gonder(QStringLiteral("belgeGonderExt"), satirlar)) {
             r.Success = true;
             r.BelgeOid = deger(c, QStringLiteral("belgeOid"));
+        } else {
+            r.Description = bosCevap(QStringLiteral("belgeGonderExt")) + QStringLiteral(" Belge gönderilemedi.");
         }
     } catch (const ESoapDurduruldu &) {
         throw;
@@ -313,8 +326,12 @@ TEFinansGidenBelgeDto TeFinans::GidenBelgeVeri(const QByteArray &veri, const QSt
             }
             QString oncekiUuid, oncekiNo;
             const TEFinansResultBaseDto k = GidenBelgeKontrolu_BOID(r.BelgeOid, oncekiUuid, oncekiNo, isIrsaliye);
-            if (!k.Success)
+            if (!k.Success) {
+                r.Description = QStringLiteral("Belge e-Finans'ta daha önce gönderilmiş görünüyor (OID: %1), fakat "
+                                               "durumu sorgulanamadı: %2")
+                                    .arg(r.BelgeOid, k.Description);
                 return r;
+            }
             if (oncekiUuid.compare(aFisNo, Qt::CaseInsensitive) == 0) {
                 r.Success = true;
             } else {
@@ -449,9 +466,19 @@ TInvoiceResultDto TeFinans::eArsiv_FaturaOlustur(const QString &aFilePath, const
                                  QStringLiteral("<belgeFormati>UBL</belgeFormati>"),
                                  QStringLiteral("<belgeIcerigi>") + Base64Satirli(veri) + QStringLiteral("</belgeIcerigi>"),
                                  QStringLiteral("</fatura>")});
-    if (const TXmlDugum *ret = ilkAlt(c, QStringLiteral("return"))) {
+    const TXmlDugum *ret = ilkAlt(c, QStringLiteral("return"));
+    if (!ret) {
+        r.ResultDescription = bosCevap(QStringLiteral("faturaOlustur")) + QStringLiteral(" e-Arşiv faturası gönderilemedi.");
+        return r;
+    }
+    {
+        const QString kod = deger(ret, QStringLiteral("resultCode"));
         r.ResultDescription = deger(ret, QStringLiteral("resultText"));
-        if (deger(ret, QStringLiteral("resultCode")) == QLatin1String("AE00000")) {
+        if (r.ResultDescription.isEmpty() && kod != QLatin1String("AE00000"))
+            r.ResultDescription = QStringLiteral("e-Finans servisi faturaOlustur isteğini açıklama vermeden reddetti "
+                                                 "(sonuç kodu: %1).")
+                                      .arg(kod.isEmpty() ? QStringLiteral("yok") : kod);
+        if (kod == QLatin1String("AE00000")) {
             r.Result = dpSuccessful;
             for (const TXmlDugum *e : cocuklar(cocuk(ret, QStringLiteral("resultExtra")), QStringLiteral("entry"))) {
                 const QString anahtar = deger(e, QStringLiteral("key"));
@@ -471,6 +498,8 @@ TInvoiceResultDto TeFinans::eArsiv_FaturaIptal(const QString &aFisNo)
     r.Result = dpError;
     const QString girdi = jsonGirdisi({{QStringLiteral("faturaUuid"), QString()}, {QStringLiteral("faturaNo"), aFisNo}});
     const TXmlDugum *c = Gonder(QStringLiteral("faturaIptalEt"), {Deger(QStringLiteral("input"), girdi)});
+    if (!ilkAlt(c, QStringLiteral("return")))
+        r.ResultDescription = bosCevap(QStringLiteral("faturaIptalEt")) + QStringLiteral(" e-Arşiv faturası iptal edilemedi.");
     if (const TXmlDugum *ret = ilkAlt(c, QStringLiteral("return"))) {
         const QString kod = deger(ret, QStringLiteral("resultCode"));
         if (kod == QLatin1String("AE00000") || kod == QLatin1String("AE00091")) {
@@ -507,8 +536,10 @@ TInvoiceInfoResultDto TeFinans::GetIncomingInvoicesByIssueDate(int aSonBelgeNo, 
     TInvoiceInfoResultDto r;
     r.Result = dpError;
     const TXmlDugum *c = Gonder(QStringLiteral("gelenBelgeleriListeleExt"), ListeIstegi(aSonBelgeNo, aBasTar, aBitTar, true));
-    if (!c)
+    if (!c) {
+        r.ResultDescription = bosCevap(QStringLiteral("gelenBelgeleriListeleExt"));
         return r;
+    }
     r.Result = dpSuccessful;
     // The list's entries first: the fetches below replace the answer read.
     struct TGirdi {
@@ -555,6 +586,11 @@ TInvoiceInfoResultDto TeFinans::GetAvailableInvoices(int aSonBelgeNo, const QDat
 {
     TInvoiceInfoResultDto r;
     const TXmlDugum *c = Gonder(QStringLiteral("gelenBelgeleriListeleExt"), ListeIstegi(aSonBelgeNo, aBasTar, aBitTar, false));
+    if (!c) {
+        r.Result = dpError;
+        r.ResultDescription = bosCevap(QStringLiteral("gelenBelgeleriListeleExt"));
+        return r;
+    }
     for (const TXmlDugum *e : cocuklar(c, QStringLiteral("return"))) {
         TInvoiceInfoDto d;
         d.UUID = deger(e, QStringLiteral("ettn"));

@@ -293,6 +293,21 @@ void TFaturaService::Delete(TFatura *aEntity)
         return;
     }
     kalmora::orm::ObjectManager &m = Manager();
+    // A number that went to the integrator unanswered: the integrator is asked first.
+    if (const TEBelgeNumaraKaydi::TEntegratordekiBelge b = TEBelgeNumaraKaydi::EntegratoreSor(
+            m.GetConnection(), TEBelgeNumaraKaydi::FaturaTablosu, id, aEntity->EBelgeUUID(), aEntity->EBelgeTipi());
+        b.Var) {
+        const QString numara = TEBelgeNumaraKaydi::Ayrilan(m.GetConnection(), TEBelgeNumaraKaydi::FaturaTablosu, id);
+        if (aEntity == FEntity && aEntity->FisTipi() == sftAlisIadeFaturasi) {
+            EBelgeGonderildiKaydet(numara, aEntity->EBelgeUUID(), aEntity->TutarMudahaleEdilsin());
+            throw Exception(QStringLiteral("Fatura entegratörde %1 numarasıyla kayıtlı; gönderildi olarak kaydedildi ve "
+                                           "silinmedi.")
+                                .arg(numara));
+        }
+        throw Exception(QStringLiteral("Fatura entegratörde %1 numarasıyla kayıtlı; silinmedi. e-Belge Yönetimi'nden "
+                                       "gönderdiğinizde gönderildi olarak kaydedilir.")
+                            .arg(numara));
+    }
     auto tx = m.GetConnection().BeginTransaction();
     try {
         // An unsent e-document number goes back to its series.
@@ -1123,6 +1138,17 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
     FSonHata = TEFaturaService::DegerHatasi(aEFaturaDTO);
     if (!FSonHata.isEmpty())
         return 0;
+    // A file of another firm is not booked to the chosen wholesaler.
+    if (const auto *depoCari = dynamic_cast<const TCari *>(efaturaDepo.Cari())) {
+        const QString dosyadaki = aEFaturaDTO.VergiNo.trimmed(), karttaki = depoCari->VergiNosu().trimmed();
+        if (!dosyadaki.isEmpty() && !karttaki.isEmpty() && dosyadaki != karttaki) {
+            FSonHata = QStringLiteral("%1 numaralı faturayı kesen firmanın vergi numarası %2, seçilen depo \"%3\" ise %4 "
+                                      "vergi numaralı. Fatura bu depoya aktarılmadı.")
+                           .arg(aEFaturaDTO.FaturaNo, dosyadaki, depoCari->HesapUnvani().trimmed(),
+                                karttaki);
+            return 0;
+        }
+    }
     // A line without a barcode names no product: the invoice is not booked
     // (a nameless product would be made or asked for), the others go on.
     {
@@ -1509,6 +1535,13 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         h.RecYazilanMiktar = 1;
         h.Tutar = item.Tutar;
         h.KdvTutari = item.KdvTutari;
+        // An approved UBL return holds its lines as a return typed in does:
+        // the amount with VAT and the unit cost with VAT (its lines carry
+        // amounts without VAT).
+        if (d.AktarimTipi == dfatOnaylanmisIade && d.SatirlarKdvHaric) {
+            h.Tutar = Tools::RoundDecimal(item.Tutar + item.KdvTutari, 2);
+            h.Fiyat = item.Miktar > 0 ? h.Tutar / item.Miktar : 0;
+        }
         TStokHareket *satir = AddUpdateStokHareketi(h, QString(), QString(), QString(), QDateTime(),
                                                     d.AktarimTipi != dfatOnaylanmisIade, 0, false);
         const QString satirId = satir->TransientId();
@@ -1563,9 +1596,13 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     }
     OnYuklemeleriBirak();
     FisiHesapla(false);
-    fis->SetToplam(Tools::RoundDecimal(fis->Toplam(), 2));
-    if (d.Toplam != fis->Toplam())
-        fis->SetYuvarlama(Tools::RoundDecimal(d.Toplam - fis->Toplam(), 2));
+    // The document's payable (whole kuruş) is what the wholesaler is owed:
+    // the rounding takes up what the computed lines leave beside it, so the
+    // stored total and the posting are the payable itself.
+    const double hesaplanan = fis->Toplam() - fis->Yuvarlama();
+    if (d.Toplam != hesaplanan)
+        fis->SetYuvarlama(d.Toplam - hesaplanan);
+    fis->SetToplam(hesaplanan + fis->Yuvarlama());
     Adim(QStringLiteral("kaydet"));
     Save(fis);
     return fis;

@@ -782,9 +782,17 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
             return std::fabs(d);
         };
         const QString tarihMetni = ublMetin(inv, kNsCbc, QStringLiteral("IssueDate"));
-        const QDateTime tarih = TarihOku(tarihMetni, QStringLiteral("yyyy-mm-dd"));
+        QDateTime tarih = TarihOku(tarihMetni, QStringLiteral("yyyy-mm-dd"));
         if (!tarih.isValid() && !aListe)
             okunamadi(no, QStringLiteral("cbc:IssueDate"), tarihMetni);
+        // The time of issue where the document gives one (hh:mm:ss, any zone or fraction dropped).
+        if (const QString saat = ublMetin(inv, kNsCbc, QStringLiteral("IssueTime")).trimmed(); tarih.isValid() && !saat.isEmpty()) {
+            const QTime t = QTime::fromString(saat.left(8), QStringLiteral("HH:mm:ss"));
+            if (t.isValid())
+                tarih.setTime(t);
+            else if (!aListe)
+                okunamadi(no, QStringLiteral("cbc:IssueTime"), saat);
+        }
         // Amounts in another currency are booked in lira at the invoice's rate.
         double kur = 1;
         const QString para = ublMetin(inv, kNsCbc, QStringLiteral("DocumentCurrencyCode")).trimmed().toUpper();
@@ -802,23 +810,44 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         }
         const QString tip = ublMetin(inv, kNsCbc, QStringLiteral("InvoiceTypeCode")).trimmed().toUpper();
         const QString faturaTipi = tip.isEmpty() || tip == QLatin1String("IADE") ? QStringLiteral("IADE") : tip;
+        const QString aciklama = faturaTipi == QLatin1String("IADE") ? kAciklamaOnayliIade : kAciklamaInternet;
+        // Amounts in lira are stored to the kuruş.
+        const auto kurus = [](double aTutar) { return Tools::RoundDecimal(aTutar, 2); };
         // The invoice's own totals, before those of any line.
         const auto toplamlar = [&](const QString &aAd) {
             const TXmlDugum *c = ublCocuk(inv, kNsCac, aAd);
             return c ? c : ublIlkAlt(inv, kNsCac, aAd);
         };
-        const double kdv = sayi(toplamlar(QStringLiteral("TaxTotal")), QStringLiteral("TaxAmount")) * kur;
-        const double toplam = sayi(toplamlar(QStringLiteral("LegalMonetaryTotal")), QStringLiteral("PayableAmount")) * kur;
+        const double kdv = kurus(sayi(toplamlar(QStringLiteral("TaxTotal")), QStringLiteral("TaxAmount")) * kur);
+        const double toplam =
+            kurus(sayi(toplamlar(QStringLiteral("LegalMonetaryTotal")), QStringLiteral("PayableAmount")) * kur);
+        // The supplier's tax number (VKN, else TCKN): the importer checks it
+        // against the wholesaler the file is booked to.
+        QString vkn, tckn;
+        const TXmlDugum *satici = ublIlkAlt(inv, kNsCac, QStringLiteral("AccountingSupplierParty"));
+        const TXmlDugum *taraf = ublIlkAlt(satici, kNsCac, QStringLiteral("Party"));
+        for (const TXmlDugum *c : taraf ? taraf->Cocuklar() : inv->Cocuklar()) {
+            if (!taraf || !ubl(*c, kNsCac, QStringLiteral("partyidentification")))
+                continue;
+            const TXmlDugum *id = ublCocuk(c, kNsCbc, QStringLiteral("ID"));
+            if (!id)
+                continue;
+            const QString sema = id->Nitelikler().value(u"schemeID").toString().trimmed().toUpper();
+            if (sema == QLatin1String("VKN") && vkn.isEmpty())
+                vkn = id->Metin().trimmed();
+            else if (sema == QLatin1String("TCKN") && tckn.isEmpty())
+                tckn = id->Metin().trimmed();
+        }
+        const QString saticiVergiNo = vkn.isEmpty() ? tckn : vkn;
         const QByteArray xml = parcalar.Yaz(*inv);
 
         if (aListe) {
             TEFaturaListDto r;
             r.FirmaAdi = FFirmaName;
-            const TXmlDugum *satici = ublIlkAlt(inv, kNsCac, QStringLiteral("AccountingSupplierParty"));
             r.DepoAdi = ublMetin(ublIlkAlt(satici, kNsCac, QStringLiteral("PartyName")), kNsCbc, QStringLiteral("Name"));
             r.FaturaTarihi = tarih;
             r.FaturaNo = no;
-            r.Aciklama = kAciklamaOnayliIade;
+            r.Aciklama = aciklama;
             r.FatXml = xml;
             r.FaturaTipi = faturaTipi;
             r.Tipi = GetNodeValueAsInteger(inv, QStringLiteral("tip"));
@@ -834,11 +863,12 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         r.AktarimTipi = faturaTipi == QLatin1String("IADE") ? dfatOnaylanmisIade : dfatWebServisten;
         r.SatirlarKdvHaric = true;
         r.TevkifatTutari =
-            sayi(toplamlar(QStringLiteral("WithholdingTaxTotal")), QStringLiteral("TaxAmount")) * kur;
+            kurus(sayi(toplamlar(QStringLiteral("WithholdingTaxTotal")), QStringLiteral("TaxAmount")) * kur);
         r.FirmaAdi = FFirmaName;
+        r.VergiNo = saticiVergiNo;
         r.FaturaTarihi = tarih;
         r.FaturaNo = no;
-        r.Aciklama = kAciklamaOnayliIade;
+        r.Aciklama = aciklama;
         r.FatXml = xml;
         r.FaturaTipi = faturaTipi;
         r.KDVTutar = kdv;
@@ -859,9 +889,13 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
             const TXmlDugum *alt =
                 ublIlkAlt(ublIlkAlt(l, kNsCac, QStringLiteral("TaxTotal")), kNsCac, QStringLiteral("TaxSubtotal"));
             s.KdvOrani = sayi(alt, QStringLiteral("Percent"));
-            s.KdvTutari = sayi(alt, QStringLiteral("TaxAmount")) * kur;
+            s.KdvTutari = kurus(sayi(alt, QStringLiteral("TaxAmount")) * kur);
+            // A unit price in lira keeps its digits; one converted from another
+            // currency is rounded like every converted amount.
             s.EtiketFiyati = sayi(ublIlkAlt(l, kNsCac, QStringLiteral("Price")), QStringLiteral("PriceAmount")) * kur;
-            s.Tutar = sayi(l, QStringLiteral("LineExtensionAmount")) * kur;
+            if (kur != 1)
+                s.EtiketFiyati = kurus(s.EtiketFiyati);
+            s.Tutar = kurus(sayi(l, QStringLiteral("LineExtensionAmount")) * kur);
             TEFaturaItemNoteDto not_;
             notuOku(ublMetin(l, kNsCbc, QStringLiteral("Note")), not_);
             const auto notSayi = [&](const QString &aMetin, const QString &aAnahtar) {
@@ -876,8 +910,10 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
                                               : sayi(l, QStringLiteral("InvoicedQuantity"));
             s.MalFazlasi = notSayi(not_.SG_MFA, QStringLiteral("SG_MFA"));
             s.EczaciKarOrani = notSayi(not_.ECZKAR, QStringLiteral("ECZKAR"));
-            s.IskontoTutar[0] = notSayi(not_.ISKYAZ, QStringLiteral("ISKYAZ")) * kur;
+            s.IskontoTutar[0] = kurus(notSayi(not_.ISKYAZ, QStringLiteral("ISKYAZ")) * kur);
             s.DepocuFiyati = notSayi(not_.DPCFYT, QStringLiteral("DPCFYT")) * kur;
+            if (kur != 1)
+                s.DepocuFiyati = kurus(s.DepocuFiyati);
             if (not_.ISKYAZ.isEmpty()) {
                 // A standard line discount.
                 for (const TXmlDugum *c : l->Cocuklar()) {
@@ -887,7 +923,7 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
                         == QLatin1String("true"))
                         continue;
                     s.Iskonto[0] = sayi(c, QStringLiteral("MultiplierFactorNumeric")) * 100;
-                    s.IskontoTutar[0] = sayi(c, QStringLiteral("Amount")) * kur;
+                    s.IskontoTutar[0] = kurus(sayi(c, QStringLiteral("Amount")) * kur);
                     break;
                 }
             }
@@ -898,7 +934,7 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         // whose figures disagree is refused whole.
         if (const TXmlDugum *mt = toplamlar(QStringLiteral("LegalMonetaryTotal"));
             mt && ublCocuk(mt, kNsCbc, QStringLiteral("LineExtensionAmount"))) {
-            const double beyan = sayi(mt, QStringLiteral("LineExtensionAmount")) * kur;
+            const double beyan = kurus(sayi(mt, QStringLiteral("LineExtensionAmount")) * kur);
             double satirToplami = 0;
             for (const TEFaturaIlacItemDto &s : std::as_const(r.IlacItems))
                 satirToplami += s.Tutar;

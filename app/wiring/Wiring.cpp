@@ -277,6 +277,14 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // download's own connection).
     m_registrations << EFaturaMukellefi::Sorgu.Install(&mukellefSorgusu);
     m_registrations << EFaturaMukellefi::SorguHesabi.Install(&sorguHesabiylaSorgula);
+    // Whether the integrator holds a document whose send ended unanswered,
+    // asked before its number is freed (the caller runs it on a worker).
+    m_registrations << TEBelgeNumaraKaydi::EntegratorSorgusu.Install([](const QString &aUUID, TEBelgeTipi aTip) {
+        const std::unique_ptr<IEBelgeEntegratoru> e = EntegratorOlustur(entegratorAyarlari());
+        if (!e)
+            throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş; belgenin entegratördeki durumu sorulamadı."));
+        return e->GidenBelgeBul(aUUID, aTip == ebtEArsiv || aTip == ebtEArsivInternet);
+    });
     // Digital Planet's list of all registered users for "Cari Kartları Kontrol Et".
     m_registrations << EFaturaKullaniciListesi::Indirici.Install([](const QString &aDosya) {
         const TEntegratorAyarlari ayar = entegratorAyarlari();

@@ -23,6 +23,12 @@ GO
 -- The next number of a series: the highest sequence of its prefix and kind.
 CREATE INDEX IF NOT EXISTS IDX_EBELGE_NUMARA_SIRA ON EBELGE_NUMARA (ON_EK, EBELGE_TIPI, SIRA)
 GO
+-- Set just before the document goes to the integrator and kept until it is
+-- stored as sent: a send that ended without a definite answer (a kill, a
+-- lost answer) may have left the document at the integrator, so its number
+-- is neither given again nor freed before the integrator is asked.
+ALTER TABLE EBELGE_NUMARA ADD COLUMN IF NOT EXISTS ENTEGRATORDE boolean NOT NULL DEFAULT false
+GO
 
 -- Issued invoices: a party's invoices by date (day total, institution list),
 -- the lists by kind, the to-send and sent lists, the status reports by UUID,

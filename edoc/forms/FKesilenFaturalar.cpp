@@ -1,4 +1,5 @@
 #include "edoc/forms/FKesilenFaturalar.h"
+#include "edoc/EBelgeGonderimi.h"
 #include "stock/forms/PencereAraclari.h"
 
 #include "common/ApplicationExceptions.h"
@@ -432,6 +433,8 @@ void TFKesilenFaturalar::btnDeleteClick()
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("GIB'e gönderilen faturalar silinemez"));
         return;
     }
+    // Before anything goes (the Cetas record too): the integrator may hold it.
+    TEBelgeGonderimi::SilinmedenOnce(*FService, *f);
     if (f->CetasFaturaId() > 0) {
         if (!SilCetas(f)) {
             LoadBrowseList(true);

@@ -1,4 +1,5 @@
 #include "edoc/forms/FResmiFatura.h"
+#include "edoc/EBelgeGonderimi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
@@ -622,6 +623,7 @@ void TFResmiFatura::btnDeleteClick()
                                    QStringLiteral("[") + no + QStringLiteral("] Numaralı Fatura Silinecektir! Onaylıyormusunuz?"),
                                    mbNo))
         return;
+    TEBelgeGonderimi::SilinmedenOnce(*FService, *f);
     FService->Delete(f);
     NewEntity();
 }

@@ -1,4 +1,5 @@
 #include "edoc/forms/FResmiFaturaSec.h"
+#include "edoc/EBelgeGonderimi.h"
 
 #include "common/ToolsDialogs.h"
 #include "data/ResmiFatura.h"
@@ -142,6 +143,7 @@ void TFResmiFaturaSec::btnDeleteClick()
                                    QStringLiteral("[") + numara + QStringLiteral("] Numaralı Fatura Silinecektir! Onaylıyormusunuz?"),
                                    mbNo))
         return;
+    TEBelgeGonderimi::SilinmedenOnce(*FService, *fatura);
     FService->Delete(fatura);
     LoadBrowseList(true);
 }

@@ -150,6 +150,113 @@ private slots:
         QVERIFY(gonder.contains("<ReceiverPostboxName>urn:mail:defaultpk@x.com</ReceiverPostboxName>"));
     }
 
+    void sendAnswers_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("icerik");
+        QTest::addColumn<bool>("gitti");
+        QTest::addColumn<QString>("metin");
+        for (const QString islem : {QStringLiteral("SendUBLInvoice"), QStringLiteral("SendEArchiveData")}) {
+            const QByteArray ad = islem.toLatin1();
+            QTest::newRow((ad + ", empty result").constData())
+                << islem << QString() << false << QStringLiteral("Servise Gönderilemedi: Digital Planet servisinin %1 cevabı boş").arg(islem);
+            QTest::newRow((ad + ", Warning naming nothing").constData())
+                << islem
+                << QStringLiteral("<Invoices><InvoiceStateResult><UUID></UUID><InvoiceId></InvoiceId></InvoiceStateResult>"
+                                  "</Invoices><ServiceResult>Warning</ServiceResult>")
+                << false << QStringLiteral("beklenmeyen bir sonuç bildirdi (Warning)");
+            QTest::newRow((ad + ", no state, nothing named").constData())
+                << islem << QStringLiteral("<ServiceResultDescription>?</ServiceResultDescription>") << false
+                << QStringLiteral("(sonuç yok)");
+            QTest::newRow((ad + ", Error without any text").constData())
+                << islem << QStringLiteral("<ServiceResult>Error</ServiceResult>") << false
+                << QStringLiteral("%1 isteğini açıklama vermeden reddetti").arg(islem);
+            QTest::newRow((ad + ", Warning naming the document").constData())
+                << islem
+                << QStringLiteral("<Invoices><InvoiceStateResult><UUID>%1</UUID><InvoiceId>DPA2026000000009</InvoiceId>"
+                                  "</InvoiceStateResult></Invoices><ServiceResult>Warning</ServiceResult>")
+                       .arg(kUuid)
+                << true << QStringLiteral("Başarılı");
+            QTest::newRow((ad + ", Successful").constData())
+                << islem
+                << QStringLiteral("<Invoices><InvoiceStateResult><UUID>%1</UUID><InvoiceId>DPA2026000000009</InvoiceId>"
+                                  "</InvoiceStateResult></Invoices><ServiceResult>Successful</ServiceResult>")
+                       .arg(kUuid)
+                << true << QStringLiteral("Başarılı");
+        }
+    }
+    // Sent only when the service says "Successful" or names the document;
+    // anything else fails with a text that names the call.
+    void sendAnswers()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QString, icerik);
+        QFETCH(bool, gitti);
+        QFETCH(QString, metin);
+        giris();
+        sunucu().setSoapAnswer(kYol, kNs + islem, cevap(islem, icerik));
+        const QString yol = faturaDosyasi();
+        const TInvoiceResultDto r = onWorkerThread([&] {
+            TDigitalPlanetService s(ayar());
+            return islem == QLatin1String("SendEArchiveData") ? s.SendEArchiveData(yol)
+                                                               : s.SendEFaturaData(yol, QStringLiteral("urn:mail:pk@x.com"), kUuid);
+        });
+        QCOMPARE(r.Basarili(), gitti);
+        QVERIFY2(r.ResultDescription.contains(metin), qPrintable(r.ResultDescription));
+        if (gitti)
+            QCOMPARE(r.FaturaNo, QStringLiteral("DPA2026000000009"));
+        else
+            QVERIFY(r.UUID.isEmpty() && r.FaturaNo.isEmpty());
+    }
+
+    void emptyOtherAnswers_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("icerik");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("login, no result element") << "GetFormsAuthenticationTicket" << "-"
+                                                  << "GetFormsAuthenticationTicket cevabı boş";
+        QTest::newRow("user check, empty result") << "CheckCustomerTaxId" << "" << "CheckCustomerTaxId cevabı boş";
+        QTest::newRow("state, empty result") << "CheckInvoiceState" << "" << "CheckInvoiceState cevabı boş";
+        QTest::newRow("list, empty result") << "GetAvailableInvoices" << "" << "GetAvailableInvoices cevabı boş";
+        QTest::newRow("cancel, Warning") << "CancelEArchiveInvoice" << "<ServiceResult>Warning</ServiceResult>"
+                                         << "CancelEArchiveInvoice cevabı beklenmeyen bir sonuç bildirdi (Warning)";
+    }
+    // An empty answer is no wrong password and no "not a registered user".
+    void emptyOtherAnswers()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QString, icerik);
+        QFETCH(QString, metin);
+        if (islem == QLatin1String("GetFormsAuthenticationTicket")) {
+            CannedServer::Answer a = cevap(islem, QString());
+            a.body.replace("<GetFormsAuthenticationTicketResult></GetFormsAuthenticationTicketResult>", "");
+            sunucu().setSoapAnswer(kYol, kNs + islem, a);
+        } else {
+            giris();
+            sunucu().setSoapAnswer(kYol, kNs + islem, cevap(islem, icerik));
+        }
+        QString mesaj;
+        try {
+            mesaj = onWorkerThread([&] {
+                TDigitalPlanetService s(ayar());
+                if (islem == QLatin1String("CheckCustomerTaxId"))
+                    return s.CheckCustomer(QStringLiteral("1234567890")).ResultDescription;
+                if (islem == QLatin1String("CheckInvoiceState"))
+                    return s.CheckInvoiceState(kUuid).ResultDescription;
+                if (islem == QLatin1String("CancelEArchiveInvoice"))
+                    return s.CancelEArchiveData(QStringLiteral("DPA2026000000009")).ResultDescription;
+                const TInvoiceInfoResultDto r = s.GetAvailableInvoices();
+                return r.Basarili() ? QString() : r.ResultDescription;
+            });
+        } catch (const Exception &e) {
+            mesaj = e.Message();
+        }
+        QVERIFY2(mesaj.contains(metin), qPrintable(mesaj));
+        QVERIFY(!mesaj.contains(QStringLiteral("Login bilgileri hatalıdır")));
+        QVERIFY(!mesaj.contains(QStringLiteral("Mükellefi Değildir")));
+    }
+
     // An empty ticket is a refused login: the message names the firm and the
     // user, never the password; nothing else is called.
     void emptyTicket()

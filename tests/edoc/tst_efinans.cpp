@@ -479,6 +479,57 @@ private slots:
             QVERIFY(!r.ResultDescription.contains(QStringLiteral("Mükellefi Değildir")));
     }
 
+    void emptyAnswers_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("govde");
+        QTest::addColumn<QString>("metin");
+        const QString bosZarf = QStringLiteral("<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body/></S:Envelope>");
+        QTest::newRow("send, empty body") << "belgeGonderExt" << bosZarf << "belgeGonderExt cevabı boş";
+        QTest::newRow("e-archive, empty body") << "faturaOlustur" << bosZarf << "faturaOlustur cevabı boş";
+        QTest::newRow("e-archive, answer without return")
+            << "faturaOlustur"
+            << "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><ns2:faturaOlusturResponse "
+               "xmlns:ns2=\"http://service.earsiv.uut.cs.com.tr/\"/></S:Body></S:Envelope>"
+            << "faturaOlustur cevabı boş";
+        QTest::newRow("e-archive, other code without text")
+            << "faturaOlustur"
+            << "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><ns2:faturaOlusturResponse "
+               "xmlns:ns2=\"http://service.earsiv.uut.cs.com.tr/\"><return><resultCode>AE00012</resultCode></return>"
+               "</ns2:faturaOlusturResponse></S:Body></S:Envelope>"
+            << "açıklama vermeden reddetti (sonuç kodu: AE00012)";
+        QTest::newRow("e-archive cancel, empty body") << "faturaIptalEt" << bosZarf << "faturaIptalEt cevabı boş";
+        QTest::newRow("user check, empty body") << "kayitliKullaniciListeleExtendedVknTckn" << bosZarf
+                                                << "kayitliKullaniciListeleExtendedVknTckn cevabı boş";
+        QTest::newRow("incoming list, empty body") << "gelenBelgeleriListeleExt" << bosZarf
+                                                   << "gelenBelgeleriListeleExt cevabı boş";
+    }
+    // A well-formed answer that holds nothing is a failure with a text naming
+    // the call: never a bare error, never a send, never "not a registered user".
+    void emptyAnswers()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QString, govde);
+        QFETCH(QString, metin);
+        FStandin->sabit.insert(islem, soap(govde.toUtf8()));
+        const QString yol = faturaDosyasi("<Invoice/>");
+        const TServiceResultBaseDto r = onWorkerThread([&]() -> TServiceResultBaseDto {
+            if (islem == QLatin1String("belgeGonderExt"))
+                return TeFinans(ctEFatura, ayar()).SendEFaturaData(QStringLiteral("fatura.xml"), yol, kEttn);
+            if (islem == QLatin1String("faturaOlustur"))
+                return TeFinans(ctEArsiv, ayar(kEArsivYol)).eArsiv_FaturaOlustur(yol, kEttn);
+            if (islem == QLatin1String("faturaIptalEt"))
+                return TeFinans(ctEArsiv, ayar(kEArsivYol)).eArsiv_FaturaIptal(QStringLiteral("EAR2026000000007"));
+            if (islem == QLatin1String("gelenBelgeleriListeleExt"))
+                return TeFinans(ctEFatura, ayar()).GetAvailableInvoices(0, {}, {});
+            return TeFinans(ctEFatura, ayar()).CheckCustomer(QStringLiteral("1234567890"));
+        });
+        QCOMPARE(r.Result, dpError);
+        QVERIFY2(r.ResultDescription.contains(metin), qPrintable(r.ResultDescription));
+        QVERIFY(!r.ResultDescription.contains(QStringLiteral("Mükellefi Değildir")));
+        QCOMPARE(FStandin->sayi(islem), 1);
+    }
+
     // The e-archive creation: JSON values escaped, the numbers from the answer.
     void eArchiveCreateAndCancel()
     {

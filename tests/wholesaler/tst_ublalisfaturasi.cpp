@@ -14,6 +14,8 @@
 #include "data/EFaturaDepo.h"
 #include "wholesaler/EFaturaParser.h"
 
+#include <QTemporaryDir>
+
 using namespace invoicefx;
 
 namespace {
@@ -174,7 +176,109 @@ private Q_SLOTS:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT TEVKIFAT_TUTARI FROM FATURA WHERE STOK_FIS_ID = ?"), {id}), 40.0);
     }
 
-    // A return keeps the wholesaler's approved figures and is no purchase.
+    void describedByItsType_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("aciklama");
+        QTest::newRow("commercial") << "ticari.xml" << "İNTERNETTEN AKTARILMIŞ FATURA";
+        QTest::newRow("basic") << "temel.xml" << "İNTERNETTEN AKTARILMIŞ FATURA";
+        QTest::newRow("exemption") << "istisna.xml" << "İNTERNETTEN AKTARILMIŞ FATURA";
+        QTest::newRow("return") << "iade.xml" << "İNTERNETTEN AKTARILMIŞ ONAYLANMIŞ İADE FATURASI";
+    }
+    // The description follows the document's type, in the list and in the
+    // record; the supplier's tax number and the time of issue are read.
+    void describedByItsType()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QString, aciklama);
+        const TEFaturaDto r = oku(ad);
+        QCOMPARE(r.Aciklama, aciklama);
+        QCOMPARE(r.VergiNo, QStringLiteral("1111111111"));
+        QCOMPARE(r.FaturaTarihi.time(), QTime(9, 30));
+        auto p = TEFaturaParserFactory::Get(cedSelcukEcza);
+        p->LoadAndParseIadeUblListXml(dosya(ad), {}, {});
+        const QList<TEFaturaListDto> liste = p->GetEFaturaListAll();
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(liste.at(0).Aciklama, aciklama);
+    }
+
+    void anotherFirmsFile_data()
+    {
+        QTest::addColumn<QString>("kartVkn");
+        QTest::addColumn<bool>("aktarilir");
+        QTest::newRow("the wholesaler's own") << "1111111111" << true;
+        QTest::newRow("another firm's") << "9999999999" << false;
+    }
+    // A file booked to a wholesaler whose tax number is not the supplier's
+    // is refused with both numbers named, and nothing is written.
+    void anotherFirmsFile()
+    {
+        QFETCH(QString, kartVkn);
+        QFETCH(bool, aktarilir);
+        TCari *baska = d.Depo(QStringLiteral("BAŞKA DEPO %1").arg(kartVkn));
+        d.Exec(QStringLiteral("UPDATE CARI SET VERGI_NOSU = ? WHERE CARI_ID = ?"), {kartVkn, baska->Id()});
+        d.manager->Refresh(baska);
+        TEFaturaDto r = oku(QStringLiteral("temel.xml"));
+        r.FaturaNo = QStringLiteral("KDT2026%1").arg(kartVkn.left(9));
+        const QString once = durum();
+        TFaturaService s(*d.manager);
+        TEFaturaDepo efDepo(baska);
+        QString uyari;
+        QStringList miad;
+        TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+        QCOMPARE(f != nullptr, aktarilir);
+        if (!aktarilir) {
+            QVERIFY2(s.SonHata().contains(QStringLiteral("1111111111")) && s.SonHata().contains(kartVkn)
+                         && s.SonHata().contains(r.FaturaNo),
+                     qPrintable(s.SonHata()));
+            QCOMPARE(durum(), once);
+        }
+    }
+
+    // A foreign-currency invoice at a rate of four decimals: the document's
+    // amounts in lira are whole kuruş, and so are the stored total and the
+    // wholesaler's balance.
+    void foreignCurrencyStoresKurus()
+    {
+        QFile kaynak(dosya(QStringLiteral("doviz.xml")));
+        QVERIFY(kaynak.open(QIODevice::ReadOnly));
+        QByteArray xml = kaynak.readAll();
+        QVERIFY(xml.contains("<cbc:CalculationRate>32.5</cbc:CalculationRate>"));
+        xml.replace("<cbc:CalculationRate>32.5</cbc:CalculationRate>", "<cbc:CalculationRate>32.4567</cbc:CalculationRate>");
+        xml.replace("KDT2026000000005", "KDT2026000000077");
+        QTemporaryDir klasor;
+        QFile yeni(klasor.filePath(QStringLiteral("doviz4.xml")));
+        QVERIFY(yeni.open(QIODevice::WriteOnly));
+        yeni.write(xml);
+        yeni.close();
+        auto p = TEFaturaParserFactory::Get(cedSelcukEcza);
+        p->LoadAndParseIadeUblXml(yeni.fileName(), cedSelcukEcza, {});
+        QCOMPARE(p->GetEFaturaAll().size(), 1);
+        const TEFaturaDto r = p->GetEFaturaAll().at(0);
+        // 60 USD, 10 of them VAT, at 32.4567.
+        QCOMPARE(r.Toplam, 1947.40);
+        QCOMPARE(r.KDVTutar, 324.57);
+        TFaturaService s(*d.manager);
+        TEFaturaDepo efDepo(depo);
+        QString uyari;
+        QStringList miad;
+        TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        const int id = f->Id();
+        const auto kurusMu = [&](const QString &aSql) {
+            const QString v = d.Value(QStringLiteral("SELECT string_agg(x::text, ',') FROM (%1) t(x) "
+                                                     "WHERE round(x::numeric, 2) <> x::numeric").arg(aSql), {id, id})
+                                  .toString();
+            QVERIFY2(v.isEmpty(), qPrintable(aSql + QStringLiteral(": ") + v));
+        };
+        kurusMu(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1 UNION ALL SELECT ALACAK FROM CKBHAREKET "
+                               "WHERE STOK_FIS_ID = $2"));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ALACAK FROM CKBHAREKET WHERE STOK_FIS_ID = ?"), {id}), 1947.40);
+    }
+
+    // A return keeps the wholesaler's approved figures and is no purchase;
+    // its line holds the amount and the unit cost with VAT, as a return
+    // typed in does.
     void returnIsApproved()
     {
         const double once = sonAlis(kIlacA);
@@ -189,6 +293,16 @@ private Q_SLOTS:
         QVERIFY2(f, qPrintable(s.SonHata()));
         QCOMPARE(f->FisTipi(), sftAlisIadeFaturasi);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {f->Id()}), 176.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT round(h.FIYAT::numeric, 2) || '|' || round(h.TUTAR::numeric, 2) || '|' || "
+                                        "round(h.KDV_TUTARI::numeric, 2) || '|' || h.MIKTAR FROM STOK_HAREKET h "
+                                        "WHERE h.STOK_FIS_ID = ?"),
+                         {f->Id()})
+                     .toString(),
+                 QStringLiteral("88.00|176.00|16.00|2"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT ACIKLAMA || '|' || to_char(TARIH, 'HH24:MI') FROM STOK_FIS WHERE ID = ?"),
+                         {f->Id()})
+                     .toString(),
+                 QStringLiteral("İNTERNETTEN AKTARILMIŞ ONAYLANMIŞ İADE FATURASI|09:30"));
         QCOMPARE(sonAlis(kIlacA), once);
     }
 
