@@ -1049,14 +1049,15 @@ private Q_SLOTS:
                                         {id})
                                     .toDouble();
             const QString yazi = QStringLiteral("YAZI İLE:") + Tools::NumberToWord(t.Odenecek, 2, false);
-            if (!r.Success || Tools::Kurus(saklanan) != Tools::Kurus(t.Odenecek) ||
+            const QStringList satirlar = ublkarsilastirma::SatirTutarsizliklari(b);
+            if (!r.Success || !satirlar.isEmpty() || Tools::Kurus(saklanan) != Tools::Kurus(t.Odenecek) ||
                 Tools::Kurus(cari) != (kind < 2 ? 0 : Tools::Kurus(saklanan)) || b.Notlar.value(0) != yazi) {
                 tutmayan << QStringLiteral("%1: payable %2, stored %3, ledger %4, words \"%5\" %6")
                                 .arg(satir)
                                 .arg(t.Odenecek, 0, 'f', 2)
                                 .arg(saklanan, 0, 'g', 12)
                                 .arg(cari, 0, 'g', 12)
-                                .arg(b.Notlar.value(0), r.Messages.simplified());
+                                .arg(b.Notlar.value(0), r.Messages.simplified() + satirlar.join(u' '));
                 continue;
             }
             try {

@@ -308,7 +308,8 @@ private Q_SLOTS:
                                    .arg(700000000 + i, 9, 10, QLatin1Char('0'));
             const TUblBelge b = s.UblBelgesi(no);
             const TUblToplamlar t = UblYazici::Toplamlar(b);
-            const QStringList red = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, t);
+            const QStringList red =
+                UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, t) + ublkarsilastirma::SatirTutarsizliklari(b);
             const double toplam = d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {id});
             const double cari = d.Sayi(QStringLiteral("SELECT sum(TUTAR) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
                                        {id, int(Tools::StokFisTipiToCKBTipi(tip))});
