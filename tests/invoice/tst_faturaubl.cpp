@@ -290,7 +290,7 @@ private Q_SLOTS:
                 } else if (!perakende && g.bounded(2) == 0) {
                     h.Iskonto(1) = double(g.bounded(1, 2000)) / 100;
                     h.Iskonto(2) = g.bounded(2) ? double(g.bounded(1, 1000)) / 100 : 0;
-                    iskonto = QStringLiteral(" -%%1 -%%2").arg(h.Iskonto(1)).arg(h.Iskonto(2));
+                    iskonto = QStringLiteral(" -%1% -%2%").arg(h.Iskonto(1)).arg(h.Iskonto(2));
                 }
                 satirlar << QStringLiteral("%1x%2@%3 kar %4%5").arg(miktar).arg(fiyat).arg(oran).arg(h.EczaciKari).arg(iskonto);
                 s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
@@ -316,12 +316,10 @@ private Q_SLOTS:
             const QString yazi = QStringLiteral("YAZI İLE:") + Tools::NumberToWord(t.Odenecek, 2, false);
             if (!red.isEmpty() || Tools::Kurus(toplam) != Tools::Kurus(t.Odenecek) || toplam != Tools::Kurusa(toplam) ||
                 Tools::Kurus(cari) != Tools::Kurus(toplam) || b.Notlar.value(0) != yazi) {
+                // One multi-argument arg(): the row's own text is not scanned for markers.
                 tutmayan << QStringLiteral("%1: payable %2, stored %3, ledger %4, words \"%5\" %6")
-                                .arg(satir)
-                                .arg(t.Odenecek, 0, 'f', 2)
-                                .arg(toplam, 0, 'g', 12)
-                                .arg(cari, 0, 'g', 12)
-                                .arg(b.Notlar.value(0), red.join(QLatin1Char(' ')));
+                                .arg(satir, QString::number(t.Odenecek, 'f', 2), QString::number(toplam, 'g', 15),
+                                     QString::number(cari, 'g', 15), b.Notlar.value(0), red.join(QLatin1Char(' ')));
                 continue;
             }
             try {
