@@ -251,6 +251,9 @@ private Q_SLOTS:
             hasta = HastaKarti(QStringLiteral("H-RASTGELE"));
         } else {
             depo = d.Depo(QStringLiteral("RASTGELE DEPO A.Ş."));
+            // Free goods then carry VAT: lines whose VAT is more than their gross holds.
+            depo->SetMalFazlasiKDVAlinsin(true);
+            d.manager->Flush(depo);
             d.Exec("UPDATE CARI SET VERGI_NOSU = '9876543211', VERGI_DAIRESI = 'Yenimahalle', SEHIR_ID = 990101, "
                    "ILCE_ID = 990102 WHERE CARI_ID = ?",
                    {depo->Id()});
@@ -287,6 +290,9 @@ private Q_SLOTS:
                     // Retail discounts are typed as an amount of the line.
                     h.IskontoTutar(1) = double(g.bounded(1, int(fiyat * miktar * 30) + 2)) / 100;
                     iskonto = QStringLiteral(" -%1").arg(h.IskontoTutar(1));
+                } else if (!perakende && g.bounded(4) == 0) {
+                    h.MalFazlasi = 1 + g.bounded(2);
+                    iskonto = QStringLiteral(" +%1 free").arg(h.MalFazlasi);
                 } else if (!perakende && g.bounded(2) == 0) {
                     h.Iskonto(1) = double(g.bounded(1, 2000)) / 100;
                     h.Iskonto(2) = g.bounded(2) ? double(g.bounded(1, 1000)) / 100 : 0;
