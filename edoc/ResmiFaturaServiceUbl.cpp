@@ -236,20 +236,12 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAl
             s.Miktar = h->Miktar();
             s.Not = QStringLiteral("MIK:") + UblYazici::Sayi(h->Miktar()) + QStringLiteral("!#");
             s.KdvOrani = oran;
-            s.BirimFiyat = s.Miktar != 0 ? haricBrut / s.Miktar : 0;
             s.MatrahVerildi = true;
             s.Matrah = h->KdvsizTutar();
             s.KdvVerildi = true;
             s.KdvTutar = h->KdvTutar();
-            // The line's discounts as one allowance: what the base lost, at
-            // the invoice's rates (the second on what the first left).
-            const double indirim = Round2(haricBrut - h->KdvsizTutar());
-            if (indirim > 0) {
-                const double kalan = (1 - std::clamp(f.IskontoOrani1(), 0.0, 100.0) / 100) *
-                                     (1 - std::clamp(f.IskontoOrani2(), 0.0, 100.0) / 100);
-                s.Indirimler << TUblIndirim{indirim, haricBrut, QStringLiteral("İskonto"),
-                                            Tools::RoundDecimal((1 - kalan) * 100, 4)};
-            }
+            // The invoice's two discount rates, the second on what the first left.
+            UblTaraflar::Indirimler(s, haricBrut, {f.IskontoOrani1(), f.IskontoOrani2()});
             b.Satirlar << s;
         }
         b.Odenecek = dahil ? f.NetTutar() : f.NetTutar() + f.KDVTutar();

@@ -71,20 +71,16 @@ TUblSatir SatisSatiri(const TStokHareket &h, bool aPerakende)
     s.MatrahVerildi = true;
     s.Matrah = a.Matrah;
     // The line's discounts, each on what the ones before left (retail: all
-    // fifteen), as one allowance of their joint rate.
+    // fifteen), from the gross without VAT they leave the base.
+    QList<double> oranlar;
     double kalanPay = 1;
-    for (int n = 1; n <= (aPerakende ? 15 : 10); ++n)
-        if (const double r = IskontoOrani(h, n); r > 0 && r < 100)
+    for (int n = 1; n <= (aPerakende ? 15 : 10); ++n) {
+        const double r = IskontoOrani(h, n);
+        oranlar << r;
+        if (r > 0 && r < 100)
             kalanPay *= 1 - r / 100;
-    double brut = s.Matrah;
-    if (kalanPay < 1 && kalanPay > 0) {
-        brut = Round2(s.Matrah / kalanPay);
-        if (const double tutar = Round2(brut - s.Matrah); tutar > 0)
-            s.Indirimler << TUblIndirim{tutar, brut, QStringLiteral("İskonto"), Tools::RoundDecimal((1 - kalanPay) * 100, 4)};
-        else
-            brut = s.Matrah;
     }
-    s.BirimFiyat = s.Miktar != 0 ? brut / s.Miktar : 0;
+    UblTaraflar::Indirimler(s, kalanPay > 0 && kalanPay < 1 ? Round2(s.Matrah / kalanPay) : s.Matrah, oranlar);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "edoc/ubl/UblTaraflar.h"
 
+#include "common/ToolsKurus.h"
 #include "common/ToolsText.h"
 #include "data/AppManager.h"
 #include "data/EArsivImzaParametreleri.h"
@@ -108,6 +109,30 @@ TUblTaraf KamuTarafi(const TUblAliciDto &a)
     t.Ad = a.PartyName;
     t.Adres = {{}, a.CitySubdivisionName, a.CityName, {}};
     return t;
+}
+
+void Indirimler(TUblSatir &s, double aBrut, const QList<double> &aOranlar)
+{
+    s.Indirimler.clear();
+    QList<int> siralar;
+    QList<double> oranlar;
+    for (int k = 0; k < aOranlar.size(); ++k)
+        if (aOranlar[k] > 0 && aOranlar[k] < 100) {
+            siralar << k + 1;
+            oranlar << aOranlar[k];
+        }
+    double brut = s.Matrah;
+    if (!oranlar.isEmpty() && aBrut > s.Matrah) {
+        const QList<double> tutarlar = Tools::ArdisikIndirimler(aBrut, oranlar);
+        brut = Tools::KurusToplam(QList<double>{s.Matrah} + tutarlar);
+        double taban = brut;
+        for (int k = 0; k < oranlar.size(); ++k) {
+            if (tutarlar[k] > 0)
+                s.Indirimler << TUblIndirim{tutarlar[k], taban, QStringLiteral("İskonto %1").arg(siralar[k]), oranlar[k]};
+            taban = Tools::KurusToplam({taban, -tutarlar[k]});
+        }
+    }
+    s.BirimFiyat = s.Miktar != 0 ? brut / s.Miktar : 0;
 }
 
 void EArsivGonderimi(TUblBelge &b, const TProgramParametreleri &p, bool aEArsiv, bool aElektronik)

@@ -26,6 +26,12 @@ TUblTaraf Alici(const TUblAliciDto &a);
 // cac:BuyerCustomerParty of a public receiver.
 TUblTaraf KamuTarafi(const TUblAliciDto &a);
 
+// A line's discounts from its gross without VAT: one allowance per rate
+// given (written as rate ÷ 100), each rounded once on what the ones before
+// left; the price is what the line's base and its allowances come to, so
+// that quantity × price − allowances is the base to the kuruş.
+void Indirimler(TUblSatir &s, double aBrut, const QList<double> &aOranlar);
+
 // The sending way: the eFinans note or Digital Planet's reference and signature.
 void EArsivGonderimi(TUblBelge &b, const TProgramParametreleri &p, bool aEArsiv, bool aElektronik);
 

@@ -955,7 +955,7 @@ private Q_SLOTS:
                     l << QStringLiteral("%1x%2@%3").arg(g.bounded(4) == 0 ? 1.5 : double(1 + g.bounded(5)))
                              .arg(tutar(1000))
                              .arg(oranlar[g.bounded(4)]);
-                tanim = QStringLiteral("%1 %2 -%%3 -%%4")
+                tanim = QStringLiteral("%1 %2 -%3% -%4%")
                             .arg(f.KdvDurumu() == kdvDahil ? QStringLiteral("dahil") : QStringLiteral("hariç"),
                                  l.join(u';'))
                             .arg(f.IskontoOrani1())
@@ -1050,14 +1050,14 @@ private Q_SLOTS:
                                         {id})
                                     .toDouble();
             const QString yazi = QStringLiteral("YAZI İLE:") + Tools::NumberToWord(t.Odenecek, 2, false);
-            if (!r.Success || Tools::Kurus(saklanan) != Tools::Kurus(t.Odenecek) ||
+            const QStringList satirlar = ublkarsilastirma::SatirTutarsizliklari(b);
+            if (!r.Success || !satirlar.isEmpty() || Tools::Kurus(saklanan) != Tools::Kurus(t.Odenecek) ||
                 Tools::Kurus(cari) != (kind < 2 ? 0 : Tools::Kurus(saklanan)) || b.Notlar.value(0) != yazi) {
+                // One multi-argument arg(): the row's own text is not scanned for markers.
                 tutmayan << QStringLiteral("%1: payable %2, stored %3, ledger %4, words \"%5\" %6")
-                                .arg(satir)
-                                .arg(t.Odenecek, 0, 'f', 2)
-                                .arg(saklanan, 0, 'g', 12)
-                                .arg(cari, 0, 'g', 12)
-                                .arg(b.Notlar.value(0), r.Messages.simplified());
+                                .arg(satir, QString::number(t.Odenecek, 'f', 2), QString::number(saklanan, 'g', 15),
+                                     QString::number(cari, 'g', 15), b.Notlar.value(0),
+                                     r.Messages.simplified() + satirlar.join(u' '));
                 continue;
             }
             try {

@@ -6,6 +6,8 @@
 // does not touch the documents' meaning; and every written document can be
 // run through the schema and GİB's schematron (tests/data/ubl-tr/validate.sh).
 
+#include "edoc/ubl/UblYazici.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,8 @@
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+
+#include <cmath>
 
 namespace ublkarsilastirma {
 
@@ -84,6 +88,32 @@ inline QString Dogrula(const QStringList &aDosyalar, const QString &aBetik, cons
     }
     const QString out = QString::fromUtf8(p.readAll());
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : out;
+}
+
+// What does not add up inside the record's lines: quantity × price less
+// the allowances is the line's base to the kuruş, and every allowance
+// states its rate. Empty when every line holds.
+inline QStringList SatirTutarsizliklari(const TUblBelge &aBelge)
+{
+    QStringList r;
+    const TUblToplamlar t = UblYazici::Toplamlar(aBelge);
+    for (int i = 0; i < aBelge.Satirlar.size(); ++i) {
+        const TUblSatir &s = aBelge.Satirlar[i];
+        double kalan = s.Miktar * s.BirimFiyat;
+        for (const TUblIndirim &d : s.Indirimler) {
+            kalan -= d.Tutar;
+            if (!(d.Oran > 0) || d.Tutar <= 0)
+                r << QStringLiteral("line %1: allowance %2 of rate %3").arg(i + 1).arg(d.Tutar).arg(d.Oran);
+        }
+        if (std::llround(kalan * 100) != std::llround(t.SatirMatrahlari[i] * 100))
+            r << QStringLiteral("line %1: %2 x %3 less allowances is %4, the base %5")
+                     .arg(i + 1)
+                     .arg(s.Miktar)
+                     .arg(s.BirimFiyat, 0, 'g', 12)
+                     .arg(kalan, 0, 'f', 4)
+                     .arg(t.SatirMatrahlari[i], 0, 'f', 2);
+    }
+    return r;
 }
 
 } // namespace ublkarsilastirma

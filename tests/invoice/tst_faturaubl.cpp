@@ -252,6 +252,9 @@ private Q_SLOTS:
             hasta = HastaKarti(QStringLiteral("H-RASTGELE"));
         } else {
             depo = d.Depo(QStringLiteral("RASTGELE DEPO A.Ş."));
+            // Free goods then carry VAT: lines whose VAT is more than their gross holds.
+            depo->SetMalFazlasiKDVAlinsin(true);
+            d.manager->Flush(depo);
             d.Exec("UPDATE CARI SET VERGI_NOSU = '9876543211', VERGI_DAIRESI = 'Yenimahalle', SEHIR_ID = 990101, "
                    "ILCE_ID = 990102 WHERE CARI_ID = ?",
                    {depo->Id()});
@@ -288,10 +291,13 @@ private Q_SLOTS:
                     // Retail discounts are typed as an amount of the line.
                     h.IskontoTutar(1) = double(g.bounded(1, int(fiyat * miktar * 30) + 2)) / 100;
                     iskonto = QStringLiteral(" -%1").arg(h.IskontoTutar(1));
+                } else if (!perakende && g.bounded(4) == 0) {
+                    h.MalFazlasi = 1 + g.bounded(2);
+                    iskonto = QStringLiteral(" +%1 free").arg(h.MalFazlasi);
                 } else if (!perakende && g.bounded(2) == 0) {
                     h.Iskonto(1) = double(g.bounded(1, 2000)) / 100;
                     h.Iskonto(2) = g.bounded(2) ? double(g.bounded(1, 1000)) / 100 : 0;
-                    iskonto = QStringLiteral(" -%%1 -%%2").arg(h.Iskonto(1)).arg(h.Iskonto(2));
+                    iskonto = QStringLiteral(" -%1% -%2%").arg(h.Iskonto(1)).arg(h.Iskonto(2));
                 }
                 satirlar << QStringLiteral("%1x%2@%3 kar %4%5").arg(miktar).arg(fiyat).arg(oran).arg(h.EczaciKari).arg(iskonto);
                 s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
@@ -309,19 +315,18 @@ private Q_SLOTS:
                                    .arg(700000000 + i, 9, 10, QLatin1Char('0'));
             const TUblBelge b = s.UblBelgesi(no);
             const TUblToplamlar t = UblYazici::Toplamlar(b);
-            const QStringList red = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, t);
+            const QStringList red =
+                UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, t) + ublkarsilastirma::SatirTutarsizliklari(b);
             const double toplam = d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {id});
             const double cari = d.Sayi(QStringLiteral("SELECT sum(TUTAR) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
                                        {id, int(Tools::StokFisTipiToCKBTipi(tip))});
             const QString yazi = QStringLiteral("YAZI İLE:") + Tools::NumberToWord(t.Odenecek, 2, false);
             if (!red.isEmpty() || Tools::Kurus(toplam) != Tools::Kurus(t.Odenecek) || toplam != Tools::Kurusa(toplam) ||
                 Tools::Kurus(cari) != Tools::Kurus(toplam) || b.Notlar.value(0) != yazi) {
+                // One multi-argument arg(): the row's own text is not scanned for markers.
                 tutmayan << QStringLiteral("%1: payable %2, stored %3, ledger %4, words \"%5\" %6")
-                                .arg(satir)
-                                .arg(t.Odenecek, 0, 'f', 2)
-                                .arg(toplam, 0, 'g', 12)
-                                .arg(cari, 0, 'g', 12)
-                                .arg(b.Notlar.value(0), red.join(QLatin1Char(' ')));
+                                .arg(satir, QString::number(t.Odenecek, 'f', 2), QString::number(toplam, 'g', 15),
+                                     QString::number(cari, 'g', 15), b.Notlar.value(0), red.join(QLatin1Char(' ')));
                 continue;
             }
             try {
