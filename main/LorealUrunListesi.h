@@ -11,6 +11,7 @@
 #include "common/Hook.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>

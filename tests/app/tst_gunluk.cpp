@@ -934,6 +934,26 @@ private slots:
     // it went; Esc closes the window.
     void backup()
     {
+        // Without "Yedek alabilsin" the assistant has no "Yedek İşlemleri",
+        // and the backup window, however it is reached, takes none.
+        QVERIFY(!m_main->MenuItem(QStringLiteral("miYedekIslemleri"))->isVisible());
+        {
+            TFYedekIslemleri kapali;
+            TDialogAnswers refused;
+            refused.expect(QStringLiteral("Uyarı"), QStringLiteral("Yedek alma ve geri yükleme yetkiniz yok!"));
+            refused.expect(QStringLiteral("Uyarı"), QStringLiteral("Yedek alma ve geri yükleme yetkiniz yok!"));
+            kapali.show();
+            const int satirlar = kapali.Grid->rowCount();
+            QTest::mouseClick(kapali.btnYedekAl, Qt::LeftButton);
+            QTest::mouseClick(kapali.btnDosyadanYukle, Qt::LeftButton);
+            QVERIFY(refused.waitAllAnswered());
+            kapali.FillList();
+            QCOMPARE(kapali.Grid->rowCount(), satirlar);
+        }
+        // The pharmacist ticked it on her card: read again at her next login.
+        dbValue(QStringLiteral("UPDATE KULLANICI SET BACKUP_DB = 'T' WHERE upper(KOD) = upper('asistan') RETURNING ID"));
+        TAppManager::GetInstance().AktifKullanici()->SetBackupDB(true);
+        m_main->ApplyMenuRules();
         QString yedek;
         int before = -1, after = -1;
         QPointer<TFYedekIslemleri> pencere;
