@@ -140,6 +140,7 @@ public:
         const QVariantList eski = aRow < FRows.size() ? FRows.at(aRow) : QVariantList();
         return TMemoryRowSource::Post(aRow, FForm.SatirKaydet(eski, aValues));
     }
+    void CheckDelete(int) override { FForm.SatirSilYetkisi(); }
     void Delete(int aRow) override
     {
         FForm.SatirSil(FRows.value(aRow).value(fTransientId).toString());
@@ -820,13 +821,18 @@ QVariantList TFRecete::SatirKaydet(const QVariantList &aEski, const QVariantList
     return aYeni;
 }
 
+void TFRecete::SatirSilYetkisi() const
+{
+    FSatis->YetkiKontrol(yatSil);
+}
+
 void TFRecete::SatirSil(const QString &aTransientId)
 {
     const TRecete *r = receteService->Entity();
     if (r->SgkRecetesi() || r->CetasGonderildi())
         throw EAbort();
     YazdirilmisSoru();
-    FSatis->YetkiKontrol(yatSil);
+    SatirSilYetkisi();
     try {
         receteService->RefreshStokFisHareket();
         receteService->DeleteStokHareketiByTransientId(aTransientId);

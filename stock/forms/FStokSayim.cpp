@@ -665,11 +665,11 @@ void TFStokSayim::btnDeleteClick()
             FSatirlar->Cancel();
         return;
     }
+    Yetki(yatSil); // no question before a refusal
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                    QStringLiteral("Üzerinde bulunduğunuz kayıt silinecektir!\r\rDevam etmek istiyor musunuz?"),
                                    mbNo))
         return;
-    Yetki(yatSil);
     FService->Load(id);
     if (TStokSayim *s = FService->Entity())
         FService->Delete(s);
@@ -678,10 +678,10 @@ void TFStokSayim::btnDeleteClick()
 
 void TFStokSayim::btnTumunuSilClick()
 {
+    Yetki(yatSil);
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                    QStringLiteral("Tüm Satırlar Silinecek!\r\n\r\nDevam etmek istiyor musunuz?"), mbNo))
         return;
-    Yetki(yatSil);
     FService->TumunuSil();
     FUygulananlar.clear();
     YeniServis();
