@@ -584,6 +584,10 @@ void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani a
             k = aOdeme.Odenecek;
         else if (perakende)
             c = aOdeme.Odenecek;
+    } else if (v == 0 && aDegisen == TOdemeAlani::KrediKarti) {
+        // A card part typed: the cash pays the rest (never below 0), so the
+        // two together stay the amount due.
+        c = std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - k, 2));
     }
     aOdeme.Veresiye = perakende ? 0 : std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - (c + k), 2));
 }

@@ -244,6 +244,12 @@ private slots:
                                              << QList<double>{0, 100, 0, 100};
         QTest::newRow("cash typed stays") << false << 2 << 0.0 << 80.0 << 0.0 << 0.0
                                           << QList<double>{80, 0, 0, 100};
+        QTest::newRow("card typed: cash pays the rest") << false << 3 << 0.0 << 100.0 << 30.0 << 0.0
+                                                        << QList<double>{70, 30, 0, 100};
+        QTest::newRow("card above the due: no cash") << false << 3 << 0.0 << 100.0 << 120.0 << 0.0
+                                                     << QList<double>{0, 120, 0, 100};
+        QTest::newRow("patient, card typed: cash pays the rest") << true << 3 << 0.0 << 100.0 << 45.5 << 0.0
+                                                                 << QList<double>{54.5, 45.5, 0, 100};
         QTest::newRow("patient: rest on account") << true << 2 << 0.0 << 30.0 << 20.0 << 0.0
                                                   << QList<double>{30, 20, 50, 100};
         QTest::newRow("patient on account") << true << 1 << 0.0 << 0.0 << 0.0 << 100.0

@@ -113,8 +113,8 @@ void tst_PerakendeSatis::registered()
     QVERIFY(OkcTools::GetOkcXmlPath().startsWith(Tools::GetProgramDataPath()));
 }
 
-// Three products by scanner keys, cash 40 and card 25, F2: printed on the
-// register, and the movements of a printed sale stay.
+// Three products by scanner keys, card 25 (the cash becomes 40), F2:
+// printed on the register, and the movements of a printed sale stay.
 void tst_PerakendeSatis::sellsThreeProductsAndPrints()
 {
     auto form = Ac();
@@ -134,6 +134,9 @@ void tst_PerakendeSatis::sellsThreeProductsAndPrints()
     QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), 65.0);
     // Not printed yet: nothing has left the stock.
     QCOMPARE(Sayi(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {m_aspirin}), 5.0);
+    // The card part typed alone: the cash pays the rest, nothing is paid twice.
+    Yaz(Alan(*form, "cedKrediKartiylaTahsilatTutari"), QStringLiteral("25"));
+    QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), 40.0);
 
     Yaz(Alan(*form, "cedNakitTahsilatTutari"), QStringLiteral("40"));
     Yaz(Alan(*form, "cedKrediKartiylaTahsilatTutari"), QStringLiteral("25"));
