@@ -635,8 +635,21 @@ void TFStokSayim::StoklariSayimaGoreKaydet(int aHaricStokId)
         MasterGrid()->setCurrentIndex(FSatirlar->index(kalan, fSayimMiktar));
         SerileriYukle();
     }
+    // The whole count's application says what it changed; the instant one
+    // is seen in the rows it leaves.
+    if (aHaricStokId <= 0)
+        Tools::MessageDialog(QStringLiteral("Bilgi"), UygulamaMetni(sonuc));
     if (!sonuc.HataliSeriler.isEmpty())
         DosyaYaz(QStringLiteral("HataliSeriler"), sonuc.HataliSeriler, QStringLiteral("Hatalı seriler [%1] dosyasına kayıt edildi!"));
+}
+
+QString TFStokSayim::UygulamaMetni(const TSayimUygulamaSonucu &aSonuc)
+{
+    if (aSonuc.UygulananSayim <= 0)
+        return QStringLiteral("Stoklara işlenecek sayım yok.");
+    return QStringLiteral("%1 ürünün sayımı stoklara işlendi (%2 stok hareketi yazıldı).")
+        .arg(aSonuc.UygulananSayim)
+        .arg(aSonuc.SatirSayisi);
 }
 
 void TFStokSayim::DosyaYaz(const QString &aAd, const QStringList &aSatirlar, const QString &aMesaj)
