@@ -103,6 +103,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void purchaseTypedInWithCarriedDiscount();
+    void tabFromQuantityReachesThePrice();
     void scannedPacksKeepTheirBarcode_data();
     void scannedPacksKeepTheirBarcode();
     void partyCheckOnAccountChange_data();
