@@ -329,7 +329,8 @@ void TFRepoForm::HandleFormKey(int &aKey)
         if (PrepareActiveGrid(focused, true) && FActiveGrid->DataSource()) {
             if (FActiveGrid->DataSource()->IsEditing()) {
                 aKey = 0;
-                FActiveGrid->DataSource()->Post();
+                // A refused row is told and stays in edit; nothing leaves the key's handler.
+                FActiveGrid->DataSource()->PostShown();
             }
         } else {
             CommitActiveEdit(focused);
