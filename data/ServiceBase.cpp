@@ -1,6 +1,7 @@
 #include "data/ServiceBase.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/FormParametreHatasi.h"
 #include "common/ToolsText.h"
 #include "data/ValidationAttributes.h"
 #include "data/VeritabaniHatasi.h"
@@ -197,6 +198,10 @@ QString VeritabaniHataMesaji(const Error &aHata)
 
 QString HataMesaji(const std::exception &aHata)
 {
+    if (const auto *e = dynamic_cast<const EFormParametreHatasi *>(&aHata)) {
+        qWarning().noquote() << "Pencere parametresi:" << e->Message();
+        return QStringLiteral("Pencere açılamadı: programın bir hatası. Lütfen destek ekibine bildiriniz.");
+    }
     if (const auto *e = dynamic_cast<const Exception *>(&aHata))
         return e->Message();
     if (const auto *e = dynamic_cast<const Error *>(&aHata))

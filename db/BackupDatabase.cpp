@@ -52,6 +52,14 @@ const QString TDatabaseBackup::BackupQuestion =
 const QString TDatabaseBackup::RestoreQuestion =
     QStringLiteral("Güncel datanız korunarak yedek dosyası yüklenecektir. Devam etmek istiyor musunuz?");
 
+void TDatabaseBackup::CheckUserMayBackup()
+{
+    const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
+    if (!k || k->BackupDB() || (k->Rol() && k->isSuperKullanici()))
+        return;
+    throw EYetkiYok(QStringLiteral("Yedek alma ve geri yükleme yetkiniz yok!"));
+}
+
 QString TDatabaseBackup::ActiveUserCode()
 {
     const TKullanici *user = TAppManager::GetInstance().AktifKullanici();

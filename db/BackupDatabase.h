@@ -76,6 +76,10 @@ public:
                               const TPgArchive::TProgress &progress = {});
     // The active user's code: the set name of a backup taken now.
     static QString ActiveUserCode();
+    // A backup or restore the user starts needs the user's "Yedek alabilsin"
+    // (a user of a top role may always); before any login (the start-up's
+    // restore) there is no user to ask. Raises EYetkiYok.
+    static void CheckUserMayBackup();
 
     // --- after a restore (called on the program's thread) ------------------------------
     // The schema upgrade lives in a layer above; it registers the routine

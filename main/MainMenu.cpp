@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace {
 
 using TParams = QList<QPair<QString, QVariant>>;
@@ -159,7 +161,9 @@ QList<TMainMenuItem> buildItems()
         B("miKesilenFaturalar", "Kesilen Faturalar", S).browse("TFKesilenFaturalar").code("satışlar.kesilenfaturalar"),
         B("btnSahisFaturasi", "Satış / Şahıs Faturası", S).doc("TFResmiFatura"),
         B("btnFaturaYazdir", "Fatura Yazdır", S).card("TFFaturaYazdir").noOwner(),
-        B("btnEBelgeYonetimi", "e-Belge Yönetimi", S).card("TFEBelgeYonetimi").closeAfterSave().code("satışlar.ebelgeyönetimi"),
+        // A window of lists and batch actions, no record to save: it opens as the
+        // main window's child without the card launcher's parameters.
+        B("btnEBelgeYonetimi", "e-Belge Yönetimi", S).exec("TFEBelgeYonetimi").code("satışlar.ebelgeyönetimi"),
         B("miBorcIlacGirisi", "Borç İlaç Girişi", S).doc("TFBorcIlac").one().code("satışlar.borçilaçtakibi", true),
         B("miMedulaReceteGirisi", "Medula Reçete Girişi", S).cmd("Medula").needs("TFSGKAktarim"),
         B("miOzelSigortaAktarimi", "Özel Sigorta Aktarımı", S).input("TFOzelSigortaAktarimi"),
@@ -407,12 +411,34 @@ QHash<QString, TMenuItemState> States(const TMenuContext &aContext)
             s.Visible = aContext.HasViewRight && aContext.HasViewRight(item.SectionCode, item.Dated);
         if (item.Name == QLatin1String("btnEBelgeYonetimi"))
             s.Visible = s.Visible && aContext.EBelgeUsed;
+        if (s.Visible && (item.GuardSuperUser || !item.GuardCode.isEmpty()))
+            s.Visible = MayRun(item, aContext.SuperUser, aContext.HasRight);
+        if (item.Name == QLatin1String("miYedekIslemleri"))
+            s.Visible = s.Visible && aContext.MayBackup;
         if (!aContext.SchemaValid)
             s.Enabled = kSchemaItems.contains(item.Name);
         if (item.Name == QLatin1String("miYedekIslemleri"))
             s.Enabled = s.Enabled && aContext.LocalDrive;
         states.insert(item.Name, s);
     }
+    // A menu none of whose items the user may see is hidden too (the inner
+    // menus first, so an outer one sees their result).
+    const QList<TMainMenuItem> &items = Items();
+    std::function<bool(const QString &)> anyShown = [&](const QString &aMenu) {
+        bool shown = false;
+        for (const TMainMenuItem &child : items) {
+            if (child.Parent != aMenu)
+                continue;
+            if (child.Kind == TMenuItemKind::Submenu && states[child.Name].Visible && !anyShown(child.Name))
+                states[child.Name].Visible = false;
+            shown = shown || states[child.Name].Visible;
+        }
+        return shown;
+    };
+    for (const TMainMenuItem &item : items)
+        if (item.Kind == TMenuItemKind::Submenu && item.Parent.isEmpty() && states[item.Name].Visible
+            && !anyShown(item.Name))
+            states[item.Name].Visible = false;
     return states;
 }
 

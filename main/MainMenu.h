@@ -83,6 +83,12 @@ struct TMenuContext {
     bool LocalDrive = true;
     // The view right of a section; aDated: with today's date.
     std::function<bool(const QString &aSectionCode, bool aDated)> HasViewRight;
+    // The user of a top role, and the rights of the items a guard stands
+    // before: an item the user may not run is not shown.
+    bool SuperUser = true;
+    std::function<bool(const QString &aSectionCode, TYetkiAksiyonTipi aAction)> HasRight;
+    // The user's "Yedek alabilsin".
+    bool MayBackup = true;
 };
 
 struct TMenuItemState {

@@ -22,6 +22,7 @@
 #include "data/YetkiManager.h"
 #include "prescription/CariKartSorgu.h"
 #include "retail/OkcTools.h"
+#include "stock/StokFiyatGecmisi.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
 
@@ -407,7 +408,8 @@ void TPerakendeSatisService::SatirDegistir(const QString &aTransientId, const TS
         if (stok && stok->StokTipi() != stIlacDisi) {
             brut = aEski.BrutFiyat; // a drug's price is the card's
         } else if (const QString soru = BrutFiyatSorusu(stok, brut);
-                   !soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Fiyat Uyarısı"), soru, mbNo)) {
+                   !soru.isEmpty() && TStokFiyatGecmisi::SatisFiyatiDegistirebilir()
+                   && Tools::ConfirmationDialog(QStringLiteral("Fiyat Uyarısı"), soru, mbNo)) {
             KartFiyatiniGuncelle(stok, brut);
         }
         indirimli = brut;
@@ -415,7 +417,8 @@ void TPerakendeSatisService::SatirDegistir(const QString &aTransientId, const TS
     } else if (aYeni.IndirimliFiyat != aEski.IndirimliFiyat) {
         if (indirimli > brut) {
             if (const QString soru = IndirimliFiyatSorusu(stok, indirimli, brut);
-                !soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
+                !soru.isEmpty() && TStokFiyatGecmisi::SatisFiyatiDegistirebilir()
+                && Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
                 KartFiyatiniGuncelle(stok, indirimli);
             brut = indirimli;
         }
@@ -536,6 +539,8 @@ void TPerakendeSatisService::KartFiyatiniGuncelle(TStok *aStok, double aFiyat)
 {
     if (!aStok)
         return;
+    if (!TStokFiyatGecmisi::SatisFiyatiDegistirebilir())
+        throw EDuzeltYetkisiYok(ExceptionMessages::DuzeltYetkisiYok);
     StokService().AddUpdateFiyat(aStok, sfytSatis, QDateTime(QDate::currentDate(), QTime(0, 0)),
                                  Tools::RoundDecimal(aFiyat, 2));
 }
@@ -579,6 +584,10 @@ void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani a
             k = aOdeme.Odenecek;
         else if (perakende)
             c = aOdeme.Odenecek;
+    } else if (v == 0 && aDegisen == TOdemeAlani::KrediKarti) {
+        // A card part typed: the cash pays the rest (never below 0), so the
+        // two together stay the amount due.
+        c = std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - k, 2));
     }
     aOdeme.Veresiye = perakende ? 0 : std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - (c + k), 2));
 }

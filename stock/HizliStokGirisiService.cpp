@@ -11,6 +11,7 @@
 #include "data/StokHareket.h"
 #include "data/YetkiManager.h"
 #include "stock/StokFisService.h"
+#include "stock/StokFiyatGecmisi.h"
 #include "stock/StokService.h"
 
 #include <QLocale>
@@ -367,6 +368,8 @@ std::optional<double> THizliStokGirisiService::FarkliKartFiyati(int aStokId, dou
 void THizliStokGirisiService::KartFiyatiniKaydet(int aStokId, double aFiyat, const QDateTime &aTarih)
 {
     YetkiKontrol(yatDuzelt, aTarih);
+    if (!TStokFiyatGecmisi::SatisFiyatiDegistirebilir())
+        throw EDuzeltYetkisiYok(ExceptionMessages::DuzeltYetkisiYok);
     TStok *stok = TStokFisServiceCore::FindStokById(aStokId);
     if (!stok)
         throw Exception(QStringLiteral("Ürün bulunamadı!"));

@@ -27,6 +27,7 @@
 #include "stock/StokBakiyeOzeti.h"
 #include "stock/StokFisFastWriter.h"
 #include "stock/StokFisHesaplama.h"
+#include "stock/StokFiyatGecmisi.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokHareketService.h"
 #include "stock/StokService.h"
@@ -627,6 +628,7 @@ void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, const QList<TStokH
             u.KarDegisti = true;
         }
     };
+    const bool satisFiyatiYetkisi = !FuncOfFarkliFiyatOnay || TStokFiyatGecmisi::SatisFiyatiDegistirebilir();
     for (TStokHareket *h : std::as_const(degisenler)) {
         auto it = urunler.find(h->Stok()->Id());
         if (it == urunler.end())
@@ -645,6 +647,9 @@ void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, const QList<TStokH
         if (satis <= 0)
             continue;
         if (FuncOfFarkliFiyatOnay && u.Satis.Var && u.Satis.Fiyat != satis) {
+            // The card's price stays for a user without the price right: no question to answer.
+            if (!satisFiyatiYetkisi)
+                continue;
             const int cevap = FuncOfFarkliFiyatOnay(h->Stok(), u.Satis.Fiyat, satis);
             if (cevap != mrYes && cevap != mrYesToAll)
                 continue;

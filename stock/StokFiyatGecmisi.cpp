@@ -8,6 +8,7 @@
 #include "data/Stok.h"
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
+#include "data/YetkiManager.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
@@ -56,6 +57,15 @@ void TStokFiyatGecmisi::SatisFiyatiKaydet(TStok *aStok, const TStokFiyatDto &aSa
     } catch (...) {
         t->Rollback();
         throw;
+    }
+}
+
+bool TStokFiyatGecmisi::SatisFiyatiDegistirebilir()
+{
+    try {
+        return TYetkiManager::GetInstance().GetAktifKullaniciYetkisi(yatDuzelt, FiyatBolumu());
+    } catch (const Exception &) {
+        return false;
     }
 }
 

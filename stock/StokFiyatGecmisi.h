@@ -23,6 +23,13 @@ public:
     void SatisFiyatiKaydet(TStok *aStok, const TStokFiyatDto &aSatir);
     void SatisFiyatiSil(TStok *aStok, int aFiyatId);
 
+    // The section whose right guards a product's sale prices.
+    static QString FiyatBolumu() { return QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"); }
+    // Whether the active user may change a sale price that is set: a
+    // document's price question is asked only then, and its Yes writes only
+    // then (no rights loaded counts as none).
+    static bool SatisFiyatiDegistirebilir();
+
     // The earlier program's purchases of the product (delivery notes of the
     // migrated data, FBDatasindan, no document to open) and then its incoming
     // purchase-invoice lines in the period (whole days), of aCari or of every

@@ -152,6 +152,9 @@ void TDevExpressGridProperties::DeleteAction()
     const int row = GridView->currentIndex().row();
     if (!Deleting || !m || row < 0)
         return;
+    // A row the user may not delete is refused before any question.
+    if (!(m->State() == TDataSetState::dsInsert && row == m->EditRow()) && !m->MayDeleteShown(row))
+        return;
     const bool confirmed = !GridView->DeletingConfirmation() ||
                            Tools::Interaction().Ask(QStringLiteral("Onay"), QStringLiteral("Kayıt silinsin mi?"),
                                                     {mbOK, mbCancel}, {}, mbOK) == mrOk;
@@ -303,7 +306,8 @@ bool TDevExpressGridProperties::KeyDown(QKeyEvent *aEvent)
     if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
     if (key == Qt::Key_Delete) {
-        if (GridView->Deleting() && m->rowCount() > 0 &&
+        const int focused = GridView->currentIndex().isValid() ? GridView->currentIndex().row() : -1;
+        if (GridView->Deleting() && m->rowCount() > 0 && (focused < 0 || m->MayDeleteShown(focused)) &&
             Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Kayıt Silinecektir! Onaylıyormusunuz?"),
                                       mbNo)) {
             QList<int> rows;

@@ -1,6 +1,7 @@
 #include "ui/FRepoForm.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/FormParametreHatasi.h"
 #include "ui/FormResult.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -83,7 +84,7 @@ void WriteProperty(QObject *aForm, const QString &aName, const QVariant &aValue)
     const QMetaObject *meta = aForm->metaObject();
     const int index = FindProperty(meta, aName);
     if (index < 0)
-        throw Exception(aName + QStringLiteral(" Property Name Not Found! Check It Should Be Published Poperty!"));
+        throw EFormParametreHatasi(aName + QStringLiteral(" Property Name Not Found! Check It Should Be Published Poperty!"));
     const QMetaProperty property = meta->property(index);
     if (!property.isWritable() || !property.write(aForm, aValue))
         throw Exception(QStringLiteral("\"%1\" özelliğine \"%2\" değeri yazılamadı.")
@@ -114,7 +115,7 @@ void TFRepoForm::SetFormParameters(QObject *aForm, const QVariantList &aPropName
     if (aPropNamesAndValues.isEmpty())
         return;
     if (aPropNamesAndValues.size() % 2 != 0)
-        throw Exception(QStringLiteral("Every Property Should Have Name and Value!"));
+        throw EFormParametreHatasi(QStringLiteral("Every Property Should Have Name and Value!"));
     for (qsizetype i = 0; i < aPropNamesAndValues.size(); i += 2)
         WriteProperty(aForm, aPropNamesAndValues.at(i).toString(), aPropNamesAndValues.at(i + 1));
 }
@@ -328,7 +329,8 @@ void TFRepoForm::HandleFormKey(int &aKey)
         if (PrepareActiveGrid(focused, true) && FActiveGrid->DataSource()) {
             if (FActiveGrid->DataSource()->IsEditing()) {
                 aKey = 0;
-                FActiveGrid->DataSource()->Post();
+                // A refused row is told and stays in edit; nothing leaves the key's handler.
+                FActiveGrid->DataSource()->PostShown();
             }
         } else {
             CommitActiveEdit(focused);

@@ -274,6 +274,18 @@ bool TGridModel::DeleteShown(int aRow)
     }
 }
 
+bool TGridModel::MayDeleteShown(int aRow)
+{
+    try {
+        if (FSource && aRow >= 0 && aRow < rowCount())
+            FSource->CheckDelete(aRow);
+        return true;
+    } catch (...) {
+        ShowHandlerException();
+        return false;
+    }
+}
+
 void TGridModel::Cancel()
 {
     const int row = FEditRow;

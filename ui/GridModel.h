@@ -121,6 +121,8 @@ public:
     // what the source raises is shown and the row stays as it was.
     bool PostShown();
     bool DeleteShown(int aRow);
+    // The source's CheckDelete; what it raises is shown, then false.
+    bool MayDeleteShown(int aRow);
     // A click on a check-box cell: anything but the checked value becomes
     // checked, the checked value unchecked; the column's OnValueChanged runs.
     void ToggleCheck(int aRow, int aColumn);

@@ -50,6 +50,9 @@ public:
     // Writes the posted values of aRow; returns the row as it now stands.
     virtual QVariantList Post(int aRow, const QVariantList &aValues) { Q_UNUSED(aRow); return aValues; }
     virtual void Delete(int aRow) { Q_UNUSED(aRow); }
+    // Raises when aRow may not go (a missing right): asked before the user
+    // is asked to confirm the delete.
+    virtual void CheckDelete(int aRow) { Q_UNUSED(aRow); }
     // The rows were put in a new order by the model: aOldRows[i] is the
     // former index of the row now at i.
     virtual void Reorder(const QList<int> &aOldRows) { Q_UNUSED(aOldRows); }

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
+#include "db/BackupDatabase.h"
 #include "db/PgArchive.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/connection/DBConnection.h"
@@ -91,6 +92,8 @@ void TFYedekIslemleri::FillList()
 
 void TFYedekIslemleri::YedekAl()
 {
+    if (!MayBackup())
+        return;
     const TConnectionConfiguration *s = Settings();
     if (!s)
         return;
@@ -105,6 +108,8 @@ void TFYedekIslemleri::YedekAl()
 
 void TFYedekIslemleri::GeriYukle()
 {
+    if (!MayBackup())
+        return;
     const QList<QTableWidgetItem *> selected = Grid->selectedItems();
     if (selected.isEmpty())
         return;
@@ -117,6 +122,8 @@ void TFYedekIslemleri::GeriYukle()
 
 void TFYedekIslemleri::DosyadanYukle()
 {
+    if (!MayBackup())
+        return;
     QFileDialog dialog(this, QStringLiteral("Dosyadan Yükle"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -125,6 +132,17 @@ void TFYedekIslemleri::DosyadanYukle()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     RestoreFile(dialog.selectedFiles().first());
+}
+
+bool TFYedekIslemleri::MayBackup()
+{
+    try {
+        TDatabaseBackup::CheckUserMayBackup();
+        return true;
+    } catch (const Exception &e) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), e.Message());
+        return false;
+    }
 }
 
 void TFYedekIslemleri::RestoreFile(const QString &fileName)

@@ -17,6 +17,8 @@ public:
 
     // True when the window closed after a successful restore.
     static bool Execute();
+    // The user's backup right, told when missing.
+    static bool MayBackup();
 
     void FillList();
     void YedekAl();

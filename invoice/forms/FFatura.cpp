@@ -217,10 +217,14 @@ public:
                 FRows[aRow] = Satir(*d);
         return FRows[aRow];
     }
+    void CheckDelete(int) override
+    {
+        TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, F.yetkiBolumKodu(), F.dedTarih->EditValue().toDateTime());
+    }
     void Delete(int aRow) override
     {
         const QString transientId = FRows.value(aRow).value(fTransientId).toString();
-        TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, F.yetkiBolumKodu(), F.dedTarih->EditValue().toDateTime());
+        CheckDelete(aRow);
         if (!transientId.isEmpty()) {
             try {
                 F.faturaService().DeleteStokHareketiByTransientId(transientId);

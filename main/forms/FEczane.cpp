@@ -72,6 +72,20 @@ TFEczane::TFEczane(QWidget *aOwner)
         if (QAction *a = Button(QString::fromLatin1(hidden)))
             a->setVisible(false);
     BuildPages();
+    // Addresses and the e-mail are used as typed (a service address in
+    // capitals no longer works): the keyboard filter leaves a line with the
+    // address hint alone; names stay in capitals.
+    for (const char *adres :
+         {"edtEMail", "edtWeb", "edtItsBaseUrl", "edtItsLoginUrl", "edtDogrulama", "edtAlis", "edtAlisIade", "edtSatis",
+          "edtSatisIade", "edtDevir", "edtDevirIptal", "edtDeaktivasyon", "edtDeaktivasyonIptal", "edtSGKOnay",
+          "edtGunlukSeri", "edtMedulaWeb1", "edtMedulaWeb2", "edtUrunSorgulama", "edtBaseUrl", "edtAlmaBildirim",
+          "edtAlmaBildirimEssizKimlik", "edtTuketiciyeVermeBildirim", "edtTuketiciyeVermeBildirimEssizKimlik",
+          "edtTuketiciyeVermeIptalBildirim", "edtTuketicidenIadeAlmaBildirim", "edtTuketicidenIadeAlmaBildirimEssizKimlik",
+          "edtTuketicidenIadeAlmaIptalBildirim", "edtVermeBildirim", "edtVermeBildirimEssizKimlik", "edtVermeIptalBildirim",
+          "edtStokYapilabilirUrunSorgula", "edtStokBildirimi", "edtAlmaBekleyenUrunSorgulama", "edtAskidakiUrunSorgulama",
+          "edtTekilUrunSorgula", "edtAlmakIstemiyorum"})
+        if (QLineEdit *e = Edit(this, QString::fromLatin1(adres)))
+            e->setInputMethodHints(e->inputMethodHints() | Qt::ImhUrlCharactersOnly);
 }
 
 // The model goes before the service whose object manager owns its cards.

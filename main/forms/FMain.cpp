@@ -402,6 +402,14 @@ void TFMain::ApplyMenuRules()
     c.HasViewRight = [](const QString &aCode, bool aDated) {
         return hasRight(aCode, yatGoruntule, aDated ? QDateTime::currentDateTime() : QDateTime());
     };
+    const TKullanici *k = aktifKullanici();
+    c.SuperUser = k && k->Rol() && k->isSuperKullanici();
+    c.HasRight = [](const QString &aCode, TYetkiAksiyonTipi aAction) { return hasRight(aCode, aAction); };
+    try {
+        TDatabaseBackup::CheckUserMayBackup();
+    } catch (const Exception &) {
+        c.MayBackup = false;
+    }
     const QHash<QString, TMenuItemState> states = MainMenu::States(c);
     for (auto it = states.cbegin(); it != states.cend(); ++it) {
         QAction *a = FItems.value(it.key());
@@ -717,7 +725,7 @@ void TFMain::RunCommand(const TMainMenuItem &aItem)
             OpenWindow(screen);
         }
     } else if (c == QLatin1String("YedekIslemleri")) {
-        if (DesktopEmpty(QStringLiteral("Yedek işlemleri öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor."))
+        if (TFYedekIslemleri::MayBackup() && DesktopEmpty(QStringLiteral("Yedek işlemleri öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor."))
             && TFYedekIslemleri::Execute()) {
             // A restored database: the program starts again on it.
             QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));

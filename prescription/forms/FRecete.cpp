@@ -72,12 +72,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
@@ -140,6 +142,7 @@ public:
         const QVariantList eski = aRow < FRows.size() ? FRows.at(aRow) : QVariantList();
         return TMemoryRowSource::Post(aRow, FForm.SatirKaydet(eski, aValues));
     }
+    void CheckDelete(int) override { FForm.SatirSilYetkisi(); }
     void Delete(int aRow) override
     {
         FForm.SatirSil(FRows.value(aRow).value(fTransientId).toString());
@@ -251,6 +254,13 @@ TFRecete::~TFRecete()
 void TFRecete::showEvent(QShowEvent *aEvent)
 {
     TFRepoStokHareket::showEvent(aEvent);
+    // A prescription has up to four drugs: its lines keep room for five
+    // rows on a low screen (measured with the grid's columns and font as
+    // shown), the totals below scroll instead.
+    MasterGrid()->setMinimumHeight(MasterGrid()->horizontalHeader()->sizeHint().height()
+                                   + 5 * MasterGrid()->verticalHeader()->defaultSectionSize()
+                                   + MasterGrid()->horizontalScrollBar()->sizeHint().height()
+                                   + 2 * MasterGrid()->frameWidth() + 2);
     if (FGosterildi)
         return;
     FGosterildi = true;
@@ -820,13 +830,18 @@ QVariantList TFRecete::SatirKaydet(const QVariantList &aEski, const QVariantList
     return aYeni;
 }
 
+void TFRecete::SatirSilYetkisi() const
+{
+    FSatis->YetkiKontrol(yatSil);
+}
+
 void TFRecete::SatirSil(const QString &aTransientId)
 {
     const TRecete *r = receteService->Entity();
     if (r->SgkRecetesi() || r->CetasGonderildi())
         throw EAbort();
     YazdirilmisSoru();
-    FSatis->YetkiKontrol(yatSil);
+    SatirSilYetkisi();
     try {
         receteService->RefreshStokFisHareket();
         receteService->DeleteStokHareketiByTransientId(aTransientId);
@@ -1153,7 +1168,10 @@ void TFRecete::OdemeButonu(TOdemeTuru aTur)
 
 void TFRecete::SaveEntity()
 {
-    Kaydet(false);
+    // "Kaydet" and F2 tell that the prescription is stored; the saves after
+    // each line change stay silent.
+    if (Kaydet(false))
+        notify(QStringLiteral("Reçete"), QStringLiteral("Reçete kaydedildi."), TNotification::SuccessRgb);
 }
 
 bool TFRecete::Kaydet(bool aFisYazdir)
@@ -1265,7 +1283,7 @@ void TFRecete::HandleFormKey(int &aKey)
 {
     TFRepoStokHareket::HandleFormKey(aKey);
     switch (aKey) {
-    case Qt::Key_F2: aKey = 0; RunUserAction([this] { Kaydet(false); }); break;
+    case Qt::Key_F2: aKey = 0; RunUserAction([this] { SaveEntity(); }); break;
     case Qt::Key_F4: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::KrediKarti); }); break;
     case Qt::Key_F5: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::Nakit); }); break;
     case Qt::Key_F7: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::Veresiye); }); break;

@@ -89,6 +89,8 @@ public:
     // The row sources call them.
     QVariantList SatirKaydet(const QVariantList &aEski, const QVariantList &aYeni);
     void SatirSil(const QString &aTransientId);
+    // Raises without the delete right (asked before the delete's question).
+    void SatirSilYetkisi() const;
     void SeriSil(int aRow);
 
     // Product suggestions of the drug-information service: the answer comes

@@ -147,6 +147,7 @@ public:
         const QVariantList yeni = FForm.SatirKaydet(aRow, eski, aValues);
         return TMemoryRowSource::Post(aRow, yeni);
     }
+    void CheckDelete(int) override { FForm.SatirSilYetkisi(); }
     void Delete(int aRow) override
     {
         FForm.SatirSil(FRows.value(aRow).value(fTransientId).toString());
@@ -581,10 +582,15 @@ QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const
     return aYeni;
 }
 
+void TFPerakendeSatis::SatirSilYetkisi() const
+{
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, kBolum, faturaService->Entity()->Tarih());
+}
+
 void TFPerakendeSatis::SatirSil(const QString &aTransientId)
 {
     faturaService->DegisiklikDenetle();
-    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, kBolum, faturaService->Entity()->Tarih());
+    SatirSilYetkisi();
     try {
         faturaService->RefreshStokFisHareket();
         faturaService->DeleteStokHareketiByTransientId(aTransientId);

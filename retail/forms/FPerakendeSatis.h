@@ -116,6 +116,8 @@ public:
     // The row source calls them with a posted or deleted line.
     QVariantList SatirKaydet(int aRow, const QVariantList &aEski, const QVariantList &aYeni);
     void SatirSil(const QString &aTransientId);
+    // Raises without the delete right (asked before the delete's question).
+    void SatirSilYetkisi() const;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

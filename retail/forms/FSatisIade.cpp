@@ -91,6 +91,7 @@ public:
     {
         return TMemoryRowSource::Post(aRow, FForm.SatirKaydet(aValues));
     }
+    void CheckDelete(int) override { FForm.SatirSilYetkisi(); }
     void Delete(int aRow) override
     {
         FForm.SatirSil(FRows.value(aRow).value(fTransientId).toString());
@@ -688,9 +689,14 @@ QVariantList TFSatisIade::SatirKaydet(const QVariantList &aYeni)
     return aYeni;
 }
 
-void TFSatisIade::SatirSil(const QString &aTransientId)
+void TFSatisIade::SatirSilYetkisi() const
 {
     Yetki(yatSil);
+}
+
+void TFSatisIade::SatirSil(const QString &aTransientId)
+{
+    SatirSilYetkisi();
     try {
         satisIadeService->DeleteStokHareketiByTransientId(aTransientId);
     } catch (const ESeriAlreadyOutOfStock &e) {

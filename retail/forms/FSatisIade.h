@@ -57,6 +57,8 @@ public:
     // The line source calls them with a posted or deleted line.
     QVariantList SatirKaydet(const QVariantList &aYeni);
     void SatirSil(const QString &aTransientId);
+    // Raises without the delete right (asked before the delete's question).
+    void SatirSilYetkisi() const;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

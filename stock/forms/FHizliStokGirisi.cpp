@@ -8,6 +8,7 @@
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "stock/HizliStokGirisiService.h"
+#include "stock/StokFiyatGecmisi.h"
 #include "stock/StokService.h"
 #include "stock/StokTanimla.h"
 #include "stock/forms/FiyatAraclari.h"
@@ -243,7 +244,8 @@ void TFHizliStokGirisi::FiyatiSor(int aStokId, const QString &aUrunAdi, double a
     // Compared with the card's price of the line's own day; storing it is the
     // user's explicit choice.
     const std::optional<double> kart = FService->FarkliKartFiyati(aStokId, aFiyat, aTarih);
-    if (!kart || aFiyat <= 0)
+    // A user without the price right is not asked: the card keeps its price.
+    if (!kart || aFiyat <= 0 || !TStokFiyatGecmisi::SatisFiyatiDegistirebilir())
         return;
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     const QString metin = QStringLiteral("[%1] adlı ürünün satış fiyatı [%2]\r\rkartındaki [%3] satış fiyatından "

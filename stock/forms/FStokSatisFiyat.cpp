@@ -21,7 +21,7 @@ using kalmora::ui::TGridModel;
 
 namespace {
 
-const QString FiyatBolumu = QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği");
+const QString FiyatBolumu = TStokFiyatGecmisi::FiyatBolumu();
 
 enum TAlan { fTarih, fBirimFiyat, fOran, fId };
 

@@ -635,8 +635,21 @@ void TFStokSayim::StoklariSayimaGoreKaydet(int aHaricStokId)
         MasterGrid()->setCurrentIndex(FSatirlar->index(kalan, fSayimMiktar));
         SerileriYukle();
     }
+    // The whole count's application says what it changed; the instant one
+    // is seen in the rows it leaves.
+    if (aHaricStokId <= 0)
+        Tools::MessageDialog(QStringLiteral("Bilgi"), UygulamaMetni(sonuc));
     if (!sonuc.HataliSeriler.isEmpty())
         DosyaYaz(QStringLiteral("HataliSeriler"), sonuc.HataliSeriler, QStringLiteral("Hatalı seriler [%1] dosyasına kayıt edildi!"));
+}
+
+QString TFStokSayim::UygulamaMetni(const TSayimUygulamaSonucu &aSonuc)
+{
+    if (aSonuc.UygulananSayim <= 0)
+        return QStringLiteral("Stoklara işlenecek sayım yok.");
+    return QStringLiteral("%1 ürünün sayımı stoklara işlendi (%2 stok hareketi yazıldı).")
+        .arg(aSonuc.UygulananSayim)
+        .arg(aSonuc.SatirSayisi);
 }
 
 void TFStokSayim::DosyaYaz(const QString &aAd, const QStringList &aSatirlar, const QString &aMesaj)
@@ -665,11 +678,11 @@ void TFStokSayim::btnDeleteClick()
             FSatirlar->Cancel();
         return;
     }
+    Yetki(yatSil); // no question before a refusal
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                    QStringLiteral("Üzerinde bulunduğunuz kayıt silinecektir!\r\rDevam etmek istiyor musunuz?"),
                                    mbNo))
         return;
-    Yetki(yatSil);
     FService->Load(id);
     if (TStokSayim *s = FService->Entity())
         FService->Delete(s);
@@ -678,10 +691,10 @@ void TFStokSayim::btnDeleteClick()
 
 void TFStokSayim::btnTumunuSilClick()
 {
+    Yetki(yatSil);
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                    QStringLiteral("Tüm Satırlar Silinecek!\r\n\r\nDevam etmek istiyor musunuz?"), mbNo))
         return;
-    Yetki(yatSil);
     FService->TumunuSil();
     FUygulananlar.clear();
     YeniServis();

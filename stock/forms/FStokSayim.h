@@ -10,6 +10,7 @@ class QCheckBox;
 class QPushButton;
 class TNorvik_cxDateEdit;
 class TStokSayimService;
+struct TSayimUygulamaSonucu;
 struct TKarekod;
 namespace kalmora::ui {
 class TGridModel;
@@ -46,6 +47,8 @@ public:
     void btnSayimaGoreClick();
     // Applies the count but aHaricStokId's row (-1: all of it).
     void StoklariSayimaGoreKaydet(int aHaricStokId);
+    // What a whole application changed, as the user is told.
+    static QString UygulamaMetni(const TSayimUygulamaSonucu &aSonuc);
     void btnDeleteClick() override;
     void btnDosyadanAlClick();
     // The lines of a scanner file.

@@ -10,7 +10,16 @@
 #include "tests/harness/DialogGuard.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciIslemleri.h"
+#include "data/KullaniciService.h"
+#include "data/KullaniciYetkiService.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Rol.h"
+#include "data/RolYetkiService.h"
+#include "data/YetkiManager.h"
 #include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
 #include "main/GirisIsleri.h"
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
@@ -260,6 +269,7 @@ class tst_EkranTuru : public QObject {
     THookRegistrations m_kancalar;
     std::unique_ptr<TKalmoraProgram> m_program;
     TFMain *m_main = nullptr;
+    QStringList m_gezilen; // the items the last tour pressed
 
     // A window shown without a modal run (an MDI child or one of its own):
     // checked, then Esc must close it and take its frame along.
@@ -330,14 +340,101 @@ class tst_EkranTuru : public QObject {
             opened = true;
             checkAndEscape(sub, mdiArea(), aTour);
         }
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || tops.contains(w) || w->inherits("QMenu") || w->inherits("QToolTip")
-                || qobject_cast<QDialog *>(w))
+        // Closing one window may take others with it: each is looked at only while it lives.
+        QList<QPointer<QWidget>> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown << QPointer<QWidget>(w);
+        for (const QPointer<QWidget> &w : std::as_const(shown)) {
+            if (!w || !w->isVisible() || tops.contains(w) || w->inherits("QMenu") || w->inherits("QToolTip")
+                || qobject_cast<QDialog *>(w.data()))
                 continue;
             opened = true;
             checkAndEscape(w, w->screen()->geometry(), aTour);
         }
         return opened;
+    }
+
+    // Every command of the menu the active user can reach: a window (or a
+    // message) comes, and it is a window that is there.
+    void tourTheMenu()
+    {
+        // "Çıkış" ends the program; the rates are fetched from the central
+        // bank's server at once (tested against a local server elsewhere);
+        // "Kullanıcı Değiştir" has a test of its own.
+        const QStringList left{QStringLiteral("btnClose"), QStringLiteral("btnKurBilgileriGuncelle"),
+                               QStringLiteral("miKullaniciDegistir")};
+        TModalTour tour;
+        QStringList silent;
+        m_gezilen.clear();
+        for (const TMainMenuItem &item : MainMenu::Items()) {
+            // The e-documents in use, also after a window read the parameters again.
+            if (TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+                p && p->EFaturaKullanimTipi != efktEFinans) {
+                p->EFaturaKullanimTipi = efktEFinans;
+                m_main->ApplyMenuRules();
+            }
+            if (item.Kind == TMenuItemKind::Submenu || left.contains(item.Name) || !reachable(item))
+                continue;
+            m_gezilen << item.Name;
+            QAction *action = m_main->MenuItem(item.Name);
+            // The Medula items open their screen in this copy (the parameters
+            // may have been read again by a window before): the other setting
+            // starts a second copy of the program, which a tour cannot follow.
+            if (TEczaneParametreleri *eczane = TAppManager::GetInstance().EczaneParametreleri())
+                eczane->MedulaIceridenAcilsin = true;
+            if (!openAndCheck(item.Caption, [action] { action->trigger(); }, tour))
+                silent << item.Caption;
+        }
+        for (const QString &p : std::as_const(tour.Problems))
+            qWarning().noquote() << p;
+        QVERIFY2(tour.Problems.isEmpty(), qPrintable(tour.Problems.join(u'\n')));
+        QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("bir şey yapmayan: ") + silent.join(QStringLiteral(", "))));
+    }
+
+    // Shown to the user: the item and every submenu above it.
+    bool reachable(const TMainMenuItem &aItem) const
+    {
+        for (const TMainMenuItem *i = &aItem; i; i = i->Parent.isEmpty() ? nullptr : MainMenu::Find(i->Parent)) {
+            QAction *a = m_main->MenuItem(i->Name);
+            if (!a || !a->isVisible() || !a->isEnabled())
+                return false;
+        }
+        return true;
+    }
+
+    // The view right of a menu item's section, as the menu asks it.
+    static QString ViewRight(const TMainMenuItem &aItem)
+    {
+        return TYetkiManager::KokKod + u'.' + aItem.SectionCode
+            + (aItem.Dated ? QStringLiteral(".günceltarih") : QString()) + QStringLiteral(".görüntüle");
+    }
+
+    // A user of the normal role with no rights but the view rights of the
+    // sections given.
+    void makeUser(const QString &aKod, const QString &aSifre, const QStringList &aBolumler)
+    {
+        TKullaniciService kullanicilar;
+        TRol *normal = GetRolByAdi(kullanicilar, QStringLiteral("Normal Kullanıcı"));
+        QVERIFY(normal);
+        kullanicilar.New();
+        TKullanici *k = kullanicilar.Entity();
+        k->SetKod(aKod);
+        k->SetAdi(aKod);
+        k->SetDurum(true);
+        k->SetRol(normal);
+        KullaniciSifresiniAta(*k, aSifre);
+        kullanicilar.Save();
+        TRolYetkiService rolYetkileri;
+        TKullaniciYetkiService kullaniciYetkileri;
+        TYetkiManager::GetInstance().KullaniciyaRolYetkileriniVer(k->Id(), normal->Id(), rolYetkileri,
+                                                                 kullaniciYetkileri);
+        auto c = TDBConnection::CreateUniConnection(TDBConnection::GetInstance().ConnectionString());
+        c->Connect();
+        c->Exec(QStringLiteral("UPDATE YETKI SET YETKILI = 'F' WHERE KULLANICI_ID = $1"), {k->Id()});
+        for (const TMainMenuItem &i : MainMenu::Items())
+            if (aBolumler.contains(i.SectionCode))
+                c->Exec(QStringLiteral("UPDATE YETKI SET YETKILI = 'T' WHERE KULLANICI_ID = $1 AND KOD = $2"),
+                        {k->Id(), ViewRight(i)});
     }
 
 private slots:
@@ -396,40 +493,15 @@ private slots:
         QVERIFY(m_main->MdiArea()->subWindowList().isEmpty());
     }
 
-    // Every enabled command of the menu: a window (or a message) comes, and
-    // it is a window that is there.
+    // Every enabled command of the menu for the administrator, the
+    // e-documents in use.
     void menuTour()
     {
-        // "Çıkış" ends the program; the rates are fetched from the central
-        // bank's server at once (tested against a local server elsewhere).
-        const QStringList left{QStringLiteral("btnClose"), QStringLiteral("btnKurBilgileriGuncelle")};
-        TModalTour tour;
-        QStringList silent;
-        // Shown to the user: the item and every submenu above it.
-        auto reachable = [this](const TMainMenuItem &aItem) {
-            for (const TMainMenuItem *i = &aItem; i; i = i->Parent.isEmpty() ? nullptr : MainMenu::Find(i->Parent)) {
-                QAction *a = m_main->MenuItem(i->Name);
-                if (!a || !a->isVisible() || !a->isEnabled())
-                    return false;
-            }
-            return true;
-        };
-        for (const TMainMenuItem &item : MainMenu::Items()) {
-            if (item.Kind == TMenuItemKind::Submenu || left.contains(item.Name) || !reachable(item))
-                continue;
-            QAction *action = m_main->MenuItem(item.Name);
-            // The Medula items open their screen in this copy (the parameters
-            // may have been read again by a window before): the other setting
-            // starts a second copy of the program, which a tour cannot follow.
-            if (TEczaneParametreleri *eczane = TAppManager::GetInstance().EczaneParametreleri())
-                eczane->MedulaIceridenAcilsin = true;
-            if (!openAndCheck(item.Caption, [action] { action->trigger(); }, tour))
-                silent << item.Caption;
-        }
-        for (const QString &p : std::as_const(tour.Problems))
-            qWarning().noquote() << p;
-        QVERIFY2(tour.Problems.isEmpty(), qPrintable(tour.Problems.join(u'\n')));
-        QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("bir şey yapmayan: ") + silent.join(QStringLiteral(", "))));
+        TAppManager::GetInstance().ProgramParametreleri()->EFaturaKullanimTipi = efktEFinans;
+        m_main->ApplyMenuRules();
+        QVERIFY(m_main->MenuItem(QStringLiteral("btnEBelgeYonetimi"))->isVisible());
+        tourTheMenu();
+        QVERIFY(m_gezilen.contains(QStringLiteral("btnEBelgeYonetimi")));
     }
 
     // "Medula Reçete Girişi" and its quick item "Medula Reç. G." in the
@@ -501,6 +573,62 @@ private slots:
         QCOMPARE(area->horizontalScrollBar()->value(), 0);
         area->closeAllSubWindows();
         QTRY_VERIFY(area->subWindowList().isEmpty());
+    }
+
+    // An assistant whose role allows a few sections: no item her rights
+    // forbid is in the menu, no menu whose items are all forbidden shows,
+    // and every command she sees opens its window or says what it needs.
+    void restrictedMenuTour()
+    {
+        const QStringList bolumler{QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("alışlar.alışfaturası"),
+                                   QStringLiteral("stoklar.stoksayımfişi"), QStringLiteral("tanımlar.ürüntanımları"),
+                                   QStringLiteral("satışlar.ebelgeyönetimi")};
+        makeUser(QStringLiteral("kalfa"), QStringLiteral("1"), bolumler);
+        m_main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+        {
+            kalmora::test::TDialogAnswers login;
+            login.expectWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [](QWidget *aModal) {
+                auto *giris = qobject_cast<TFGiris *>(aModal) ? qobject_cast<TFGiris *>(aModal)
+                                                              : aModal->findChild<TFGiris *>();
+                QVERIFY(giris);
+                giris->lcbKullanici->setEditText(QStringLiteral("kalfa"));
+                giris->edtKullaniciSifresi->setText(QStringLiteral("1"));
+                QTimer::singleShot(0, giris->btnGiris, &QPushButton::click);
+            });
+            QVERIFY(m_main->KullaniciDegistir());
+            QVERIFY(login.waitAllAnswered());
+        }
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("kalfa"));
+        // The login read the parameters again: the e-documents in use once more.
+        TAppManager::GetInstance().ProgramParametreleri()->EFaturaKullanimTipi = efktEFinans;
+        m_main->ApplyMenuRules();
+        // The login opens the retail sale for a new user: the tour starts on an empty desk.
+        m_main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+        for (const TMainMenuItem &i : MainMenu::Items())
+            if (!i.SectionCode.isEmpty())
+                QVERIFY2(m_main->MenuItem(i.Name)->isVisible() == bolumler.contains(i.SectionCode), qPrintable(i.Name));
+        // No menu shows without an item she may use.
+        for (const TMainMenuItem &menu : MainMenu::Items()) {
+            if (menu.Kind != TMenuItemKind::Submenu || !menu.SectionCode.isEmpty())
+                continue;
+            bool any = false;
+            for (const TMainMenuItem &i : MainMenu::Items())
+                any = any || (i.Parent == menu.Name && m_main->MenuItem(i.Name)->isVisible());
+            QVERIFY2(!m_main->MenuItem(menu.Name)->isVisible() || any, qPrintable(menu.Name));
+        }
+        // Nor a command a right or her backup permission stands before.
+        for (const TMainMenuItem &i : MainMenu::Items())
+            if (!i.GuardCode.isEmpty() || i.GuardSuperUser)
+                QVERIFY2(!m_main->MenuItem(i.Name)->isVisible(), qPrintable(i.Name));
+        QVERIFY(!m_main->MenuItem(QStringLiteral("miYedekIslemleri"))->isVisible());
+        QVERIFY(!m_main->MenuItem(QStringLiteral("siSmsGonderme"))->isVisible());
+        QVERIFY(!m_main->MenuItem(QStringLiteral("siFiyatlar"))->isVisible());
+        QVERIFY(!m_main->MenuItem(QStringLiteral("siAnalizler"))->isVisible());
+        QVERIFY(m_main->MenuItem(QStringLiteral("siAlislar"))->isVisible());
+        tourTheMenu();
+        QVERIFY(m_gezilen.contains(QStringLiteral("btnEBelgeYonetimi")));
     }
 
     void cleanupTestCase() { kalmora::test::ProgramiKapat(m_main, m_program); }

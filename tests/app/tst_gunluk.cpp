@@ -70,6 +70,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -880,6 +882,18 @@ private slots:
         QTRY_COMPARE(dbValue(QStringLiteral("SELECT HASTA_CARI_ID FROM RECETE WHERE STOK_FIS_ID = $1"), {fisId}).toInt(), m_hasta);
         QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {fisId}).toInt(), 1);
         QVERIFY2(screenTexts(r).isEmpty(), qPrintable(screenTexts(r)));
+        // A prescription has up to four drugs: its lines grid shows five rows at least.
+        QTableView *satirlar = r->MasterGrid();
+        const int satirYuksekligi = satirlar->verticalHeader()->defaultSectionSize();
+        QVERIFY2(satirlar->viewport()->height() >= 5 * satirYuksekligi,
+                 qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(satirlar->viewport()->height()).arg(satirYuksekligi)));
+        // F2 says the prescription was saved.
+        {
+            kalmora::test::TRecordedInteraction kayit;
+            satirlar->setFocus();
+            QTest::keyClick(satirlar, Qt::Key_F2);
+            QTRY_VERIFY(kayit.Record->Texts(QStringLiteral("notification")).contains(QStringLiteral("Reçete|Reçete kaydedildi.")));
+        }
     }
 
     // "Stok Sayım Fişi" with "Sayımı Hemen Kaydet": three products, each
@@ -934,6 +948,26 @@ private slots:
     // it went; Esc closes the window.
     void backup()
     {
+        // Without "Yedek alabilsin" the assistant has no "Yedek İşlemleri",
+        // and the backup window, however it is reached, takes none.
+        QVERIFY(!m_main->MenuItem(QStringLiteral("miYedekIslemleri"))->isVisible());
+        {
+            TFYedekIslemleri kapali;
+            TDialogAnswers refused;
+            refused.expect(QStringLiteral("Uyarı"), QStringLiteral("Yedek alma ve geri yükleme yetkiniz yok!"));
+            refused.expect(QStringLiteral("Uyarı"), QStringLiteral("Yedek alma ve geri yükleme yetkiniz yok!"));
+            kapali.show();
+            const int satirlar = kapali.Grid->rowCount();
+            QTest::mouseClick(kapali.btnYedekAl, Qt::LeftButton);
+            QTest::mouseClick(kapali.btnDosyadanYukle, Qt::LeftButton);
+            QVERIFY(refused.waitAllAnswered());
+            kapali.FillList();
+            QCOMPARE(kapali.Grid->rowCount(), satirlar);
+        }
+        // The pharmacist ticked it on her card: read again at her next login.
+        dbValue(QStringLiteral("UPDATE KULLANICI SET BACKUP_DB = 'T' WHERE upper(KOD) = upper('asistan') RETURNING ID"));
+        TAppManager::GetInstance().AktifKullanici()->SetBackupDB(true);
+        m_main->ApplyMenuRules();
         QString yedek;
         int before = -1, after = -1;
         QPointer<TFYedekIslemleri> pencere;

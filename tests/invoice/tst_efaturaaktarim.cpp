@@ -12,6 +12,7 @@
 #include "data/EFaturaDepo.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Stok.h"
+#include "data/YetkiManager.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 
@@ -519,28 +520,37 @@ private Q_SLOTS:
         QTest::addColumn<bool>("iegm");
         QTest::addColumn<int>("cevap");
         QTest::addColumn<QString>("sonra");
+        QTest::addColumn<bool>("fiyatYetkisi"); // the user's price right
         QTest::newRow("no price") << "" << false << -1
-            << "1|2026-03-01 11:00|75;2|2026-03-01 11:00|100#0";
+            << "1|2026-03-01 11:00|75;2|2026-03-01 11:00|100#0" << true;
         QTest::newRow("the same prices before") << "1:-10:75;2:-10:100" << false << -1
-            << "1|2026-02-19 09:00|75;2|2026-02-19 09:00|100#0";
+            << "1|2026-02-19 09:00|75;2|2026-02-19 09:00|100#0" << true;
         QTest::newRow("other prices before") << "1:-10:70;2:-10:90" << false << -1
-            << "1|2026-02-19 09:00|70;1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0";
+            << "1|2026-02-19 09:00|70;1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0" << true;
         QTest::newRow("prices of the same day") << "1:0:70;2:0:90" << false << -1
-            << "1|2026-03-01 09:00|70;1|2026-03-01 11:00|75;2|2026-03-01 09:00|90;2|2026-03-01 11:00|100#0";
+            << "1|2026-03-01 09:00|70;1|2026-03-01 11:00|75;2|2026-03-01 09:00|90;2|2026-03-01 11:00|100#0" << true;
         QTest::newRow("prices dated after the invoice") << "1:3:70;2:3:90" << false << -1
-            << "1|2026-03-01 11:00|75;1|2026-03-04 09:00|70;2|2026-03-01 11:00|100;2|2026-03-04 09:00|90#0";
+            << "1|2026-03-01 11:00|75;1|2026-03-04 09:00|70;2|2026-03-01 11:00|100;2|2026-03-04 09:00|90#0" << true;
         QTest::newRow("official price") << "2:-10:90" << true << -1
-            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0";
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0" << true;
         QTest::newRow("the new sale price refused") << "2:-10:90" << false << int(mrNo)
-            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0";
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0" << true;
         QTest::newRow("the new sale price taken") << "2:-10:90" << false << int(mrYes)
-            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0";
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90;2|2026-03-01 11:00|100#0" << true;
+        // Without the price right the question is not asked and the card keeps its sale price.
+        QTest::newRow("the new sale price, no price right") << "2:-10:90" << false << int(mrYes)
+            << "1|2026-03-01 11:00|75;2|2026-02-19 09:00|90#0" << false;
     }
     void importedPricesAsBefore()
     {
         QFETCH(QString, once);
         QFETCH(bool, iegm);
         QFETCH(int, cevap);
+        QFETCH(bool, fiyatYetkisi);
+        if (fiyatYetkisi)
+            TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        else
+            fixture::SetRights(fixture::SectionRights({QStringLiteral("alışlar.alışfaturası")}));
         const Urun u = iegm ? yeniUrun({{QStringLiteral("IEGM"), QStringLiteral("T")}}) : yeniUrun();
         const QDateTime gun = at(2026, 3, 1, 9);
         for (const QString &f : once.split(u';', Qt::SkipEmptyParts)) {

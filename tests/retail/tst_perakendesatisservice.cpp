@@ -244,6 +244,12 @@ private slots:
                                              << QList<double>{0, 100, 0, 100};
         QTest::newRow("cash typed stays") << false << 2 << 0.0 << 80.0 << 0.0 << 0.0
                                           << QList<double>{80, 0, 0, 100};
+        QTest::newRow("card typed: cash pays the rest") << false << 3 << 0.0 << 100.0 << 30.0 << 0.0
+                                                        << QList<double>{70, 30, 0, 100};
+        QTest::newRow("card above the due: no cash") << false << 3 << 0.0 << 100.0 << 120.0 << 0.0
+                                                     << QList<double>{0, 120, 0, 100};
+        QTest::newRow("patient, card typed: cash pays the rest") << true << 3 << 0.0 << 100.0 << 45.5 << 0.0
+                                                                 << QList<double>{54.5, 45.5, 0, 100};
         QTest::newRow("patient: rest on account") << true << 2 << 0.0 << 30.0 << 20.0 << 0.0
                                                   << QList<double>{30, 20, 50, 100};
         QTest::newRow("patient on account") << true << 1 << 0.0 << 0.0 << 0.0 << 100.0
@@ -618,31 +624,38 @@ private slots:
         QTest::addColumn<int>("cevap"); // the answer to the card-price question, 0: none asked
         QTest::addColumn<QList<double>>("satir"); // quantity, gross, discounted, discount amount
         QTest::addColumn<QString>("hata");
+        QTest::addColumn<bool>("fiyatYetkisi"); // the user's price right
         const QString yok;
         // The line: 2 at 20, nothing off.
-        QTest::newRow("quantity") << int(stIlac) << "Miktar" << 3.0 << 0 << QList<double>{3, 20, 20, 0} << yok;
+        QTest::newRow("quantity") << int(stIlac) << "Miktar" << 3.0 << 0 << QList<double>{3, 20, 20, 0} << yok << false;
         QTest::newRow("discounted price") << int(stIlac) << "IndirimliFiyat" << 18.0 << 0 << QList<double>{2, 20, 18, 4}
-                                          << yok;
+                                          << yok << false;
         QTest::newRow("discount amount") << int(stIlac) << "IskontoTutari" << 5.0 << 0
-                                         << QList<double>{2, 20, 17.5, 5} << yok;
+                                         << QList<double>{2, 20, 17.5, 5} << yok << false;
         QTest::newRow("discount rate") << int(stIlac) << "IskontoOrani" << 10.0 << 0 << QList<double>{2, 20, 18, 4}
-                                       << yok;
+                                       << yok << false;
         QTest::newRow("a drug's gross price is the card's") << int(stIlac) << "BrutFiyat" << 25.0 << 0
-                                                            << QList<double>{2, 20, 20, 0} << yok;
+                                                            << QList<double>{2, 20, 20, 0} << yok << false;
         QTest::newRow("gross price of other goods") << int(stIlacDisi) << "BrutFiyat" << 25.0 << int(mrNo)
-                                                    << QList<double>{2, 25, 25, 0} << yok;
+                                                    << QList<double>{2, 25, 25, 0} << yok << true;
         QTest::newRow("discounted above the gross price") << int(stIlacDisi) << "IndirimliFiyat" << 22.0 << int(mrNo)
-                                                          << QList<double>{2, 22, 22, 0} << yok;
+                                                          << QList<double>{2, 22, 22, 0} << yok << true;
         QTest::newRow("zero quantity") << int(stIlac) << "Miktar" << 0.0 << 0 << QList<double>{2, 20, 20, 0}
-                                       << "Miktar Sıfır Olamaz!";
+                                       << "Miktar Sıfır Olamaz!" << false;
         QTest::newRow("half a pack of a drug") << int(stIlac) << "Miktar" << 1.5 << 0 << QList<double>{2, 20, 20, 0}
-                                               << "Bu ürünün miktarı tam sayı olmalıdır.";
+                                               << "Bu ürünün miktarı tam sayı olmalıdır." << false;
         QTest::newRow("half of other goods") << int(stIlacDisi) << "Miktar" << 1.5 << 0
-                                             << QList<double>{1.5, 20, 20, 0} << yok;
+                                             << QList<double>{1.5, 20, 20, 0} << yok << false;
         QTest::newRow("discount above the amount") << int(stIlac) << "IskontoTutari" << 40.01 << 0
                                                    << QList<double>{2, 20, 20, 0}
-                                                   << "İskonto tutarı satırın tutarından (40.00) büyük olamaz.";
+                                                   << "İskonto tutarı satırın tutarından (40.00) büyük olamaz." << false;
+        // Without the price right nobody is asked: the line takes the price, the card keeps its own.
+        QTest::newRow("gross price of other goods, no price right")
+            << int(stIlacDisi) << "BrutFiyat" << 25.0 << 0 << QList<double>{2, 25, 25, 0} << yok << false;
+        QTest::newRow("discounted above the gross price, no price right")
+            << int(stIlacDisi) << "IndirimliFiyat" << 22.0 << 0 << QList<double>{2, 22, 22, 0} << yok << false;
     }
+
     void typedLineChanges()
     {
         QFETCH(int, stokTipi);
@@ -651,6 +664,13 @@ private slots:
         QFETCH(int, cevap);
         QFETCH(QList<double>, satir);
         QFETCH(QString, hata);
+        QFETCH(bool, fiyatYetkisi);
+        if (fiyatYetkisi)
+            fixture::SetRights(fixture::SectionRights({QStringLiteral("satışlar.perakendesatışlar.günceltarih"),
+                                                       QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği")}));
+        const auto geriAl = qScopeGuard([] {
+            fixture::SetSectionRights(QStringLiteral("satışlar.perakendesatışlar.günceltarih"), true, true, true);
+        });
         kalmora::test::TRecordedInteraction kayit;
         if (cevap)
             kayit.Record->Answers = {cevap};
@@ -860,6 +880,22 @@ private slots:
         TStok *stok = s->FindStokByIdRefreshed(id);
         QTEST(TPerakendeSatisService::IndirimliFiyatSorusu(stok, yeni, 20), "indirimliSorusu");
         QTEST(s->BrutFiyatSorusu(stok, yeni), "brutSorusu");
+        // Without the price right the card keeps its price, whatever was answered.
+        const double once = d.Value(QStringLiteral("SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = ? "
+                                                   "ORDER BY ISLEM_TARIHI DESC LIMIT 1"),
+                                    {id, int(sfytSatis)})
+                                .toDouble();
+        QVERIFY_THROWS_EXCEPTION(EDuzeltYetkisiYok, s->KartFiyatiniGuncelle(stok, yeni));
+        QCOMPARE(d.Value(QStringLiteral("SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = ? ORDER BY "
+                                        "ISLEM_TARIHI DESC LIMIT 1"),
+                         {id, int(sfytSatis)})
+                     .toDouble(),
+                 once);
+        fixture::SetRights(fixture::SectionRights({QStringLiteral("satışlar.perakendesatışlar.günceltarih"),
+                                                   QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği")}));
+        const auto geriAl = qScopeGuard([] {
+            fixture::SetSectionRights(QStringLiteral("satışlar.perakendesatışlar.günceltarih"), true, true, true);
+        });
         s->KartFiyatiniGuncelle(stok, yeni);
         QCOMPARE(d.Value(QStringLiteral("SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = ? ORDER BY "
                                         "ISLEM_TARIHI DESC LIMIT 1"),

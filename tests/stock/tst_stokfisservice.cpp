@@ -16,10 +16,13 @@
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
+#include "data/YetkiManager.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokFisService.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
+
+#include <QScopeGuard>
 
 #include <atomic>
 #include <barrier>
@@ -145,6 +148,8 @@ private Q_SLOTS:
     {
         shared.Open();
         TAppManager::GetInstance(); // made here, before any worker thread reads it
+        // The user of these cases may change every price.
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
         grup = d.Grup(QStringLiteral("Genel"), 10, 1, 25);
         seriTanimla(QStringLiteral("TFatura.sftAlisFaturasi"), QStringLiteral("AF-"));
@@ -432,6 +437,36 @@ private Q_SLOTS:
         const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY(mesajlar[0].contains(onerilen) && mesajlar[0].contains(a.Entity()->No()));
+    }
+
+    // A user without the price right is not asked whether the card takes
+    // the invoice's sale price, and the card keeps its own; the purchase
+    // price is recorded all the same.
+    void salePriceNeedsThePriceRight()
+    {
+        const int stokId = urun();
+        d.Fiyat(stokId, 2, at(2020, 1, 1), 99);
+        fixture::SetRights(fixture::SectionRights({QStringLiteral("alışlar.alışfaturası")}));
+        const auto geriAl = qScopeGuard([] {
+            TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        });
+        TFaturaService s(*d.manager);
+        int soru = 0;
+        s.FuncOfFarkliFiyatOnay = [&](TStok *, double, double) {
+            ++soru;
+            return int(mrYes);
+        };
+        s.New(sftAlisFaturasi, true);
+        s.Entity()->SetTarih(QDateTime::currentDateTime());
+        TStokHareketiDto dto = satir(stokId, sftAlisFaturasi, shrtGiris, 2, 10);
+        s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QCOMPARE(soru, 0);
+        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT"), QStringLiteral("STOK_ID = $1 AND FIYAT_TIPI = 2"), {stokId}), 1);
+        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT"), QStringLiteral("STOK_ID = $1 AND FIYAT_TIPI = 2 AND FIYAT = 99"),
+                      {stokId}),
+                 1);
+        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT"), QStringLiteral("STOK_ID = $1 AND FIYAT_TIPI = 1"), {stokId}), 1);
     }
 
     // A stored purchase line records its prices again only when its amount

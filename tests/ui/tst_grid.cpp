@@ -177,6 +177,65 @@ private slots:
         QCOMPARE(model.Value(0, 0).toString(), QStringLiteral("A"));
     }
 
+    // A row the user may not delete (the source's check, a missing right)
+    // is refused before any question, by the Delete key and by the row's
+    // delete button alike; a row she may delete is asked about as before.
+    void refusedDeleteAsksNothing_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("Delete key, no right") << false << false;
+        QTest::newRow("delete button, no right") << true << false;
+        QTest::newRow("Delete key, with the right") << false << true;
+        QTest::newRow("delete button, with the right") << true << true;
+    }
+    void refusedDeleteAsksNothing()
+    {
+        QFETCH(bool, button);
+        QFETCH(bool, allowed);
+        class TGuardedSource : public kalmora::test::TListRowSource {
+        public:
+            using TListRowSource::TListRowSource;
+            bool Allowed = false;
+            void CheckDelete(int) override
+            {
+                if (!Allowed)
+                    throw ESilYetkisiYok(ExceptionMessages::SilYetkisiYok);
+            }
+        };
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(button ? mrOk : mrYes);
+        TGridModel model;
+        model.Columns() = {TGridColumn::Of(QStringLiteral("ad"), QStringLiteral("Ad"))};
+        auto source = std::make_unique<TGuardedSource>(QList<TGridField>{{.FieldName = QStringLiteral("ad")}},
+                                                       QList<QVariantList>{{QStringLiteral("A")}, {QStringLiteral("B")}});
+        source->Allowed = allowed;
+        model.Open(std::move(source));
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        TDevExpressGridProperties::Prepare(&grid, false, false, true, true, true, false, button);
+        QVERIFY(kalmora::test::showFocused(&grid));
+        grid.setCurrentIndex(model.index(1, 0));
+        if (button) {
+            QWidget *buttons = grid.ButtonStrip();
+            QVERIFY(buttons && buttons->isVisible());
+            QTest::mouseClick(buttons, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(buttons->width() - 5, grid.rowViewportPosition(1) + grid.rowHeight(1) / 2));
+        } else {
+            QTest::keyClick(&grid, Qt::Key_Delete);
+        }
+        if (allowed) {
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("question")).size(), 1);
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList());
+            QCOMPARE(model.rowCount(), 1);
+        } else {
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("question")), QStringList());
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                     QStringList(QStringLiteral("Hata|") + ExceptionMessages::SilYetkisiYok));
+            QCOMPARE(model.rowCount(), 2);
+        }
+    }
+
     void leavingGridModeReadsEveryRow()
     {
         auto t = openGrid();

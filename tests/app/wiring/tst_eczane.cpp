@@ -537,6 +537,37 @@ private slots:
         QCOMPARE(p->AlmakIstemiyorum, QStringLiteral("https://uts.test/almak"));
     }
 
+    // Addresses and the e-mail keep what is typed, by keys as the user
+    // types them; a name field still turns into capitals.
+    void addressesKeptAsTyped_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("kalan");
+        const QString medula = QStringLiteral("https://127.0.0.1/medula/login.jsp");
+        QTest::newRow("Medula web address") << "edtMedulaWeb1" << medula << medula;
+        QTest::newRow("ITS service address") << "edtAlis" << "https://its.test/ws/alis" << "https://its.test/ws/alis";
+        QTest::newRow("UTS service address") << "edtBaseUrl" << "https://uts.test/api" << "https://uts.test/api";
+        QTest::newRow("e-mail") << "edtEMail" << "eczane@ornek.com.tr" << "eczane@ornek.com.tr";
+        QTest::newRow("name: capitals") << "edtEczaneAdi" << "merkez eczanesi" << "MERKEZ ECZANESİ";
+    }
+    void addressesKeptAsTyped()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, kalan);
+        TDialogAnswers dialogs; // none expected: any dialog fails the test
+        TFEczane *card = ac();
+        QVERIFY(card);
+        QLineEdit *e = edit(card, alan.toLatin1().constData());
+        QVERIFY(e);
+        sayfayaGit(card, e);
+        retypeText(e, yazilan);
+        QCOMPARE(e->text(), kalan);
+        card->InputControlManager()->SetModified(false);
+        card->close();
+    }
+
     // Passwords are masked and taken as typed (letters elsewhere become
     // capitals); each "Göster" box shows its own passwords.
     void passwordsMaskedAndTakenAsTyped()

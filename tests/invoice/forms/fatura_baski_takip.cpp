@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -231,9 +232,12 @@ void tst_Fatura::purchasePrintsToPdf()
     s.Entity()->SetCari(cari);
     s.Entity()->SetNo(QStringLiteral("ALB-1"));
     s.Entity()->SetTarih(at(2026, 3, 3, 10));
-    TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(QStringLiteral("BASILAN İLAÇ")), 2, 100, 0, 10);
+    TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(QStringLiteral("BASILAN İLAÇ")), 2, 100, 25, 10);
+    h.DepocuFiyat = 68.18; // what the wholesaler charges a pack, before VAT
     s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
     s.Save();
+    const double alis = s.GetStokHareketleri().front()->DepocuFiyat;
+    QVERIFY(alis > 0 && alis < 100);
     TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
     QVERIFY(f);
     QAction *yazdir = f->findChild<QAction *>(QStringLiteral("btnPrint"));
@@ -259,6 +263,9 @@ void tst_Fatura::purchasePrintsToPdf()
     QVERIFY2(text.contains(QStringLiteral("BASILAN İLAÇ")) && text.contains(QStringLiteral("BASKI ALIŞ DEPOSU"))
                  && text.contains(QStringLiteral("ALB-1")),
              qPrintable(text));
+    // The line's price is what was paid for a pack, not the card's sale price.
+    QVERIFY2(text.contains(QLocale(QLocale::Turkish).toString(alis, 'f', 2)), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("100,00")), qPrintable(text));
     f->close();
 }
 

@@ -118,6 +118,81 @@ void tst_Fatura::purchaseTypedInWithCarriedDiscount()
     QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {faturaId}) > 0);
 }
 
+// A stored line's quantity typed and left with Tab: the keys go on along
+// the line, through "M.Faz." to "Fiyat", each cell's editor open.
+void tst_Fatura::tabFromQuantityReachesThePrice()
+{
+    TRecordedInteraction sessiz;
+    d.Depo(QStringLiteral("SEKME ECZA DEPOSU"));
+    const QString barkod = QStringLiteral("8691120000017");
+    const int id = d.Urun(barkod, QStringLiteral("SEKME İLAÇ"), grup, {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+    d.Fiyat(id, int(sfytSatis), at(2020, 1, 1), 50);
+    TFFatura *f = Ac(sftAlisFaturasi);
+    QVERIFY(f);
+    QVERIFY(CariSec(f, QStringLiteral("SEKME ECZA")));
+    QVERIFY(SatirGir(f, barkod, 1));
+    TNorvik_cxGrid *grid = f->MasterGrid();
+    grid->setFocus();
+    if (QWidget *editor = grid->ActiveEditor())
+        QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!grid->ActiveEditor());
+    if (f->Satirlar()->IsEditing())
+        QTest::keyClick(grid, Qt::Key_Escape);
+    QTRY_VERIFY(!f->Satirlar()->IsEditing());
+    const QModelIndex miktar = f->Satirlar()->index(0, f->Satirlar()->FindColumn(QStringLiteral("Miktar")));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(miktar).center());
+    QTRY_COMPARE(grid->currentIndex(), miktar);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTRY_VERIFY(lineEditor(grid));
+    lineEditor(grid)->selectAll();
+    QTest::keyClicks(lineEditor(grid), QStringLiteral("3"));
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_Tab);
+    QTRY_COMPARE(grid->currentIndex().column(), f->Satirlar()->FindColumn(QStringLiteral("MalFazlasi")));
+    QTRY_VERIFY(grid->ActiveEditor());
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_Tab);
+    QTRY_COMPARE(grid->currentIndex().column(), f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat")));
+    QTRY_VERIFY(grid->ActiveEditor());
+    QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Miktar")).toDouble(), 3.0);
+}
+
+// F2 on the new line of a product without a price (it waits on "Miktar"
+// for its price): the refusal is told, the line stays to be completed and
+// the window goes on; typing the price then stores it.
+void tst_Fatura::f2OnALineWithoutAPrice()
+{
+    TRecordedInteraction sessiz;
+    d.Depo(QStringLiteral("FİYATSIZ ECZA DEPOSU"));
+    const QString barkod = QStringLiteral("8691120000024");
+    const int id = d.Urun(barkod, QStringLiteral("FİYATSIZ İLAÇ"), grup, {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+    TFFatura *f = Ac(sftAlisFaturasi);
+    QVERIFY(f);
+    QVERIFY(CariSec(f, QStringLiteral("FİYATSIZ ECZA")));
+    TNorvik_cxGrid *grid = f->MasterGrid();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QTRY_VERIFY(lineEditor(grid));
+    lineEditor(grid)->selectAll();
+    QTest::keyClicks(lineEditor(grid), barkod);
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+    QTRY_VERIFY(f->Satirlar()->IsEditing()
+                && f->Satirlar()->FieldValue(f->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt() == id);
+    QTRY_COMPARE(grid->currentIndex().column(), f->Satirlar()->FindColumn(QStringLiteral("Miktar")));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTRY_COMPARE(sessiz.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Hata|Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!")});
+    QVERIFY(f->isVisible());
+    QVERIFY(f->Satirlar()->IsEditing());
+    const int fiyat = f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat"));
+    grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), fiyat));
+    grid->OpenEditor();
+    QTRY_VERIFY(lineEditor(grid));
+    lineEditor(grid)->selectAll();
+    QTest::keyClicks(lineEditor(grid), QStringLiteral("40"));
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_Down);
+    QTRY_VERIFY(!f->Satirlar()->IsEditing() && f->Satirlar()->rowCount() == 1);
+    QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("BrutFiyat")).toDouble(), 40.0);
+}
+
 // Each scanned pack is stored with its barcode, serial (in its case),
 // batch and expiry: the first one, which makes the line (a product
 // without a price: its line is completed by typing the price), and the

@@ -103,6 +103,8 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void purchaseTypedInWithCarriedDiscount();
+    void tabFromQuantityReachesThePrice();
+    void f2OnALineWithoutAPrice();
     void scannedPacksKeepTheirBarcode_data();
     void scannedPacksKeepTheirBarcode();
     void partyCheckOnAccountChange_data();

@@ -26,6 +26,8 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
+#include <QScopeGuard>
+
 void tst_PerakendeSatis::initTestCase()
 {
     m_db.Open();
@@ -111,8 +113,8 @@ void tst_PerakendeSatis::registered()
     QVERIFY(OkcTools::GetOkcXmlPath().startsWith(Tools::GetProgramDataPath()));
 }
 
-// Three products by scanner keys, cash 40 and card 25, F2: printed on the
-// register, and the movements of a printed sale stay.
+// Three products by scanner keys, card 25 (the cash becomes 40), F2:
+// printed on the register, and the movements of a printed sale stay.
 void tst_PerakendeSatis::sellsThreeProductsAndPrints()
 {
     auto form = Ac();
@@ -132,6 +134,9 @@ void tst_PerakendeSatis::sellsThreeProductsAndPrints()
     QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), 65.0);
     // Not printed yet: nothing has left the stock.
     QCOMPARE(Sayi(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {m_aspirin}), 5.0);
+    // The card part typed alone: the cash pays the rest, nothing is paid twice.
+    Yaz(Alan(*form, "cedKrediKartiylaTahsilatTutari"), QStringLiteral("25"));
+    QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), 40.0);
 
     Yaz(Alan(*form, "cedNakitTahsilatTutari"), QStringLiteral("40"));
     Yaz(Alan(*form, "cedKrediKartiylaTahsilatTutari"), QStringLiteral("25"));
@@ -441,9 +446,26 @@ void tst_PerakendeSatis::productPanel()
 }
 
 // A discounted price typed above the card's price of other goods asks
-// whether the card takes it; yes stores it from today.
+// whether the card takes it; yes stores it from today. A user without the
+// price right is not asked, and the card keeps its price.
+void tst_PerakendeSatis::discountedPriceAboveTheCard_data()
+{
+    QTest::addColumn<bool>("fiyatYetkisi");
+    QTest::newRow("with the price right") << true;
+    QTest::newRow("without it") << false;
+}
+
 void tst_PerakendeSatis::discountedPriceAboveTheCard()
 {
+    QFETCH(bool, fiyatYetkisi);
+    QStringList bolumler{QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("satışlar.perakendesatışlar.günceltarih")};
+    if (fiyatYetkisi)
+        bolumler << QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği");
+    fixture::SetRights(fixture::SectionRights(bolumler));
+    const auto geriAl = qScopeGuard([] {
+        fixture::SetRights(fixture::SectionRights(
+            {QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("satışlar.perakendesatışlar.günceltarih")}));
+    });
     d.Exec(QStringLiteral("UPDATE STOK SET URUN_GRUBU_ID = ? WHERE ID = ?"), {d.Grup(QStringLiteral("GENEL"), 10, 2), m_krem});
     auto form = Ac();
     QVERIFY(form);
@@ -466,14 +488,15 @@ void tst_PerakendeSatis::discountedPriceAboveTheCard()
         s->PostShown();
 
     QTRY_COMPARE(s->Value(0, fBrutFiyat).toDouble(), 18.0);
-    QVERIFY(m_record->Texts(QStringLiteral("question"))
-                .contains(QStringLiteral("Onay|[KREM] adlı ürünün satış fiyatı [%1]\r\rkartındaki [%2] satış fiyatından "
-                                         "büyük,\ryeni fiyat karta işlensin mi?")
-                              .arg(Tools::CurrToStrF(18), Tools::CurrToStrF(15))));
+    QCOMPARE(m_record->Texts(QStringLiteral("question"))
+                 .contains(QStringLiteral("Onay|[KREM] adlı ürünün satış fiyatı [%1]\r\rkartındaki [%2] satış fiyatından "
+                                          "büyük,\ryeni fiyat karta işlensin mi?")
+                               .arg(Tools::CurrToStrF(18), Tools::CurrToStrF(15))),
+             fiyatYetkisi);
     QTRY_COMPARE(Sayi(QStringLiteral("SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? ORDER BY ISLEM_TARIHI DESC, ID DESC "
                                      "LIMIT 1"),
                       {m_krem}),
-                 18.0);
+                 fiyatYetkisi ? 18.0 : 15.0);
     d.Value(QStringLiteral("DELETE FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT = 18 RETURNING ID"), {m_krem});
 }
 

@@ -111,6 +111,7 @@ private slots:
     void saleListShowsTheDay();
     void saleListPrintsAndRefuses();
     void productPanel();
+    void discountedPriceAboveTheCard_data();
     void discountedPriceAboveTheCard();
     void cardTerminals();
     void dateNeedsTheEditRight();

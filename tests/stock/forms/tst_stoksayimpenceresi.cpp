@@ -192,6 +192,9 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("Onay|Ekrandaki sayım değerlerine göre stoklarınız düzenlenecektir!")));
         QCOMPARE(satirlar(), (QStringList{QStringLiteral("P1 çıkış 8"), QStringLiteral("P1 giriş 5"),
                                           QStringLiteral("P2 çıkış 1 C"), QStringLiteral("P2 giriş 1 D")}));
+        // The application says what it changed: P2's count, in two lines.
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).constLast(),
+                 QStringLiteral("Bilgi|1 ürünün sayımı stoklara işlendi (2 stok hareketi yazıldı)."));
         QCOMPARE(w->Satirlar()->rowCount(), 0);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 0);
     }
@@ -329,6 +332,33 @@ private Q_SLOTS:
                  QStringLiteral("LOT9.1,LOT9.2"));
         QCOMPARE(u.d.Value(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM WHERE STOK_ID = ?"), {p2}).toDouble(), 2.0);
         u.d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'F' WHERE ID = ?"), {p2});
+    }
+
+    // A product another user counts: the typed count is refused, and no
+    // row is left that looks counted.
+    void baskasininSaydigiUrunReddedilir()
+    {
+        u.d.Exec(QStringLiteral("INSERT INTO STOK_SAYIM (CREATOR_USER_ID, ROW_VERSION, STOK_ID, MIKTAR, FIYAT, SAYIM_MIKTAR, "
+                                "FARK_MIKTAR, TUTAR) VALUES (987, 1, ?, 0, 0, 1, 1, 0)"),
+                 {p1});
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        w->chkAninda->setChecked(false);
+        TRecordedInteraction kayit;
+        barkodHucresine(w, P1);
+        QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
+        w->Satirlar()->SetValue(4, 20);
+        QTest::keyClick(w->MasterGrid(), Qt::Key_F2);
+        QTRY_COMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
+        QVERIFY2(kayit.Record->Texts(QStringLiteral("message")).constFirst().startsWith(QStringLiteral("Hata|")),
+                 qPrintable(kayit.Record->Texts(QStringLiteral("message")).constFirst()));
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        // The refused row goes: nothing on screen says the product was counted.
+        for (int r = 0; r < w->Satirlar()->rowCount(); ++r)
+            QVERIFY2(w->Satirlar()->Value(r, 1).toString() != QStringLiteral("SAYILAN BİR"),
+                     qPrintable(QStringLiteral("row %1: Sayım %2 / Fark %3").arg(r).arg(w->Satirlar()->Value(r, 4).toDouble())
+                                    .arg(w->Satirlar()->Value(r, 5).toDouble())));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM WHERE STOK_ID = ?"), {p1}).toInt(), 1);
     }
 
     // Zero counts for the products not counted: one that another user
