@@ -1,4 +1,5 @@
 #include "common/Interaction.h"
+#include "common/UnattendedScope.h"
 
 #include <atomic>
 
@@ -8,6 +9,7 @@
 #include <exception>
 
 #include <map>
+#include <utility>
 
 TModalResult ModalResultOf(TMsgDlgBtn aButton)
 {
@@ -107,11 +109,66 @@ void TUnattendedInteraction::RunJob(const QString &aCaption, const QString &aInf
 
 namespace Tools {
 
-IInteraction &Interaction() { return *installed(); }
-
 namespace {
 std::atomic<bool> programThreadWaiting{false};
+// The calling thread's own unattended scope, when one is open.
+thread_local IInteraction *threadScoped = nullptr;
+} // namespace
+
+IInteraction &Interaction() { return threadScoped ? *threadScoped : *installed(); }
+
+namespace {
+// Messages logged, each question its own default button when it offers it;
+// the rest to the interaction beneath.
+class TScopedUnattended : public TUnattendedInteraction {
+public:
+    explicit TScopedUnattended(IInteraction *aBeneath) : m_beneath(aBeneath) {}
+    int Ask(const QString &aTitle, const QString &aText, const TMsgDlgButtons &aButtons, const QStringList &,
+            TMsgDlgBtn aDefaultButton) override
+    {
+        const int answer = aButtons.count(aDefaultButton) ? int(ModalResultOf(aDefaultButton)) : DefaultAnswer(aButtons);
+        qInfo().noquote() << aTitle + QStringLiteral(": ") + aText + QStringLiteral(" → %1").arg(answer);
+        return answer;
+    }
+    bool Input(const QString &aTitle, const QString &aLabel, QString &aValue) override
+    {
+        return beneath().Input(aTitle, aLabel, aValue);
+    }
+    bool ChooseSaveFile(const QString &aTitle, const QString &aInitialDir, const QString &aFilter,
+                        const QString &aDefaultExt, QString &aFileFullPath) override
+    {
+        return beneath().ChooseSaveFile(aTitle, aInitialDir, aFilter, aDefaultExt, aFileFullPath);
+    }
+    std::unique_ptr<IProgress> BeginProgress(const QString &aCaption, const QString &aInfo, int aMax,
+                                             bool aAbortable) override
+    {
+        return beneath().BeginProgress(aCaption, aInfo, aMax, aAbortable);
+    }
+    void Notify(const TNotification &aNotification) override { beneath().Notify(aNotification); }
+    void RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                const std::function<void(IProgress &)> &aWork) override
+    {
+        beneath().RunJob(aCaption, aInfo, aMax, aAbortable, aWork);
+    }
+
+private:
+    // The installed one is looked up at each call: it may be replaced meanwhile.
+    IInteraction &beneath() const { return m_beneath ? *m_beneath : *installed(); }
+    IInteraction *m_beneath;
+};
+} // namespace
+
+TUnattendedScope::TUnattendedScope()
+    : m_interaction(std::make_unique<TScopedUnattended>(threadScoped)),
+      m_former(std::exchange(threadScoped, m_interaction.get()))
+{
 }
+
+TUnattendedScope::~TUnattendedScope() { threadScoped = m_former; }
+
+TUnattendedScope::TAttended::TAttended() : m_former(std::exchange(threadScoped, nullptr)) {}
+
+TUnattendedScope::TAttended::~TAttended() { threadScoped = m_former; }
 
 void SetProgramThreadWaiting(bool aWaiting) { programThreadWaiting = aWaiting; }
 

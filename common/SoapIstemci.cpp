@@ -398,12 +398,16 @@ TSoapCevabi TSoapIstemci::Gonder(const QString &aEylem, const QByteArray &aZarf)
             throw ESoapTasimaHatasi(soapHttpHatasi(h.Ad, c.Status));
         throw ESoapTasimaHatasi(QStringLiteral("%1 cevabı okunamadı: %2").arg(h.Ad.Tamlayan, e.Message()));
     }
-    // The envelope, its body and a fault by local name: services differ in
-    // the namespace they give them.
+    // The envelope and its body in one of SOAP's two namespaces (whichever
+    // the service answers in, not only the one asked in): a document that
+    // only names its elements so is no answer.
     const TXmlDugum *kok = cevap.Belge->Kok();
-    if (kok->YerelKucuk() == QLatin1String("envelope"))
+    const QString &zarf = kok->AdAlani();
+    if (kok->YerelKucuk() == QLatin1String("envelope")
+        && (zarf == QLatin1String("http://schemas.xmlsoap.org/soap/envelope/")
+            || zarf == QLatin1String("http://www.w3.org/2003/05/soap-envelope")))
         for (TXmlDugum *ch : kok->Cocuklar())
-            if (ch->YerelKucuk() == QLatin1String("body"))
+            if (ch->YerelKucuk() == QLatin1String("body") && ch->AdAlani() == zarf)
                 cevap.Govde = ch;
     if (!cevap.Govde) {
         if (c.Status >= 400)

@@ -1,41 +1,9 @@
 #include "common/ToolsDialogs.h"
 
-#include <atomic>
-
 namespace Tools {
-
-namespace {
-std::atomic<bool> gDialogsEnabled{true};
-} // namespace
-
-bool DialogsEnabled()
-{
-    return gDialogsEnabled.load();
-}
-
-void SetDialogsEnabled(bool aEnabled)
-{
-    gDialogsEnabled.store(aEnabled);
-}
-
-TDialogSusturucu::TDialogSusturucu() : FOnceki(gDialogsEnabled.exchange(false)) {}
-
-TDialogSusturucu::~TDialogSusturucu()
-{
-    gDialogsEnabled.store(FOnceki);
-}
-
-TDialogSusturucu::TAcik::TAcik() : FOnceki(gDialogsEnabled.exchange(true)) {}
-
-TDialogSusturucu::TAcik::~TAcik()
-{
-    gDialogsEnabled.store(FOnceki);
-}
 
 void MessageDialog(const QString &aTitle, const QString &aText, int aAutoCloseInterval)
 {
-    if (!DialogsEnabled())
-        return;
     const TMessageKind kind = aTitle == QLatin1String("Hata") ? TMessageKind::Error
         : aTitle == QStringLiteral("Uyarı")                  ? TMessageKind::Warning
                                                               : TMessageKind::Info;
@@ -44,8 +12,6 @@ void MessageDialog(const QString &aTitle, const QString &aText, int aAutoCloseIn
 
 bool ConfirmationDialog(const QString &aTitle, const QString &aText, TMsgDlgBtn aDefaultButton)
 {
-    if (!DialogsEnabled())
-        return true;
     return Interaction().Ask(aTitle, aText, {mbYes, mbNo}, {QStringLiteral("&Evet"), QStringLiteral("&Hayır")},
                              aDefaultButton)
         == mrYes;
@@ -53,16 +19,12 @@ bool ConfirmationDialog(const QString &aTitle, const QString &aText, TMsgDlgBtn 
 
 int YesNoCancelDialog(const QString &aTitle, const QString &aText)
 {
-    if (!DialogsEnabled())
-        return mrYes;
     return Interaction().Ask(aTitle, aText, {mbYes, mbNo, mbCancel},
                              {QStringLiteral("&Evet"), QStringLiteral("&Hayır"), QStringLiteral("&Vazgeç")}, mbOK);
 }
 
 int YesYesToAllNoNoToAllDialog(const QString &aTitle, const QString &aText)
 {
-    if (!DialogsEnabled())
-        return mrYes;
     return Interaction().Ask(aTitle, aText, {mbYes, mbNo, mbNoToAll, mbYesToAll},
                              {QStringLiteral("&Evet"), QStringLiteral("&Hayır"), QStringLiteral("Tümüne Hayır"),
                               QStringLiteral("Tümüne Evet")},
@@ -72,8 +34,6 @@ int YesYesToAllNoNoToAllDialog(const QString &aTitle, const QString &aText)
 int CreateCustomDialog(const QString &aTitle, const QString &aText, const TMsgDlgButtons &aButtons,
                        const QStringList &aCaptions)
 {
-    if (!DialogsEnabled())
-        return mrYes;
     return Interaction().Ask(aTitle, aText, aButtons, aCaptions, mbOK);
 }
 

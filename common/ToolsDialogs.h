@@ -22,34 +22,4 @@ bool InputDialog(const QString &aTitle, const QString &aLabel, QString &aResult)
 bool SaveFileDialog(const QString &aTitle, const QString &aInitialDir, const QString &aFilter,
                     const QString &aDefaultExt, QString &aFileFullPath);
 
-// The program-wide switch of the dialogs above but the input and file ones:
-// while off they show nothing, and each question answers yes (6) at once.
-bool DialogsEnabled();
-void SetDialogsEnabled(bool aEnabled);
-
-// Turns the dialogs off for its lifetime and back to their earlier state at
-// its end, whatever ends the scope; Acik() turns them on while a question of
-// the caller's own is asked.
-class TDialogSusturucu {
-public:
-    TDialogSusturucu();
-    ~TDialogSusturucu();
-    TDialogSusturucu(const TDialogSusturucu &) = delete;
-    TDialogSusturucu &operator=(const TDialogSusturucu &) = delete;
-
-    class TAcik {
-    public:
-        TAcik();
-        ~TAcik();
-        TAcik(const TAcik &) = delete;
-        TAcik &operator=(const TAcik &) = delete;
-
-    private:
-        bool FOnceki;
-    };
-
-private:
-    bool FOnceki;
-};
-
 } // namespace Tools

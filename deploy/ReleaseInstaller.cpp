@@ -80,7 +80,7 @@ bool writeAll(int aFd, const char *aData, qint64 aSize)
 // stays writable by its group meanwhile).
 QByteArray copyHashed(const QString &aSource, const QString &aTarget, QByteArray *aMd5)
 {
-    const TFd in(::open(native(aSource).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const TFd in(::open(native(aSource).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0)
         fail(QStringLiteral("Güncelleme arşivi açılamadı (%1): %2").arg(aSource, systemError()));
     struct stat st {};
@@ -111,7 +111,7 @@ QByteArray copyHashed(const QString &aSource, const QString &aTarget, QByteArray
 
 QByteArray hashFile(const QString &aPath, QByteArray *aMd5 = nullptr)
 {
-    const TFd in(::open(native(aPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const TFd in(::open(native(aPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0)
         fail(QStringLiteral("Güncelleme arşivi açılamadı (%1): %2").arg(aPath, systemError()));
     struct stat st {};
@@ -243,7 +243,7 @@ void CheckUpgradeFolder(const QString &aFolder)
 
 QByteArray ReadUpgradeFile(const QString &aPath, qint64 aMaxBytes)
 {
-    const TFd fd(::open(native(aPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const TFd fd(::open(native(aPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ELOOP)
             fail(QStringLiteral("Güncelleme dosyası bir bağlantı (symlink); güvenli değil: %1").arg(aPath));

@@ -7,11 +7,24 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QString TUpdaterCheck::ProgramFileName() { return QStringLiteral("Kalmora"); }
 QString TUpdaterCheck::UpdaterFileName() { return QStringLiteral("Updater"); }
 QString TUpdaterCheck::ReleaseUpdaterFileName() { return QStringLiteral("kalmora-updater"); }
 
 namespace {
+
+// The upgrade folder is writable by its group: a name there that is not a
+// plain file (a FIFO would block the start, a link would lead elsewhere)
+// counts as nothing waiting.
+bool plainFile(const QString &aPath)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(aPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 // The installed release's updater: started (its window) only when it says a
 // verified newer release waits; a refused one is told, and the program goes on.
@@ -43,10 +56,38 @@ bool TUpdaterCheck::PutUpdaterInPlace(const QString &aProgramPath, const QString
     const QString target = aProgramPath + UpdaterFileName();
     const QString temporary = target + QStringLiteral(".yeni");
     QFile::remove(temporary);
-    if (!QFile::copy(waiting, temporary))
+    // Opened without waiting and without following a link, checked to be a
+    // plain file before a byte is read.
+    const int fd = ::open(QFile::encodeName(waiting).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    QFile::setPermissions(temporary, QFile::permissions(waiting) | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-                                         | QFileDevice::ExeOther);
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    {
+        QFile out(temporary);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        for (;;) {
+            const QByteArray chunk = in.read(1 << 20);
+            if (chunk.isEmpty())
+                break;
+            if (out.write(chunk) != chunk.size()) {
+                out.remove();
+                return false;
+            }
+        }
+        if (in.error() != QFileDevice::NoError || !out.flush()) {
+            out.remove();
+            return false;
+        }
+    }
+    ::chmod(QFile::encodeName(temporary).constData(), (st.st_mode & 0777) | 0111);
     // rename() replaces the old file in one step; QFile::rename refuses an existing target.
     QFile::remove(target);
     if (!QFile::rename(temporary, target)) {
@@ -68,9 +109,9 @@ TUpdaterCheck::TResult TUpdaterCheck::Run(const QString &aProgramPath, const QSt
     const QString updater = aProgramPath + UpdaterFileName();
     const QString waitingUpdater = aUpgradePath + UpdaterFileName();
 
-    const bool programNewer = QFileInfo::exists(waitingProgram)
+    const bool programNewer = plainFile(waitingProgram)
         && (Tools::IsTargetNewer(program, waitingProgram) || Tools::IsTargetDatabaseNewer(program, waitingProgram));
-    const bool updaterNewer = QFileInfo::exists(waitingUpdater)
+    const bool updaterNewer = plainFile(waitingUpdater)
         && (!QFileInfo::exists(updater) || Tools::IsTargetNewer(updater, waitingUpdater));
     if (!programNewer && !updaterNewer)
         return GoOn;

@@ -347,7 +347,10 @@ QString ReadResultFile(const QString &aFileName)
     QFile f(aFileName);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    // Read no more than the bound: the file may still grow meanwhile.
+    // The size first, then no more than the bound: the file may still grow meanwhile.
+    if (f.size() > EnBuyukHataMetni)
+        throw Exception(QStringLiteral("ÖKC cihazının cevabı okunamadı: %1 dosyası çok büyük.")
+                            .arg(QFileInfo(aFileName).fileName()));
     const QByteArray icerik = f.read(EnBuyukHataMetni + 1);
     if (icerik.size() > EnBuyukHataMetni || f.size() > EnBuyukHataMetni)
         throw Exception(QStringLiteral("ÖKC cihazının cevabı okunamadı: %1 dosyası çok büyük.")

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/UnattendedScope.h"
 #include "common/Tools.h"
 #include "data/EFatura.h"
 #include "data/EFaturaDepo.h"
@@ -82,7 +83,7 @@ int TEFaturaAktarim::FiyatSorusu(TStok *aStok, double aMevcutFiyat, double aYeni
         return mrNo;
     if (FFiyatUyariResult != mrYes && FFiyatUyariResult != mrNo)
         return FFiyatUyariResult; // a to-all answer holds for the rest of the run
-    const Tools::TDialogSusturucu::TAcik acik;
+    const Tools::TUnattendedScope::TAttended acik;
     const QString metin = (aStok ? aStok->UrunAdi() : QString())
         + QStringLiteral(" ürününe ait aktarılmak istenen fiyat [") + QString::number(aYeniFiyat, 'f', 2)
         + QStringLiteral("],") + QStringLiteral("\r\n") + QStringLiteral("kartındaki [")
@@ -100,8 +101,9 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
     auto ilerleme = Tools::Interaction().BeginProgress(QStringLiteral("Depo Fatura Aktarımı"), QString(),
                                                 int(aSatirlar.size()), true);
     {
-        // Silent for the run; back on whatever ends it.
-        const Tools::TDialogSusturucu sessiz;
+        // Unattended on this thread for the run (each question its own
+        // default, messages logged); back on whatever ends it.
+        const Tools::TUnattendedScope sessiz;
         for (qsizetype sira = 0; sira < aSatirlar.size(); ++sira) {
             const TEFaturaDto &satir = aSatirlar.at(sira);
             ilerleme->Update(int(sira + 1), QStringLiteral("Fatura No -> ") + satir.FaturaNo);
@@ -122,7 +124,7 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
                 depo = depoService.AktarDepoKontrol(satir.FirmaAdi, satir.GlnNo);
                 if (!depo && DepoKartiAc) {
                     const int id = [&] {
-                        const Tools::TDialogSusturucu::TAcik acik;
+                        const Tools::TUnattendedScope::TAttended acik;
                         return DepoKartiAc(satir.FirmaAdi, satir.GlnNo);
                     }();
                     depo = id > 0 ? depoService.GetByIdRefreshed(id) : nullptr;
@@ -190,7 +192,7 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
                         } else {
                             hata(QStringLiteral("İTS iptal bildirimi hatalı paketlerle döndü; fatura silinmedi."));
                             if (ItsSonucGoster) {
-                                const Tools::TDialogSusturucu::TAcik acik;
+                                const Tools::TUnattendedScope::TAttended acik;
                                 ItsSonucGoster(*its);
                             }
                         }
@@ -216,7 +218,7 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
                                 bildir(QStringLiteral("İTS Onay Bildirimi Başarılı!"), kayit.FaturaNo,
                                        TNotification::SuccessRgb);
                             else if (its && its->ErrorCount >= 1 && ItsSonucGoster) {
-                                const Tools::TDialogSusturucu::TAcik acik;
+                                const Tools::TUnattendedScope::TAttended acik;
                                 ItsSonucGoster(*its);
                             }
                         } catch (const std::exception &e) {
@@ -245,7 +247,7 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
                     }
                     ++sonuc.Aktarilan;
                     if (!notlar.isEmpty() && NotGoster) {
-                        const Tools::TDialogSusturucu::TAcik acik;
+                        const Tools::TUnattendedScope::TAttended acik;
                         NotGoster(notlar);
                     }
                 } catch (const std::exception &e) {

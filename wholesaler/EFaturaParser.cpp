@@ -798,7 +798,17 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         const QString para = ublMetin(inv, kNsCbc, QStringLiteral("DocumentCurrencyCode")).trimmed().toUpper();
         if (!para.isEmpty() && para != QLatin1String("TRY") && para != QLatin1String("TRL")
             && para != QLatin1String("TL")) {
-            kur = sayi(ublIlkAlt(inv, kNsCac, QStringLiteral("PricingExchangeRate")), QStringLiteral("CalculationRate"));
+            // The rate as written: a negative one is refused, never turned round as an amount is.
+            const TXmlDugum *oran = ublCocuk(ublIlkAlt(inv, kNsCac, QStringLiteral("PricingExchangeRate")), kNsCbc,
+                                             QStringLiteral("CalculationRate"));
+            kur = 0;
+            if (oran && !oran->Metin().trimmed().isEmpty()
+                && (!SayiOku(oran->Metin(), kur) || !std::isfinite(kur) || kur < 0)) {
+                if (aListe)
+                    kur = 0;
+                else
+                    okunamadi(no, QStringLiteral("cbc:CalculationRate"), oran->Metin());
+            }
             if (kur <= 0) {
                 if (aListe)
                     kur = 1;

@@ -41,7 +41,6 @@
 #include "select/FUrunGrubuSec.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
@@ -61,33 +60,18 @@ THookRegistration yerineKoy(T &aYer, T aDeger)
     return THookRegistration([&aYer, onceki] { aYer = std::move(*onceki); });
 }
 
-// Runs an integrator call on a thread of its own. Called on the GUI thread
-// (a card's save), the window keeps painting meanwhile but takes no input,
-// so the save it came from cannot run again under it.
+// Runs an integrator call off the GUI thread: asked there (a card's save),
+// through the job runner, whose window holds the user until the answer is
+// in, so the save it came from cannot run again under it; on a worker
+// thread, where it is.
 template <class F>
-auto entegratordeCalistir(F aIs) -> decltype(aIs())
+auto entegratordeCalistir(const QString &aBaslik, F aIs) -> decltype(aIs())
 {
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return aIs();
     std::optional<decltype(aIs())> sonuc;
-    std::exception_ptr hata;
-    std::unique_ptr<QThread> is(QThread::create([&] {
-        try {
-            sonuc.emplace(aIs());
-        } catch (...) {
-            hata = std::current_exception();
-        }
-    }));
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        QEventLoop dongu;
-        QObject::connect(is.get(), &QThread::finished, &dongu, &QEventLoop::quit);
-        is->start();
-        if (!is->isFinished())
-            dongu.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        is->start();
-    }
-    is->wait();
-    if (hata)
-        std::rethrow_exception(hata);
+    Tools::Interaction().RunJob(aBaslik, QStringLiteral("Lütfen bekleyin..."), 0, false,
+                                [&](IProgress &) { sonuc.emplace(aIs()); });
     return std::move(*sonuc);
 }
 
@@ -141,7 +125,7 @@ TEFaturaMukellefi sorguHesabiylaSorgula(const QString &aVergiNo)
     ayar.EFinansEFatura.Sifre = DeploymentSettings::Value(QStringLiteral("EFinansSorguSifre"));
     ayar.EFinansEFatura.VergiTcNo = DeploymentSettings::Value(QStringLiteral("EFinansSorguVergiNo"));
     ayar = erpKoduyla(std::move(ayar));
-    const TMukellefSonucu s = entegratordeCalistir([&] {
+    const TMukellefSonucu s = entegratordeCalistir(QStringLiteral("e-Fatura Mükellef Sorgusu"), [&] {
         const std::unique_ptr<IEBelgeEntegratoru> e = EntegratorOlustur(ayar);
         return MukellefSorgula(*e, aVergiNo);
     });
@@ -158,7 +142,7 @@ TEFaturaMukellefi mukellefSorgusu(TEFaturaKullanimTipi aEntegrator, const QStrin
 {
     TEntegratorAyarlari ayar = entegratorAyarlari();
     ayar.Tip = aEntegrator;
-    const TMukellefSonucu s = entegratordeCalistir([&] {
+    const TMukellefSonucu s = entegratordeCalistir(QStringLiteral("e-Fatura Mükellef Sorgusu"), [&] {
         const std::unique_ptr<IEBelgeEntegratoru> e = EntegratorOlustur(ayar);
         if (!e)
             throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
@@ -288,7 +272,7 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // Digital Planet's list of all registered users for "Cari Kartları Kontrol Et".
     m_registrations << EFaturaKullaniciListesi::Indirici.Install([](const QString &aDosya) {
         const TEntegratorAyarlari ayar = entegratorAyarlari();
-        entegratordeCalistir([&] {
+        entegratordeCalistir(QStringLiteral("e-Fatura Kullanıcı Listesi"), [&] {
             TDigitalPlanetService(ayar.DigitalPlanet).DownloadCustomerFullList(aDosya);
             return true;
         });

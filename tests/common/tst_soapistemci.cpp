@@ -227,6 +227,10 @@ private Q_SLOTS:
         QTest::newRow("HTTP 500 without envelope") << "500" << "E-Fatura servisi HTTP 500 hatası ile cevap verdi.";
         QTest::newRow("HTTP 401") << "401" << "E-Fatura servisi kullanıcı adını ve şifreyi kabul etmedi (HTTP 401).";
         QTest::newRow("not SOAP") << "soapdegil" << "E-Fatura servisinin cevabı bir SOAP cevabı değil.";
+        // Envelope and Body by name, but of another vocabulary, or a body of another envelope.
+        QTest::newRow("envelope of another namespace") << "yabanciad" << "E-Fatura servisinin cevabı bir SOAP cevabı değil.";
+        QTest::newRow("envelope without a namespace") << "adsiz" << "E-Fatura servisinin cevabı bir SOAP cevabı değil.";
+        QTest::newRow("body of another namespace") << "yabancigovde" << "E-Fatura servisinin cevabı bir SOAP cevabı değil.";
         QTest::newRow("not XML") << "bozuk" << "E-Fatura servisinin cevabı okunamadı: …";
         QTest::newRow("nested 300,000 deep")
             << "derin" << "E-Fatura servisinin cevabı okunamadı: XML belgesi 256 düzeyden derin iç içe yapı içeriyor; "
@@ -266,6 +270,13 @@ private Q_SLOTS:
             a = cevap(401, "yetkisiz");
         } else if (durum == QLatin1String("soapdegil")) {
             a.body = "<cevap>tamam</cevap>";
+        } else if (durum == QLatin1String("yabanciad")) {
+            a.body = "<s:Envelope xmlns:s=\"urn:baska:zarf\"><s:Body><getirResponse xmlns=\"urn:a\"/></s:Body></s:Envelope>";
+        } else if (durum == QLatin1String("adsiz")) {
+            a.body = "<Envelope><Body><getirResponse xmlns=\"urn:a\"/></Body></Envelope>";
+        } else if (durum == QLatin1String("yabancigovde")) {
+            a.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:b=\"urn:baska\"><b:Body>"
+                     "<getirResponse xmlns=\"urn:a\"/></b:Body></s:Envelope>";
         } else if (durum == QLatin1String("derin")) {
             const int n = 300000;
             a.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"

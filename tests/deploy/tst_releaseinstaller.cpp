@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +99,10 @@ private slots:
         QTest::newRow("installed below the minimum") << 13 << "çok eski";
         QTest::newRow("manifest edited after signing") << 14 << "imzası geçersiz";
         QTest::newRow("symlinked upgrade folder") << 15 << "bağlantı";
+        // The folder is writable by its group: a FIFO there must not hold the updater.
+        QTest::newRow("manifest is a FIFO") << 16 << "düz bir dosya değil";
+        QTest::newRow("signature is a FIFO") << 17 << "düz bir dosya değil";
+        QTest::newRow("archive is a FIFO") << 18 << "düz bir dosya değil";
     }
     void badReleaseLeavesTheRunningOne()
     {
@@ -102,6 +110,7 @@ private slots:
         QFETCH(QString, why);
         TestRelease r = TestRelease::standard("1.1.0.0");
         QString upgrade = m_upgrade;
+        QString fifo;
         switch (fault) {
         case 0: // the archive holds another file than the one signed
             r.manifestFiles = {{"Kalmora", sha256("program 1.1.0.0")},
@@ -142,18 +151,44 @@ private slots:
             QFile f(m_upgrade + "/release.json");
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(json);
+        } else if (fault >= 16 && fault <= 18) {
+            fifo = m_upgrade + u'/'
+                + (fault == 16 ? Deploy::TReleaseManifest::ManifestFileName
+                               : fault == 17 ? Deploy::TReleaseManifest::SignatureFileName : r.archiveName());
+            QVERIFY(QFile::remove(fifo));
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0660) == 0);
         } else if (fault == 15) {
             upgrade = m_dir.path() + "/linked";
             QFile::remove(upgrade);
             QVERIFY(QFile::link(m_upgrade, upgrade));
         }
+        // An updater that waits at the FIFO is freed after a while (a
+        // writer opens and closes it), so the test fails instead of hanging.
+        std::atomic<bool> bitti{false}, takildi{false};
+        std::thread bekci([&] {
+            for (int i = 0; i < 1000 && !bitti; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!bitti && !fifo.isEmpty()) {
+                const int w = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (w >= 0) {
+                    takildi = true;
+                    ::close(w);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
         TReleaseInstaller installer(m_root, m_key.publicKey);
+        QString hata;
         try {
             installer.Install(upgrade);
-            QFAIL("the release was installed");
         } catch (const Deploy::EDeployError &e) {
-            QVERIFY2(e.Message().contains(why), qPrintable(e.Message()));
+            hata = e.Message();
         }
+        bitti = true;
+        bekci.join();
+        QVERIFY2(!takildi, "the updater waited at the FIFO");
+        QVERIFY2(!hata.isEmpty(), "the release was installed");
+        QVERIFY2(hata.contains(why), qPrintable(hata));
         expectUntouched(installer);
         QVERIFY(!QFileInfo::exists(m_dir.path() + "/escape"));
     }

@@ -11,6 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A file without a version block, written at the given age in days.
@@ -58,6 +66,9 @@ private slots:
                                                            << true;
         QTest::newRow("newer updater and program") << "old" << "old" << "versioned" << "new" << true << "" << true;
         QTest::newRow("updater arrives where none was") << "old" << "" << "versioned" << "new" << true << "" << true;
+        // The folder is writable by its group: a FIFO there is nothing waiting, and never waited at.
+        QTest::newRow("waiting program is a FIFO") << "old" << "old" << "fifo" << "" << false << "" << false;
+        QTest::newRow("waiting updater is a FIFO") << "old" << "old" << "" << "fifo" << false << "" << false;
     }
     void run()
     {
@@ -77,6 +88,16 @@ private slots:
             plainFile(programPath + TUpdaterCheck::ProgramFileName(), 10);
         if (!updater.isEmpty())
             plainFile(programPath + TUpdaterCheck::UpdaterFileName(), 10);
+        QString fifo;
+        if (waitingProgram == QLatin1String("fifo"))
+            fifo = upgradePath + TUpdaterCheck::ProgramFileName();
+        if (waitingUpdater == QLatin1String("fifo"))
+            fifo = upgradePath + TUpdaterCheck::UpdaterFileName();
+        if (!fifo.isEmpty()) {
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0660) == 0);
+            waitingProgram.remove(QStringLiteral("fifo"));
+            waitingUpdater.remove(QStringLiteral("fifo"));
+        }
         if (waitingProgram == QLatin1String("versioned"))
             versionedFile(upgradePath + TUpdaterCheck::ProgramFileName());
         else if (waitingProgram == QLatin1String("plain"))
@@ -87,10 +108,28 @@ private slots:
 
         kalmora::test::TRecordedInteraction recorded;
         QStringList startedPrograms;
+        // A check that waits at the FIFO is freed after a while (a writer
+        // opens and closes it), so the test fails instead of hanging.
+        std::atomic<bool> done{false}, stuck{false};
+        std::thread watch([&] {
+            for (int i = 0; i < 1000 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!done && !fifo.isEmpty()) {
+                const int w = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (w >= 0) {
+                    stuck = true;
+                    ::close(w);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
         const auto result = TUpdaterCheck::Run(programPath, upgradePath, [&](const QString &aProgram) {
             startedPrograms << aProgram;
             return true;
         });
+        done = true;
+        watch.join();
+        QVERIFY2(!stuck, "the check waited at the FIFO");
         QCOMPARE(result == TUpdaterCheck::UpdaterStarted, started);
         QCOMPARE(startedPrograms,
                  started ? QStringList{programPath + TUpdaterCheck::UpdaterFileName()} : QStringList());

@@ -10,6 +10,8 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Tools.h"
+#include "common/ToolsDialogs.h"
+#include "common/UnattendedScope.h"
 #include "data/CariSube.h"
 #include "data/EFatura.h"
 #include "data/EFaturaDepo.h"
@@ -23,6 +25,7 @@
 #include "wholesaler/EFaturaParser.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace invoicefx;
 
@@ -310,7 +313,6 @@ private Q_SLOTS:
         TEFaturaAktarim a = aktarim();
         int servis = 0;
         a.FaturaServisiHazir = [&](TFaturaService &s) {
-            QVERIFY(!Tools::DialogsEnabled());
             if (++servis == 2)
                 s.AdimKancasi = [](const QString &adim) {
                     if (adim == QLatin1String("commit"))
@@ -318,7 +320,8 @@ private Q_SLOTS:
                 };
         };
         const TEFaturaAktarimSonucu r = a.Aktar(cedSelcukEcza, satirlar(QStringLiteral("HT")));
-        QVERIFY(Tools::DialogsEnabled());
+        // The run left no scope behind: a failure inside it ends it too.
+        QVERIFY(dynamic_cast<kalmora::test::TRecordingInteraction *>(&Tools::Interaction()));
         QCOMPARE(r.Aktarilan, 2);
         QCOMPARE(r.Hatalar, QStringList{QStringLiteral("HT-2: enjekte edilen hata")});
         const auto l = satirlar(QStringLiteral("HT"));
@@ -345,6 +348,40 @@ private Q_SLOTS:
 
     // Packs whose expiry is near go to the list in the data folder, and the
     // message names that file.
+    // Under the import the questions of the services it runs get each its
+    // own default (a "No" question is not answered Yes) and messages go to
+    // the log; a question of another thread meanwhile, and any question
+    // after the run, still reaches the user.
+    void sorularKendiVarsayilaniyla()
+    {
+        kalmora::test::TRecordedInteraction ia;
+        sakla(belge(QStringLiteral("SV"), 1));
+        TEFaturaAktarim a = aktarim();
+        QList<bool> cevaplar;
+        bool digerIsParcacigi = false;
+        a.FaturaServisiHazir = [&](TFaturaService &) {
+            cevaplar << Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Silinsin mi?"), mbNo)
+                     << Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Devam edilsin mi?"), mbYes)
+                     << Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Varsayılansız?"));
+            Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("aktarım içinden"));
+            std::unique_ptr<QThread> t(QThread::create([&] {
+                digerIsParcacigi = Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("başka iş"), mbNo);
+            }));
+            t->start();
+            t->wait();
+        };
+        ia.Record->Answers = {mrYes, mrNo};
+        const TEFaturaAktarimSonucu r = a.Aktar(cedSelcukEcza, satirlar(QStringLiteral("SV")));
+        QVERIFY2(r.Hatalar.isEmpty(), qPrintable(r.Hatalar.join(u'\n')));
+        QCOMPARE(cevaplar, (QList<bool>{false, true, true}));
+        // Only the other thread's question reached the user, and was answered Yes there.
+        QVERIFY(digerIsParcacigi);
+        QCOMPARE(ia.Record->Texts(QStringLiteral("question")), QStringList{QStringLiteral("Onay|başka iş")});
+        QVERIFY(!ia.Record->Texts(QStringLiteral("message")).contains(QStringLiteral("Uyarı|aktarım içinden")));
+        QVERIFY(!Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("sonra"), mbNo));
+        QCOMPARE(ia.Record->Texts(QStringLiteral("question")).size(), 2);
+    }
+
     void miadiDolacaklarListesi()
     {
         kalmora::test::TRecordedInteraction ia;
@@ -382,9 +419,9 @@ private Q_SLOTS:
         kalmora::test::TRecordedInteraction ia;
         TEFaturaAktarim a;
         ia.Record->Answers = {mrYes, mrYesToAll};
-        const Tools::TDialogSusturucu sessiz;
+        const Tools::TUnattendedScope sessiz;
         QCOMPARE(a.FiyatSorusu(nullptr, 10, 12.345), int(mrYes));
-        QVERIFY(!Tools::DialogsEnabled());
+        QVERIFY(!Tools::Interaction().IsAttended());
         QCOMPARE(a.FiyatSorusu(nullptr, 10, 12), int(mrYesToAll));
         QCOMPARE(a.FiyatSorusu(nullptr, 10, 13), int(mrYesToAll));
         QCOMPARE(ia.Record->Texts(QStringLiteral("question")).size(), 2);

@@ -782,6 +782,34 @@ private slots:
         QCOMPARE(p->GetEFaturaAll().at(0).Toplam, toplam);
     }
 
+    // A rate that is not a positive number refuses the invoice; a negative
+    // one is not read as its absolute value.
+    void ublDovizKuruHatali_data()
+    {
+        QTest::addColumn<QString>("kur");
+        QTest::addColumn<QString>("beklenen");
+        const QString okunamadi = QStringLiteral("EDP2024000000003 numaralı fatura aktarılamaz: <cbc:CalculationRate> "
+                                                 "değeri okunamadı (\"%1\").");
+        QTest::newRow("negative") << "-32.50" << okunamadi.arg(QStringLiteral("-32.50"));
+        QTest::newRow("not a number") << "otuz" << okunamadi.arg(QStringLiteral("otuz"));
+        QTest::newRow("zero") << "0" << QStringLiteral("EDP2024000000003 numaralı fatura aktarılamaz: USD cinsinden, "
+                                                      "ama döviz kuru (cac:PricingExchangeRate) yok.");
+    }
+    void ublDovizKuruHatali()
+    {
+        QFETCH(QString, kur);
+        QFETCH(QString, beklenen);
+        QFile f(ubl(QStringLiteral("doviz.xml")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray belge = f.readAll();
+        QVERIFY(belge.contains("<cbc:CalculationRate>32.50<"));
+        belge.replace("<cbc:CalculationRate>32.50<", "<cbc:CalculationRate>" + kur.toUtf8() + '<');
+        auto p = parser(cedSelcukEcza);
+        const QString yol = dosya(belge);
+        QCOMPARE(hata([&] { p->LoadAndParseIadeUblXml(yol, cedSelcukEcza, {}); }), beklenen);
+        QVERIFY(p->GetEFaturaAll().isEmpty());
+    }
+
     void ublSatirAyrintilari()
     {
         auto p = parser(cedSelcukEcza);

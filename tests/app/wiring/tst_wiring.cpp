@@ -1,6 +1,7 @@
 #include "invoice/EFaturaKullaniciListesi.h"
 #include "prescription/EFaturaMukellefi.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/harness/RecordingInteraction.h"
 
 #include "app/wiring/Wiring.h"
 #include "common/ApplicationExceptions.h"
@@ -14,6 +15,10 @@
 #include "tests/ui/GridTestSupport.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace kalmora::test;
 
@@ -80,6 +85,7 @@ private slots:
     void windowsOpenedByName();
     void loginJobsFilled_data();
     void loginJobsFilled();
+    void integratorCallIsAJob();
 };
 
 void tst_Wiring::messageDialogInstalled_data()
@@ -240,4 +246,26 @@ void tst_Wiring::loginJobsFilled()
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("LorealListesi")));
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("PerakendeSatislar")));
+}
+
+// A taxpayer query asked on the GUI thread (a card's save) runs through the
+// job runner, not a loop of its own; its answer reaches the caller.
+void tst_Wiring::integratorCallIsAJob()
+{
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("deployment.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    // The installation's query account at a port where nothing listens.
+    ini.write("[Database]\nEFinansSorguAdresi=https://127.0.0.1:1/servis\n");
+    ini.close();
+    const QByteArray former = qgetenv("KALMORA_DEPLOYMENT");
+    qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+    const auto restore = qScopeGuard([&] { qputenv("KALMORA_DEPLOYMENT", former); });
+    kalmora::app::TWiring wiring(nullptr, kalmora::app::TWiring::EngineOnly);
+    kalmora::test::TRecordedInteraction recorded;
+    const TEFaturaMukellefi answer = (*EFaturaMukellefi::SorguHesabi)(QStringLiteral("1234567890"));
+    QVERIFY(!answer.Basarili);
+    QVERIFY2(!answer.Aciklama.isEmpty(), "the failure is told");
+    QCOMPARE(recorded.Record->Texts(QStringLiteral("progress")),
+             QStringList{QStringLiteral("e-Fatura Mükellef Sorgusu|Lütfen bekleyin...")});
 }

@@ -60,12 +60,25 @@ class TestSgkAktarim : public QObject {
     static bool Yukle(TFSGKAktarim *f, const QString &aUrl)
     {
         const int once = f->IslenenSayfa();
+        QSignalSpy hata(f->Surucu(), &TPageDriver::Failed);
         f->Web()->load(QUrl(aUrl));
-        return QTest::qWaitFor([&] { return f->IslenenSayfa() > once && !f->Surucu()->IsRunning(); }, 20000);
+        return Bekle(f, once, hata);
     }
     static bool Bekle(TFSGKAktarim *f, int aOnce)
     {
-        return QTest::qWaitFor([&] { return f->IslenenSayfa() > aOnce && !f->Surucu()->IsRunning(); }, 20000);
+        QSignalSpy hata(f->Surucu(), &TPageDriver::Failed);
+        return Bekle(f, aOnce, hata);
+    }
+    // The wait ends with the screen's own state: the page handled and its
+    // chain done, or the chain failed at the screen's own bounds (the load
+    // watchdog, the driver's steps). The clock here only ends a screen that
+    // does neither, so a loaded machine that takes long to render never
+    // fails a page the screen still handles.
+    static bool Bekle(TFSGKAktarim *f, int aOnce, const QSignalSpy &aHata)
+    {
+        const auto islendi = [&] { return f->IslenenSayfa() > aOnce && !f->Surucu()->IsRunning(); };
+        QTest::qWaitFor([&] { return islendi() || (!aHata.isEmpty() && !f->Surucu()->IsRunning()); }, 180000);
+        return islendi();
     }
     // A real mouse click on the page element aId, once the bridge has passed it on.
     static bool Tikla(TFSGKAktarim *f, const QString &aId)

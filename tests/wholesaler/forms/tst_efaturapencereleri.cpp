@@ -158,7 +158,8 @@ private Q_SLOTS:
         QVERIFY(w.Satirlar.at(1).FaturaId > 0);
         QVERIFY(genislik(0) < kalinGenislik);
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE NO IN ('VT-1', 'VT-2')")).toInt(), 2);
-        QVERIFY(Tools::DialogsEnabled());
+        // The import's unattended scope ended with it.
+        QVERIFY(dynamic_cast<kalmora::test::TRecordingInteraction *>(&Tools::Interaction()));
         // a missing file is told
         QFile::remove(Tools::EczaDeposuPath(cedVetIsEcza));
         w.btnFaturalariAl->trigger();
