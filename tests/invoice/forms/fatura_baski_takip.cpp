@@ -259,6 +259,14 @@ void tst_Fatura::purchasePrintsToPdf()
     QVERIFY2(text.contains(QStringLiteral("BASILAN İLAÇ")) && text.contains(QStringLiteral("BASKI ALIŞ DEPOSU"))
                  && text.contains(QStringLiteral("ALB-1")),
              qPrintable(text));
+    // The printed totals are the stored invoice's.
+    const QLocale tr(QLocale::Turkish);
+    const int id = s.Entity()->Id();
+    for (const char *alan : {"TOPLAM", "KDV_TOPLAM"}) {
+        const double v = d.Value(QStringLiteral("SELECT %1 FROM STOK_FIS WHERE ID = $1").arg(QLatin1String(alan)), {id}).toDouble();
+        QVERIFY(v > 0);
+        QVERIFY2(text.contains(tr.toString(v, 'f', 2)), qPrintable(QLatin1String(alan) + QStringLiteral(" ") + text));
+    }
     f->close();
 }
 
