@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include <QSignalSpy>
+
 #include "invoice/CariBaseService.h"
 #include "invoice/CariService.h"
 #include "prescription/DoktorService.h"

@@ -266,6 +266,14 @@ void tst_Fatura::purchasePrintsToPdf()
     // The line's price is what was paid for a pack, not the card's sale price.
     QVERIFY2(text.contains(QLocale(QLocale::Turkish).toString(alis, 'f', 2)), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("100,00")), qPrintable(text));
+    // The printed totals are the stored invoice's.
+    const QLocale tr(QLocale::Turkish);
+    const int id = s.Entity()->Id();
+    for (const char *alan : {"TOPLAM", "KDV_TOPLAM"}) {
+        const double v = d.Value(QStringLiteral("SELECT %1 FROM STOK_FIS WHERE ID = $1").arg(QLatin1String(alan)), {id}).toDouble();
+        QVERIFY(v > 0);
+        QVERIFY2(text.contains(tr.toString(v, 'f', 2)), qPrintable(QLatin1String(alan) + QStringLiteral(" ") + text));
+    }
     f->close();
 }
 
