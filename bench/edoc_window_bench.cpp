@@ -5,7 +5,8 @@
 //   "Ön İzleme" of a document with the built-in template to the page
 //   loaded                                                            < 1 s;
 //   50 documents sent to a stand-in answering at once                 < 15 s,
-//   the GUI never held over 200 ms, the stop ending the run within one document.
+//   the GUI never held over 200 ms, the stop ending the run within one document;
+//   its statements (printed), the document tables asked once for the series.
 // Each figure is the median of 7 runs with the slowest beside it, printed
 // next to its goal; nothing is asserted.
 //
@@ -26,6 +27,7 @@
 #include "edoc/forms/FResmiFatura.h"
 #include "edoc/forms/FUblShow.h"
 #include "edoc/forms/EBelgePencereAraclari.h"
+#include "platform/orm/Connection.h"
 #include "common/widgets/ProgressForms.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "tests/harness/CannedServer.h"
@@ -161,6 +163,9 @@ void GonderimBenchmarki(QSqlDatabase &aDb, int aHastaId, int aStokId)
     struct TTur {
         double Sure = 0, EnUzunDuraklama = 0;
         int DurdurmaSonrasi = 0, Gonderilen = 0;
+        // Statements of every connection during the send; of them the number
+        // look-ups in the document tables and in the register.
+        int Komut = 0, BelgeArama = 0, KayitArama = 0;
     };
     const auto tur = [&](int aDurdur) {
         const QList<int> idler = faturalar(aHastaId, aStokId);
@@ -198,10 +203,22 @@ void GonderimBenchmarki(QSqlDatabase &aDb, int aHastaId, int aStokId)
                     }
         });
         istek = 0;
+        std::atomic<int> komut{0}, belgeArama{0}, kayitArama{0};
+        const int kanca = kalmora::orm::Connection::AddProgramStatementHook([&](const QString &sql, const QVariantList &) {
+            ++komut;
+            if (sql.contains(QLatin1String("max(NO)")) || sql.contains(QLatin1String("max(SUBSTRING(f.NO")))
+                ++belgeArama;
+            if (sql.contains(QLatin1String("max(SIRA)")))
+                ++kayitArama;
+        });
         saat.start();
         nabiz.start();
         t.Sure = olc([&] { f->btnGonder()->trigger(); });
         nabiz.stop();
+        kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+        t.Komut = komut;
+        t.BelgeArama = belgeArama;
+        t.KayitArama = kayitArama;
         if (durduruldugundaIstek >= 0)
             t.DurdurmaSonrasi = istek.load() - durduruldugundaIstek;
         QStringList idMetni;
@@ -215,16 +232,27 @@ void GonderimBenchmarki(QSqlDatabase &aDb, int aHastaId, int aStokId)
         return t;
     };
 
-    std::vector<double> sureler, duraklamalar;
+    std::vector<double> sureler, duraklamalar, komutlar, belgeAramalari, kayitAramalari;
     for (int i = 0; i < kRuns; ++i) {
         const TTur t = tur(0);
         if (t.Gonderilen != 50)
             throw std::runtime_error(QStringLiteral("%1 of 50 documents sent").arg(t.Gonderilen).toStdString());
         sureler.push_back(t.Sure);
         duraklamalar.push_back(t.EnUzunDuraklama);
+        komutlar.push_back(t.Komut);
+        belgeAramalari.push_back(t.BelgeArama);
+        kayitAramalari.push_back(t.KayitArama);
     }
     rapor(QStringLiteral("50 documents sent to a stand-in answering at once"), sureler, 15000);
     rapor(QStringLiteral("longest GUI stall during the send of 50"), duraklamalar, 200);
+    const double komut = kalmora::bench::MedianOf(komutlar);
+    std::printf("  %-60s %10.0f     %-10s %.1f a document, most %.0f\n", "statements of the send of 50", komut, "",
+                komut / 50, *std::max_element(komutlar.begin(), komutlar.end()));
+    // One series in the run: the document tables once, the register for each number.
+    const double belgeArama = *std::max_element(belgeAramalari.begin(), belgeAramalari.end());
+    std::printf("  %-60s %10.0f     %-10s %s  register %.0f\n", "number look-ups in the document tables (one series)",
+                belgeArama, "1", belgeArama <= 1 ? "met" : "MISSED",
+                kalmora::bench::MedianOf(kayitAramalari));
     std::vector<double> sonrasi;
     for (int i = 0; i < kRuns; ++i)
         sonrasi.push_back(tur(10).DurdurmaSonrasi);

@@ -17,6 +17,7 @@
 // Runs headless on a private PostgreSQL cluster of the test harness:
 // build-*/bench/fiyat_bench.
 
+#include "bench/BenchMain.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "common/ToolsDates.h"
 #include "data/YetkiBase.h"
@@ -111,7 +112,7 @@ void measureScan(QSqlDatabase &aDb, TFFiyatGor &aForm, const QStringList &aBarko
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
         kRuns = n;
@@ -214,4 +215,9 @@ int main(int argc, char **argv)
     }
     shared.Close();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

@@ -13,6 +13,7 @@
 // harness: build-*/bench/menu_bench; on an X server, the windows drawn:
 // QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" build-*/bench/menu_bench
 
+#include "bench/BenchMain.h"
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "bench/ProgramBaslat.h"
@@ -126,7 +127,7 @@ void report(const char *aName, const std::vector<double> &aTimes)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
         kRuns = n;
@@ -192,4 +193,9 @@ int main(int argc, char **argv)
     TDBConnection::FreeInstance();
     TAppManager::FreeInstance();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

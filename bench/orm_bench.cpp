@@ -5,6 +5,7 @@
 //   - 100,000 identity-map look-ups by id.
 // Prints the figures and the ORM / plain ratios.
 
+#include "bench/BenchMain.h"
 #include "platform/orm/DatabaseManager.h"
 #include "platform/orm/ObjectManager.h"
 #include "tests/harness/TestCluster.h"
@@ -226,7 +227,7 @@ public:
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     g_db = kalmora::test::freshDatabase();
@@ -259,4 +260,9 @@ int main(int argc, char **argv)
                     reporter.times["lookup_100000/plain_hash/real_time"] * 1e6 / kLookups);
     g_conn.reset();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

@@ -2,6 +2,7 @@
 // index, in one transaction) on an empty database of the private test
 // cluster. Goal: well under 10 s. Printed, never asserted.
 
+#include "bench/BenchMain.h"
 #include "data/EntityModel.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/DatabaseManager.h"
@@ -47,7 +48,7 @@ public:
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     RegisterEntityModel();
@@ -69,4 +70,9 @@ int main(int argc, char **argv)
         std::printf("\nbuilding the whole schema (%d tables): median %.0f ms; goal well under 10 s: %s\n", g_tables,
                     g_medianMs, g_medianMs < 10000 ? "met" : "MISSED");
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

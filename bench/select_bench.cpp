@@ -27,6 +27,7 @@
 // Runs headless on a private PostgreSQL cluster of the test harness:
 // build-*/bench/select_bench.
 
+#include "bench/BenchMain.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "select/FHastaSec.h"
 #include "select/FStokSec.h"
@@ -238,7 +239,7 @@ void measureKeystroke(const QString &aText)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
         kRuns = n;
@@ -347,4 +348,9 @@ int main(int argc, char **argv)
     }
     shared.Close();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

@@ -11,6 +11,7 @@
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
 // harness: build-*/bench/startup_bench
 
+#include "bench/BenchMain.h"
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "bench/ProgramDatabase.h"
@@ -83,7 +84,7 @@ TRun startOnce()
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
@@ -118,4 +119,9 @@ int main(int argc, char **argv)
     TDBConnection::FreeInstance();
     TAppManager::FreeInstance();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

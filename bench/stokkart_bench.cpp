@@ -15,6 +15,7 @@
 //
 //   stokkart_bench [--scale f]   (f < 1 generates a smaller pharmacy)
 
+#include "bench/BenchMain.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Kullanici.h"
@@ -91,7 +92,7 @@ void pressF2(TFStok &aCard)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
         kRuns = n;
@@ -209,4 +210,9 @@ int main(int argc, char **argv)
     TAppManager::GetInstance().SetAktifKullanici(nullptr);
     shared.Close();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

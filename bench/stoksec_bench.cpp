@@ -20,6 +20,7 @@
 // minute at full scale); with STOKSEC_BENCH_EXPLAIN=1 it also prints the plan
 // of the list's first page and times the panel's read on its own.
 
+#include "bench/BenchMain.h"
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "bench/ProgramBaslat.h"
@@ -246,7 +247,7 @@ private:
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
         kRuns = n;
@@ -379,4 +380,9 @@ int main(int argc, char **argv)
     TDBConnection::FreeInstance();
     TAppManager::FreeInstance();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

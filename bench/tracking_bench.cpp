@@ -15,6 +15,7 @@
 // the bridge finds each answered pack's movement and stores the results of
 // the request in one statement on its own connection (one transaction each).
 
+#include "bench/BenchMain.h"
 #include "data/SeriMiadHareket.h"
 #include "data/StokFis.h"
 #include "platform/orm/Connection.h"
@@ -126,7 +127,7 @@ double storing(int &aDocuments, int &aPacks)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int runs = 5;
@@ -192,4 +193,9 @@ int main(int argc, char **argv)
                 enIyi < 2.0 ? "met" : "MISSED");
     std::printf("  %-46s %10d\n", "  requests (one storing statement each)", belgeSayisi);
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

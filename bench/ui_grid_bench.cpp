@@ -11,6 +11,7 @@
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
 // harness: build-*/bench/ui_grid_bench
 
+#include "bench/BenchMain.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "platform/orm/Connection.h"
 #include "tests/db/ObjectsDatabase.h"
@@ -88,7 +89,7 @@ TRun openGrid(kalmora::orm::Connection &aConnection, bool aFullLoad)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -126,4 +127,9 @@ int main(int argc, char **argv)
     std::printf("  %-44s %6.0f ms\n", "  of which the model's opening", kalmora::bench::MedianOf(fullOpenMs));
     std::printf("  %-44s %6.1f MB %9s\n", "full load: extra memory", kalmora::bench::MedianOf(fullMb), "-");
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

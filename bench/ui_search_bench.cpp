@@ -20,6 +20,7 @@
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
 // harness: build-*/bench/ui_search_bench (about half a minute).
 
+#include "bench/BenchMain.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "prescription/HastaService.h"
 #include "platform/orm/Connection.h"
@@ -275,7 +276,7 @@ void generateDiagnoses(QSqlDatabase &aDb, int aCount)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int benchMain(int argc, char **argv)
 {
     if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
         kRuns = n;
@@ -355,4 +356,9 @@ int main(int argc, char **argv)
     std::printf("  %6s %8s %11s %11s %9s\n", "rows", "same", "drop-down", "hand query", "goal");
     std::printf("  %6d %8s %8.1f ms %8.1f ms %6d ms\n", rows, same ? "yes" : "NO", kalmora::bench::MedianOf(fill), kalmora::bench::MedianOf(hand), 200);
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kalmora::bench::RunReported(argv[0], [&] { return benchMain(argc, argv); });
 }

@@ -194,3 +194,30 @@ TEBelgeNumaraKaydi::TEntegratordekiBelge TEBelgeNumaraKaydi::EntegratoreSor(Conn
         EntegratordeYok(aConnection, aSahipTablo, aSahipId);
     return b;
 }
+
+QString TEBelgeSiraBellegi::Anahtar(const QString &aOnEk, TEBelgeTipi aEBelgeTipi)
+{
+    return aOnEk + QLatin1Char(':') + QString::number(int(aEBelgeTipi));
+}
+
+int TEBelgeSiraBellegi::Oku(const QString &aOnEk, TEBelgeTipi aEBelgeTipi, const std::function<int()> &aOku)
+{
+    const QString anahtar = Anahtar(aOnEk, aEBelgeTipi);
+    if (const auto i = FSiralar.constFind(anahtar); i != FSiralar.cend())
+        return *i;
+    const int sira = aOku();
+    FSiralar.insert(anahtar, sira);
+    return sira;
+}
+
+void TEBelgeSiraBellegi::Kaydedildi(const QString &aNumara, TEBelgeTipi aEBelgeTipi)
+{
+    if (aNumara.size() != 16)
+        return;
+    bool tamam = false;
+    const int sira = aNumara.mid(7).toInt(&tamam);
+    // A series not read yet is read from the tables, which hold it now.
+    const auto i = FSiralar.find(Anahtar(aNumara.left(7), aEBelgeTipi));
+    if (tamam && i != FSiralar.end())
+        *i = std::max(*i, sira);
+}

@@ -3,6 +3,7 @@
 #include "common/ApplicationConsts.h"
 #include "common/Hook.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -81,4 +82,22 @@ public:
     // Raises (Turkish) when the integrator could not tell.
     static TEntegratordekiBelge EntegratoreSor(kalmora::orm::Connection &aConnection, const QString &aSahipTablo,
                                                int aSahipId, const QString &aUUID, TEBelgeTipi aEBelgeTipi);
+};
+
+// The highest sent sequence the document tables hold, per series (prefix
+// with year, and kind), read once for a batch of sends instead of for every
+// number. Every number given since, by this workstation or another, is in
+// the register, which TEBelgeNumaraKaydi::Ayir reads under the series lock
+// for each number; a number the integrator gave in place of the reserved one
+// is told with Kaydedildi.
+class TEBelgeSiraBellegi {
+public:
+    // aOku asks the document tables (under the series lock) the first time.
+    int Oku(const QString &aOnEk, TEBelgeTipi aEBelgeTipi, const std::function<int()> &aOku);
+    // A document was stored as sent with aNumara.
+    void Kaydedildi(const QString &aNumara, TEBelgeTipi aEBelgeTipi);
+
+private:
+    static QString Anahtar(const QString &aOnEk, TEBelgeTipi aEBelgeTipi);
+    QHash<QString, int> FSiralar;
 };

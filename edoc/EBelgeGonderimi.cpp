@@ -135,7 +135,7 @@ bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEnte
                   const std::shared_ptr<const TProgramParametreleri> &aParametreler,
                   const std::shared_ptr<const TEczaneParametreleri> &aEczane, bool aEArsiv,
                   const TEBelgeGonderimSatiri &s, const QString &aKlasor, const QDate &aBugun, QString &aNumara,
-                  const TMesaj &aMesaj)
+                  TEBelgeSiraBellegi &aBellek, const TMesaj &aMesaj)
 {
     kalmora::orm::ObjectManager manager(aBaglanti);
     TResmiFaturaService servis(manager);
@@ -157,7 +157,11 @@ bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEnte
     f = faturaServisi.Entity();
     const QString tablo = TEBelgeNumaraKaydi::FaturaTablosu;
     const bool tutar = s.TutarMudahaleEdilsin.value_or(f->TutarMudahaleEdilsin());
-    const auto kaydet = [&](const QString &aNo) { faturaServisi.EBelgeGonderildiKaydet(aNo, f->EBelgeUUID(), tutar); };
+    const TEBelgeTipi tip = aEArsiv ? ebtEArsiv : ebtEFatura;
+    const auto kaydet = [&](const QString &aNo) {
+        faturaServisi.EBelgeGonderildiKaydet(aNo, f->EBelgeUUID(), tutar);
+        aBellek.Kaydedildi(aNo, tip);
+    };
     // An earlier send that ended unanswered: the integrator is asked first.
     if (TEBelgeNumaraKaydi::EntegratordeMi(aBaglanti, tablo, s.Id)) {
         const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv, s.FisNo,
@@ -165,8 +169,7 @@ bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEnte
         if (d != TEntegratorde::Yok)
             return d == TEntegratorde::Kaydedildi;
     }
-    aNumara = EBelgeTools::IadeNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f,
-                                            aEArsiv ? ebtEArsiv : ebtEFatura);
+    aNumara = EBelgeTools::IadeNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f, tip);
     if (aNumara.isEmpty()) {
         aMesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
         return false;
@@ -187,7 +190,9 @@ bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEnte
         aMesaj(QStringLiteral("Error"), r.ResultDescription);
         return false;
     }
-    faturaServisi.EBelgeGonderildiKaydet(SonNumara(r, aNumara, aMesaj), r.UUID, tutar);
+    const QString son = SonNumara(r, aNumara, aMesaj);
+    faturaServisi.EBelgeGonderildiKaydet(son, r.UUID, tutar);
+    aBellek.Kaydedildi(son, tip);
     return true;
 }
 
@@ -243,6 +248,8 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
         if (aMesaj)
             aMesaj(aBaslik, aMetin);
     };
+    // The document tables are read once per series for the whole run.
+    TEBelgeSiraBellegi bellek;
     for (int i = 0; i < aSatirlar.size(); ++i) {
         if (aDur && aDur()) {
             sonuc.Durduruldu = true;
@@ -259,7 +266,8 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
         QString numara;
         try {
             if (s.FaturaTipi == ebftIade) {
-                if (IadeyiGonder(aBaglanti, aEntegrator, aParametreler, aEczane, aEArsiv, s, aKlasor, aBugun, numara, mesaj))
+                if (IadeyiGonder(aBaglanti, aEntegrator, aParametreler, aEczane, aEArsiv, s, aKlasor, aBugun, numara, bellek,
+                                 mesaj))
                     ++sonuc.Gonderilen;
                 Sil(aKlasor, numara);
                 continue;
@@ -281,7 +289,10 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
             servis.Load(s.Id);
             f = servis.Entity();
             const QString tablo = TEBelgeNumaraKaydi::ResmiFaturaTablosu;
-            const auto kaydet = [&](const QString &aNo) { servis.EBelgeGonderildiKaydet(*f, aNo, f->EBelgeUUID()); };
+            const auto kaydet = [&](const QString &aNo) {
+                servis.EBelgeGonderildiKaydet(*f, aNo, f->EBelgeUUID());
+                bellek.Kaydedildi(aNo, f->EBelgeTipi());
+            };
             // An earlier send that ended unanswered: the integrator is asked first.
             if (TEBelgeNumaraKaydi::EntegratordeMi(aBaglanti, tablo, s.Id)) {
                 const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv,
@@ -292,7 +303,8 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
                 if (d != TEntegratorde::Yok)
                     continue;
             }
-            numara = EBelgeTools::FaturaNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f, s.FaturaTipi);
+            numara = EBelgeTools::FaturaNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f, s.FaturaTipi,
+                                                     &bellek);
             if (numara.isEmpty()) {
                 mesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
                 continue;
@@ -319,7 +331,9 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
                 Sil(aKlasor, numara);
                 continue;
             }
-            servis.EBelgeGonderildiKaydet(*f, SonNumara(r, numara, mesaj), r.UUID);
+            const QString son = SonNumara(r, numara, mesaj);
+            servis.EBelgeGonderildiKaydet(*f, son, r.UUID);
+            bellek.Kaydedildi(son, f->EBelgeTipi());
             ++sonuc.Gonderilen;
         } catch (const EAbort &) {
             Sil(aKlasor, numara);

@@ -230,13 +230,13 @@ QString EBelgeTools::GetFaturaNo(const QDateTime &ADate, TEBelgeTipi aEBelgeTipi
 
 QString EBelgeTools::FaturaNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
                                         const TProgramParametreleri &p, const QDate &aBugun, TResmiFatura &aFatura,
-                                        TEBelgeFaturaTipi aEBelgeFaturaTipi)
+                                        TEBelgeFaturaTipi aEBelgeFaturaTipi, TEBelgeSiraBellegi *aBellek)
 {
     const QString onEk = GetSeriOnEki(aResmiFaturaService, aFaturaService, p, aBugun, aFatura.Tarih(),
                                       aFatura.EBelgeTipi(), aFatura.KurumTipi(), aEBelgeFaturaTipi);
     if (onEk.isEmpty())
         return {};
-    const QString numara = aResmiFaturaService.EBelgeNumarasiAyir(aFatura, onEk);
+    const QString numara = aResmiFaturaService.EBelgeNumarasiAyir(aFatura, onEk, aBellek);
     if (!GibNumarasiGecerli(numara))
         throw Exception(QStringLiteral("Geçersiz e-belge numarası: %1").arg(numara));
     return numara;

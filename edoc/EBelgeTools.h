@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class TEBelgeSiraBellegi;
 class TFatura;
 class TFaturaService;
 class TProgramParametreleri;
@@ -43,10 +44,12 @@ public:
                                TEBelgeTipi aEBelgeTipi, TResmiFaturaKurumTipi aKurumTipi,
                                TEBelgeFaturaTipi aEBelgeFaturaTipi);
     // The number of a stored issued invoice, reserved in the register for it
-    // (the one it holds for the series when it has one): the sender's call.
+    // (the one it holds for the series when it has one): the sender's call;
+    // a batch passes aBellek (TResmiFaturaService::EBelgeNumarasiAyir).
     static QString FaturaNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
                                       const TProgramParametreleri &aParametreler, const QDate &aBugun,
-                                      TResmiFatura &aFatura, TEBelgeFaturaTipi aEBelgeFaturaTipi);
+                                      TResmiFatura &aFatura, TEBelgeFaturaTipi aEBelgeFaturaTipi,
+                                      TEBelgeSiraBellegi *aBellek = nullptr);
     // The same for a stored purchase return, sent as aEBelgeTipi: its
     // return series, reserved in the register under the return's own id.
     static QString IadeNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,

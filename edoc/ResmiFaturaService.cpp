@@ -652,28 +652,35 @@ int TResmiFaturaService::GetFaturaNo(QString &aSeriNo, bool aDefSeriNo)
     return q.next() ? q.value(0).toInt() : 1;
 }
 
-QString TResmiFaturaService::EBelgeNumarasiAyir(TResmiFatura &aFatura, const QString &aBasSeriNo)
+QString TResmiFaturaService::EBelgeNumarasiAyir(TResmiFatura &aFatura, const QString &aBasSeriNo,
+                                                TEBelgeSiraBellegi *aBellek)
 {
     GonderilmemisOlmali(aFatura, QStringLiteral("Gönderilmiş e-belgeye yeni numara verilemez."));
     if (aFatura.Id() <= 0)
         throw Exception(QStringLiteral("e-Belge numarası almadan önce faturayı kaydediniz!"));
     const QDateTime tarih = aFatura.Tarih();
     const TEBelgeTipi tip = aFatura.EBelgeTipi();
-    const QString onEk = TEBelgeNumaraKaydi::OnEk(aBasSeriNo, tarih.date().year());
+    const int yil = tarih.date().year();
+    const QString onEk = TEBelgeNumaraKaydi::OnEk(aBasSeriNo, yil);
     kalmora::orm::Connection &c = FManager->GetConnection();
-    return TEBelgeNumaraKaydi::Ayir(c, TEBelgeNumaraKaydi::ResmiFaturaTablosu, aFatura.Id(), onEk, tip, [&] {
-        // Under the lock: the sent issued invoices and every 16-character
-        // number of the sale invoices of the prefix (their own rows).
-        int sira = GetEBelgeNumber(tarih, tip, aBasSeriNo) - 1;
-        const int yil = tarih.date().year();
+    // Under the lock, after the register (Ayir reads it): the sent issued
+    // invoices and every 16-character number of the sale invoices of the
+    // prefix (their own rows), in one statement.
+    const auto belgelerde = [&] {
         QSqlQuery q = c.Select(
-            QStringLiteral("SELECT coalesce(max(SUBSTRING(f.NO, 8, 9)), '0') FROM STOK_FIS f "
+            QStringLiteral("SELECT (SELECT coalesce(max(NO), 0) FROM RESMI_FATURA WHERE TARIH >= $1 AND TARIH < $2 "
+                           "AND EBELGE_TIPI = $3 AND EBELGE_GONDERILDI = 'T' AND SERI_NO LIKE $4), "
+                           "(SELECT coalesce(max(SUBSTRING(f.NO, 8, 9)), '0') FROM STOK_FIS f "
                            "JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID WHERE f.TARIH >= $1 AND f.TARIH < $2 "
-                           "AND fa.EBELGE_TIPI = $3 AND f.NO LIKE $4 AND length(f.NO) = 16"),
-            {YilBasi(yil), YilBasi(yil + 1), int(tip), Tools::EscapeLike(onEk) + QLatin1Char('%')});
-        if (q.next())
-            sira = std::max(sira, q.value(0).toString().toInt());
-        return sira;
+                           "AND fa.EBELGE_TIPI = $3 AND f.NO LIKE $5 AND length(f.NO) = 16)"),
+            {YilBasi(yil), YilBasi(yil + 1), int(tip), Tools::EscapeLike(aBasSeriNo) + QLatin1Char('%'),
+             Tools::EscapeLike(onEk) + QLatin1Char('%')});
+        if (!q.next())
+            return 0;
+        return std::max(q.value(0).toInt(), q.value(1).toString().toInt());
+    };
+    return TEBelgeNumaraKaydi::Ayir(c, TEBelgeNumaraKaydi::ResmiFaturaTablosu, aFatura.Id(), onEk, tip, [&] {
+        return aBellek ? aBellek->Oku(onEk, tip, belgelerde) : belgelerde();
     });
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 class TCari;
+class TEBelgeSiraBellegi;
 class TCariBase;
 class TCariBaseService;
 class TKurum;
@@ -114,8 +115,9 @@ public:
     // series lock, so two workstations never store one number twice.
     int GetFaturaNo(QString &aSeriNo, bool aDefSeriNo);
     // The e-document number of a stored invoice, reserved in the register
-    // (the one it holds when it has one for this series).
-    QString EBelgeNumarasiAyir(TResmiFatura &aFatura, const QString &aBasSeriNo);
+    // (the one it holds when it has one for this series). A batch passes
+    // aBellek so the document tables are read once per series.
+    QString EBelgeNumarasiAyir(TResmiFatura &aFatura, const QString &aBasSeriNo, TEBelgeSiraBellegi *aBellek = nullptr);
     // The sender stored the invoice as sent with aNumara (SeriNo, No) and
     // its UUID: the invoice and its number in the register, one transaction.
     void EBelgeGonderildiKaydet(TResmiFatura &aFatura, const QString &aNumara, const QString &aUUID);

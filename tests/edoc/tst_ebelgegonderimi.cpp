@@ -18,6 +18,7 @@
 #include "edoc/EBelgeGonderimi.h"
 
 #include <QMutex>
+#include <functional>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,15 +55,29 @@ struct TDefter {
     QMap<QString, QString> kabul;
     TSonraki sonraki = Cevapla;
     int gonderim = 0;
+    // The next accepted document gets the integrator's own number, this much
+    // further on in its series.
+    int kayma = 0;
+    // Run once as the next send arrives (another workstation meanwhile).
+    std::function<void()> gelince;
 
     CannedServer::Answer gonder(const QByteArray &aGovde)
     {
+        std::function<void()> once;
+        {
+            const QMutexLocker l(&kilit);
+            once = std::exchange(gelince, {});
+        }
+        if (once)
+            once();
         const QMutexLocker l(&kilit);
         ++gonderim;
         const QString ham = yakala(QString::fromUtf8(aGovde), QStringLiteral("InvoiceRawData>([A-Za-z0-9+/=\\s]+)</"));
         const QString belge = QString::fromUtf8(QByteArray::fromBase64(ham.toLatin1()));
         const QString uuid = yakala(belge, QStringLiteral("<cbc:UUID>([^<]+)</cbc:UUID>"));
-        const QString numara = yakala(belge, QStringLiteral("<cbc:ID>([A-Z0-9]{3}20[0-9]{11})</cbc:ID>"));
+        QString numara = yakala(belge, QStringLiteral("<cbc:ID>([A-Z0-9]{3}20[0-9]{11})</cbc:ID>"));
+        if (const int k = std::exchange(kayma, 0); k && !numara.isEmpty())
+            numara = numara.left(7) + QString::number(numara.mid(7).toInt() + k).rightJustified(9, QLatin1Char('0'));
         const TSonraki s = std::exchange(sonraki, Cevapla);
         CannedServer::Answer kayip;
         kayip.status = 502;
@@ -338,6 +353,53 @@ private Q_SLOTS:
         const int c = fatura();
         QCOMPARE(gonder({c}).Gonderilen, 1);
         QCOMPARE(numarasi(c), numaraA);
+    }
+
+    void batchNumbersAfterEveryNumberGiven_data()
+    {
+        QTest::addColumn<int>("eskiGonderilen");
+        QTest::addColumn<int>("kayma");
+        QTest::addColumn<bool>("baskaIstasyon");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("from the register alone") << 0 << 0 << false << "1,2,3";
+        QTest::newRow("after a sent invoice the register never saw") << 4 << 0 << false << "5,6,7";
+        QTest::newRow("after the integrator's own number") << 0 << 5 << false << "6,7,8";
+        QTest::newRow("after another workstation's number") << 0 << 0 << true << "1,3,4";
+    }
+    // One run of three documents reads the document tables once for the
+    // series: every number given since, by the run itself, by the
+    // integrator in place of the reserved one or by another workstation,
+    // still comes before the next.
+    void batchNumbersAfterEveryNumberGiven()
+    {
+        QFETCH(int, eskiGonderilen);
+        QFETCH(int, kayma);
+        QFETCH(bool, baskaIstasyon);
+        QFETCH(QString, beklenen);
+        const QString onEk = TEBelgeNumaraKaydi::OnEk(FParametreler->EArsivBasSeri, QDate::currentDate().year());
+        if (eskiGonderilen) {
+            const int eski = fatura();
+            d.Exec("UPDATE RESMI_FATURA SET EBELGE_GONDERILDI = 'T', SERI_NO = ?, NO = ? WHERE ID = ?",
+                   {onEk, eskiGonderilen, eski});
+        }
+        const int baska = fatura();
+        if (baskaIstasyon)
+            FDefter->gelince = [&] {
+                kalmora::orm::Connection c(kalmora::test::connect(d.shared.name, QStringLiteral("istasyon")));
+                TEBelgeNumaraKaydi::Ayir(c, TEBelgeNumaraKaydi::ResmiFaturaTablosu, baska, onEk, ebtEArsiv, {});
+            };
+        FDefter->kayma = kayma;
+        const QList<int> idler{fatura(), fatura(), fatura()};
+        QCOMPARE(gonder(idler).Gonderilen, 3);
+        QStringList siralar;
+        for (int id : idler) {
+            const QString n = numarasi(id);
+            QCOMPARE(n.left(7), onEk);
+            siralar << QString::number(n.mid(7).toInt());
+        }
+        QCOMPARE(siralar.join(u','), beklenen);
+        QVERIFY(!FDefter->gelince);
+        defterTutuyor();
     }
 
     // A mark with no way to ask keeps the number where it is.
