@@ -386,11 +386,22 @@ void cariler(ObjectManager &m)
     TKayitNumarasiService numaralar(m);
     const QString seri = QStringLiteral("TCari");
 
-    kartEkle(service, numaralar, seri, QStringLiteral("Perakende"), [](TCari *c) {
-        c->SetHesapUnvani(QStringLiteral("Perakende Carisi"));
-        c->SetGlnNo(QStringLiteral("8680000000001"));
-        c->SetHesapTipi(chtDiger);
-    });
+    // The retail window makes the account of the sales over the counter on
+    // its first sale: a database used before keeps that one.
+    const QString perakendeKodu = QStringLiteral("Perakende");
+    if (TCari *perakende =
+            service.GetAll().Where(kalmora::orm::Prop(QStringLiteral("Kod")) == perakendeKodu).Take(1).UniqueResult()) {
+        if (perakende->GlnNo().isEmpty()) {
+            perakende->SetGlnNo(QStringLiteral("8680000000001"));
+            service.Save(perakende);
+        }
+    } else {
+        kartEkle(service, numaralar, seri, perakendeKodu, [](TCari *c) {
+            c->SetHesapUnvani(QStringLiteral("Perakende Carisi"));
+            c->SetGlnNo(QStringLiteral("8680000000001"));
+            c->SetHesapTipi(chtDiger);
+        });
+    }
     kartEkle(service, numaralar, seri, QString(), [&](TCari *c) {
         c->SetHesapUnvani(QStringLiteral("Örnek Ecza Deposu"));
         c->SetHesapTipi(chtDepolar);

@@ -13,6 +13,11 @@ const TSorgu &sorgu()
 
 } // namespace
 
+QString KapaliNedeni()
+{
+    return QStringLiteral("Vademecum servisinin adresi ayarlanmamış: program ayarlarına VademecumApiAdresi girilmeli.");
+}
+
 bool SorguVar()
 {
     return bool(sorgu());

@@ -38,6 +38,9 @@ inline THook<TRaporSorgu> RaporSorgu;
 // Installed by the drug-information library; an empty function removes it.
 inline THook<TSorgu> Sorgu;
 bool SorguVar();
+// Why the drug-information buttons are off: the service's windows are there
+// only once its address is set in the program settings.
+QString KapaliNedeni();
 // Raises when nothing is installed.
 TCevap GetIlacBilgisiUrl(int aStokId);
 

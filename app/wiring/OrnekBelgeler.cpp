@@ -62,7 +62,11 @@ struct TKartlar {
         };
         Depo = cari(QStringLiteral("Örnek Ecza Deposu"));
         Eczane = cari(QStringLiteral("Örnek Eczanesi"));
-        Perakende = cari(QStringLiteral("Perakende Carisi"));
+        // By its code: the retail window may have made it before, under the
+        // same code, and a user may have renamed it since.
+        Perakende = cariler.GetAll().Where(Prop(QStringLiteral("Kod")) == QStringLiteral("Perakende")).Take(1).UniqueResult();
+        if (!Perakende)
+            throw Exception(QStringLiteral("Örnek cari bulunamadı: %1").arg(QStringLiteral("Perakende Carisi")));
         TServiceBase<TCariSube, TCariSubeRepository> subeler(m);
         Sube = subeler.GetAll()
                    .Where(Prop(QStringLiteral("Cari")) == Eczane->Id() && Prop(QStringLiteral("Adi")) == QStringLiteral("Şube 1"))

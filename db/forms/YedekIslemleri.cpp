@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -39,6 +41,8 @@ TFYedekIslemleri::TFYedekIslemleri(QWidget *parent) : QDialog(parent)
     Grid->verticalHeader()->setVisible(false);
     layout->addLayout(bar);
     layout->addWidget(Grid);
+    // Room for a date, a user and a backup's whole file name.
+    resize(720, 420);
     connect(btnYedekAl, &QPushButton::clicked, this, &TFYedekIslemleri::YedekAl);
     connect(btnGeriYukle, &QPushButton::clicked, this, &TFYedekIslemleri::GeriYukle);
     connect(btnDosyadanYukle, &QPushButton::clicked, this, &TFYedekIslemleri::DosyadanYukle);
@@ -87,6 +91,18 @@ void TFYedekIslemleri::FillList()
         Grid->setItem(row, 0, new QTableWidgetItem(when));
         Grid->setItem(row, 1, new QTableWidgetItem(r.UserName));
         Grid->setItem(row, 2, new QTableWidgetItem(QFileInfo(r.FileName).fileName()));
+    }
+    // Names are never cut: the columns take their texts, the window widens
+    // to them as far as the screen allows.
+    Grid->resizeColumnsToContents();
+    int genislik = 2 * Grid->frameWidth() + Grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Grid->columnCount(); ++c)
+        genislik += Grid->columnWidth(c);
+    const QMargins kenar = layout()->contentsMargins();
+    genislik += kenar.left() + kenar.right();
+    if (genislik > width()) {
+        const QScreen *ekran = screen();
+        resize(ekran ? std::min(genislik, ekran->availableGeometry().width()) : genislik, height());
     }
 }
 

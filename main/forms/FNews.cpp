@@ -3,10 +3,14 @@
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FMain.h"
 
+#include "common/BlockingHttp.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QUrl>
 #include <QSet>
 #include <QThread>
 #include <QTreeWidgetItemIterator>
@@ -47,6 +51,12 @@ TFNews::TFNews(QWidget *aParent) : QWidget(aParent, Qt::Window)
     connect(FList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *aItem) { OpenLink(aItem); });
     layout->addWidget(FList, 1);
 
+    FDurum = new QLabel(this);
+    FDurum->setObjectName(QStringLiteral("lblDurum"));
+    FDurum->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    FDurum->setWordWrap(true);
+    layout->addWidget(FDurum);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     FYenile = new QPushButton(QStringLiteral("Yenile"), this);
@@ -58,6 +68,12 @@ TFNews::TFNews(QWidget *aParent) : QWidget(aParent, Qt::Window)
     layout->addLayout(buttons);
     resize(800, 500);
     FImageServer = TFMain::NewsServiceAddress();
+    // The request is never sent then; the window says why instead of staying empty.
+    const QString hata = FImageServer.isEmpty()
+        ? QStringLiteral("Haber sunucusunun adresi ayarlanmamış (HaberSunucusu); haberler alınamaz.")
+        : Tools::PlainAddressError(QUrl(FImageServer), QStringLiteral("Haber"));
+    FDurum->setText(hata);
+    FDurum->setVisible(!hata.isEmpty());
 }
 
 TFNews::~TFNews() { StopImageThread(); }

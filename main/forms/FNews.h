@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QThread;
 class QTreeWidget;
@@ -39,6 +40,8 @@ public:
     QTreeWidget *List() const { return FList; }
     QPushButton *YenileButton() const { return FYenile; }
     QPushButton *CikButton() const { return FCik; }
+    // Shown while the news service is unset or not https: "Yenile" then brings nothing.
+    QLabel *DurumLabel() const { return FDurum; }
 
 signals:
     void YenileIstendi();
@@ -60,4 +63,5 @@ private:
     QTreeWidget *FList = nullptr;
     QPushButton *FYenile = nullptr;
     QPushButton *FCik = nullptr;
+    QLabel *FDurum = nullptr;
 };

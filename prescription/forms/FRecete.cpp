@@ -31,6 +31,7 @@
 #include "data/Stok.h"
 #include "data/StokHareket.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "stock/IlacBilgisi.h"
 #include "stock/StokFisSeriBilgileri.h"
 #include "stock/forms/PencereAraclari.h"
 #include "prescription/BorcIlacService.h"
@@ -275,6 +276,10 @@ void TFRecete::showEvent(QShowEvent *aEvent)
     for (const auto &[buton, sinif] : pencereler)
         if (QAction *a = Button(QString::fromLatin1(buton)))
             a->setEnabled(kayit.IsRegistered(QString::fromLatin1(sinif)));
+    // A drug-information button that is off says why.
+    for (const char *ad : {"btnVademecumEtkilesim", "btnVademecumOneri", "btnIlacBilgisi", "btnTarifEtiketi"})
+        if (QAction *a = Button(QString::fromLatin1(ad)))
+            a->setToolTip(a->isEnabled() ? QString() : IlacBilgisi::KapaliNedeni());
     const TProgramParametreleri &pp = receteService->ProgramParametreleri();
     const TEczaneParametreleri &ep = receteService->EczaneParametreleri();
     Button(QStringLiteral("btnQRCodeReader"))->setVisible(pp.UseOKCRecete);

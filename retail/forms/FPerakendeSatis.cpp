@@ -223,6 +223,13 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     for (const char *ad : {"btnVdSut", "btnVdEnd", "btnVdUyari", "btnVdDoz", "btnVdEsdeger"})
         findChild<QPushButton *>(QString::fromLatin1(ad))->setEnabled(ilacBilgisi);
     findChild<QPushButton *>(QStringLiteral("btnVdEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
+    // A drug-information button that is off says why.
+    for (const char *ad : {"btnVademecumEtkilesim", "btnVademecumOneri", "btnTarifEtiketi"})
+        if (QAction *a = Button(QString::fromLatin1(ad)))
+            a->setToolTip(a->isEnabled() ? QString() : IlacBilgisi::KapaliNedeni());
+    for (const char *ad : {"btnVdSut", "btnVdEnd", "btnVdUyari", "btnVdDoz", "btnVdEsdeger", "btnVdEtkilesim"})
+        if (QPushButton *b = findChild<QPushButton *>(QString::fromLatin1(ad)))
+            b->setToolTip(b->isEnabled() ? QString() : IlacBilgisi::KapaliNedeni());
     Button(QStringLiteral("btnSeriIlaclarinSeriBilgileriRaporu"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     const bool uts = TDM::IsUtsReadyToUse();
     for (const char *ad : {"btnUtsBildir", "btnUtsVermeIptalBildir", "btnUtsLotGiris"})

@@ -194,10 +194,20 @@ TFTevziListesi::TFTevziListesi(QWidget *aOwner)
     FbtnYazdir = dugme("btnYazdir", QStringLiteral("  Yazdır"), &TFTevziListesi::Yazdir);
     FbtnGonderSil = dugme("btnGonderSil", QStringLiteral("Tevziye Gönder"), &TFTevziListesi::GonderSil);
     FbtnOdaOnay = dugme("btnOdaOnay", QStringLiteral("  Oda Onaylı Döküm Al"), &TFTevziListesi::OdaOnay);
-    if (auto *l = qobject_cast<QBoxLayout *>(FpcListeler->parentWidget()->layout()))
-        l->insertLayout(l->indexOf(FpcListeler) + 1, alt);
-    else if (QLayout *l2 = layout())
+    // Says so while the chamber's service is not set: sending and deleting
+    // would fail only at the first click otherwise.
+    FlblServisAyari = new QLabel(this);
+    FlblServisAyari->setObjectName(QStringLiteral("lblServisAyari"));
+    FlblServisAyari->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    FlblServisAyari->setWordWrap(true);
+    FlblServisAyari->hide();
+    if (auto *l = qobject_cast<QBoxLayout *>(FpcListeler->parentWidget()->layout())) {
+        l->insertWidget(l->indexOf(FpcListeler) + 1, FlblServisAyari);
+        l->insertLayout(l->indexOf(FlblServisAyari) + 1, alt);
+    } else if (QLayout *l2 = layout()) {
+        l2->addWidget(FlblServisAyari);
         l2->addItem(alt);
+    }
 
     connect(sorgula, &QPushButton::clicked, this, [this] {
         calistir([this] {
@@ -229,6 +239,9 @@ void TFTevziListesi::showEvent(QShowEvent *aEvent)
     if (FShown)
         return;
     FShown = true;
+    const QString servis = TTevziAyarlari::FromProgramSettings().AdresHatasi();
+    FlblServisAyari->setText(servis.isEmpty() ? QString() : servis + QStringLiteral(" Reçeteler tevziye gönderilemez, tevziden silinemez."));
+    FlblServisAyari->setVisible(!servis.isEmpty());
     // From the same day of the previous month to today.
     const QDate bugun = QDate::currentDate();
     FdedBitTarih->SetDate(bugun);

@@ -77,6 +77,7 @@ private:
     TNorvik_cxDateEdit *FdedBasTarih = nullptr;
     TNorvik_cxDateEdit *FdedBitTarih = nullptr;
     QWidget *FFiltre = nullptr;
+    QLabel *FlblServisAyari = nullptr;
     kalmora::ui::TNorvik_cxGrid *AktarilmayanGridView = nullptr;
     kalmora::ui::TNorvik_cxGrid *AktarilanGridView = nullptr;
     kalmora::ui::TNorvik_cxGrid *AktarilmayanDetailGridView = nullptr;

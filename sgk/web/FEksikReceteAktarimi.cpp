@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -193,6 +194,9 @@ TFEksikReceteAktarimi::TFEksikReceteAktarimi(QWidget *aOwner)
             SayfaYuklendi();
     });
 
+    FGirisBekleme = new QTimer(this);
+    FGirisBekleme->setSingleShot(true);
+    connect(FGirisBekleme, &QTimer::timeout, this, &TFEksikReceteAktarimi::GirisSayfasiGelmedi);
     connect(btnGiris, &QPushButton::clicked, this, &TFEksikReceteAktarimi::GirisVeyaBagla);
     connect(btnBaglan, &QPushButton::clicked, this, &TFEksikReceteAktarimi::GirisVeyaBagla);
     connect(getir, &QPushButton::clicked, this, [this] {
@@ -287,6 +291,22 @@ void TFEksikReceteAktarimi::MedulaGirisiAc()
         return;
     }
     FWeb->load(QUrl(kok.contains(QLatin1String("login.jsp")) ? kok : kok + QStringLiteral("/login.jsp")));
+    // Until the login page is recognised; a page of another shape would
+    // otherwise leave the window waiting with "Giriş" off for good.
+    FGirisBekleme->start(GirisBeklemesi);
+}
+
+void TFEksikReceteAktarimi::GirisSayfasiGelmedi()
+{
+    const QString adres = FWeb->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    const QString metin =
+        QStringLiteral("Medula giriş sayfası tanınmadı: %1 adresindeki sayfada \"Kullanıcı Girişi\" başlığı ve güvenlik "
+                       "numarası resmi (SayiUretenImageYeniServlet) bulunamadı.\r\nEczane tanımlarındaki Medula adresini "
+                       "kontrol edip \"Güvenlik Anahtarını Getir\" ile tekrar deneyiniz.")
+            .arg(adres.isEmpty() ? MedulaAdresi() : adres);
+    Durum(metin);
+    btnGiris->setEnabled(true);
+    Tools::MessageDialog(QStringLiteral("Uyarı"), metin);
 }
 
 void TFEksikReceteAktarimi::Betik(const QString &aBetik)
@@ -386,6 +406,7 @@ void TFEksikReceteAktarimi::SayfaYuklendi()
 
 void TFEksikReceteAktarimi::GuvenlikResminiAl()
 {
+    FGirisBekleme->stop();
     // The last image of the number servlet (else the first), drawn on a canvas of the page.
     FWeb->page()->runJavaScript(
         QStringLiteral("(function(){var im=document.images,s=null;for(var i=0;i<im.length;i++)"

@@ -35,6 +35,8 @@ class TNorvik_cxGrid;
 // page by page; a run saves each listed prescription with the serials of
 // the stock-operations service (every day of the range, fetched in a
 // worker) and writes the report into the data folder.
+class QTimer;
+
 class TFEksikReceteAktarimi : public TFRepoForm {
     Q_OBJECT
 public:
@@ -68,6 +70,9 @@ public:
     // Set once a scan ended.
     bool TaramaBitti() const { return FTaramaBitti; }
     QString SonRapor() const { return FSonRapor; }
+    // How long the login page may take to show itself before the window says
+    // it was not found and gives "Giriş" back (milliseconds).
+    int GirisBeklemesi = 30000;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -83,6 +88,7 @@ private:
     void CalismaBitti();
     void SayaclariGoster();
     void Durum(const QString &aMetin);
+    void GirisSayfasiGelmedi();
     QString Donem() const;
 
     std::unique_ptr<TReceteService> FReceteService;
@@ -98,6 +104,7 @@ private:
     bool FTaramaBitti = false;
     QString FSonRapor;
     QWebEngineProfile *FProfil = nullptr;
+    QTimer *FGirisBekleme = nullptr;
     QWebEngineView *FWeb = nullptr;
     TPageDriver *FSurucu = nullptr;
     QStackedWidget *FSekmeler = nullptr;

@@ -296,6 +296,45 @@ private slots:
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
+    // The news window says when its service is unset or not https (nothing
+    // would come by "Yenile") and is quiet once it is set.
+    void newsWindowSaysWhenItsServiceIsUnset_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("unset") << QString() << QStringLiteral("Haber sunucusunun adresi ayarlanmamış (HaberSunucusu)");
+        QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:9/haber")
+                                    << QStringLiteral("Haber servisinin adresi https değil");
+        QTest::newRow("https") << QStringLiteral("https://127.0.0.1:9/haber") << QString();
+    }
+    void newsWindowSaysWhenItsServiceIsUnset()
+    {
+        QFETCH(QString, adres);
+        QFETCH(QString, uyari);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("kalmora-deployment.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Database]\nHaberSunucusu=%1\n").arg(adres).toUtf8());
+        f.close();
+        const QByteArray eski = qgetenv("KALMORA_DEPLOYMENT");
+        const bool vardi = qEnvironmentVariableIsSet("KALMORA_DEPLOYMENT");
+        qputenv("KALMORA_DEPLOYMENT", ini.toLocal8Bit());
+        const auto geriAl = qScopeGuard([&] {
+            if (vardi)
+                qputenv("KALMORA_DEPLOYMENT", eski);
+            else
+                qunsetenv("KALMORA_DEPLOYMENT");
+        });
+        TFNews news;
+        news.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&news));
+        QCOMPARE(news.DurumLabel()->isVisible(), !uyari.isEmpty());
+        if (!uyari.isEmpty())
+            QVERIFY2(news.DurumLabel()->text().startsWith(uyari), qPrintable(news.DurumLabel()->text()));
+        news.close();
+    }
+
     void aboutWindowShowsTheVersions()
     {
         TFProgramHakkinda about;

@@ -478,6 +478,19 @@ private slots:
         QCOMPARE(window.Grid->rowCount(), 1);
         QCOMPARE(window.Grid->item(0, 1)->text(), QStringLiteral("norvik"));
         QCOMPARE(window.Grid->item(0, 2)->text(), QFileInfo(file).fileName());
+        // Every text whole: no column narrower than its header or cell, and
+        // the columns within the window.
+        const QFontMetrics olcu = window.Grid->fontMetrics();
+        int toplam = 0;
+        for (int c = 0; c < window.Grid->columnCount(); ++c) {
+            const int gerekli = std::max(olcu.horizontalAdvance(window.Grid->item(0, c)->text()),
+                                         olcu.horizontalAdvance(window.Grid->horizontalHeaderItem(c)->text()));
+            QVERIFY2(window.Grid->columnWidth(c) >= gerekli, qPrintable(window.Grid->item(0, c)->text()));
+            toplam += window.Grid->columnWidth(c);
+        }
+        QTRY_VERIFY2(toplam <= window.Grid->viewport()->width() + 1,
+                 qPrintable(QStringLiteral("%1 > %2").arg(toplam).arg(window.Grid->viewport()->width())));
+        QVERIFY(window.width() >= 640 && window.height() >= 400);
 
         // Nothing selected: nothing happens.
         window.Grid->clearSelection();

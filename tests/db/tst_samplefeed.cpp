@@ -265,6 +265,55 @@ private slots:
         QCOMPARE(besheri, 3);
     }
 
+    // A database whose retail window has sold already holds the retail
+    // account (no GLN): the sample data takes that one instead of failing on
+    // its title, and the documents are written on it.
+    void keepsTheRetailAccountOfAUsedDatabase()
+    {
+        fixture::SharedDatabase d;
+        const auto closer = qScopeGuard([&] { d.Close(); });
+        openInitialized(d);
+        if (QTest::currentTestFailed())
+            return;
+        int perakendeId = 0;
+        {
+            ObjectManager m(*d.connection);
+            TServiceBase<TCari, TCariRepository> cariler(m);
+            auto perakende = std::make_unique<TCari>(QStringLiteral("Perakende"), QStringLiteral("Perakende Carisi"),
+                                                     QString(), QString(), chtDiger);
+            perakende->SetDurum(true);
+            cariler.Save(perakende.get());
+            perakendeId = perakende.release()->Id(); // the manager holds it now
+        }
+        QVERIFY(perakendeId > 0);
+        int belgeCarisi = 0;
+        m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("invoices"), [&](ObjectManager &m) {
+            TServiceBase<TCari, TCariRepository> cariler(m);
+            if (const TCari *c = cariler.GetAll()
+                                     .Where(kalmora::orm::Prop(QStringLiteral("HesapUnvani")) == QStringLiteral("Perakende Carisi"))
+                                     .Take(1)
+                                     .UniqueResult())
+                belgeCarisi = c->Id();
+        });
+
+        bool ok = false;
+        const TShownDialog shown = watchDialog([&] {
+            ok = TDBFeeder::GetInstance().CreateSampleEntities(nullptr, [](const QString &, double) {});
+        });
+        QVERIFY2(ok, qPrintable(shown.Text));
+        QVERIFY2(shown.Title.isEmpty(), qPrintable(shown.Text));
+        const QList<QVariantList> perakendeler = rows(d, QStringLiteral(
+            "SELECT c.CARI_ID, c.GLN_NO FROM CARI c JOIN CARIBASE b ON b.ID = c.CARI_ID "
+            "WHERE c.HESAP_UNVANI = 'Perakende Carisi' OR b.KOD = 'Perakende'"));
+        QCOMPARE(perakendeler.size(), 1);
+        QCOMPARE(perakendeler.first().at(0).toInt(), perakendeId);
+        QCOMPARE(perakendeler.first().at(1).toString().size(), 13);
+        QCOMPARE(belgeCarisi, perakendeId);
+        // The other cards are all written.
+        QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM CARI")), 14);
+        QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM STOK")), 4);
+    }
+
     // Registered sections run after the products in their fixed order,
     // whatever the order of registration, each under its waiting text; a
     // section nobody registered is skipped. Without a callback the texts go
@@ -409,8 +458,8 @@ private slots:
         QTest::addColumn<int>("accounts");
         QTest::addColumn<int>("products");
         QTest::newRow("section raises") << "section" << "Fatura kaydedilemedi" << 14 << 4;
-        QTest::newRow("duplicate account code")
-            << "duplicate" << "Bu Koda Sahip Başka Kayıt Var" << 1 << 0;
+        QTest::newRow("duplicate account title")
+            << "duplicate" << "Bu Hesap Ünvanına Sahip Başka Kayıt Var" << 2 << 0;
         QTest::newRow("silent abort") << "abort" << "" << 14 << 4;
     }
 
@@ -435,11 +484,11 @@ private slots:
             m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("officialInvoices"),
                                                 [](ObjectManager &) { throw EAbort(); });
         if (failure == QLatin1String("duplicate")) {
-            // An account of the user's already holds the retail account's code.
+            // An account of the user's already holds the sample wholesaler's title.
             ObjectManager m(*d.connection);
             TServiceBase<TCari, TCariRepository> cariler(m);
-            auto eski = std::make_unique<TCari>(QStringLiteral("Perakende"), QStringLiteral("Eski Perakende"),
-                                                QString(), QString(), chtDiger);
+            auto eski = std::make_unique<TCari>(QStringLiteral("DEPO1"), QStringLiteral("Örnek Ecza Deposu"),
+                                                QString(), QString(), chtDepolar);
             cariler.Save(eski.get());
             eski.release(); // the manager holds it now
         }

@@ -261,7 +261,8 @@ void TFDataAktarimMain::FirebirdSec()
     const QString baslangic = bedFirebirdData->text().isEmpty() ? QString() : QFileInfo(bedFirebirdData->text()).absolutePath();
     const QString dosya = QFileDialog::getOpenFileName(
         this, QStringLiteral("Mirandol Veritabanı"), baslangic,
-        QStringLiteral("Eczane Veritabanı Dosyaları (*.fdb);;Eczane Veritabanı Yedekleri (*.fbk)"));
+        // The transfer reads a backup as well as the database: both show at once.
+        QStringLiteral("Eczane Veritabanı Dosyaları (*.fdb *.fbk);;Eczane Veritabanı Yedekleri (*.fbk)"));
     if (dosya.isEmpty())
         return;
     bedFirebirdData->setText(dosya);

@@ -463,6 +463,21 @@ private slots:
         QVERIFY(r.IsRegistered(QStringLiteral("TFTaniListesi")));
     }
 
+    // Without the drug-information service its commands are off and their
+    // tips name the setting that turns them on.
+    void drugInformationCommandsSayWhyTheyAreOff()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        for (const char *ad : {"btnVademecumEtkilesim", "btnVademecumOneri", "btnIlacBilgisi", "btnTarifEtiketi"}) {
+            QAction *a = form->Button(QString::fromLatin1(ad));
+            QVERIFY2(a && !a->isEnabled(), ad);
+            QVERIFY2(a->toolTip().contains(QStringLiteral("VademecumApiAdresi")), qPrintable(a->toolTip()));
+        }
+        QVERIFY(form->Button(QStringLiteral("btnTaniListesi"))->isEnabled());
+        QVERIFY(!form->Button(QStringLiteral("btnTaniListesi"))->toolTip().contains(QStringLiteral("VademecumApiAdresi")));
+    }
+
     // The whole counter's day of one prescription.
     void scenario()
     {

@@ -17,6 +17,7 @@
 #include "retail/forms/FOkcQrCodeReader.h"
 #include "retail/forms/FPerakendeSatisSec.h"
 #include "stock/ITSIslemleriDto.h"
+#include "stock/IlacBilgisi.h"
 #include "stock/StokFisSeriBilgileri.h"
 #include "stock/TakipIstemcileri.h"
 #include "ui/FRepoHareket.h"
@@ -25,9 +26,11 @@
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -514,6 +517,43 @@ void tst_PerakendeSatis::suggestionsOfANewLine()
     QCOMPARE(form->Satirlar()->Value(1, fStokId).toInt(), m_krem);
     QCOMPARE(sorulan.size(), 2); // the chosen product's line asks too
     QCOMPARE(gOneri.Acilma, 1);
+}
+
+// With the drug-information service unset its buttons are off, and the
+// pointer resting on one names the setting that turns them on; a button
+// whose window is there keeps its own tip.
+void tst_PerakendeSatis::drugInformationButtonsSayWhyTheyAreOff()
+{
+    const QString neden = IlacBilgisi::KapaliNedeni();
+    QVERIFY(neden.contains(QStringLiteral("VademecumApiAdresi")));
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        for (const char *ad : {"btnVdSut", "btnVdEnd", "btnVdUyari", "btnVdDoz", "btnVdEsdeger", "btnVdEtkilesim"}) {
+            auto *b = form->findChild<QPushButton *>(QString::fromLatin1(ad));
+            QVERIFY2(b, ad);
+            QVERIFY2(!b->isEnabled(), ad);
+            QTest::mouseMove(b);
+            const QPoint orta = b->rect().center();
+            QHelpEvent ipucu(QEvent::ToolTip, orta, b->mapToGlobal(orta));
+            QApplication::sendEvent(b, &ipucu);
+            QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), neden, 2000);
+            QToolTip::hideText();
+        }
+        for (const char *ad : {"btnVademecumEtkilesim", "btnVademecumOneri", "btnTarifEtiketi"}) {
+            QAction *a = form->Button(QString::fromLatin1(ad));
+            QVERIFY2(a && !a->isEnabled(), ad);
+            QCOMPARE(a->toolTip(), neden);
+        }
+    }
+    const THookRegistration pencere = PencereKaydet<TFTestStokOneri>(QStringLiteral("TFVademecumEtkilesim"));
+    auto form = Ac();
+    QVERIFY(form);
+    QVERIFY(form->Button(QStringLiteral("btnVademecumEtkilesim"))->isEnabled());
+    QVERIFY(form->Button(QStringLiteral("btnVademecumEtkilesim"))->toolTip() != neden);
+    auto *etkilesim = form->findChild<QPushButton *>(QStringLiteral("btnVdEtkilesim"));
+    QVERIFY(etkilesim->isEnabled());
+    QVERIFY(etkilesim->toolTip().isEmpty());
 }
 
 void tst_PerakendeSatis::personalInvoiceFromTheSale()

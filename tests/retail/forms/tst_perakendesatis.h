@@ -120,6 +120,7 @@ private slots:
     void plusKeyTakesPacks();
     void suggestionsOfANewLine();
     void personalInvoiceFromTheSale();
+    void drugInformationButtonsSayWhyTheyAreOff();
     void privatePrescriptionTakesTheLines();
     void colouredPrescriptionQuery();
     void dataMatrixFile();

@@ -30,6 +30,7 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -123,6 +124,38 @@ private slots:
         sunucu.reset();
         d.Close();
         m_db.Close();
+    }
+
+    // The window says when the chamber's service is not set, or set to an
+    // address it will not send the password to, and is quiet once it is.
+    void servisAyariSoylenir_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("ayarsız") << QString() << QStringLiteral("Tevzi servisinin adresi ayarlanmamış (TevziAdres).");
+        QTest::newRow("https değil") << QStringLiteral("http://127.0.0.1:9/18/rpc/tevzi.php")
+                                     << QStringLiteral("Tevzi servisinin adresi https değil");
+        QTest::newRow("https") << QStringLiteral("https://127.0.0.1:9/18/rpc/tevzi.php") << QString();
+    }
+    void servisAyariSoylenir()
+    {
+        QFETCH(QString, adres);
+        QFETCH(QString, uyari);
+        const QString eski = Tools::ReadProgramAyarIni(QStringLiteral("TevziAdres"));
+        const auto geriAl = qScopeGuard([&] { Tools::WriteProgramAyarIni(QStringLiteral("TevziAdres"), eski); });
+        Tools::WriteProgramAyarIni(QStringLiteral("TevziAdres"), adres);
+        TRecordedInteraction kayit;
+        auto form = TFRepoForm::CreateAndSetupForm<TFTevziListesi>(nullptr, {QStringLiteral("SelectionMode"), false});
+        QVERIFY(showActive(form.get()));
+        auto *etiket = form->findChild<QLabel *>(QStringLiteral("lblServisAyari"));
+        QVERIFY(etiket);
+        QCOMPARE(etiket->isVisible(), !uyari.isEmpty());
+        if (!uyari.isEmpty()) {
+            QVERIFY2(etiket->text().startsWith(uyari), qPrintable(etiket->text()));
+            QVERIFY(etiket->text().endsWith(QStringLiteral("Reçeteler tevziye gönderilemez, tevziden silinemez.")));
+        }
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).isEmpty());
+        form->close();
     }
 
     void pencere()

@@ -316,6 +316,41 @@ private slots:
         form->close();
     }
 
+    // A login page of another shape (no "Kullanıcı Girişi", no number
+    // image): after the wait the window says what it looked for and where,
+    // and "Giriş" is on again.
+    void taninmayanGirisSayfasi()
+    {
+        ServerThread sunucu(TestCertificate::processWide().serverTls);
+        CannedServer &s = sunucu.server();
+        s.setAnswer(QStringLiteral("/login.jsp"),
+                    html(QStringLiteral("<h3>Oturum Aç</h3><form action='giris.jsp' method='post'><input name='kullanici'>"
+                                        "<input name='parola' type='password'><input type='submit' value='Devam'></form>")));
+        Tools::WriteProgramAyarIni(QStringLiteral("MedulaEczaneSitesi"), s.url(QString()));
+        TRecordedInteraction kayit;
+        auto form = TFRepoForm::CreateAndSetupForm<TFEksikReceteAktarimi>(nullptr, {});
+        form->GirisBeklemesi = 1000;
+        sertifikayiKabulEt(form->Tarayici());
+        QVERIFY(showActive(form.get()));
+        auto *giris = form->findChild<QPushButton *>(QStringLiteral("btnGiris"));
+        QVERIFY(!giris->isEnabled());
+        QCOMPARE(form->lblBekle()->text(), QStringLiteral("Lütfen Bekleyiniz ..."));
+        QTRY_VERIFY_WITH_TIMEOUT(giris->isEnabled(), 15000);
+        QVERIFY(s.requestCount(QStringLiteral("/login.jsp")) >= 1);
+        const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(mesajlar.size(), 1);
+        const QString mesaj = mesajlar.first();
+        QVERIFY2(mesaj.startsWith(QStringLiteral("Uyarı|Medula giriş sayfası tanınmadı")), qPrintable(mesaj));
+        for (const QString &aranan : {QStringLiteral("\"Kullanıcı Girişi\""), QStringLiteral("SayiUretenImageYeniServlet"),
+                                      s.url(QStringLiteral("/login.jsp"))})
+            QVERIFY2(mesaj.contains(aranan), qPrintable(mesaj));
+        QVERIFY(form->lblBekle()->isVisible());
+        QVERIFY(form->lblBekle()->text().startsWith(QStringLiteral("Medula giriş sayfası tanınmadı")));
+        QCOMPARE(form->Sekmeler()->currentIndex(), int(TFEksikReceteAktarimi::tabGiris));
+        QVERIFY(form->SecurityImage()->pixmap().isNull());
+        form->close();
+    }
+
     // A login page that is not https: nothing typed into it.
     void guvensizSayfa()
     {

@@ -12,10 +12,13 @@
 #include "tests/harness/FbFixture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QListView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -69,6 +72,44 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Kalmora Veri Aktarımı"));
         QVERIFY(w.bedFirebirdData->text().isEmpty());
         QVERIFY(!w.btnStart->isEnabled());
+    }
+
+    // The file button's dialog shows the old program's backups (.fbk) beside
+    // its databases without changing the filter; giving up keeps the path.
+    void dosyaSecimiYedekleriGosterir()
+    {
+        QFile yedek(FKlasor.filePath(QStringLiteral("Yedek.fbk")));
+        QVERIFY(yedek.open(QIODevice::WriteOnly));
+        yedek.close();
+        const auto silici = qScopeGuard([&] { QFile::remove(yedek.fileName()); });
+        TFDataAktarimMain w(kalmora::test::clusterSettings(FAd), FKlasor.filePath(QStringLiteral("yok.fdb")));
+        w.bedFirebirdData->setText(FKlasor.filePath(QStringLiteral("yok.fdb")));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool gosterdi = false;
+        kalmora::test::TDialogAnswers dialogs;
+        dialogs.expectWindow<QFileDialog>(QStringLiteral("Mirandol Veritabanı"), [&](QWidget *d) {
+            auto *f = qobject_cast<QFileDialog *>(d);
+            QVERIFY(f);
+            QVERIFY2(f->selectedNameFilter().contains(QStringLiteral("*.fbk")), qPrintable(f->selectedNameFilter()));
+            QVERIFY(f->selectedNameFilter().contains(QStringLiteral("*.fdb")));
+            auto *liste = f->findChild<QListView *>(QStringLiteral("listView"));
+            QVERIFY(liste);
+            const auto listede = [liste] {
+                const QAbstractItemModel *m = liste->model();
+                for (int r = 0; r < m->rowCount(liste->rootIndex()); ++r)
+                    if (m->index(r, 0, liste->rootIndex()).data().toString() == QLatin1String("Yedek.fbk"))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(listede(), 5000);
+            gosterdi = true;
+            f->reject();
+        });
+        QTest::mouseClick(w.btnFirebirdSec, Qt::LeftButton);
+        QVERIFY(dialogs.waitAllAnswered());
+        QVERIFY(gosterdi);
+        QCOMPARE(w.bedFirebirdData->text(), FKlasor.filePath(QStringLiteral("yok.fdb")));
     }
 
     void eskiKopyalar()
