@@ -7,6 +7,7 @@
 
 #include "edoc/DigitalPlanetService.h"
 
+#include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/WorkerThread.h"
@@ -30,13 +31,7 @@ const QString kUuid = QStringLiteral("5E0C1C62-0B7A-4F34-9C1B-3D2A7F6E8B10");
 
 CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
 {
-    CannedServer::Answer a;
-    a.contentType = "text/xml; charset=utf-8";
-    a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                            "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
-                 .arg(aIslem, aIcerik, kNs)
-                 .toUtf8();
-    return a;
+    return kalmora::test::DigitalPlanetCevabi(aIslem, aIcerik);
 }
 
 QString durum(const QString &aUuid, int aKod, const QString &aAciklama = {})

@@ -8,6 +8,7 @@
 #include "edoc/EBelgeEntegratoru.h"
 #include "edoc/EBelgeService.h"
 
+#include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/WorkerThread.h"
@@ -25,13 +26,7 @@ const QString kNs = QStringLiteral("http://tempuri.org/");
 
 CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
 {
-    CannedServer::Answer a;
-    a.contentType = "text/xml; charset=utf-8";
-    a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                            "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
-                 .arg(aIslem, aIcerik, kNs)
-                 .toUtf8();
-    return a;
+    return kalmora::test::DigitalPlanetCevabi(aIslem, aIcerik);
 }
 
 QByteArray ubl(const QString &aUuid)

@@ -7,6 +7,7 @@
 // number is freed only while it is the last of its series.
 
 #include "tests/edoc/EdocFixture.h"
+#include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/WorkerThread.h"
@@ -33,13 +34,7 @@ const QString kNs = QStringLiteral("http://tempuri.org/");
 
 CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
 {
-    CannedServer::Answer a;
-    a.contentType = "text/xml; charset=utf-8";
-    a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                            "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
-                 .arg(aIslem, aIcerik, kNs)
-                 .toUtf8();
-    return a;
+    return kalmora::test::DigitalPlanetCevabi(aIslem, aIcerik);
 }
 
 QString yakala(const QString &aMetin, const QString &aDesen)

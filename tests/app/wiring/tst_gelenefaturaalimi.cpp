@@ -12,6 +12,7 @@
 #include "db/connection/DataConnection.h"
 #include "main/GelenEFaturaIndirme.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/WorkerThread.h"
@@ -37,13 +38,7 @@ const QString kNs = QStringLiteral("http://entegrasyon.ornek.com.tr/");
 
 CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
 {
-    CannedServer::Answer a;
-    a.contentType = "text/xml; charset=utf-8";
-    a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                            "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
-                 .arg(aIslem, aIcerik, kNs)
-                 .toUtf8();
-    return a;
+    return kalmora::test::DigitalPlanetCevabi(aIslem, aIcerik, kNs);
 }
 
 QString uuid(int i) { return QStringLiteral("AAAAAAAA-1111-2222-3333-%1").arg(i, 12, 10, QLatin1Char('0')); }

@@ -15,6 +15,7 @@
 // document is drawn grey and struck out.
 
 #include "tests/edoc/EdocFixture.h"
+#include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/RunFolder.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
@@ -76,13 +77,7 @@ class TestEBelgeYonetimi : public QObject {
 
     CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
     {
-        CannedServer::Answer a;
-        a.contentType = "text/xml; charset=utf-8";
-        a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                                "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
-                     .arg(aIslem, aIcerik, kNs)
-                     .toUtf8();
-        return a;
+        return kalmora::test::DigitalPlanetCevabi(aIslem, aIcerik);
     }
     void eArsivCevabi(const QString &aNumara)
     {

@@ -7,6 +7,7 @@
 // "Seçim" reopens a saved invoice.
 
 #include "tests/edoc/EdocFixture.h"
+#include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/TestCertificate.h"
@@ -72,12 +73,7 @@ struct TDigitalPlanetStandin {
     ~TDigitalPlanetStandin() { EBelgePencereAraclari::AyarKaynagi = nullptr; }
     void Cevap(const QString &aIslem, const QString &aIcerik)
     {
-        CannedServer::Answer a;
-        a.contentType = "text/xml; charset=utf-8";
-        a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                                "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
-                     .arg(aIslem, aIcerik, Ns)
-                     .toUtf8();
+        const CannedServer::Answer a = kalmora::test::DigitalPlanetCevabi(aIslem, aIcerik);
         Sunucu.server().setSoapAnswer(Yol, Ns + aIslem, a);
     }
     int Sayi(const QByteArray &aIslem)

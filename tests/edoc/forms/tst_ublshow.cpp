@@ -11,6 +11,7 @@
 #include "edoc/forms/FUblShow.h"
 
 #include "tests/common/web/WebEngineTestMain.h"
+#include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -442,13 +443,7 @@ private Q_SLOTS:
 private:
     CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
     {
-        CannedServer::Answer a;
-        a.contentType = "text/xml; charset=utf-8";
-        a.body = QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                                "<%1Response xmlns=\"%3\"><%1Result>%2</%1Result></%1Response></soap:Body></soap:Envelope>")
-                     .arg(aIslem, aIcerik, kNs)
-                     .toUtf8();
-        return a;
+        return kalmora::test::DigitalPlanetCevabi(aIslem, aIcerik);
     }
 };
 
