@@ -12,6 +12,7 @@
 #include "db/PgArchive.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
+#include "tests/harness/DurumBekle.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QCoreApplication>
@@ -50,18 +51,6 @@ int kesilenDegisim(const QStringList &aArgumanlar)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-}
-
-bool bekle(const std::function<bool()> &aDurum, int aSureMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!aDurum()) {
-        if (t.elapsed() > aSureMs)
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 } // namespace
@@ -202,7 +191,7 @@ private Q_SLOTS:
                 degisim.waitForFinished(10000);
             }
         });
-        QVERIFY2(bekle(
+        QVERIFY2(kalmora::test::DurumuBekle(
                      [&] {
                          degisim.waitForFinished(0);
                          return degisim.state() == QProcess::NotRunning || bekleyenDegisim(yeni) > 0;
@@ -226,7 +215,7 @@ private Q_SLOTS:
             QCOMPARE(degisim.exitStatus(), QProcess::NormalExit);
             QCOMPARE(degisim.exitCode(), 0);
         }
-        QVERIFY2(bekle([&] { return degisimOturumu(yeni) == 0; }, 30000), "the replacing session stayed");
+        QVERIFY2(kalmora::test::DurumuBekle([&] { return degisimOturumu(yeni) == 0; }, 30000), "the replacing session stayed");
 
         const int eskiler =
             deger(QStringLiteral("SELECT count(*) FROM pg_database WHERE starts_with(datname, ?)"), {eski + QStringLiteral("_eski_")})

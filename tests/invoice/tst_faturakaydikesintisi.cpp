@@ -9,6 +9,7 @@
 
 #include "InvoiceFixture.h"
 
+#include "tests/harness/DurumBekle.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QElapsedTimer>
@@ -54,19 +55,6 @@ int kesilenKayit(const QStringList &aArgumanlar)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-}
-
-// Polls aDurum until it holds or aSureMs pass.
-bool bekle(const std::function<bool()> &aDurum, int aSureMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!aDurum()) {
-        if (t.elapsed() > aSureMs)
-            return false;
-        QThread::usleep(500);
-    }
-    return true;
 }
 
 } // namespace
@@ -174,7 +162,7 @@ private Q_SLOTS:
         // The save waiting at the held table, or in its transaction, or
         // already gone (then it saved whole, or failed and says why).
         bool bitti = false;
-        QVERIFY2(bekle(
+        QVERIFY2(kalmora::test::DurumuBekle(
                      [&] {
                          // The process's end is noticed only when asked for.
                          kayit.waitForFinished(0);
@@ -195,7 +183,7 @@ private Q_SLOTS:
         // The held table goes free: the server then finds the client gone
         // and ends the session with its transaction.
         m_tutan.rollback();
-        QVERIFY2(bekle(
+        QVERIFY2(kalmora::test::DurumuBekle(
                      [&] {
                          return sayi(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = ?"),
                                      {uygulama})
