@@ -294,8 +294,7 @@ int main(int argc, char **argv)
                 TOlcum o = Olc(connection, [&] { s.SaveRecete(kopya); });
                 if (g_turleriSay && i == 0)
                     for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
-                        if (it.value() > 2)
-                            std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
                 ilk.push_back(o.Ms);
                 ilkKomut = o.Komut;
                 kalmora::orm::ObjectManager m2(connection);
@@ -303,7 +302,13 @@ int main(int argc, char **argv)
                 s2.SetProgramParametreleri(g_program);
                 s2.SetEczaneParametreleri(g_eczane);
                 r.SeriItems.clear(); // the packs come back from their backups
+                g_turler.clear();
                 o = Olc(connection, [&] { s2.SaveRecete(r); });
+                if (g_turleriSay && i == 0) {
+                    std::printf("    re-import:\n");
+                    for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
+                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+                }
                 tekrarlar.push_back(o.Ms);
                 tekrarKomut = o.Komut;
             }

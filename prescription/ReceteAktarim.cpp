@@ -30,6 +30,8 @@
 #include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 TPeriyot periyot(const QString &aMetin)
@@ -303,7 +305,17 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         if (!item.RecYazBarkod.isEmpty())
             barkodlar << item.RecYazBarkod;
     }
-    QHash<QString, TStok *> urunler = StokService().GetByBarkodlarWithFirst(barkodlar);
+    const QHash<QString, int> urunIdleri = StokService().GetIdsByBarkodlarWithFirst(barkodlar);
+    // Read now inside the import's transaction: their lines take them as they
+    // are (a card held from before is read again by its line).
+    QList<int> taze;
+    for (const int id : urunIdleri)
+        if (!ObjectManager().FindAttached<TStok>(id))
+            taze << id;
+    QHash<QString, TStok *> urunler = StokService().GetByIdler(urunIdleri);
+    const auto tazeBirak = qScopeGuard([this] { OnYuklemeleriBirak(); });
+    if (InTransaction())
+        TazeStoklar(taze);
     QHash<int, double> fiyatlar;
     if (kurumFiyatli) {
         QList<int> idler;
@@ -540,6 +552,34 @@ void TReceteService::DeleteSeriMiadHareketiAll(const QString &aStokHareketiTrans
 void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma,
                                   QString &aMsg)
 {
+    // Every line's packs read in one go (inside a transaction locked first,
+    // as the save locks them), not one look-up and refresh a pack.
+    {
+        QList<int> stoklar, urunler;
+        QStringList seriNolari;
+        for (TStokHareket *h : FEntity->StokHareketleri().Items()) {
+            TStok *stok = h->Stok();
+            if (!stok)
+                continue;
+            urunler << stok->Id();
+            for (const TReceteSeriNoItemDto &item : aRecSerList)
+                if (!item.SeriNo.isEmpty() && barkoduVar(stok, item.Barkod)) {
+                    stoklar << stok->Id();
+                    seriNolari << item.SeriNo;
+                }
+        }
+        if (Connection().InTransaction())
+            SerileriKilitleVeOnYukle(stoklar, seriNolari, urunler);
+        else
+            SerileriOnYukle(stoklar, seriNolari);
+    }
+    // The pairs answer only this call's look-ups; the save reads the packs'
+    // state itself, since taking a pack from an owed drug here writes that
+    // drug's document after the read.
+    const auto onYuklemeyiBirak = qScopeGuard([this] {
+        OnYuklemeleriBirak();
+        FOnKilit = TOnKilit();
+    });
     bool bildirimli = false;
     for (TStokHareket *h : FEntity->StokHareketleri().Items()) {
         DeleteSeriMiadHareketiAll(h->TransientId());
