@@ -306,16 +306,26 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
             barkodlar << item.RecYazBarkod;
     }
     const QHash<QString, int> urunIdleri = StokService().GetIdsByBarkodlarWithFirst(barkodlar);
-    // Read now inside the import's transaction: their lines take them as they
-    // are (a card held from before is read again by its line).
+    // The lines' cards held from before are read again together, as each
+    // line would read its own; with those just read they are then taken by
+    // the lines as they are, inside the import's transaction.
     QList<int> taze;
-    for (const int id : urunIdleri)
-        if (!ObjectManager().FindAttached<TStok>(id))
-            taze << id;
+    QList<kalmora::orm::Entity *> tutulan;
+    for (const TReceteIlacItemDto &item : std::as_const(d.IlacItems)) {
+        const int id = urunIdleri.value(item.Barkod);
+        if (id <= 0 || taze.contains(id))
+            continue;
+        taze << id;
+        if (TStok *s = ObjectManager().FindAttached<TStok>(id))
+            tutulan << s;
+    }
     QHash<QString, TStok *> urunler = StokService().GetByIdler(urunIdleri);
     const auto tazeBirak = qScopeGuard([this] { OnYuklemeleriBirak(); });
-    if (InTransaction())
+    if (InTransaction()) {
+        if (!tutulan.isEmpty())
+            ObjectManager().Refresh(tutulan);
         TazeStoklar(taze);
+    }
     QHash<int, double> fiyatlar;
     if (kurumFiyatli) {
         QList<int> idler;
