@@ -99,7 +99,7 @@ void PaketleriOku()
         "SELECT STOK_ID, ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI FROM (SELECT sm.*, row_number() OVER "
         "(PARTITION BY STOK_ID ORDER BY ID) n FROM SERI_MIAD sm WHERE SON_DURUMU = 1) x WHERE n <= 2 "
         "AND STOK_ID IN (SELECT STOK_ID FROM SERI_MIAD WHERE SON_DURUMU = 1 GROUP BY STOK_ID HAVING count(*) >= 2) "
-        "ORDER BY STOK_ID, ID LIMIT 400"));
+        "ORDER BY STOK_ID, ID LIMIT 3000"));
     int son = -1;
     while (q.next()) {
         const int stok = q.value(0).toInt();
@@ -258,26 +258,28 @@ int main(int argc, char **argv)
             std::vector<double> ilk, tekrarlar;
             int ilkKomut = 0, tekrarKomut = 0;
             const int ilkGrup = tekrar; // product groups the new-prescription runs did not use
-            for (int i = 0; i < 7 && size_t((ilkGrup + i + 1) * 10) <= g_urunPaketleri.size(); ++i) {
+            // A record of aSatir lines from the products from aIlk on, the first
+            // half of its lines with two packs.
+            const auto kayitHazirla = [](const QString &aNo, int aHasta, size_t aIlk, int aSatir) {
                 TReceteDto r;
                 r.ReceteAktarimTipi = raktipSGK;
-                r.IslemNo = QStringLiteral("BSGK%1").arg(i);
+                r.IslemNo = aNo;
                 r.Saymanlik = QStringLiteral("BENCHSGK");
-                r.TCKimlikNo = QStringLiteral("1234567%1").arg(8900 + i);
+                r.TCKimlikNo = QStringLiteral("123456%1").arg(78900 + aHasta);
                 r.HastaAdi = QStringLiteral("MEDULA");
-                r.HastaSoyadi = QStringLiteral("HASTA %1").arg(i);
+                r.HastaSoyadi = QStringLiteral("HASTA %1").arg(aHasta);
                 r.DrAdi = QStringLiteral("BENCH");
                 r.DrSoyadi = QStringLiteral("HEKİM");
                 r.DrDiplomaNo = QStringLiteral("BD1");
                 r.ReceteTarihi = QDateTime(QDate::currentDate(), QTime(0, 0));
                 r.IlacVerTar = r.ReceteTarihi;
                 r.EczOdenecekTutar = 12;
-                for (int k = 0; k < 10; ++k) {
-                    const std::vector<TPaket> &paketler = g_urunPaketleri[size_t((ilkGrup + i) * 10 + k)];
+                for (int k = 0; k < aSatir; ++k) {
+                    const std::vector<TPaket> &paketler = g_urunPaketleri[aIlk + size_t(k)];
                     TReceteIlacItemDto item;
                     item.Barkod = paketler[0].Barkod;
                     item.Adi = QStringLiteral("BENCH");
-                    item.Miktar = k < 5 ? 2 : 1;
+                    item.Miktar = k < aSatir / 2 ? 2 : 1;
                     item.KurumFiyat = 40;
                     item.Periyot = QStringLiteral("Günde");
                     r.IlacItems << item;
@@ -285,6 +287,13 @@ int main(int argc, char **argv)
                         r.SeriItems << TReceteSeriNoItemDto{paketler[size_t(p)].Barkod, paketler[size_t(p)].SeriNo,
                                                             paketler[size_t(p)].PartiNo, paketler[size_t(p)].Miad, true};
                 }
+                return r;
+            };
+            // Runs of records of aSatir lines from product aIlk on, aSatir products a run.
+            const auto olc = [&](int aSatir, size_t aIlk, int aHasta, const QString &aOnEk, std::vector<double> &ilk,
+                                 int &ilkKomut, std::vector<double> &tekrarlar, int &tekrarKomut) {
+            for (int i = 0; i < 7 && aIlk + size_t((i + 1) * aSatir) <= g_urunPaketleri.size(); ++i) {
+                TReceteDto r = kayitHazirla(aOnEk + QString::number(i), aHasta + i, aIlk + size_t(i * aSatir), aSatir);
                 kalmora::orm::ObjectManager m(connection);
                 TReceteService s(m);
                 s.SetProgramParametreleri(g_program);
@@ -294,8 +303,7 @@ int main(int argc, char **argv)
                 TOlcum o = Olc(connection, [&] { s.SaveRecete(kopya); });
                 if (g_turleriSay && i == 0)
                     for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
-                        if (it.value() > 2)
-                            std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
                 ilk.push_back(o.Ms);
                 ilkKomut = o.Komut;
                 kalmora::orm::ObjectManager m2(connection);
@@ -303,19 +311,42 @@ int main(int argc, char **argv)
                 s2.SetProgramParametreleri(g_program);
                 s2.SetEczaneParametreleri(g_eczane);
                 r.SeriItems.clear(); // the packs come back from their backups
+                g_turler.clear();
                 o = Olc(connection, [&] { s2.SaveRecete(r); });
+                if (g_turleriSay && i == 0) {
+                    std::printf("    re-import:\n");
+                    for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
+                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+                }
                 tekrarlar.push_back(o.Ms);
                 tekrarKomut = o.Komut;
             }
+            };
+            olc(10, size_t(ilkGrup * 10), 0, QStringLiteral("BSGK"), ilk, ilkKomut, tekrarlar, tekrarKomut);
+            std::vector<double> ilk100, tekrar100;
+            int ilk100Komut = 0, tekrar100Komut = 0;
+            olc(100, size_t((ilkGrup + 7) * 10), 100, QStringLiteral("BSGC"), ilk100, ilk100Komut, tekrar100, tekrar100Komut);
             const auto enYavas = [](const std::vector<double> &v) {
                 return QStringLiteral("; %1 runs, slowest %2 ms").arg(v.size()).arg(*std::max_element(v.begin(), v.end()), 0, 'f', 1);
             };
             ms = kalmora::bench::MedianOf(ilk);
             kalmora::bench::ReportFigure(QStringLiteral("SGK record import, 10 lines / 15 packs"), ms, QStringLiteral("< 150 ms"), ms < 150,
-                   QString::number(ilkKomut) + enYavas(ilk));
+                   QString::number(ilkKomut) + QStringLiteral(" statements (goal <= 20)") + enYavas(ilk));
             ms = kalmora::bench::MedianOf(tekrarlar);
             kalmora::bench::ReportFigure(QStringLiteral("SGK record re-import"), ms, QStringLiteral("< 250 ms"), ms < 250,
-                   QString::number(tekrarKomut) + enYavas(tekrarlar));
+                   QString::number(tekrarKomut) + QStringLiteral(" statements (goal <= 20)") + enYavas(tekrarlar));
+            // The same with ten times the lines: the statements stay the same
+            // whatever the size.
+            if (!ilk100.empty()) {
+                ms = kalmora::bench::MedianOf(ilk100);
+                kalmora::bench::ReportFigure(QStringLiteral("SGK record import, 100 lines / 150 packs"), ms, QStringLiteral("<= 20 statements"),
+                       ilk100Komut <= 20, QString::number(ilk100Komut) + enYavas(ilk100));
+                ms = kalmora::bench::MedianOf(tekrar100);
+                kalmora::bench::ReportFigure(QStringLiteral("SGK record re-import, 100 lines"), ms, QStringLiteral("<= 20 statements"),
+                       tekrar100Komut <= 20, QString::number(tekrar100Komut) + enYavas(tekrar100));
+            } else {
+                std::printf("  SGK record import of 100 lines: too few products with two packs at this scale\n");
+            }
         }
         // --- one month's browse (the busiest month) ----------------------------------------
         {

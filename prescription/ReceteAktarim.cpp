@@ -30,6 +30,8 @@
 #include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 TPeriyot periyot(const QString &aMetin)
@@ -303,7 +305,27 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         if (!item.RecYazBarkod.isEmpty())
             barkodlar << item.RecYazBarkod;
     }
-    QHash<QString, TStok *> urunler = StokService().GetByBarkodlarWithFirst(barkodlar);
+    const QHash<QString, int> urunIdleri = StokService().GetIdsByBarkodlarWithFirst(barkodlar);
+    // The lines' cards held from before are read again together, as each
+    // line would read its own; with those just read they are then taken by
+    // the lines as they are, inside the import's transaction.
+    QList<int> taze;
+    QList<kalmora::orm::Entity *> tutulan;
+    for (const TReceteIlacItemDto &item : std::as_const(d.IlacItems)) {
+        const int id = urunIdleri.value(item.Barkod);
+        if (id <= 0 || taze.contains(id))
+            continue;
+        taze << id;
+        if (TStok *s = ObjectManager().FindAttached<TStok>(id))
+            tutulan << s;
+    }
+    QHash<QString, TStok *> urunler = StokService().GetByIdler(urunIdleri);
+    const auto tazeBirak = qScopeGuard([this] { OnYuklemeleriBirak(); });
+    if (InTransaction()) {
+        if (!tutulan.isEmpty())
+            ObjectManager().Refresh(tutulan);
+        TazeStoklar(taze);
+    }
     QHash<int, double> fiyatlar;
     if (kurumFiyatli) {
         QList<int> idler;
@@ -540,6 +562,34 @@ void TReceteService::DeleteSeriMiadHareketiAll(const QString &aStokHareketiTrans
 void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma,
                                   QString &aMsg)
 {
+    // Every line's packs read in one go (inside a transaction locked first,
+    // as the save locks them), not one look-up and refresh a pack.
+    {
+        QList<int> stoklar, urunler;
+        QStringList seriNolari;
+        for (TStokHareket *h : FEntity->StokHareketleri().Items()) {
+            TStok *stok = h->Stok();
+            if (!stok)
+                continue;
+            urunler << stok->Id();
+            for (const TReceteSeriNoItemDto &item : aRecSerList)
+                if (!item.SeriNo.isEmpty() && barkoduVar(stok, item.Barkod)) {
+                    stoklar << stok->Id();
+                    seriNolari << item.SeriNo;
+                }
+        }
+        if (Connection().InTransaction())
+            SerileriKilitleVeOnYukle(stoklar, seriNolari, urunler);
+        else
+            SerileriOnYukle(stoklar, seriNolari);
+    }
+    // The pairs answer only this call's look-ups; the save reads the packs'
+    // state itself, since taking a pack from an owed drug here writes that
+    // drug's document after the read.
+    const auto onYuklemeyiBirak = qScopeGuard([this] {
+        OnYuklemeleriBirak();
+        FOnKilit = TOnKilit();
+    });
     bool bildirimli = false;
     for (TStokHareket *h : FEntity->StokHareketleri().Items()) {
         DeleteSeriMiadHareketiAll(h->TransientId());

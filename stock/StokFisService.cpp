@@ -315,11 +315,21 @@ void TStokFisServiceCore::NewFis(TStokFis &aFis, TStokFisTipi aFisTipi, bool aGe
     FSilinecekSeriHareketIdList.clear();
 }
 
-void TStokFisServiceCore::AfterLoad(int aEntityId)
+void TStokFisServiceCore::AfterLoad(int)
 {
-    SatirlariOnYukle(Fis());
-    if (TurboBoostModeOnLoad)
-        LoadStokHareketCache(aEntityId);
+    const QList<TStokHareket *> satirlar = SatirlariOnYukle(Fis());
+    if (TurboBoostModeOnLoad) {
+        // The lines and their products were just read: their records are
+        // made from those, not from a second read of the lines.
+        FStokHareketCacheList.clear();
+        FStokHareketCacheList.reserve(size_t(satirlar.size()));
+        for (TStokHareket *h : satirlar)
+            if (const TStok *stok = h->Id() > 0 ? h->Stok() : nullptr)
+                FStokHareketCacheList.push_back({h->Id(), stok->Id(), stok->StokTipi(), stok->Barkod1(), stok->UrunAdi(),
+                                                 stok->KarOrani(), stok->KamuIndirimi()});
+        std::sort(FStokHareketCacheList.begin(), FStokHareketCacheList.end(),
+                  [](const TStokHareketCacheRow &a, const TStokHareketCacheRow &b) { return a.StokHareketId < b.StokHareketId; });
+    }
     FDeletedSeriMiadIdList.clear();
     FSilinecekSeriHareketIdList.clear();
     FOnerilenNo.clear();

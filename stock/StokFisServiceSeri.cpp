@@ -297,7 +297,16 @@ TStokFisServiceCore::SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri, con
                 idler << d.SeriId;
         }
     }
+    // Rows held already are read again with one statement: under the locks
+    // every pair's row is then as committed now, and the checks of this
+    // transaction's packs take them without a refresh each.
+    QList<kalmora::orm::Entity *> tutulan;
+    for (int id : std::as_const(idler))
+        if (TSeriMiad *seri = Manager().FindAttached<TSeriMiad>(id))
+            tutulan << seri;
     OnYuklenenSeriler(aStokIdleri.first(n), aSeriNolari.first(n), idler, bulunan);
+    if (!tutulan.isEmpty())
+        Manager().Refresh(tutulan);
     return bulunan;
 }
 
@@ -436,8 +445,12 @@ TSeriMiad *TStokFisServiceCore::CheckSeriMiad(TStok *aStok, bool aSkipYakinMiadU
         return held;
     }
 
-    // A stored row: decide on its state as it is now.
-    if (seri->Id() > 0 && Manager().IsAttached(seri))
+    // A stored row: decide on its state as it is now (the row of a pack
+    // locked and read ahead in this transaction is that already).
+    const auto onceden = FOnYukluSeriler.find({aStok->Id(), seri->SeriNo()});
+    const bool kilitliOkundu = onceden != FOnYukluSeriler.end() && onceden->second == seri->Id() && OnKilitGecerli()
+                            && FOnKilit.Seriler.contains({aStok->Id(), seri->SeriNo()});
+    if (seri->Id() > 0 && Manager().IsAttached(seri) && !kilitliOkundu)
         Manager().Refresh(seri);
     auto satisIadeKurali = [&] {
         if ((!SkipSatisIadeException

@@ -1082,6 +1082,56 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE STOK_FIS_ID = $1"), {id}), 8.0);
     }
 
+    // A record imported again by the same service takes the product cards as
+    // they are now, though it holds them from the first import: a card
+    // another workstation changed meanwhile gives its new rate.
+    void sgkReimportTakesChangedCard()
+    {
+        TKurum *sgk = d.Kurum(QStringLiteral("SGK KART DEĞİŞTİ"));
+        sgk->SetSaymanlik(QStringLiteral("SAY05"));
+        d.manager->Flush(sgk);
+        const int stokId = d.Ilac();
+        const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {stokId}).toString();
+        d.Exec(QStringLiteral("UPDATE STOK SET KDV_ORANI = 10 WHERE ID = $1"), {stokId});
+        TReceteService s;
+        s.SetEczaneParametreleri(eczane());
+        s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+        const auto kayit = [&] {
+            TReceteDto r;
+            r.ReceteAktarimTipi = raktipSGK;
+            r.IslemNo = QStringLiteral("SGKKART1");
+            r.Saymanlik = QStringLiteral("SAY05");
+            r.TCKimlikNo = QStringLiteral("12345678984");
+            r.HastaAdi = QStringLiteral("KART");
+            r.HastaSoyadi = QStringLiteral("DEĞİŞEN");
+            r.ReceteTarihi = at(2026, 4, 9);
+            r.IlacVerTar = at(2026, 4, 10);
+            r.EczOdenecekTutar = 4;
+            TReceteIlacItemDto i;
+            i.Barkod = barkod;
+            i.Adi = QStringLiteral("SGK İLACI");
+            i.Miktar = 1;
+            i.KurumFiyat = 40;
+            i.Periyot = QStringLiteral("Günde");
+            r.IlacItems << i;
+            return r;
+        };
+        const auto satirKdv = [&](int receteId) {
+            return d.Sayi(QStringLiteral("SELECT KDV_ORANI FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {receteId});
+        };
+        TReceteDto ilk = kayit();
+        TRecete *recete = s.SaveRecete(ilk);
+        QVERIFY(recete);
+        const int id = recete->Id();
+        QCOMPARE(satirKdv(id), 10.0);
+        d.Exec(QStringLiteral("UPDATE STOK SET KDV_ORANI = 20, ROW_VERSION = ROW_VERSION + 1 WHERE ID = $1"), {stokId});
+        TReceteDto tekrar = kayit();
+        recete = s.SaveRecete(tekrar);
+        QVERIFY(recete);
+        QCOMPARE(recete->Id(), id);
+        QCOMPARE(satirKdv(id), 20.0);
+    }
+
     // A record of several lines: a product found by its second barcode and
     // priced at the record's day, an unknown barcode on two lines made into
     // one card that both lines take.

@@ -1003,6 +1003,51 @@ private Q_SLOTS:
     }
 
     // Line records: refused input, merge, quantities and direction.
+    // A stored document loaded into line records, with and without the
+    // quick load: each record carries its own line's product, in line order.
+    void loadedLinesCarryTheirProducts_data()
+    {
+        QTest::addColumn<bool>("hizli");
+        QTest::newRow("plain load") << false;
+        QTest::newRow("quick load") << true;
+    }
+    void loadedLinesCarryTheirProducts()
+    {
+        QFETCH(bool, hizli);
+        // Products added in reverse, so their ids run against the lines'.
+        const QList<int> urunler{urun(3, 20), urun(1, 10), urun(2, 1)};
+        d.Exec(QStringLiteral("UPDATE STOK SET KAR_ORANI = 25 WHERE ID = $1"), {urunler.at(1)});
+        int id = 0;
+        {
+            TFaturaService s(*d.manager);
+            s.New(sftAlisFaturasi, true);
+            s.Entity()->SetTarih(QDateTime::currentDateTime());
+            s.Entity()->SetCari(d.manager->Find<TCari>(cariId));
+            for (qsizetype i = urunler.size(); i-- > 0;) {
+                TStokHareketiDto dto = satir(urunler.at(i), sftAlisFaturasi, shrtGiris, double(i + 1), 10);
+                s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+            }
+            s.Save();
+            id = s.Entity()->Id();
+        }
+        kalmora::orm::ObjectManager m(d.manager->GetConnection());
+        TFaturaService s(m);
+        s.TurboBoostModeOnLoad = hizli;
+        s.Load(id);
+        const TOwningList<TStokHareketiDto> kayitlar = s.GetStokHareketleri();
+        QCOMPARE(kayitlar.size(), size_t(3));
+        for (size_t k = 0; k < kayitlar.size(); ++k) {
+            const TStokHareketiDto &r = *kayitlar[k];
+            const int stokId = urunler.at(qsizetype(urunler.size() - 1 - k));
+            QCOMPARE(r.StokId, stokId);
+            QCOMPARE(r.Barkod, barkod(stokId));
+            QCOMPARE(r.UrunAdi, d.Value(QStringLiteral("SELECT URUN_ADI FROM STOK WHERE ID = $1"), {stokId}).toString());
+            QCOMPARE(int(r.StokTipi), d.Value(QStringLiteral("SELECT STOK_TIPI FROM STOK WHERE ID = $1"), {stokId}).toInt());
+            QCOMPARE(r.KarOrani, stokId == urunler.at(1) ? 25.0 : 0.0);
+            QCOMPARE(r.Miktar, double(urunler.size() - k));
+        }
+    }
+
     void lineRecordRules()
     {
         const int stokId = urun();
