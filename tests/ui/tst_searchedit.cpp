@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 using namespace kalmora::test;
