@@ -4,6 +4,7 @@
 #include "common/Interaction.h"
 #include "common/SoapIstemci.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
 #include "data/AppManager.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "data/EczaneParametreleri.h"
@@ -239,7 +240,10 @@ void TFTevziListesi::showEvent(QShowEvent *aEvent)
     if (FShown)
         return;
     FShown = true;
-    const QString servis = TTevziAyarlari::FromProgramSettings().AdresHatasi();
+    // Only the address: the window opens whatever becomes of the stored password.
+    TTevziAyarlari ayar;
+    ayar.Adres = Tools::ReadProgramAyarIni(QStringLiteral("TevziAdres")).trimmed();
+    const QString servis = ayar.AdresHatasi();
     FlblServisAyari->setText(servis.isEmpty() ? QString() : servis + QStringLiteral(" Reçeteler tevziye gönderilemez, tevziden silinemez."));
     FlblServisAyari->setVisible(!servis.isEmpty());
     // From the same day of the previous month to today.
