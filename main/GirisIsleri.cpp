@@ -9,6 +9,7 @@
 #include "data/AppManager.h"
 #include "data/DovizService.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Kullanici.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "db/BackupDatabase.h"
@@ -177,7 +178,8 @@ const QList<TGirisIsleri::TTanim> &TGirisIsleri::Tanimlar()
         {QStringLiteral("HatirlatmaRaporlari"), semaGecerli},
         {QStringLiteral("PerakendeSatislar"), semaGecerli},
         {QStringLiteral("DogumGunleri"), semaGecerli},
-        {QStringLiteral("Duyuru"), semaGecerli},
+        // Asked in the background; its window, if any, shows on the program's thread.
+        {QStringLiteral("Duyuru"), semaGecerli, true},
         {QStringLiteral("KdvDegisimYedegi"), semaGecerli},
         // Downloaded in the background; the import then runs on the program's thread.
         {QStringLiteral("LorealListesi"), [](const TOrtam &o) { return o.SemaGecerli && !o.AktarimModu; }, true},
@@ -240,6 +242,8 @@ TGirisOrtami TGirisOrtami::Program(TDM *aDM)
     o.AktarimModu = app.IsInDataTransferMode();
     o.Arguments = QCoreApplication::arguments();
     o.DM = aDM;
+    if (const TKullanici *k = app.AktifKullanici())
+        o.KullaniciKodu = k->Kod();
     o.SemaGecerli = aDM && aDM->DatabaseSchemeIsValid();
     if (const TEczaneParametreleri *p = app.EczaneParametreleri()) {
         o.PerIslemSekli = p->PerIslemSekli;

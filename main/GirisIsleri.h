@@ -32,6 +32,8 @@ struct TGirisOrtami {
     bool IlacDisiOtomatik = false;
     QDate EFaturaBaslangic; // the program parameter EFaturaTarih
     TDM *DM = nullptr;
+    // The logged-in user's code (the background jobs cannot ask the application manager).
+    QString KullaniciKodu;
     // Connect string of the background jobs' own connections.
     QString BaglantiDizesi;
     // Opens the VAT-change window once the show handler has finished.

@@ -75,11 +75,15 @@ public:
             // A redirect could lead away from the checked address: it is an error.
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
             request.setTransferTimeout(TNorvikApiService::TimeoutMs);
-            const Tools::THttpAnswer answer =
-                Tools::BlockingHttp(request, "POST", OrderedJson(aRequest), TNorvikApiService::TimeoutMs);
+            Tools::THttpOptions options;
+            options.TimeoutMs = TNorvikApiService::TimeoutMs;
+            options.Cancelled = aService.FCancelled;
+            const Tools::THttpAnswer answer = Tools::BlockingHttp(request, "POST", OrderedJson(aRequest), options);
             aService.FResultAsJson = QString::fromUtf8(answer.Body);
             if (answer.TimedOut)
                 throw Exception(QStringLiteral("Web servisi %1 saniye içinde cevap vermedi.").arg(TNorvikApiService::TimeoutMs / 1000));
+            if (answer.Cancelled)
+                throw Exception(QStringLiteral("Web servisi isteği durduruldu."));
             if (answer.TooLarge)
                 throw Exception(Tools::TooLargeMessage(QStringLiteral("Web")));
             if (answer.Status < 200 || answer.Status > 299)

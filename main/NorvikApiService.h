@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,8 @@ public:
     // name and password are never sent in clear.
     void SetBaseUrl(const QUrl &aUrl);
     const QUrl &BaseUrl() const { return FBaseUrl; }
+    // Asked while a request waits; true breaks it off (a background job's stop flag).
+    void SetCancelled(std::function<bool()> aCancelled) { FCancelled = std::move(aCancelled); }
 
     const QString &Username() const { return FUsername; }
     const QString &Password() const { return FPassword; }
@@ -131,6 +134,7 @@ public:
 
 private:
     QUrl FBaseUrl;
+    std::function<bool()> FCancelled;
     QString FUsername;
     QString FPassword;
     QString FToken;

@@ -328,10 +328,7 @@ THookRegistrations TWiring::InstallWindowStack()
         if (TFMain *main = TFMain::FMain())
             TMainChat::Start(aOrtam.DM, main, aktifKullaniciKodu());
     });
-    r << TGirisIsleri::Register(QStringLiteral("Duyuru"), [](const TGirisOrtami &) {
-        TNorvikApiService api;
-        TFDuyuru::AktifDuyuruyuGoster(TFMain::FMain(), api, TNorvikApiService::MusteriNo(), aktifKullaniciKodu());
-    });
+    r << TFDuyuru::GirisIsiniKaydet([]() -> QWidget * { return TFMain::FMain(); });
     // The news item runs TFMain::ShowNews; being registered enables it.
     r << TWindowRegistry::Instance().Install(QStringLiteral("miNorvikHaberler"),
                                              [](QWidget *, const TFormParameters &) {

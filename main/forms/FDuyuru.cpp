@@ -3,9 +3,11 @@
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
+#include "main/GirisIsleri.h"
 #include "main/News.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,16 +65,42 @@ int TFDuyuru::Execute(QWidget *aOwner, bool aReturnFormResult, const QVariantLis
     return aReturnFormResult ? result : 0;
 }
 
+namespace {
+QVariantList duyuruAlanlari(const TRespDuyuruDto &aDuyuru)
+{
+    return {QStringLiteral("DuyuruId"), aDuyuru.Id, QStringLiteral("DuyuruTarih"), aDuyuru.Tarih,
+            QStringLiteral("DuyuruAciklama"), aDuyuru.Aciklama, QStringLiteral("DuyuruLink"), aDuyuru.Link};
+}
+bool gosterilecek(const TRespDuyuruDto &aDuyuru) { return aDuyuru.Success && aDuyuru.Id > 0; }
+} // namespace
+
 bool TFDuyuru::AktifDuyuruyuGoster(QWidget *aOwner, TNorvikApiService &aApi, const QString &aSeriNo,
                                    const QString &aKullaniciKod)
 {
     const auto duyuru = aApi.GetActiveDuyuru(aSeriNo, aKullaniciKod, KalmoraAppType);
-    if (!duyuru->Success || duyuru->Id <= 0)
+    if (!gosterilecek(*duyuru))
         return false;
-    Execute(aOwner, false,
-            {QStringLiteral("DuyuruId"), duyuru->Id, QStringLiteral("DuyuruTarih"), duyuru->Tarih,
-             QStringLiteral("DuyuruAciklama"), duyuru->Aciklama, QStringLiteral("DuyuruLink"), duyuru->Link});
+    Execute(aOwner, false, duyuruAlanlari(*duyuru));
     return true;
+}
+
+THookRegistration TFDuyuru::GirisIsiniKaydet(std::function<QWidget *()> aOwner, std::function<TNorvikApiService()> aApi)
+{
+    return TGirisIsleri::RegisterArkaPlan(
+        QStringLiteral("Duyuru"),
+        [aOwner = std::move(aOwner), aApi = std::move(aApi)](TDataConnection &, const TGirisOrtami &aOrtam,
+                                                             const std::atomic<bool> &aDur) {
+            // An address that never answers must not hold the main window.
+            TNorvikApiService api = aApi ? aApi() : TNorvikApiService();
+            api.SetCancelled([&aDur] { return aDur.load(); });
+            const auto duyuru = api.GetActiveDuyuru(TNorvikApiService::MusteriNo(), aOrtam.KullaniciKodu, KalmoraAppType);
+            if (!gosterilecek(*duyuru) || aDur)
+                return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [aOwner, alanlar = duyuruAlanlari(*duyuru)] { Execute(aOwner ? aOwner() : nullptr, false, alanlar); },
+                Qt::QueuedConnection);
+        });
 }
 
 void TFDuyuru::showEvent(QShowEvent *aEvent)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "main/NorvikApiService.h"
 #include "ui/FRepoForm.h"
 
 #include <QDateTime>
+
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -33,6 +36,12 @@ public:
     // and shows it when there is one. False when none was shown.
     static bool AktifDuyuruyuGoster(QWidget *aOwner, TNorvikApiService &aApi, const QString &aSeriNo,
                                     const QString &aKullaniciKod);
+    // The login's job "Duyuru" as a background one: the service is asked on
+    // the job's thread (broken off by its stop flag), the window shown on the
+    // program's thread over aOwner() only when there is an announcement.
+    // aApi makes the service; the installation's by default.
+    [[nodiscard]] static THookRegistration GirisIsiniKaydet(std::function<QWidget *()> aOwner,
+                                                           std::function<TNorvikApiService()> aApi = {});
 
     int DuyuruId() const { return FDuyuruId; }
     void SetDuyuruId(int aValue) { FDuyuruId = aValue; }

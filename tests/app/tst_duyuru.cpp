@@ -1,9 +1,12 @@
 // The announcement at login against a canned web API on 127.0.0.1: the
 // window shows the announcement's page, a reply goes back through the API,
-// "Daha sonra tekrar HATIRLAT!" sends none, and a link that is not a web
-// page is not opened.
+// "Daha sonra tekrar HATIRLAT!" sends none, a link that is not a web page
+// is not opened, and the login job asks without holding the program's thread.
 
+#include "tests/db/ClusterSettings.h"
 #include "common/ApplicationExceptions.h"
+#include "db/connection/ConnectionConfiguration.h"
+#include "main/GirisIsleri.h"
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FNews.h"
 #include "main/forms/FProgramHakkinda.h"
@@ -12,11 +15,14 @@
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/NewsStream.h"
 #include "tests/harness/TestCertificate.h"
+#include "tests/harness/TestCluster.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QCheckBox>
@@ -182,6 +188,83 @@ private slots:
         apiServer().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, answer, -1});
         TNorvikApiService a = api();
         QVERIFY(!TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
+    }
+
+    // The login job asks on a thread of its own: against an API that takes
+    // the request and never answers, the run returns at once, the program's
+    // thread goes on with its events and the jobs' owner breaks the request
+    // off when it goes; an announcement opens its window on the program's
+    // thread, none opens nothing.
+    void loginJobDoesNotHoldTheProgramThread_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("never answers") << QStringLiteral("silent");
+        QTest::newRow("an announcement") << QStringLiteral("announcement");
+        QTest::newRow("none active") << QStringLiteral("none");
+    }
+    void loginJobDoesNotHoldTheProgramThread()
+    {
+        QFETCH(QString, answer);
+        const QString path = kBase + QStringLiteral("GetActiveDuyuru");
+        if (answer == QLatin1String("silent"))
+            apiServer().setAnswer(path, {200, {}, -1, true});
+        else if (answer == QLatin1String("announcement"))
+            announce(server().url(QStringLiteral("/duyuru.html")));
+        else
+            apiServer().setAnswer(path, {200, R"({"Success":true,"StatusCode":1,"StatusMessage":"","Id":0})", -1});
+        QString name;
+        kalmora::test::freshDatabase(QString(), &name);
+
+        const Qt::HANDLE program = QThread::currentThreadId();
+        std::atomic<int> asked{0};
+        Qt::HANDLE shownOn = nullptr;
+        THookRegistrations job;
+        job << TFDuyuru::GirisIsiniKaydet(
+            [&]() -> QWidget * {
+                shownOn = QThread::currentThreadId();
+                return nullptr;
+            },
+            [this, &asked] {
+                ++asked;
+                return api();
+            });
+        bool closed = false;
+        if (answer == QLatin1String("announcement"))
+            whenShown<TFDuyuru>([&](TFDuyuru *d) {
+                QCOMPARE(d->DuyuruId(), 7);
+                closed = true;
+                QTest::mouseClick(d->KapatButton(), Qt::LeftButton);
+            });
+        TGirisOrtami o;
+        o.SemaGecerli = true;
+        o.KullaniciKodu = QStringLiteral("ayse");
+        o.BaglantiDizesi = kalmora::test::clusterSettings(name).GetConnectionString();
+        QElapsedTimer stopping;
+        {
+            TGirisIsleri isler;
+            QElapsedTimer run;
+            run.start();
+            QVERIFY(isler.Calistir(o).contains(QStringLiteral("Duyuru")));
+            // Far inside the request's own time-out: the run did not wait for it.
+            QVERIFY2(run.elapsed() < TNorvikApiService::TimeoutMs / 3, qPrintable(QString::number(run.elapsed())));
+            QTRY_COMPARE(apiServer().requestCount(path), 1);
+            QVERIFY(requestBody(apiServer().lastRequest()).contains(R"("KullaniciKod":"ayse")"));
+            bool queuedRan = false;
+            QMetaObject::invokeMethod(this, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(queuedRan);
+            if (answer == QLatin1String("announcement")) {
+                QTRY_VERIFY(closed);
+                QCOMPARE(shownOn, program);
+            } else if (answer == QLatin1String("none")) {
+                isler.Bekle();
+                QCoreApplication::processEvents();
+            }
+            stopping.start();
+        }
+        QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
+        QCOMPARE(asked.load(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownOn != nullptr, answer == QLatin1String("announcement"));
     }
 
     // Each line shows its picture: fetched from the news service over https

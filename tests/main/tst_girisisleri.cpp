@@ -126,14 +126,14 @@ private slots:
     // A slot no subsystem filled is skipped; a job that fails does not stop the next.
     void emptySlotsAndFailures()
     {
-        m_kancalar << TGirisIsleri::Register(QStringLiteral("Duyuru"), {});
+        m_kancalar << TGirisIsleri::Register(QStringLiteral("DogumGunleri"), {});
         m_kancalar << TGirisIsleri::Register(QStringLiteral("OtomatikYedek"),
                                [](const TGirisOrtami &) { throw std::runtime_error("yedek alınamadı"); });
         TGirisOrtami o;
         o.SemaGecerli = true;
         TGirisIsleri isler;
         const QStringList ran = isler.Calistir(o);
-        QVERIFY(!ran.contains(QStringLiteral("Duyuru")));
+        QVERIFY(!ran.contains(QStringLiteral("DogumGunleri")));
         QVERIFY(ran.contains(QStringLiteral("OtomatikYedek")));
         QCOMPARE(m_calisan.first(), QStringLiteral("HatirlatmaRaporlari"));
         QVERIFY_THROWS_EXCEPTION(std::exception, (void)TGirisIsleri::Register(QStringLiteral("Yok"), {}));
