@@ -352,6 +352,11 @@ THookRegistrations TWiring::InstallWindowStack()
             main->ApplyMenuRules();
         }
     });
+    // Menu items that follow the program parameters (e-documents in use) at once.
+    r << TFProgramAyar::ParametrelerKaydedildiHook.Install([] {
+        if (TFMain *main = TFMain::FMain())
+            main->ApplyMenuRules();
+    });
     // The service menu's tools over the engines.
     r << ServisAraclari::Register();
     r << TFMain::SetCommand(QStringLiteral("btnHastaBirlestirme"),

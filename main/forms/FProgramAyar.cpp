@@ -1026,5 +1026,7 @@ void TFProgramAyar::SaveEntity()
     InputControlManager()->SetModified(false);
     const TProgramParametreleri *yuklu = TAppManager::GetInstance().ProgramParametreleriniYukle();
     TYetkiManager::GetInstance().SetIleriTarihIslemYetkisi(yuklu ? yuklu->YetkiIleriTarih : FModel->YetkiIleriTarih);
+    if (*ParametrelerKaydedildiHook)
+        (*ParametrelerKaydedildiHook)();
     FinishSave(0);
 }

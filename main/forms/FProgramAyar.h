@@ -62,6 +62,9 @@ public:
     using TDosyaSecici = std::function<QString(const QString &aBaslik, const QString &aKlasor, const QString &aFiltre)>;
     // Default: the file dialog.
     static inline THook<TDosyaSecici> DosyaSeciciHook;
+    // Called after a save stored the parameters and loaded them again (the
+    // main window applies its menu rules again: e-documents in use or not).
+    static inline THook<std::function<void()>> ParametrelerKaydedildiHook;
 
     QPushButton *btnTarihGetir = nullptr;
     QPushButton *btnEFaturaKontrol = nullptr;

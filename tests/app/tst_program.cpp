@@ -26,6 +26,7 @@
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "main/forms/FMain.h"
+#include "main/forms/FProgramAyar.h"
 #include "main/forms/FNews.h"
 #include "transfer/forms/FDataAktarimMain.h"
 #include "main/News.h"
@@ -37,6 +38,7 @@
 #include "tests/harness/NewsStream.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/TestCertificate.h"
+#include "tests/ui/UiTestSupport.h"
 #include "common/ToolsSettings.h"
 #include "platform/dbserver/LocalCluster.h"
 #include "platform/orm/Statement.h"
@@ -581,6 +583,47 @@ private slots:
         yedek->trigger();
         m_driver->Resume();
         QCOMPARE(title, QStringLiteral("Yedek İşlemleri"));
+    }
+
+    // "e-Belge Yönetimi" follows the e-invoice use as "Program Ayarları"
+    // saves it, without a new start: shown once an integrator is chosen,
+    // hidden again when e-documents are not used.
+    void eDocumentItemFollowsTheSavedSetting()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QAction *eBelge = main->MenuItem(QStringLiteral("btnEBelgeYonetimi"));
+        QVERIFY(!eBelge->isVisible());
+        m_driver->Seen.clear();
+        main->MenuItem(QStringLiteral("miProgramAyarlari"))->trigger();
+        TFProgramAyar *ayar = nullptr;
+        QTRY_VERIFY((ayar = main->findChild<TFProgramAyar *>()) && ayar->isVisible());
+        auto *kullanim = ayar->findChild<QComboBox *>(QStringLiteral("cbxEFaturaKullanimi"));
+        QVERIFY(kullanim);
+        const auto kaydet = [&](int aKullanim) {
+            QVERIFY(kalmora::test::showActive(ayar->window()));
+            kullanim->setFocus();
+            QTRY_VERIFY(kullanim->hasFocus());
+            const int hedef = kullanim->findData(aKullanim);
+            QVERIFY(hedef >= 0);
+            while (kullanim->currentIndex() != hedef)
+                QTest::keyClick(kullanim, kullanim->currentIndex() < hedef ? Qt::Key_Down : Qt::Key_Up);
+            // F2 wherever the focus stands in the card.
+            QTRY_VERIFY(QApplication::focusWidget() && ayar->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTRY_VERIFY2(!ayar->InputControlManager()->Modified(), qPrintable(m_driver->Seen.join(u'\n')));
+        };
+        kaydet(efktDigitalPlanet);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(eBelge->isVisible());
+        kaydet(efktKullanilmayacak);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!eBelge->isVisible());
+        QCOMPARE(m_driver->Seen.join(u'\n'), QString());
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
     }
 
     void newsArriveAndOpenOnce()
