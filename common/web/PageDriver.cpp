@@ -214,6 +214,8 @@ TPageDriver::TPageDriver(QWebEngineView *aView, QObject *aParent)
 {
     FClock.start();
     FDeadline.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: a step gets at least its bound.
+    FDeadline.setTimerType(Qt::PreciseTimer);
     FPoll.setInterval(kPollMs);
     connect(&FDeadline, &QTimer::timeout, this, [this] {
         if (FRunning)
