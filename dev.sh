@@ -109,6 +109,9 @@ SANITIZED_TESTS=(
     report.bozuktasarimlar platform/orm.modelthreads
     retail.okcbozukcevaplar tracking.takipbozukcevaplar tracking.itsonlineislemler
     common.xmlagaci common.soapistemci wholesaler.efaturaparser
+    edoc.digitalplanet edoc.efinans wholesaler.ublalisfaturasi transfer.aravertabani transfer.ek2daktarim
+    sgk.medulasayfasi sgk.cetasservice sgk.ozelsigorta druginfo.vademecumservice
+    deploy.releaseinstaller deploy.releasefetch
 )
 
 sanitize() {

@@ -4,6 +4,7 @@
 
 #include "common/ApplicationExceptions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QSemaphore>
@@ -457,7 +458,7 @@ private slots:
             ++cagri;
             sonuc = l;
             QCOMPARE(v, QStringLiteral("1"));
-            QCOMPARE(QThread::currentThread(), qApp->thread());
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
         });
         QTRY_COMPARE_WITH_TIMEOUT(cagri, 1, 10000);
         QVERIFY(tik > 10);
