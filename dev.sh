@@ -93,7 +93,7 @@ run_tests() {
     echo "The 10 slowest tests:"
     # "  12/345 Test  #67: name ......   Passed   12.34 sec"
     awk '$2 == "Test" && $3 ~ /^#[0-9]+:$/ && $NF == "sec" { r = $(NF-2); gsub(/^[.*]+/, "", r); printf "%10.1f s  %s  (%s)\n", $(NF-1), $4, r }' "$log" \
-        | sort -rn | head -n 10
+        | sort -rn | sed -n 1,10p
     local peak="$BUILD/pgfixture/run-$run/disk-peak"
     if [ -s "$peak" ]; then
         echo "Test cluster's disk peak: $(( $(cat "$peak") / 1048576 )) MB (data and WAL; goal under 2048 MB)"
