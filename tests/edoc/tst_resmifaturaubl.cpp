@@ -4,6 +4,7 @@
 // schematron), and the pre-send check's messages in their order.
 
 #include "EdocFixture.h"
+#include "tests/harness/KurusDenetimi.h"
 #include "tests/harness/RunFolder.h"
 #include "tests/harness/UblKarsilastirma.h"
 
@@ -1207,15 +1208,8 @@ private Q_SLOTS:
     void storedFiguresHoldWholeKurus()
     {
         QVERIFY(!belgeler.isEmpty());
-        QStringList idler;
-        for (int id : std::as_const(belgeler))
-            idler << QString::number(id);
-        const QString liste = QStringLiteral("string_to_array('%1', ',')::integer[]").arg(idler.join(u','));
         const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
-            return d.Value(QStringLiteral("SELECT string_agg(%2::text, ', ') FROM %1 WHERE %3 = ANY(%4) "
-                                          "AND %2::numeric <> round(%2::numeric, 2)")
-                               .arg(aTablo, aKolon, aAnahtar, liste))
-                .toString();
+            return d.Value(kalmora::test::KesirliTutarSorgusu(aTablo, aKolon, aAnahtar, belgeler)).toString();
         };
         for (const char *kolon : {"NET_TUTAR", "TOPLAM_TUTAR", "KDVTUTAR"})
             QCOMPARE(kesirli(QStringLiteral("RESMI_FATURA"), QString::fromLatin1(kolon), QStringLiteral("ID")), QString());

@@ -16,6 +16,7 @@
 #include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
+#include "tests/harness/KurusDenetimi.h"
 #include "tests/harness/RunFolder.h"
 #include "tests/harness/UblKarsilastirma.h"
 
@@ -343,15 +344,8 @@ private Q_SLOTS:
     void storedFiguresHoldWholeKurus()
     {
         QVERIFY(!belgeler.isEmpty());
-        QStringList idler;
-        for (int id : std::as_const(belgeler))
-            idler << QString::number(id);
-        const QString liste = QStringLiteral("string_to_array('%1', ',')::integer[]").arg(idler.join(u','));
         const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
-            return d.Value(QStringLiteral("SELECT string_agg(%2::text, ', ') FROM %1 WHERE %3 = ANY(%4) "
-                                          "AND %2::numeric <> round(%2::numeric, 2)")
-                               .arg(aTablo, aKolon, aAnahtar, liste))
-                .toString();
+            return d.Value(kalmora::test::KesirliTutarSorgusu(aTablo, aKolon, aAnahtar, belgeler)).toString();
         };
         QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("TOPLAM"), QStringLiteral("ID")), QString());
         QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("KDV_TOPLAM"), QStringLiteral("ID")), QString());
