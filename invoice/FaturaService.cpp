@@ -154,10 +154,22 @@ void TFaturaService::OrtalamaVadeHesapla(const QList<TFaturaVade *> &aFaturaVade
 
 void TFaturaService::FisiHesapla(bool aKurumFiyatHesapla)
 {
-    Base::FisiHesapla(aKurumFiyatHesapla);
     TFatura *fatura = FEntity;
-    if (fatura && fatura->FisHesaplansin() && KurusaYuvarlanir(fatura->FisTipi()))
+    const bool kurusa = fatura && fatura->FisHesaplansin() && KurusaYuvarlanir(fatura->FisTipi());
+    if (kurusa) {
+        // The document's discounts and rounding are kept to the kuruş: the
+        // e-document states each of them, and the totals take them as stated.
+        fatura->SetIskontoTutar1(Tools::Kurusa(fatura->IskontoTutar1()));
+        fatura->SetIskontoTutar2(Tools::Kurusa(fatura->IskontoTutar2()));
+        fatura->SetYuvarlama(Tools::Kurusa(fatura->Yuvarlama()));
+    }
+    Base::FisiHesapla(aKurumFiyatHesapla);
+    if (kurusa)
         KurusaYuvarla(*fatura);
+    if (fatura && fatura == FAktarilanFis && fatura->FisHesaplansin()) {
+        fatura->SetKdvToplam(FAktarilanKdvToplami);
+        fatura->SetIskontoToplam(Tools::Kurusa(fatura->IskontoToplam()));
+    }
     if (fatura && fatura->FisHesaplansin() && fatura->TevkifatTutari() != 0)
         fatura->SetToplam(fatura->Toplam() - fatura->TevkifatTutari());
 }
@@ -195,15 +207,24 @@ void TFaturaService::KurusaYuvarla(TFatura &aFatura)
         tutarlar << a.Brut;
         kdvler << a.Kdv;
     }
-    const double fisIskonto = Tools::Kurusa(aFatura.IskontoTutar1() + aFatura.IskontoTutar2());
     const double kdvToplam = Tools::KurusToplam(kdvler);
     double toplam = Tools::KurusToplam(tutarlar);
     // Document discounts lower the total, not the VAT (as the lines' sums do).
-    if (fisIskonto > 0 && Tools::KurusToplam({toplam, -kdvToplam}) > 0)
-        toplam = Tools::KurusToplam({toplam, -fisIskonto});
+    const QList<double> fisIskontolari = UygulananFisIskontolari(aFatura, Tools::KurusToplam({toplam, -kdvToplam}));
+    if (!fisIskontolari.isEmpty())
+        toplam = Tools::KurusToplam({toplam, -Tools::KurusToplam(fisIskontolari)});
     aFatura.SetKdvToplam(kdvToplam);
     aFatura.SetIskontoToplam(Tools::Kurusa(aFatura.IskontoToplam()));
     aFatura.SetToplam(Tools::KurusToplam({toplam, aFatura.Yuvarlama()}));
+}
+
+QList<double> TFaturaService::UygulananFisIskontolari(const TFatura &aFatura, double aMatrahToplami)
+{
+    const double i1 = Tools::Kurusa(aFatura.IskontoTutar1());
+    const double i2 = Tools::Kurusa(aFatura.IskontoTutar2());
+    if (Tools::KurusToplam({i1, i2}) <= 0 || Tools::Kurusa(aMatrahToplami) <= 0)
+        return {};
+    return {i1, i2};
 }
 
 void TFaturaService::Postala(TFatura &aFatura)
@@ -1480,8 +1501,14 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     fis->SetDepoEFaturaNo(d.EFaturaNo);
     fis->SetTarih(d.FaturaTarihi);
     fis->SetAciklama(d.Aciklama);
-    fis->SetKdvToplam(d.KDVTutar);
-    fis->SetIskontoToplam(d.IskontoTutar);
+    fis->SetKdvToplam(Tools::Kurusa(d.KDVTutar));
+    fis->SetIskontoToplam(Tools::Kurusa(d.IskontoTutar));
+    // A UBL-TR document states its VAT total to the kuruş: the stored total
+    // is that one, not the lines' sum computed again.
+    if (d.SatirlarKdvHaric) {
+        FAktarilanFis = fis;
+        FAktarilanKdvToplami = Tools::Kurusa(d.KDVTutar);
+    }
     fis->SetToplam(d.Toplam);
     fis->SetTevkifatTutari(d.TevkifatTutari);
     if (d.AktarimTipi == dfatOnaylanmisIade)
@@ -1605,5 +1632,6 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     fis->SetToplam(hesaplanan + fis->Yuvarlama());
     Adim(QStringLiteral("kaydet"));
     Save(fis);
+    FAktarilanFis = nullptr;
     return fis;
 }

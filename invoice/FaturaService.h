@@ -213,6 +213,10 @@ public:
     // kept; base and VAT by the kuruş rule unless the line states another
     // VAT, as for VAT charged on free goods).
     static Tools::TKdvAyrimi KurusSatiri(const TStokHareket &aHareket);
+    // The document discounts (IskontoTutar1, IskontoTutar2, each to the
+    // kuruş) that its total takes: none when the lines' amount without VAT
+    // (aMatrahToplami) is not above 0.
+    static QList<double> UygulananFisIskontolari(const TFatura &aFatura, double aMatrahToplami);
     // The invoices on which the serial rows came in, by their wholesaler
     // e-invoice number (else their number), one per number, oldest first.
     std::vector<TIadeKonuAlanFaturaDto> GetIadeKonuAlanFaturaBilgileriDto(const QList<int> &aSeriMiadIds);
@@ -289,5 +293,10 @@ private:
     QString FCekilenNumara;
     QString FSonHata;
     std::unique_ptr<TCariService> FCariService;
+    // The invoice an import books and the VAT total its document states
+    // (whole kuruş): the computation keeps that total, as it keeps the
+    // document's payable through the rounding.
+    const TFatura *FAktarilanFis = nullptr;
+    double FAktarilanKdvToplami = 0;
 };
 

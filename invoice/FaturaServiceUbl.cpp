@@ -1,7 +1,8 @@
 // A retail sale (e-archive) or a purchase return (IADE, with the invoices it
 // returns) as a UBL-TR record for the one writer of edoc/ubl, and the
 // pre-send check. Lines are VAT-exclusive: the stored amount less its VAT,
-// every discount rate of the line as an allowance.
+// every discount rate of the line as an allowance; the document's discounts
+// and rounding at the document's level.
 
 #include "invoice/FaturaService.h"
 
@@ -165,8 +166,20 @@ TUblBelge TFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAliciDt
         b.KamuTaraf = UblTaraflar::KamuTarafi(alici);
         b.Iban = p.IBAN;
     }
-    for (TStokHareket *h : f->StokHareketleri().Items())
+    QList<double> matrahlar;
+    for (TStokHareket *h : f->StokHareketleri().Items()) {
         b.Satirlar << SatisSatiri(*h, f->FisTipi() == sftPerakendeSatis);
+        matrahlar << b.Satirlar.last().Matrah;
+    }
+    // The document's discounts, as its total takes them, off the lines'
+    // amount without VAT; its rounding as the payable's.
+    const double matrah = Tools::KurusToplam(matrahlar);
+    const QList<double> fisIskontolari = UygulananFisIskontolari(*f, matrah);
+    for (int i = 0; i < fisIskontolari.size(); ++i)
+        if (fisIskontolari[i] > 0)
+            b.BelgeIndirimleri << TUblIndirim{fisIskontolari[i], matrah,
+                                              QStringLiteral("Fiş İskontosu %1").arg(i + 1)};
+    b.Yuvarlama = Tools::Kurusa(f->Yuvarlama());
     UblTaraflar::Muafiyet(b, p);
     b.OdenecekVerildi = true;
     b.Odenecek = f->Toplam();

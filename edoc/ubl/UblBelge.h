@@ -110,8 +110,13 @@ struct TUblBelge {
     bool KamuAlicisi = false;
     TUblTaraf KamuTaraf; // cac:BuyerCustomerParty
     QString Iban;
+    // Discounts of the whole document: they lower the amount without VAT
+    // (cbc:AllowanceTotalAmount), not the lines or their VAT.
     QList<TUblIndirim> BelgeIndirimleri;
     QList<TUblSatir> Satirlar;
+    // The document's rounding (cbc:PayableRoundingAmount), added to the
+    // amount with VAT to give the payable; either sign.
+    double Yuvarlama = 0;
     // The 0 % subtotals' exemption (GİB's list).
     QString MuafiyetKodu = QStringLiteral("351");
     QString MuafiyetNedeni = QStringLiteral("KDV - İstisna Olmayan Diğer");
@@ -137,5 +142,6 @@ struct TUblToplamlar {
     double VergiHaric = 0;
     double Vergi = 0;
     double VergiDahil = 0;
+    double Yuvarlama = 0;          // PayableRoundingAmount
     double Odenecek = 0;
 };

@@ -307,7 +307,8 @@ TUblToplamlar Toplamlar(const TUblBelge &b)
     t.Vergi = Yuvarla(t.Vergi);
     t.VergiHaric = Yuvarla(t.SatirToplami - t.Indirim);
     t.VergiDahil = Yuvarla(t.VergiHaric + t.Vergi);
-    t.Odenecek = t.VergiDahil;
+    t.Yuvarlama = Yuvarla(b.Yuvarlama);
+    t.Odenecek = Yuvarla(t.VergiDahil + t.Yuvarlama);
     return t;
 }
 
@@ -469,6 +470,8 @@ QByteArray Xml(const TUblBelge &b, const QByteArray &aXslt)
     y.Tutar(QStringLiteral("TaxExclusiveAmount"), t.VergiHaric);
     y.Tutar(QStringLiteral("TaxInclusiveAmount"), t.VergiDahil);
     y.Tutar(QStringLiteral("AllowanceTotalAmount"), t.Indirim);
+    if (t.Yuvarlama != 0)
+        y.Tutar(QStringLiteral("PayableRoundingAmount"), t.Yuvarlama);
     y.Tutar(QStringLiteral("PayableAmount"), t.Odenecek);
     y.Kapat();
 

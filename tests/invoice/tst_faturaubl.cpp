@@ -230,6 +230,54 @@ private Q_SLOTS:
         QVERIFY2(r.Success, qPrintable(r.Messages));
     }
 
+    // A sale with both document discounts and a rounding: the discounts are
+    // document allowances off the amount without VAT (the lines and the VAT
+    // as they were), the rounding the payable's; the payable is the stored
+    // total, the ledger's posting and the words.
+    void perakendeFisIskontosuVeYuvarlama()
+    {
+        const int hasta = HastaKarti(QStringLiteral("H-FISISK"));
+        TFaturaService s(*d.manager);
+        Parametreler(s, efktEFinans);
+        s.New(sftPerakendeSatis, false);
+        TFatura &f = *s.Entity();
+        f.SetCari(d.manager->Find<TCariBase>(hasta));
+        f.SetNo(QStringLiteral("PS%1").arg(++d.n));
+        f.SetTarih(at(2026, 3, 7, 16));
+        f.SetEBelgeTipi(ebtEArsiv);
+        f.SetEBelgeUUID(QStringLiteral("0c1d2e3f-4a5b-4c6d-8e7f-901234560625"));
+        TStokHareketiDto a = InvoiceDb::Satir(sftPerakendeSatis, d.UrunEkle(QStringLiteral("Vitamin C")), 2, 55, 0);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        TStokHareketiDto b = InvoiceDb::Satir(sftPerakendeSatis, d.UrunEkle(QStringLiteral("Tansiyon Aleti")), 1, 120, 0, 20);
+        s.AddUpdateStokHareketi(b, {}, {}, {}, {}, false, 0, false);
+        f.SetIskontoTutar1(5);
+        f.SetIskontoTutar2(1.254); // typed finer than the kuruş: 1.25
+        f.SetYuvarlama(-0.03);
+        s.Save();
+        const int id = f.Id();
+        belgeler << id;
+        QCOMPARE(f.Toplam(), 223.72);
+        QCOMPARE(f.KdvToplam(), 30.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ISKONTO_TUTAR_2 FROM STOK_FIS WHERE ID = ?"), {id}), 1.25);
+        const TUblBelge belge = s.UblBelgesi(QStringLiteral("EAR2026000000625"));
+        const TUblToplamlar t = UblYazici::Toplamlar(belge);
+        QCOMPARE(belge.BelgeIndirimleri.size(), 2);
+        QCOMPARE(t.SatirToplami, 200.0);
+        QCOMPARE(t.Indirim, 6.25);
+        QCOMPARE(t.VergiHaric, 193.75);
+        QCOMPARE(t.Vergi, 30.0);
+        QCOMPARE(t.VergiDahil, 223.75);
+        QCOMPARE(t.Yuvarlama, -0.03);
+        QCOMPARE(t.Odenecek, 223.72);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(TUTAR) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                        {id, int(Tools::StokFisTipiToCKBTipi(sftPerakendeSatis))}),
+                 223.72);
+        QCOMPARE(belge.Notlar.value(0), QStringLiteral("YAZI İLE:") + Tools::NumberToWord(223.72, 2, false));
+        Golden(s, yazilanlar, QStringLiteral("ft_perakende_fis_iskontosu"), QStringLiteral("EAR2026000000625"));
+        const TValidateUblDto r = s.ValidateUbl();
+        QVERIFY2(r.Success, qPrintable(r.Messages));
+    }
+
     // Hundreds of documents of a fixed seed: each one's payable, stored total,
     // ledger posting and amount in words agree to the kuruş, the program
     // refuses none of them, and all go to the validator at the end.
@@ -303,6 +351,24 @@ private Q_SLOTS:
                 satirlar << QStringLiteral("%1x%2@%3 kar %4%5").arg(miktar).arg(fiyat).arg(oran).arg(h.EczaciKari).arg(iskonto);
                 s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
             }
+            // Document discounts and the rounding, some typed finer than the
+            // kuruş: each kept to the kuruş, both at the document's level.
+            // The discounts stay below the lines' amount without VAT, the
+            // rounding's minus below the total.
+            s.FisiHesapla(false);
+            const double matrah = f.Toplam() - f.KdvToplam();
+            const int belgeTuru = int(g.bounded(4));
+            if (belgeTuru == 1 || belgeTuru == 3) {
+                f.SetIskontoTutar1(double(g.bounded(1, int(matrah * 200) + 2)) / 1000);
+                if (g.bounded(2))
+                    f.SetIskontoTutar2(double(g.bounded(1, int(matrah * 10) + 2)) / 100);
+                satirlar << QStringLiteral("document -%1 -%2").arg(f.IskontoTutar1()).arg(f.IskontoTutar2());
+            }
+            if (belgeTuru >= 2) {
+                const int kurus = int(g.bounded(1, 100));
+                f.SetYuvarlama((g.bounded(2) && f.Toplam() > 3 ? -kurus : kurus) / (g.bounded(3) ? 100.0 : 97.0));
+                satirlar << QStringLiteral("rounding %1").arg(f.Yuvarlama(), 0, 'g', 15);
+            }
             const QString satir = QStringLiteral("#%1 %2").arg(i).arg(satirlar.join(QStringLiteral("; ")));
             try {
                 s.Save();
@@ -316,12 +382,22 @@ private Q_SLOTS:
                                    .arg(700000000 + i, 9, 10, QLatin1Char('0'));
             const TUblBelge b = s.UblBelgesi(no);
             const TUblToplamlar t = UblYazici::Toplamlar(b);
-            const QStringList red =
+            QStringList red =
                 UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, t) + ublkarsilastirma::SatirTutarsizliklari(b);
             const double toplam = d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {id});
             const double cari = d.Sayi(QStringLiteral("SELECT sum(TUTAR) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
                                        {id, int(Tools::StokFisTipiToCKBTipi(tip))});
             const QString yazi = QStringLiteral("YAZI İLE:") + Tools::NumberToWord(t.Odenecek, 2, false);
+            // The document's discounts and rounding as stored, on the document.
+            const double fisIskonto =
+                d.Sayi(QStringLiteral("SELECT ISKONTO_TUTAR_1 + ISKONTO_TUTAR_2 FROM STOK_FIS WHERE ID = ?"), {id});
+            const double yuvarlama = d.Sayi(QStringLiteral("SELECT YUVARLAMA FROM STOK_FIS WHERE ID = ?"), {id});
+            if (Tools::Kurus(t.Indirim) != Tools::Kurus(fisIskonto) || Tools::Kurus(t.Yuvarlama) != Tools::Kurus(yuvarlama))
+                red << QStringLiteral("document allowance %1 of %2, rounding %3 of %4")
+                           .arg(t.Indirim)
+                           .arg(fisIskonto)
+                           .arg(t.Yuvarlama)
+                           .arg(yuvarlama);
             if (!red.isEmpty() || Tools::Kurus(toplam) != Tools::Kurus(t.Odenecek) || toplam != Tools::Kurusa(toplam) ||
                 Tools::Kurus(cari) != Tools::Kurus(toplam) || b.Notlar.value(0) != yazi) {
                 // One multi-argument arg(): the row's own text is not scanned for markers.
@@ -349,6 +425,9 @@ private Q_SLOTS:
         };
         QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("TOPLAM"), QStringLiteral("ID")), QString());
         QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("KDV_TOPLAM"), QStringLiteral("ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("ISKONTO_TUTAR_1"), QStringLiteral("ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("ISKONTO_TUTAR_2"), QStringLiteral("ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("YUVARLAMA"), QStringLiteral("ID")), QString());
         QCOMPARE(kesirli(QStringLiteral("STOK_HAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());
         QCOMPARE(kesirli(QStringLiteral("STOK_HAREKET"), QStringLiteral("KDV_TUTARI"), QStringLiteral("STOK_FIS_ID")), QString());
         QCOMPARE(kesirli(QStringLiteral("CKBHAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());

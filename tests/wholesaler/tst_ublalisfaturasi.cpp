@@ -9,6 +9,7 @@
 // schematron.
 
 #include "tests/invoice/InvoiceFixture.h"
+#include "tests/harness/KurusDenetimi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "data/EFaturaDepo.h"
@@ -31,6 +32,8 @@ class TestUblAlisFaturasi : public QObject {
     InvoiceDb d;
     TCari *depo = nullptr;
     QHash<QString, int> urunler;
+    // The invoices booked here, for the check of their stored figures.
+    QList<int> belgeler;
 
     static QString dosya(const QString &ad) { return QFINDTESTDATA(QStringLiteral("ublalis/") + ad); }
     TEFaturaDto oku(const QString &ad)
@@ -85,10 +88,11 @@ private Q_SLOTS:
                                 << (80 * 1.1 / 0.75 - 83.6) * 10 / 1.1 << 76.0;
         QTest::newRow("temel") << "temel.xml" << "SATIS" << QStringList{kIlacA + ":88:32"} << 32.0 << 352.0
                                << (80 * 1.1 / 0.75 - 88) * 4 / 1.1 << 80.0;
-        // Three lines, two rates; the last one's discount is 3.25 of 66.50.
+        // Three lines, two rates; the last one's discount is 3.25 of 66.50;
+        // the VAT total is the document's 71.63 (the lines' sum is 71.625).
         QTest::newRow("coklu") << "coklu.xml" << "SATIS"
                                << QStringList{kIlacA + ":83.6:38", kKremB + ":54.6:27.3", kSurupC + ":34.79:6.325"}
-                               << 71.625 << 651.38
+                               << 71.63 << 651.38
                                << (80 * 1.1 / 0.75 - 83.6) * 5 / 1.1 + (45.5 * 1.3 * 1.2 - 54.6) * 3 / 1.2
                                       + (33.25 * 1.1 / 0.75 - 34.79) * 2 / 1.1
                                << 34.79 / 1.1;
@@ -121,6 +125,7 @@ private Q_SLOTS:
         QStringList miad;
         TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
         QVERIFY2(f, qPrintable(s.SonHata()));
+        belgeler << f->Id();
         const int id = f->Id();
         QCOMPARE(f->FisTipi(), sftAlisFaturasi);
         for (const QString &beklenen : fiyatlar) {
@@ -134,7 +139,7 @@ private Q_SLOTS:
                                            {id, p.at(0)});
             QVERIFY2(qAbs(satirKdv - p.at(2).toDouble()) < 0.01, qPrintable(QString::number(satirKdv)));
         }
-        QVERIFY(qAbs(d.Sayi(QStringLiteral("SELECT KDV_TOPLAM FROM STOK_FIS WHERE ID = ?"), {id}) - kdv) < 0.01);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT KDV_TOPLAM FROM STOK_FIS WHERE ID = ?"), {id}), kdv);
         QVERIFY(qAbs(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {id}) - toplam) < 0.011);
         QVERIFY(qAbs(d.Sayi(QStringLiteral("SELECT YUVARLAMA FROM STOK_FIS WHERE ID = ?"), {id})) < 0.015);
         QVERIFY(qAbs(d.Sayi(QStringLiteral("SELECT ALACAK FROM CKBHAREKET WHERE STOK_FIS_ID = ?"), {id}) - toplam) < 0.011);
@@ -156,6 +161,7 @@ private Q_SLOTS:
         QStringList miad;
         TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
         QVERIFY2(f, qPrintable(s.SonHata()));
+        belgeler << f->Id();
         const int id = f->Id();
         QCOMPARE(d.Value(QStringLiteral("SELECT round(h.KDV_TUTARI::numeric, 2) || '|' || round(h.TUTAR::numeric, 2) "
                                         "|| '|' || round(h.FIYAT::numeric, 2) FROM STOK_HAREKET h WHERE STOK_FIS_ID = ?"),
@@ -264,6 +270,7 @@ private Q_SLOTS:
         QStringList miad;
         TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
         QVERIFY2(f, qPrintable(s.SonHata()));
+        belgeler << f->Id();
         const int id = f->Id();
         const auto kurusMu = [&](const QString &aSql) {
             const QString v = d.Value(QStringLiteral("SELECT string_agg(x::text, ',') FROM (%1) t(x) "
@@ -291,6 +298,7 @@ private Q_SLOTS:
         QStringList miad;
         TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
         QVERIFY2(f, qPrintable(s.SonHata()));
+        belgeler << f->Id();
         QCOMPARE(f->FisTipi(), sftAlisIadeFaturasi);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {f->Id()}), 176.0);
         QCOMPARE(d.Value(QStringLiteral("SELECT round(h.FIYAT::numeric, 2) || '|' || round(h.TUTAR::numeric, 2) || '|' || "
@@ -304,6 +312,22 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("İNTERNETTEN AKTARILMIŞ ONAYLANMIŞ İADE FATURASI|09:30"));
         QCOMPARE(sonAlis(kIlacA), once);
+    }
+
+    // The stored totals and postings of every invoice booked above hold
+    // whole kuruş: the VAT total is the document's own, not the lines'
+    // purchase arithmetic again (a line VAT of 6.325 made it 71.625).
+    void storedFiguresHoldWholeKurus()
+    {
+        QVERIFY(!belgeler.isEmpty());
+        const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
+            return d.Value(kalmora::test::KesirliTutarSorgusu(aTablo, aKolon, aAnahtar, belgeler)).toString();
+        };
+        for (const char *kolon : {"TOPLAM", "KDV_TOPLAM", "ISKONTO_TOPLAM"})
+            QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QLatin1String(kolon), QStringLiteral("ID")), QString());
+        QCOMPARE(kesirli(QStringLiteral("FATURA"), QStringLiteral("TEVKIFAT_TUTARI"), QStringLiteral("STOK_FIS_ID")),
+                 QString());
+        QCOMPARE(kesirli(QStringLiteral("CKBHAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());
     }
 
     // A line without a barcode: one message naming the invoice and the

@@ -318,10 +318,17 @@ private Q_SLOTS:
         const double tia = Sayi(cocuk(lmt, QStringLiteral("TaxInclusiveAmount")));
         const double ata = Sayi(cocuk(lmt, QStringLiteral("AllowanceTotalAmount")));
         const double pa = Sayi(cocuk(lmt, QStringLiteral("PayableAmount")));
+        // The document's own discounts are its allowances; its rounding (when
+        // written) takes the amount with VAT to the payable.
+        const double yuvarlama = Sayi(cocuk(lmt, QStringLiteral("PayableRoundingAmount")));
+        double belgeIndirimi = 0;
+        for (const auto &a : cocuklar(kok, QStringLiteral("AllowanceCharge")))
+            belgeIndirimi += Sayi(cocuk(a, QStringLiteral("Amount")));
         QVERIFY(qAbs(lea - satirToplami) < 0.005);
+        QVERIFY(qAbs(ata - belgeIndirimi) < 0.005);
         QVERIFY(qAbs(tea - (lea - ata)) < 0.005);
         QVERIFY(qAbs(tia - (tea + toplamVergi)) < 0.005);
-        QVERIFY(qAbs(pa - tia) < 0.005);
+        QVERIFY(qAbs(pa - (tia + yuvarlama)) < 0.005);
     }
 
     // Texts with "&", "<" and '"' come back as written.
