@@ -1286,36 +1286,75 @@ int TFaturaService::FaturaAktar(const TEFaturaDto &aEFaturaDTO, const TEFaturaDe
     return faturaId;
 }
 
+// The state of one import, shared by its steps.
+struct TFaturaService::TAktarim {
+    const TEFaturaDto &d;
+    bool Kontrollu = false;
+    const QHash<QString, int> &Eslesenler;
+    QString &SeriUyariMsg;
+    QStringList &MiadDolanLst;
+    const QHash<QString, int> *BarkodIdleri = nullptr;
+    TCariBase *Cari = nullptr;
+    TCariSube *Sube = nullptr;
+    // The invoice imported before: a repeated import adds only the packs it misses.
+    TFatura *Mevcut = nullptr;
+    // Each line's product (none where a repeated import cannot name it).
+    std::vector<TStok *> Urunler;
+    // The record's serials that the pharmacy has already, and their last movements.
+    std::map<std::pair<int, QString>, TSeriMiad *> Kayitli;
+    QHash<int, TSonSeriHareketi> SonHareketler;
+    bool Alis = false;
+    QString FaturaNo;
+    QDateTime FaturaTarihi;
+    int MiadGunu = 0;
+    // Generated serials of a device batch continue from the highest running
+    // number used, also across the items of this import.
+    std::map<std::pair<int, QString>, int> SonNumaralar;
+};
+
 TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, bool aKontrollu,
                                const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg,
                                QStringList &aMiadDolanLst, int aMevcutId, const QHash<QString, int> *aBarkodIdleri)
 {
     kalmora::orm::ObjectManager &m = Manager();
-    TCariBase *cari = m.Find<TCariBase>(aCariId);
-    if (!cari)
+    TAktarim a{.d = d,
+               .Kontrollu = aKontrollu,
+               .Eslesenler = aEslesenler,
+               .SeriUyariMsg = aSeriUyariMsg,
+               .MiadDolanLst = aMiadDolanLst,
+               .BarkodIdleri = aBarkodIdleri};
+    a.Cari = m.Find<TCariBase>(aCariId);
+    if (!a.Cari)
         throw Exception(QStringLiteral("Deponun Cari Kartı Bulunamadı!"));
-    TCariSube *sube = aSubeId > 0 ? m.Find<TCariSube>(aSubeId) : nullptr;
-    TEFaturaDepo depo(cari);
-    depo.SetSube(sube);
+    a.Sube = aSubeId > 0 ? m.Find<TCariSube>(aSubeId) : nullptr;
+    TEFaturaDepo depo(a.Cari);
+    depo.SetSube(a.Sube);
     Adim(QStringLiteral("ara"));
-    TFatura *mevcut = aMevcutId < 0 ? SearchEFatura(d, depo) : aMevcutId > 0 ? m.Find<TFatura>(aMevcutId) : nullptr;
+    a.Mevcut = aMevcutId < 0 ? SearchEFatura(d, depo) : aMevcutId > 0 ? m.Find<TFatura>(aMevcutId) : nullptr;
+    AktarimUrunleri(a);
+    Adim(QStringLiteral("urunler"));
+    AktarimSerileriniOku(a);
+    return a.Mevcut ? MevcutFaturayaAktar(a) : YeniFaturaAktar(a);
+}
 
+void TFaturaService::AktarimUrunleri(TAktarim &a)
+{
     // Products by barcode, made or matched when missing (only a new invoice
     // makes them; a repeated import skips lines it cannot name).
-    std::vector<TStok *> urunler;
-    urunler.reserve(d.IlacItems.size());
+    const TEFaturaDto &d = a.d;
+    a.Urunler.reserve(d.IlacItems.size());
     QStringList barkodlar;
     for (const TEFaturaIlacItemDto &item : d.IlacItems)
         barkodlar << item.Barkod;
     // Every barcode of the document in one statement (or read before the transaction).
     QHash<QString, TStok *> bilinen =
-        aBarkodIdleri ? StokService().GetByIdler(*aBarkodIdleri) : StokService().GetByBarkodlarWithFirst(barkodlar);
+        a.BarkodIdleri ? StokService().GetByIdler(*a.BarkodIdleri) : StokService().GetByBarkodlarWithFirst(barkodlar);
     for (const TEFaturaIlacItemDto &item : d.IlacItems) {
         TStok *stok = item.Barkod.isEmpty() ? nullptr : bilinen.value(item.Barkod);
-        if (!stok && !mevcut) {
-            if (aKontrollu) {
+        if (!stok && !a.Mevcut) {
+            if (a.Kontrollu) {
                 // The user's choice, asked before the transaction began.
-                const int id = aEslesenler.value(item.Barkod, 0);
+                const int id = a.Eslesenler.value(item.Barkod, 0);
                 stok = id > 0 ? FindStokById(id) : nullptr;
                 if (!stok)
                     throw Exception(QStringLiteral("%1 barkodlu ürün eşleştirilemedi.").arg(item.Barkod));
@@ -1327,23 +1366,25 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
             if (stok && !item.Barkod.isEmpty())
                 bilinen.insert(item.Barkod, stok);
         }
-        urunler.push_back(stok);
+        a.Urunler.push_back(stok);
     }
-    Adim(QStringLiteral("urunler"));
+}
 
+void TFaturaService::AktarimSerileriniOku(TAktarim &a)
+{
+    const TEFaturaDto &d = a.d;
     // The serials of the record that the pharmacy has already: one statement;
     // the packs below look their rows up there, not one by one.
-    std::map<std::pair<int, QString>, TSeriMiad *> kayitli;
     {
         QList<int> stoklar;
         QStringList seriler;
         QList<int> urunIdleri;
         for (int i = 0; i < d.IlacItems.size(); ++i)
-            if (urunler[i]) {
-                urunIdleri << urunler[i]->Id();
+            if (a.Urunler[i]) {
+                urunIdleri << a.Urunler[i]->Id();
                 for (const TEFaturaSeriNoItemDto &s : d.IlacItems.at(i).SeriItems)
                     if (!s.SeriNo.isEmpty()) {
-                        stoklar << urunler[i]->Id();
+                        stoklar << a.Urunler[i]->Id();
                         seriler << s.SeriNo;
                     }
             }
@@ -1351,287 +1392,312 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         // locks them: a pack another import books meanwhile is seen here as
         // received, and the save checks these packs without reading again.
         // A new purchase reads the prices its save records with them.
-        const bool yeniAlis = !mevcut && d.FaturaTipi != QLatin1String("IADE");
-        kayitli = SerileriKilitleVeOnYukle(stoklar, seriler, urunIdleri, yeniAlis ? d.FaturaTarihi : QDateTime());
+        const bool yeniAlis = !a.Mevcut && d.FaturaTipi != QLatin1String("IADE");
+        a.Kayitli = SerileriKilitleVeOnYukle(stoklar, seriler, urunIdleri, yeniAlis ? d.FaturaTarihi : QDateTime());
         // Read (or made) for this import: the lines take them as they are.
         TazeStoklar(urunIdleri);
     }
-    const bool alis = mevcut ? mevcut->FisTipi() == sftAlisFaturasi : d.FaturaTipi != QLatin1String("IADE");
-    const QString faturaNo = mevcut ? mevcut->No() : d.FaturaNo;
-    const QDateTime faturaTarihi = mevcut ? mevcut->Tarih() : d.FaturaTarihi;
+    a.Alis = a.Mevcut ? a.Mevcut->FisTipi() == sftAlisFaturasi : d.FaturaTipi != QLatin1String("IADE");
+    a.FaturaNo = a.Mevcut ? a.Mevcut->No() : d.FaturaNo;
+    a.FaturaTarihi = a.Mevcut ? a.Mevcut->Tarih() : d.FaturaTarihi;
     const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
-    const int miadGunu = kullanici ? kullanici->FatMiadHatirlat() : 0;
+    a.MiadGunu = kullanici ? kullanici->FatMiadHatirlat() : 0;
     // The last movements of the packs the pharmacy has already, with their
-    // lines and documents, read together for the test below.
-    QHash<int, TSonSeriHareketi> sonHareketler;
-    if (alis && !kayitli.empty()) {
+    // lines and documents, read together for the test of AktarimdaAlinmis.
+    if (a.Alis && !a.Kayitli.empty()) {
         QSet<int> idler;
-        for (const auto &[anahtar, seri] : kayitli)
+        for (const auto &[anahtar, seri] : a.Kayitli)
             idler.insert(seri->Id());
-        sonHareketler = GetSonHareketler(QList<int>(idler.cbegin(), idler.cend()));
+        a.SonHareketler = GetSonHareketler(QList<int>(idler.cbegin(), idler.cend()));
     }
+}
 
+bool TFaturaService::AktarimdaAlinmis(TAktarim &a, TStok *aStok, const TEFaturaSeriNoItemDto &aSeri)
+{
     // A pack received already (its last movement is incoming) is not taken
     // twice on a purchase, unless it is a device.
-    auto dahaOnceAlinmis = [&](TStok *aStok, const TEFaturaSeriNoItemDto &aSeri) {
-        if (!alis || aStok->Uts() || aSeri.SeriNo.isEmpty())
-            return false;
-        const auto it = kayitli.find({aStok->Id(), aSeri.SeriNo});
-        if (it == kayitli.end())
-            return false;
-        // Read with the others above; a row without movements has none.
-        const auto son = sonHareketler.constFind(it->second->Id());
-        if (son == sonHareketler.constEnd())
-            return false;
-        if (son->HareketTipi != shrtGiris)
-            return false;
-        const QString q = QStringLiteral("\"");
-        aSeriUyariMsg += faturaNo + QStringLiteral(" nolu faturada ") + aSeri.SeriNo + QStringLiteral(" numaralı serinin ")
-                         + q + (son->Satir ? son->IslemTarihi.toString(Tools::ShortDateFormat()) : QString()) + q
-                         + QStringLiteral(" tarihinde ") + q + (son->Belge ? son->BelgeNo : QString()) + q
-                         + QStringLiteral(" numaralı ") + EnumCaption(son->Belge ? son->BelgeTipi : son->HareketFisTipi)
-                         + QStringLiteral(" hareketi mevcuttur.\r\n");
-        return true;
-    };
-    auto miadEkle = [&](TStok *aStok, const TEFaturaSeriNoItemDto &aSeri) {
-        if (miadGunu == 0 || !faturaTarihVar(aSeri.MiadTarihi))
-            return;
-        if (std::abs(QDate::currentDate().daysTo(aSeri.MiadTarihi.date())) > miadGunu)
-            return;
-        if (aMiadDolanLst.isEmpty())
-            aMiadDolanLst << QStringLiteral("Barkod | Ürün Adı | Seri No | Miad Tarihi | Fatura No | Fatura Tarihi | Cari Kodu");
-        aMiadDolanLst << QStringList{aSeri.Barkod,
-                                     aStok->UrunAdi(),
-                                     aSeri.SeriNo,
-                                     aSeri.MiadTarihi.toString(Tools::ShortDateFormat()),
-                                     faturaNo,
-                                     faturaTarihi.toString(Tools::ShortDateFormat()),
-                                     cari->Kod()}
-                                 .join(QLatin1Char('|'));
-    };
+    if (!a.Alis || aStok->Uts() || aSeri.SeriNo.isEmpty())
+        return false;
+    const auto it = a.Kayitli.find({aStok->Id(), aSeri.SeriNo});
+    if (it == a.Kayitli.end())
+        return false;
+    // Read with the others before; a row without movements has none.
+    const auto son = a.SonHareketler.constFind(it->second->Id());
+    if (son == a.SonHareketler.constEnd())
+        return false;
+    if (son->HareketTipi != shrtGiris)
+        return false;
+    const QString q = QStringLiteral("\"");
+    a.SeriUyariMsg += a.FaturaNo + QStringLiteral(" nolu faturada ") + aSeri.SeriNo + QStringLiteral(" numaralı serinin ")
+                      + q + (son->Satir ? son->IslemTarihi.toString(Tools::ShortDateFormat()) : QString()) + q
+                      + QStringLiteral(" tarihinde ") + q + (son->Belge ? son->BelgeNo : QString()) + q
+                      + QStringLiteral(" numaralı ") + EnumCaption(son->Belge ? son->BelgeTipi : son->HareketFisTipi)
+                      + QStringLiteral(" hareketi mevcuttur.\r\n");
+    return true;
+}
+
+void TFaturaService::AktarimMiadi(TAktarim &a, TStok *aStok, const TEFaturaSeriNoItemDto &aSeri)
+{
+    if (a.MiadGunu == 0 || !faturaTarihVar(aSeri.MiadTarihi))
+        return;
+    if (std::abs(QDate::currentDate().daysTo(aSeri.MiadTarihi.date())) > a.MiadGunu)
+        return;
+    if (a.MiadDolanLst.isEmpty())
+        a.MiadDolanLst << QStringLiteral("Barkod | Ürün Adı | Seri No | Miad Tarihi | Fatura No | Fatura Tarihi | Cari Kodu");
+    a.MiadDolanLst << QStringList{aSeri.Barkod,
+                                  aStok->UrunAdi(),
+                                  aSeri.SeriNo,
+                                  aSeri.MiadTarihi.toString(Tools::ShortDateFormat()),
+                                  a.FaturaNo,
+                                  a.FaturaTarihi.toString(Tools::ShortDateFormat()),
+                                  a.Cari->Kod()}
+                          .join(QLatin1Char('|'));
+}
+
+void TFaturaService::AktarimUrunuGuncelle(TStok *aStok, const TEFaturaSeriNoItemDto &aSeri, bool aUtsAyarla)
+{
     // The product learns the pack's barcode and whether it is a device;
     // saved once per change, not once per pack.
-    auto urunuGuncelle = [&](TStok *aStok, const TEFaturaSeriNoItemDto &aSeri, bool aUtsAyarla) {
-        bool degisti = false;
-        if (aUtsAyarla && aStok->Uts() != aSeri.IsUts) {
-            aStok->SetUts(aSeri.IsUts);
+    bool degisti = false;
+    if (aUtsAyarla && aStok->Uts() != aSeri.IsUts) {
+        aStok->SetUts(aSeri.IsUts);
+        degisti = true;
+    }
+    if (!aSeri.Barkod.isEmpty()) {
+        int bos = -1;
+        bool var = false;
+        for (int i = 0; i < 10 && !var; ++i) {
+            const QString b = TStokService::BarkodSlot(*aStok, i);
+            var = b == aSeri.Barkod;
+            if (bos < 0 && b.isEmpty())
+                bos = i;
+        }
+        if (!var && bos >= 0) {
+            TStokService::SetBarkodSlot(*aStok, bos, aSeri.Barkod);
             degisti = true;
         }
-        if (!aSeri.Barkod.isEmpty()) {
-            int bos = -1;
-            bool var = false;
-            for (int i = 0; i < 10 && !var; ++i) {
-                const QString b = TStokService::BarkodSlot(*aStok, i);
-                var = b == aSeri.Barkod;
-                if (bos < 0 && b.isEmpty())
-                    bos = i;
-            }
-            if (!var && bos >= 0) {
-                TStokService::SetBarkodSlot(*aStok, bos, aSeri.Barkod);
-                degisti = true;
-            }
-        }
-        if (degisti)
-            StokService().Save(aStok);
-    };
+    }
+    if (degisti)
+        StokService().Save(aStok);
+}
 
-    if (mevcut) {
-        // A repeated import: only the packs the stored invoice is missing.
-        Load(mevcut->Id());
-        FEntity->SetTutarMudahaleEdilsin(TutarMudahaleEdilsin);
-        const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(FEntity->FisTipi());
-        // The serial numbers each stored line has, read at once.
-        QHash<int, QSet<QString>> satirSerileri;
-        {
-            QSqlQuery q = Connection().Select(
-                QStringLiteral("SELECT sh.ID, sm.SERI_NO FROM STOK_HAREKET sh JOIN SERI_MIAD_HAREKET smh "
-                               "ON smh.STOK_HAREKET_ID = sh.ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
-                               "WHERE sh.STOK_FIS_ID = $1"),
-                {FEntity->Id()});
-            while (q.next())
-                satirSerileri[q.value(0).toInt()].insert(q.value(1).toString());
-        }
-        int eklenen = 0;
-        for (int i = 0; i < d.IlacItems.size(); ++i) {
-            TStok *stok = urunler[i];
-            if (!stok)
+TFatura *TFaturaService::MevcutFaturayaAktar(TAktarim &a)
+{
+    const TEFaturaDto &d = a.d;
+    // A repeated import: only the packs the stored invoice is missing.
+    Load(a.Mevcut->Id());
+    FEntity->SetTutarMudahaleEdilsin(TutarMudahaleEdilsin);
+    const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(FEntity->FisTipi());
+    // The serial numbers each stored line has, read at once.
+    QHash<int, QSet<QString>> satirSerileri;
+    {
+        QSqlQuery q = Connection().Select(
+            QStringLiteral("SELECT sh.ID, sm.SERI_NO FROM STOK_HAREKET sh JOIN SERI_MIAD_HAREKET smh "
+                           "ON smh.STOK_HAREKET_ID = sh.ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                           "WHERE sh.STOK_FIS_ID = $1"),
+            {FEntity->Id()});
+        while (q.next())
+            satirSerileri[q.value(0).toInt()].insert(q.value(1).toString());
+    }
+    int eklenen = 0;
+    for (int i = 0; i < d.IlacItems.size(); ++i) {
+        TStok *stok = a.Urunler[i];
+        if (!stok)
+            continue;
+        for (TStokHareket *satir : FEntity->StokHareketleri().Items()) {
+            if (!satir->Stok() || satir->Stok()->Id() != stok->Id())
                 continue;
-            for (TStokHareket *satir : FEntity->StokHareketleri().Items()) {
-                if (!satir->Stok() || satir->Stok()->Id() != stok->Id())
+            QSet<QString> &olanlar = satirSerileri[satir->Id()];
+            for (const TEFaturaSeriNoItemDto &seri : d.IlacItems.at(i).SeriItems) {
+                if (seri.SeriNo.isEmpty() || olanlar.contains(seri.SeriNo) || AktarimdaAlinmis(a, stok, seri))
                     continue;
-                QSet<QString> &olanlar = satirSerileri[satir->Id()];
-                for (const TEFaturaSeriNoItemDto &seri : d.IlacItems.at(i).SeriItems) {
-                    if (seri.SeriNo.isEmpty() || olanlar.contains(seri.SeriNo) || dahaOnceAlinmis(stok, seri))
-                        continue;
-                    try {
-                        miadEkle(stok, seri);
-                        urunuGuncelle(stok, seri, false);
-                        AddUpdateSeriMiadHareketi(satir->TransientId(), QString(), yon, seri.Barkod, seri.SeriNo,
-                                                  seri.PartiNo, seri.MiadTarihi, false, QString(), -1, 0, false,
-                                                  QString(), false);
-                        olanlar.insert(seri.SeriNo);
-                        ++eklenen;
-                    } catch (const Exception &) {
-                        // A pack the serial rules refuse is skipped.
-                    }
+                try {
+                    AktarimMiadi(a, stok, seri);
+                    AktarimUrunuGuncelle(stok, seri, false);
+                    AddUpdateSeriMiadHareketi(satir->TransientId(), QString(), yon, seri.Barkod, seri.SeriNo,
+                                              seri.PartiNo, seri.MiadTarihi, false, QString(), -1, 0, false,
+                                              QString(), false);
+                    olanlar.insert(seri.SeriNo);
+                    ++eklenen;
+                } catch (const Exception &) {
+                    // A pack the serial rules refuse is skipped.
                 }
             }
         }
-        Adim(QStringLiteral("seriler"));
-        OnYuklemeleriBirak();
-        // Nothing new: the stored invoice stays as it was posted.
-        if (eklenen > 0)
-            Save(FEntity);
-        return FEntity;
     }
+    Adim(QStringLiteral("seriler"));
+    OnYuklemeleriBirak();
+    // Nothing new: the stored invoice stays as it was posted.
+    if (eklenen > 0)
+        Save(FEntity);
+    return FEntity;
+}
 
-    // A new invoice.
+TFatura *TFaturaService::YeniFaturaAktar(TAktarim &a)
+{
+    TFatura *fis = AktarimFaturasiniAc(a);
+    for (int i = 0; i < a.d.IlacItems.size(); ++i) {
+        AktarimSatiri(a, i);
+        Adim(QStringLiteral("satir"));
+    }
+    return AktarimiKaydet(a, *fis);
+}
+
+TFatura *TFaturaService::AktarimFaturasiniAc(TAktarim &a)
+{
+    const TEFaturaDto &d = a.d;
     New(d.FaturaTipi == QLatin1String("IADE") ? sftAlisIadeFaturasi : sftAlisFaturasi, false);
     TFatura *fis = FEntity;
     fis->SetTutarMudahaleEdilsin(TutarMudahaleEdilsin);
     fis->SetEBelgeTipi(ProgramParametreleri().EFaturaKullanimTipi != efktKullanilmayacak ? ebtEFatura : ebtDiger);
     if (!d.UTSKurumKodu.isEmpty())
-        if (auto *depoCari = dynamic_cast<TCari *>(cari); depoCari && depoCari->UtsKurumKodu() != d.UTSKurumKodu) {
+        if (auto *depoCari = dynamic_cast<TCari *>(a.Cari); depoCari && depoCari->UtsKurumKodu() != d.UTSKurumKodu) {
             depoCari->SetUtsKurumKodu(d.UTSKurumKodu);
-            m.Flush(depoCari);
+            Manager().Flush(depoCari);
         }
-    fis->SetCari(cari);
-    fis->SetSube(sube);
+    fis->SetCari(a.Cari);
+    fis->SetSube(a.Sube);
     fis->SetNo(d.FaturaNo);
     fis->SetDepoEFaturaNo(d.EFaturaNo);
     fis->SetTarih(d.FaturaTarihi);
     fis->SetAciklama(d.Aciklama);
     fis->SetKdvToplam(Tools::Kurusa(d.KDVTutar));
     fis->SetIskontoToplam(Tools::Kurusa(d.IskontoTutar));
+    fis->SetToplam(d.Toplam);
+    fis->SetTevkifatTutari(d.TevkifatTutari);
     // A UBL-TR document states its VAT total to the kuruş: the stored total
     // is that one, not the lines' sum computed again.
     if (d.SatirlarKdvHaric) {
         FAktarilanFis = fis;
         FAktarilanKdvToplami = Tools::Kurusa(d.KDVTutar);
     }
-    fis->SetToplam(d.Toplam);
-    fis->SetTevkifatTutari(d.TevkifatTutari);
     if (d.AktarimTipi == dfatOnaylanmisIade)
         fis->SetFisHesaplansin(false);
-    // Lines priced without VAT (UBL-TR) are computed from their own figures.
-    const bool kdvHaric = d.SatirlarKdvHaric && d.AktarimTipi != dfatOnaylanmisIade;
     for (const TEFaturaVadeselDagilimDto &v : d.VadeselDagilimItems)
         fis->VadeHareketleri().Add(std::make_unique<TFaturaVade>(v.OdemeTarihi, v.OdemeTutari));
+    return fis;
+}
 
-    const TStokFisTipi tip = fis->FisTipi();
+void TFaturaService::AktarimSatiri(TAktarim &a, int i)
+{
+    const TEFaturaDto &d = a.d;
+    const TEFaturaIlacItemDto &item = d.IlacItems.at(i);
+    TStok *stok = a.Urunler[i];
+    const TStokFisTipi tip = FEntity->FisTipi();
     const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(tip);
-    const bool karDatadan = ProgramParametreleri().KarOraniDatadan;
-    // Generated serials of a device batch continue from the highest running
-    // number used, also across the items of this import.
-    std::map<std::pair<int, QString>, int> sonNumaralar;
-    for (int i = 0; i < d.IlacItems.size(); ++i) {
-        const TEFaturaIlacItemDto &item = d.IlacItems.at(i);
-        TStok *stok = urunler[i];
-        const double fiyat = satirFiyati(item);
-        double kar = item.EczaciKarOrani;
-        if (karDatadan || (d.AktarimTipi == dfatIadeDosyadan && kar == 0)) {
-            if (stok->StokTipi() == stIlac) {
-                double karTutari = 0;
-                StokService().GetKarOraniForFiyat(stok->StokTipi(), fiyat, stok->KarOrani(), stok->KdvOrani(), kar,
-                                                  karTutari, false);
-            } else {
-                kar = stok->KarOrani();
-            }
+    // Lines priced without VAT (UBL-TR) are computed from their own figures.
+    const bool kdvHaric = d.SatirlarKdvHaric && d.AktarimTipi != dfatOnaylanmisIade;
+    const double fiyat = satirFiyati(item);
+    double kar = item.EczaciKarOrani;
+    if (ProgramParametreleri().KarOraniDatadan || (d.AktarimTipi == dfatIadeDosyadan && kar == 0)) {
+        if (stok->StokTipi() == stIlac) {
+            double karTutari = 0;
+            StokService().GetKarOraniForFiyat(stok->StokTipi(), fiyat, stok->KarOrani(), stok->KdvOrani(), kar,
+                                              karTutari, false);
+        } else {
+            kar = stok->KarOrani();
         }
-        TStokHareketiDto h;
-        h.FisTipi = tip;
-        h.HareketTipi = yon;
-        h.StokId = stok->Id();
-        h.StokTipi = stok->StokTipi();
-        h.Miktar = item.Miktar;
-        h.MalFazlasi = item.MalFazlasi;
-        h.Fiyat = 0;
-        h.BrutFiyat = fiyat;
-        h.IndirimliFiyat = fiyat;
-        h.DepocuFiyat = item.DepocuFiyati;
-        h.KurumFiyat = 0;
-        h.KdvOrani = item.KdvOrani;
-        h.EczaciKari = kar;
-        for (int k = 0; k < 15; ++k) {
-            h.*kIskontoOranlari[k] = item.Iskonto[k];
-            h.*kIskontoTutarlari[k] = item.IskontoTutar[k];
-        }
-        if (kdvHaric)
-            KdvHaricSatir(item, *stok, h);
-        h.RecYazilanStokID = -1;
-        h.RecYazilanMiktar = 1;
-        h.Tutar = item.Tutar;
-        h.KdvTutari = item.KdvTutari;
-        // An approved UBL return holds its lines as a return typed in does:
-        // the amount with VAT and the unit cost with VAT (its lines carry
-        // amounts without VAT).
-        if (d.AktarimTipi == dfatOnaylanmisIade && d.SatirlarKdvHaric) {
-            h.Tutar = Tools::RoundDecimal(item.Tutar + item.KdvTutari, 2);
-            h.Fiyat = item.Miktar > 0 ? h.Tutar / item.Miktar : 0;
-        }
-        TStokHareket *satir = AddUpdateStokHareketi(h, QString(), QString(), QString(), QDateTime(),
-                                                    d.AktarimTipi != dfatOnaylanmisIade, 0, false);
-        const QString satirId = satir->TransientId();
+    }
+    TStokHareketiDto h;
+    h.FisTipi = tip;
+    h.HareketTipi = yon;
+    h.StokId = stok->Id();
+    h.StokTipi = stok->StokTipi();
+    h.Miktar = item.Miktar;
+    h.MalFazlasi = item.MalFazlasi;
+    h.Fiyat = 0;
+    h.BrutFiyat = fiyat;
+    h.IndirimliFiyat = fiyat;
+    h.DepocuFiyat = item.DepocuFiyati;
+    h.KurumFiyat = 0;
+    h.KdvOrani = item.KdvOrani;
+    h.EczaciKari = kar;
+    for (int k = 0; k < 15; ++k) {
+        h.*kIskontoOranlari[k] = item.Iskonto[k];
+        h.*kIskontoTutarlari[k] = item.IskontoTutar[k];
+    }
+    if (kdvHaric)
+        KdvHaricSatir(item, *stok, h);
+    h.RecYazilanStokID = -1;
+    h.RecYazilanMiktar = 1;
+    h.Tutar = item.Tutar;
+    h.KdvTutari = item.KdvTutari;
+    // An approved UBL return holds its lines as a return typed in does:
+    // the amount with VAT and the unit cost with VAT (its lines carry
+    // amounts without VAT).
+    if (d.AktarimTipi == dfatOnaylanmisIade && d.SatirlarKdvHaric) {
+        h.Tutar = Tools::RoundDecimal(item.Tutar + item.KdvTutari, 2);
+        h.Fiyat = item.Miktar > 0 ? h.Tutar / item.Miktar : 0;
+    }
+    TStokHareket *satir = AddUpdateStokHareketi(h, QString(), QString(), QString(), QDateTime(),
+                                                d.AktarimTipi != dfatOnaylanmisIade, 0, false);
+    AktarimSatirSerileri(a, i, satir->TransientId(), yon);
+}
 
-        std::vector<TTopluGirisDto> geciciLotlar;
-        bool lotlarOkundu = false;
-        for (const TEFaturaSeriNoItemDto &seri : item.SeriItems) {
-            if (dahaOnceAlinmis(stok, seri))
-                continue;
-            try {
-                miadEkle(stok, seri);
-                urunuGuncelle(stok, seri, true);
-                if (seri.IsUts && seri.SeriNo.isEmpty()) {
-                    if (!lotlarOkundu) {
-                        lotlarOkundu = true;
-                        for (auto &lot : SeriMiadService().GetGeciciLotlar(stok->Id(), seri.PartiNo))
-                            geciciLotlar.push_back(*lot);
-                    }
-                    if (!geciciLotlar.empty()) {
-                        for (int k = 0; k < seri.Adet && !geciciLotlar.empty(); ++k) {
-                            const TTopluGirisDto lot = geciciLotlar.front();
-                            geciciLotlar.erase(geciciLotlar.begin());
-                            AddUpdateSeriMiadHareketi(satirId, QString(), yon, seri.Barkod, lot.SeriNo, lot.LotNo,
-                                                      lot.MiadTarihi, false, QString(), -1, 0, false, seri.BildirimId,
-                                                      false);
-                        }
-                    } else {
-                        const std::pair<int, QString> anahtar{stok->Id(), seri.PartiNo};
-                        auto it = sonNumaralar.find(anahtar);
-                        if (it == sonNumaralar.end())
-                            it = sonNumaralar
-                                     .emplace(anahtar, SeriMiadService().GetSonSeriNumarasi(stok->Id(), seri.PartiNo,
-                                                                                            QStringLiteral("."), smdtHepsi))
-                                     .first;
-                        for (int k = 1; k <= seri.Adet; ++k)
-                            AddUpdateSeriMiadHareketi(satirId, QString(), yon, seri.Barkod,
-                                                      seri.PartiNo + QLatin1Char('.') + QString::number(it->second + k),
-                                                      seri.PartiNo, seri.MiadTarihi, false, QString(), -1, 0, false,
-                                                      seri.BildirimId, false);
-                        it->second += seri.Adet;
+void TFaturaService::AktarimSatirSerileri(TAktarim &a, int i, const QString &aSatirId, TStokHareketTipi aYon)
+{
+    TStok *stok = a.Urunler[i];
+    std::vector<TTopluGirisDto> geciciLotlar;
+    bool lotlarOkundu = false;
+    for (const TEFaturaSeriNoItemDto &seri : a.d.IlacItems.at(i).SeriItems) {
+        if (AktarimdaAlinmis(a, stok, seri))
+            continue;
+        try {
+            AktarimMiadi(a, stok, seri);
+            AktarimUrunuGuncelle(stok, seri, true);
+            if (seri.IsUts && seri.SeriNo.isEmpty()) {
+                if (!lotlarOkundu) {
+                    lotlarOkundu = true;
+                    for (auto &lot : SeriMiadService().GetGeciciLotlar(stok->Id(), seri.PartiNo))
+                        geciciLotlar.push_back(*lot);
+                }
+                if (!geciciLotlar.empty()) {
+                    for (int k = 0; k < seri.Adet && !geciciLotlar.empty(); ++k) {
+                        const TTopluGirisDto lot = geciciLotlar.front();
+                        geciciLotlar.erase(geciciLotlar.begin());
+                        AddUpdateSeriMiadHareketi(aSatirId, QString(), aYon, seri.Barkod, lot.SeriNo, lot.LotNo,
+                                                  lot.MiadTarihi, false, QString(), -1, 0, false, seri.BildirimId,
+                                                  false);
                     }
                 } else {
-                    AddUpdateSeriMiadHareketi(satirId, QString(), yon, seri.Barkod, seri.SeriNo, seri.PartiNo,
-                                              seri.MiadTarihi, false, QString(), -1, 0, false,
-                                              seri.IsUts ? seri.BildirimId : QString(), false);
+                    const std::pair<int, QString> anahtar{stok->Id(), seri.PartiNo};
+                    auto it = a.SonNumaralar.find(anahtar);
+                    if (it == a.SonNumaralar.end())
+                        it = a.SonNumaralar
+                                 .emplace(anahtar, SeriMiadService().GetSonSeriNumarasi(stok->Id(), seri.PartiNo,
+                                                                                        QStringLiteral("."), smdtHepsi))
+                                 .first;
+                    for (int k = 1; k <= seri.Adet; ++k)
+                        AddUpdateSeriMiadHareketi(aSatirId, QString(), aYon, seri.Barkod,
+                                                  seri.PartiNo + QLatin1Char('.') + QString::number(it->second + k),
+                                                  seri.PartiNo, seri.MiadTarihi, false, QString(), -1, 0, false,
+                                                  seri.BildirimId, false);
+                    it->second += seri.Adet;
                 }
-            } catch (const Exception &) {
-                // A pack the serial rules refuse is skipped.
+            } else {
+                AddUpdateSeriMiadHareketi(aSatirId, QString(), aYon, seri.Barkod, seri.SeriNo, seri.PartiNo,
+                                          seri.MiadTarihi, false, QString(), -1, 0, false,
+                                          seri.IsUts ? seri.BildirimId : QString(), false);
             }
+        } catch (const Exception &) {
+            // A pack the serial rules refuse is skipped.
         }
-        Adim(QStringLiteral("satir"));
     }
+}
+
+TFatura *TFaturaService::AktarimiKaydet(TAktarim &a, TFatura &aFis)
+{
     OnYuklemeleriBirak();
     FisiHesapla(false);
     // The document's payable (whole kuruş) is what the wholesaler is owed:
     // the rounding takes up what the computed lines leave beside it, so the
     // stored total and the posting are the payable itself.
-    const double hesaplanan = fis->Toplam() - fis->Yuvarlama();
-    if (d.Toplam != hesaplanan)
-        fis->SetYuvarlama(d.Toplam - hesaplanan);
-    fis->SetToplam(hesaplanan + fis->Yuvarlama());
+    const double hesaplanan = aFis.Toplam() - aFis.Yuvarlama();
+    if (a.d.Toplam != hesaplanan)
+        aFis.SetYuvarlama(a.d.Toplam - hesaplanan);
+    aFis.SetToplam(hesaplanan + aFis.Yuvarlama());
     Adim(QStringLiteral("kaydet"));
-    Save(fis);
+    Save(&aFis);
     FAktarilanFis = nullptr;
-    return fis;
+    return &aFis;
 }

@@ -288,6 +288,26 @@ private:
     TFatura *Aktar(const TEFaturaDto &aDto, int aCariId, int aSubeId, bool aKontrollu,
                    const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg, QStringList &aMiadDolanLst,
                    int aMevcutId, const QHash<QString, int> *aBarkodIdleri);
+    // The steps of Aktar, on the import's state.
+    struct TAktarim;
+    // "urunler": each line's product, made or matched when missing.
+    void AktarimUrunleri(TAktarim &a);
+    // The record's serials the pharmacy has, locked and read with their last movements.
+    void AktarimSerileriniOku(TAktarim &a);
+    // A pack received already on a purchase (named in the serial warnings).
+    bool AktarimdaAlinmis(TAktarim &a, TStok *aStok, const TEFaturaSeriNoItemDto &aSeri);
+    // A pack near its expiry joins the list of such packs.
+    void AktarimMiadi(TAktarim &a, TStok *aStok, const TEFaturaSeriNoItemDto &aSeri);
+    void AktarimUrunuGuncelle(TStok *aStok, const TEFaturaSeriNoItemDto &aSeri, bool aUtsAyarla);
+    // "seriler": a repeated import adds the packs the stored invoice misses.
+    TFatura *MevcutFaturayaAktar(TAktarim &a);
+    TFatura *YeniFaturaAktar(TAktarim &a);
+    TFatura *AktarimFaturasiniAc(TAktarim &a);
+    // "satir": one line of the record with its packs.
+    void AktarimSatiri(TAktarim &a, int aSira);
+    void AktarimSatirSerileri(TAktarim &a, int aSira, const QString &aSatirId, TStokHareketTipi aYon);
+    // "kaydet": the totals as the document states them, then the save.
+    TFatura *AktarimiKaydet(TAktarim &a, TFatura &aFis);
 
     QString FEBelgeSeriNo;
     QString FCekilenNumara;
