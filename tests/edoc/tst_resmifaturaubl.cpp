@@ -1208,16 +1208,9 @@ private Q_SLOTS:
     void storedFiguresHoldWholeKurus()
     {
         QVERIFY(!belgeler.isEmpty());
-        const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
-            return d.Value(kalmora::test::KesirliTutarSorgusu(aTablo, aKolon, aAnahtar, belgeler)).toString();
-        };
-        for (const char *kolon : {"NET_TUTAR", "TOPLAM_TUTAR", "KDVTUTAR"})
-            QCOMPARE(kesirli(QStringLiteral("RESMI_FATURA"), QString::fromLatin1(kolon), QStringLiteral("ID")), QString());
-        for (const char *kolon : {"TUTAR", "KDVSIZ_TUTAR", "KDV_TUTAR"})
-            QCOMPARE(kesirli(QStringLiteral("RESMI_FATURA_HAREKET"), QString::fromLatin1(kolon),
-                             QStringLiteral("RESMI_FATURA_ID")),
-                     QString());
-        QCOMPARE(kesirli(QStringLiteral("CKBHAREKET"), QStringLiteral("TUTAR"), QStringLiteral("RESMI_FATURA_ID")), QString());
+        const QStringList kesirli = kalmora::test::KesirliTutarlar(
+            kalmora::test::TKurusBelgesi::ResmiFatura, belgeler, [&](const QString &aSql) { return d.Value(aSql).toString(); });
+        QVERIFY2(kesirli.isEmpty(), qPrintable(kesirli.join(u'\n')));
     }
 
     // Last: every document written above passes the UBL 2.1 schema and GİB's

@@ -420,17 +420,9 @@ private Q_SLOTS:
     void storedFiguresHoldWholeKurus()
     {
         QVERIFY(!belgeler.isEmpty());
-        const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
-            return d.Value(kalmora::test::KesirliTutarSorgusu(aTablo, aKolon, aAnahtar, belgeler)).toString();
-        };
-        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("TOPLAM"), QStringLiteral("ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("KDV_TOPLAM"), QStringLiteral("ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("ISKONTO_TUTAR_1"), QStringLiteral("ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("ISKONTO_TUTAR_2"), QStringLiteral("ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QStringLiteral("YUVARLAMA"), QStringLiteral("ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("STOK_HAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("STOK_HAREKET"), QStringLiteral("KDV_TUTARI"), QStringLiteral("STOK_FIS_ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("CKBHAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());
+        const QStringList kesirli = kalmora::test::KesirliTutarlar(
+            kalmora::test::TKurusBelgesi::SatisVeIade, belgeler, [&](const QString &aSql) { return d.Value(aSql).toString(); });
+        QVERIFY2(kesirli.isEmpty(), qPrintable(kesirli.join(u'\n')));
     }
 
     // Last: every document written above passes the UBL 2.1 schema and GİB's

@@ -320,14 +320,9 @@ private Q_SLOTS:
     void storedFiguresHoldWholeKurus()
     {
         QVERIFY(!belgeler.isEmpty());
-        const auto kesirli = [&](const QString &aTablo, const QString &aKolon, const QString &aAnahtar) {
-            return d.Value(kalmora::test::KesirliTutarSorgusu(aTablo, aKolon, aAnahtar, belgeler)).toString();
-        };
-        for (const char *kolon : {"TOPLAM", "KDV_TOPLAM", "ISKONTO_TOPLAM"})
-            QCOMPARE(kesirli(QStringLiteral("STOK_FIS"), QLatin1String(kolon), QStringLiteral("ID")), QString());
-        QCOMPARE(kesirli(QStringLiteral("FATURA"), QStringLiteral("TEVKIFAT_TUTARI"), QStringLiteral("STOK_FIS_ID")),
-                 QString());
-        QCOMPARE(kesirli(QStringLiteral("CKBHAREKET"), QStringLiteral("TUTAR"), QStringLiteral("STOK_FIS_ID")), QString());
+        const QStringList kesirli = kalmora::test::KesirliTutarlar(
+            kalmora::test::TKurusBelgesi::AktarilanFatura, belgeler, [&](const QString &aSql) { return d.Value(aSql).toString(); });
+        QVERIFY2(kesirli.isEmpty(), qPrintable(kesirli.join(u'\n')));
     }
 
     // A line without a barcode: one message naming the invoice and the
