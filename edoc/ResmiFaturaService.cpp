@@ -365,6 +365,10 @@ void TResmiFaturaService::KurumTutarlariKurusa(TResmiFatura &f)
     f.SetHKPTutari(k(f.HKPTutari()));
     f.SetHastadanAlinan(k(f.HastadanAlinan()));
     f.SetMuayeneUcreti(k(f.MuayeneUcreti()));
+    // Cetas's totals, which a Cetas invoice's document states.
+    f.SetCetasToplamKdv(k(f.CetasToplamKdv()));
+    f.SetCetasToplamIskonto(k(f.CetasToplamIskonto()));
+    f.SetCetasToplamFiyatFarki(k(f.CetasToplamFiyatFarki()));
 }
 
 void TResmiFaturaService::KurumHareketleri(TResmiFatura &aFatura)

@@ -927,8 +927,8 @@ private Q_SLOTS:
         QFETCH(int, adet);
         QRandomGenerator g(7910u + uint(kind));
         const double oranlar[] = {0, 1, 10, 20};
-        const TResmiFaturaKurumTipi kurumlar[] = {rfktipSgk, rfktipGkk, rfktipMedical, rfktipSgkManuel, rfktipSgkOptik,
-                                                 rfktipHepsi};
+        const TResmiFaturaKurumTipi kurumlar[] = {rfktipSgk,      rfktipGkk,   rfktipMedical, rfktipSgkManuel,
+                                                 rfktipSgkOptik, rfktipHepsi, rfktipCetas};
         const auto tutar = [&](int aUst) { return double(g.bounded(1, aUst * 100)) / 100; };
         auto p = eBelgeParametreleri();
         p->EFaturaKullanimTipi = efktEFinans;
@@ -964,7 +964,7 @@ private Q_SLOTS:
                 for (TResmiFaturaHareketDto h : satirlar(l.join(u';')))
                     s.AddUpdateFaturaHareketi(h);
             } else {
-                const TResmiFaturaKurumTipi kt = kurumlar[g.bounded(6)];
+                const TResmiFaturaKurumTipi kt = kurumlar[g.bounded(7)];
                 s.New(rftipKurum, kt);
                 TResmiFatura &f = *s.Entity();
                 f.SetCari(s.FindCariBaseByID(kurum));
@@ -1009,6 +1009,20 @@ private Q_SLOTS:
                     }
                     net = Tools::KurusToplam({g1, g3});
                     tanim = QStringLiteral("optician %1 + %2").arg(g1).arg(g3);
+                } else if (kt == rfktipCetas) {
+                    // As the institution window stores a Cetas invoice: its
+                    // total is both the invoice amount and the total; Cetas's
+                    // VAT holds the fee's, the fee holds its VAT.
+                    const double r10 = tutar(10000);
+                    const double ucret = g.bounded(2) ? tutar(200) : 0;
+                    const double kdv = Tools::KdvDahilAyir(r10, 10).Kdv, ucretKdv = Tools::KdvDahilAyir(ucret, 20).Kdv;
+                    f.SetKDVTutar(kdv);
+                    f.SetHizmetBedeli(ucret);
+                    f.SetHizmetBedeliKdv(ucretKdv);
+                    f.SetCetasToplamKdv(Tools::KurusToplam({kdv, ucretKdv}));
+                    net = Tools::KurusToplam({r10, ucret});
+                    f.SetToplamTutar(net);
+                    tanim = QStringLiteral("Cetas %1 + fee %2").arg(r10).arg(ucret);
                 } else {
                     const double r10 = tutar(10000);
                     f.SetKDVTutar10(Tools::KdvDahilAyir(r10, 10).Kdv);
