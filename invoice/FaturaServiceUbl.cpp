@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -175,10 +176,15 @@ TUblBelge TFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAliciDt
     // amount without VAT; its rounding as the payable's.
     const double matrah = Tools::KurusToplam(matrahlar);
     const QList<double> fisIskontolari = UygulananFisIskontolari(*f, matrah);
-    for (int i = 0; i < fisIskontolari.size(); ++i)
-        if (fisIskontolari[i] > 0)
-            b.BelgeIndirimleri << TUblIndirim{fisIskontolari[i], matrah,
-                                              QStringLiteral("Fiş İskontosu %1").arg(i + 1)};
+    if (std::all_of(fisIskontolari.cbegin(), fisIskontolari.cend(), [](double x) { return x >= 0; })) {
+        for (int i = 0; i < fisIskontolari.size(); ++i)
+            if (fisIskontolari[i] > 0)
+                b.BelgeIndirimleri << TUblIndirim{fisIskontolari[i], matrah,
+                                                  QStringLiteral("Fiş İskontosu %1").arg(i + 1)};
+    } else {
+        // A negative one nets with the other: the allowance is what the total takes.
+        b.BelgeIndirimleri << TUblIndirim{Tools::KurusToplam(fisIskontolari), matrah, QStringLiteral("Fiş İskontosu")};
+    }
     b.Yuvarlama = Tools::Kurusa(f->Yuvarlama());
     UblTaraflar::Muafiyet(b, p);
     b.OdenecekVerildi = true;
