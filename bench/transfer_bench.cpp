@@ -342,8 +342,13 @@ int tasinmaOlc(int aRuns, const QString &aKlasor, bool aLog, bool aSql)
         QString adim;
         QMutex kilit;
         const int kanca = aSql ? kalmora::orm::Connection::AddProgramStatementHook([&](const QString &aCumle, const QVariantList &) {
+            // A load is named by its table, the column list being the same for all.
+            static const QRegularExpression kaynak(QStringLiteral("^SELECT t0\\..* FROM (\\S+) t0(.{0,60})"));
+            const QRegularExpressionMatch y = kaynak.match(aCumle);
+            const QString anahtar = y.hasMatch() ? QStringLiteral("SELECT … FROM ") + y.captured(1) + y.captured(2)
+                                                 : aCumle.left(110);
             QMutexLocker l(&kilit);
-            ++cumleler[adim][aCumle.left(110).simplified()];
+            ++cumleler[adim][anahtar.simplified()];
         })
                                : -1;
         TDataAktarim::TGeriBildirim geri;
