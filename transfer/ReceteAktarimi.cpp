@@ -258,9 +258,13 @@ void TReceteAktarimi::ReceteleriAktar()
             while (h.next())
                 satirlar[tam(h, "ISLEMNO")] << h.record();
         }
-        // The set's cards, read once into a manager of the set; each
-        // prescription's own manager takes copies of them without a statement.
+        std::unique_ptr<kalmora::orm::Transaction> setTx = baglanti.BeginTransaction();
+        // The set's cards, read once into a manager of the set inside the
+        // set's transaction; each prescription's own manager takes copies of
+        // them without a statement, and its lines take the products as they
+        // are (nothing in the step changes a card).
         kalmora::orm::ObjectManager kartlar(baglanti);
+        QList<int> tazeStoklar;
         QHash<int, kalmora::orm::Entity *> okunan;
         {
             QSet<int> stokIdleri, hastaIdleri, doktorIdleri, kurumIdleri;
@@ -290,11 +294,11 @@ void TReceteAktarimi::ReceteleriAktar()
                     okunan.insert(e->Id(), e);
             };
             oku(static_cast<TStok *>(nullptr), stokIdleri);
+            tazeStoklar = QList<int>(stokIdleri.cbegin(), stokIdleri.cend());
             oku(static_cast<THasta *>(nullptr), hastaIdleri);
             oku(static_cast<TDoktor *>(nullptr), doktorIdleri);
             oku(static_cast<TKurum *>(nullptr), kurumIdleri);
         }
-        std::unique_ptr<kalmora::orm::Transaction> setTx = baglanti.BeginTransaction();
         for (qsizetype i = setBasi; i < setSonu; ++i) {
             const QSqlRecord &r = receteler.at(i);
             const int eskiId = tam(r, "ID");
@@ -324,6 +328,7 @@ void TReceteAktarimi::ReceteleriAktar()
             TDoktor *doktor = kart(doktorlar, tam(r, "DOKTORKARTID"), static_cast<TDoktor *>(nullptr));
             TKurum *kurum = kart(kurumlar, tam(r, "KURUMKARTID"), static_cast<TKurum *>(nullptr));
             s.New(sftReceteliSatis, true);
+            s.TazeStoklar(tazeStoklar);
             TRecete *e = s.Entity();
             e->SetHasta(hasta);
             e->SetDoktor(doktor);
