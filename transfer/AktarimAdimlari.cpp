@@ -610,7 +610,19 @@ void TDataAktarim::StokAktar()
         saklanan.reserve(kartlar.size());
         for (const auto &e : kartlar)
             saklanan.push_back(e.get());
-        stokService.KaydetHepsi(kartlar);
+        try {
+            stokService.KaydetHepsi(kartlar);
+        } catch (const std::exception &) {
+            // The set's statement is undone alone: the cards go again one
+            // at a time, so that the error names the old row that failed.
+            for (auto &e : kartlar) {
+                FGecerliId = QString::number(e->FbId());
+                std::vector<std::unique_ptr<TStok>> tek;
+                tek.push_back(std::move(e));
+                stokService.KaydetHepsi(tek);
+            }
+            throw;
+        }
         for (size_t i = 0; i < saklanan.size(); ++i) {
             TStok *s = saklanan[i];
             const TBekleyenStok &b = bekleyenler[i];
