@@ -26,11 +26,14 @@
 // and during the product step (from its caption on, while its opening query
 // runs or its rows go), the run ended within 2 s.
 //
-//   transfer_bench [--runs n] [--products n] [--copy-runs n] [--transfer-runs n] [--log]
+//   transfer_bench [--runs n] [--products n] [--copy-runs n] [--transfer-runs n] [--log] [--sql]
 //                  [--only kopya|ek2d|recete|pencere|gosterge|durdur|tasinma]
 //
 // --only pencere: the window's figures (gosterge: those on the CI fixture
 // alone; durdur: the "Durdur" ones on the volume file alone).
+//
+// --sql (with tasinma): the object layer's statements of each run's slowest
+// steps, counted by their text.
 //
 // Each whole transfer also times its own interim copy (the private copy of
 // the file, then the read and COPY into kalmora_fb, the schema build between
@@ -67,6 +70,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMutex>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -302,7 +306,7 @@ void receteVerisi(QSqlDatabase &db, int &aFisId)
 
 // The whole move-over of the size, each run into the program's
 // database of the cluster (the database it replaces dropped after it).
-int tasinmaOlc(int aRuns, const QString &aKlasor, bool aLog)
+int tasinmaOlc(int aRuns, const QString &aKlasor, bool aLog, bool aSql)
 {
     kalmora::test::firebirdKilitKlasoru();
     const QString file = QDir(aKlasor).filePath(QStringLiteral("transfer_tasinma.fdb"));
@@ -332,8 +336,28 @@ int tasinmaOlc(int aRuns, const QString &aKlasor, bool aLog)
         QElapsedTimer t;
         // Each step's time, by its caption.
         QList<QPair<QString, qint64>> adimlar;
+        // With --sql, the statements of the object layer per step, by their
+        // text (values apart): where a step's time goes.
+        QHash<QString, QHash<QString, int>> cumleler;
+        QString adim;
+        QMutex kilit;
+        const int kanca = aSql ? kalmora::orm::Connection::AddProgramStatementHook([&](const QString &aCumle, const QVariantList &) {
+            // A load is named by its table, the column list being the same for all.
+            static const QRegularExpression kaynak(QStringLiteral("^SELECT t0\\..* FROM (\\S+) t0(.{0,60})"));
+            const QRegularExpressionMatch y = kaynak.match(aCumle);
+            const QString anahtar = y.hasMatch() ? QStringLiteral("SELECT … FROM ") + y.captured(1) + y.captured(2)
+                                                 : aCumle.left(110);
+            QMutexLocker l(&kilit);
+            ++cumleler[adim][anahtar.simplified()];
+        })
+                               : -1;
         TDataAktarim::TGeriBildirim geri;
-        geri.AdimBasligi = [&](const QString &aBaslik) { adimlar.append({aBaslik, t.elapsed()}); };
+        geri.AdimBasligi = [&](const QString &aBaslik) {
+            adimlar.append({aBaslik, t.elapsed()});
+            QMutexLocker l(&kilit);
+            if (!aBaslik.isEmpty())
+                adim = aBaslik;
+        };
         aktarim.SetGeriBildirim(std::move(geri));
         t.start();
         QString eski;
@@ -359,6 +383,22 @@ int tasinmaOlc(int aRuns, const QString &aKlasor, bool aLog)
         for (qsizetype i = 0; i < std::min<qsizetype>(4, sureler.size()); ++i)
             enUzun << QStringLiteral("%1 %2 s").arg(sureler.at(i).second).arg(sureler.at(i).first / 1000.0, 0, 'f', 1);
         std::printf("move-over run %d: %.1f s (slowest steps: %s)\n", r + 1, whole.back(), qPrintable(enUzun.join(QStringLiteral(", "))));
+        if (aSql) {
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            for (qsizetype i = 0; i < std::min<qsizetype>(4, sureler.size()); ++i) {
+                const QHash<QString, int> &c = cumleler.value(sureler.at(i).second);
+                QList<QPair<int, QString>> sirali;
+                int hepsi = 0;
+                for (auto it = c.cbegin(); it != c.cend(); ++it) {
+                    sirali.append({it.value(), it.key()});
+                    hepsi += it.value();
+                }
+                std::sort(sirali.begin(), sirali.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+                std::printf("  %s: %d statements\n", qPrintable(sureler.at(i).second), hepsi);
+                for (qsizetype j = 0; j < std::min<qsizetype>(25, sirali.size()); ++j)
+                    std::printf("    %7d  %s\n", sirali.at(j).first, qPrintable(sirali.at(j).second));
+            }
+        }
         if (aLog)
             std::printf("%s\n", qPrintable(aktarim.Log().join(u'\n')));
         std::fflush(stdout);
@@ -655,7 +695,7 @@ int main(int argc, char **argv)
             only = a.at(i + 1);
     }
     if (only == QLatin1String("tasinma"))
-        return tasinmaOlc(runs, app.applicationDirPath(), log);
+        return tasinmaOlc(runs, app.applicationDirPath(), log, a.contains(QStringLiteral("--sql")));
     if (only.isEmpty() || only == QLatin1String("ek2d"))
         ek2dOlc(runs);
     if (only.isEmpty() || only == QLatin1String("recete"))

@@ -554,7 +554,6 @@ void TDataAktarim::StokAktar()
     QSqlQuery q = sorgu(FDb, sql, {tarih, tarih});
     qint64 n = 0;
     SatirIlerle(0, toplam);
-    AktarimSorgulari::TPartiYazimi parti(*FManager);
     TKolonOkuyucu k(q);
     // The prices dated after the transfer day, of every product at once.
     struct TIleriFiyat {
@@ -593,6 +592,71 @@ void TDataAktarim::StokAktar()
         fiyatTarihleri.clear();
         fiyatlar.clear();
     };
+    // The cards go in sets of a thousand, each set in one transaction: the
+    // cards in one statement, then their prices, in the order of the rows.
+    struct TBekleyenStok {
+        QVariant AlisTarihi, AlisFiyati, SatisTarihi, SatisFiyati;
+        double Raf = 0, Borc = 0, KartBorcu = 0;
+        int SeriSayisi = 0;
+    };
+    constexpr size_t kSet = 1000;
+    std::vector<std::unique_ptr<TStok>> kartlar;
+    std::vector<TBekleyenStok> bekleyenler;
+    const auto setiYaz = [&] {
+        if (kartlar.empty())
+            return;
+        std::unique_ptr<kalmora::orm::Transaction> tx = FManager->GetConnection().BeginTransaction();
+        std::vector<TStok *> saklanan;
+        saklanan.reserve(kartlar.size());
+        for (const auto &e : kartlar)
+            saklanan.push_back(e.get());
+        try {
+            stokService.KaydetHepsi(kartlar);
+        } catch (const std::exception &) {
+            // The set's statement is undone alone: the cards go again one
+            // at a time, so that the error names the old row that failed.
+            for (auto &e : kartlar) {
+                FGecerliId = QString::number(e->FbId());
+                std::vector<std::unique_ptr<TStok>> tek;
+                tek.push_back(std::move(e));
+                stokService.KaydetHepsi(tek);
+            }
+            throw;
+        }
+        for (size_t i = 0; i < saklanan.size(); ++i) {
+            TStok *s = saklanan[i];
+            const TBekleyenStok &b = bekleyenler[i];
+            // Prices: the latest ones up to the transfer day, then every later one.
+            const auto fiyatYaz = [&](TStokFiyatTipi aTip, const QVariant &aTarih, const QVariant &aFiyat) {
+                const double f = fiyatKes(aFiyat);
+                if (aFiyat.isNull() || f <= 0)
+                    return;
+                const QDateTime t = fiyatTarihi(aTarih);
+                fiyatStok << s->Id();
+                fiyatTipi << int(aTip);
+                fiyatTarihleri << (t.isValid() ? t : kalmora::orm::EmptyDateTime()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+                fiyatlar << QString::number(f, 'g', 17);
+            };
+            fiyatYaz(sfytAlis, b.AlisTarihi, b.AlisFiyati);
+            fiyatYaz(sfytSatis, b.SatisTarihi, b.SatisFiyati);
+            for (const TIleriFiyat &f : ileriFiyatlar.value(s->FbId()))
+                fiyatYaz(f.Tip, f.Tarih, f.Fiyat);
+            if (b.Borc != b.KartBorcu)
+                FSorunluBorcIlaclar << s->Barkod1() + u'\r' + s->UrunAdi() + QStringLiteral("\rAktarılan Miktar: ")
+                                           + QString::number(b.Borc, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
+                                           + QString::number(b.KartBorcu, 'g', 15) + QStringLiteral("\r\r");
+            FAcilisStoklari.append({s->Id(), s->FbId(), b.Raf + b.Borc, b.SeriSayisi, s->KdvOrani()});
+            // The saved product handed back and freed: a run of thousands
+            // keeps only the look-ups in memory.
+            stokService.Detach(s);
+            delete s;
+            if (fiyatStok.size() >= 1000)
+                fiyatlariYaz();
+        }
+        fiyatlariYaz();
+        tx->Commit();
+        bekleyenler.clear();
+    };
     while (q.next()) {
         FGecerliId = k(QStringLiteral("ID")).toString();
         const int kdvSinifi = k(QStringLiteral("KDVORANI")).toInt();
@@ -600,8 +664,8 @@ void TDataAktarim::StokAktar()
             throw Exception(QStringLiteral("Ürünün KDV sınıfı tanımsız (%1): %2")
                                 .arg(kdvSinifi)
                                 .arg(k(QStringLiteral("URUNADI")).toString()));
-        stokService.New();
-        TStok *s = stokService.Entity();
+        std::unique_ptr<TStok> yeni = stokService.Yeni();
+        TStok *s = yeni.get();
         s->SetFbId(k(QStringLiteral("ID")).toInt());
         s->SetBarkod1(k(QStringLiteral("BARKOD1")).toString());
         s->SetBarkod2(k(QStringLiteral("BARKOD2")).toString());
@@ -657,42 +721,24 @@ void TDataAktarim::StokAktar()
         s->SetDurum(k(QStringLiteral("DURUM")).toInt() == 1);
         s->SetIEGM(k(QStringLiteral("OTOGUNCELLE")).toInt() == 1);
         s->SetRenkliReceteGirisUyarisi(k(QStringLiteral("RENKLIRECETE")).toInt() == 1);
-        stokService.Save();
-
-        // Prices: the latest ones up to the transfer day, then every later one.
-        const auto fiyatYaz = [&](TStokFiyatTipi aTip, const QVariant &aTarih, const QVariant &aFiyat) {
-            const double f = fiyatKes(aFiyat);
-            if (aFiyat.isNull() || f <= 0)
-                return;
-            const QDateTime t = fiyatTarihi(aTarih);
-            fiyatStok << s->Id();
-            fiyatTipi << int(aTip);
-            fiyatTarihleri << (t.isValid() ? t : kalmora::orm::EmptyDateTime()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-            fiyatlar << QString::number(f, 'g', 17);
-        };
-        fiyatYaz(sfytAlis, k(QStringLiteral("ALIS_TARIH")), k(QStringLiteral("ALIS_FIYAT")));
-        fiyatYaz(sfytSatis, k(QStringLiteral("SATIS_TARIH")), k(QStringLiteral("SATIS_FIYAT")));
-        for (const TIleriFiyat &f : ileriFiyatlar.value(s->FbId()))
-            fiyatYaz(f.Tip, f.Tarih, f.Fiyat);
-
-        const double r = k(QStringLiteral("RAFMEVCUDU")).toDouble();
-        const double b = k(QStringLiteral("BORCILACMEVCUT")).toDouble();
-        const double sb = k(QStringLiteral("STOK_BORCILACMEVCUT")).toDouble();
-        if (b != sb)
-            FSorunluBorcIlaclar << s->Barkod1() + u'\r' + s->UrunAdi() + QStringLiteral("\rAktarılan Miktar: ")
-                                       + QString::number(b, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
-                                       + QString::number(sb, 'g', 15) + QStringLiteral("\r\r");
-        FAcilisStoklari.append({s->Id(), s->FbId(), r + b, k(QStringLiteral("SERIMEVCUDU")).toInt(), s->KdvOrani()});
-        // The saved product handed back and freed, as its prices were.
-        stokService.Detach(s);
-        delete s;
-        if (fiyatStok.size() >= 1000)
-            fiyatlariYaz();
-        parti.Satir();
+        // What the card's prices and opening stock need of its row, until
+        // the set is stored and the card has its id.
+        TBekleyenStok bekleyen;
+        bekleyen.AlisTarihi = k(QStringLiteral("ALIS_TARIH"));
+        bekleyen.AlisFiyati = k(QStringLiteral("ALIS_FIYAT"));
+        bekleyen.SatisTarihi = k(QStringLiteral("SATIS_TARIH"));
+        bekleyen.SatisFiyati = k(QStringLiteral("SATIS_FIYAT"));
+        bekleyen.Raf = k(QStringLiteral("RAFMEVCUDU")).toDouble();
+        bekleyen.Borc = k(QStringLiteral("BORCILACMEVCUT")).toDouble();
+        bekleyen.KartBorcu = k(QStringLiteral("STOK_BORCILACMEVCUT")).toDouble();
+        bekleyen.SeriSayisi = k(QStringLiteral("SERIMEVCUDU")).toInt();
+        bekleyenler.push_back(bekleyen);
+        kartlar.push_back(std::move(yeni));
+        if (kartlar.size() >= kSet)
+            setiYaz();
         SatirIlerle(++n, toplam);
     }
-    fiyatlariYaz();
-    parti.Bitir();
+    setiYaz();
     AcilisStoklariniYaz();
 }
 

@@ -12,19 +12,24 @@
 #include "data/Stok.h"
 #include "data/StokHareket.h"
 #include "platform/orm/Connection.h"
+#include "platform/orm/Criteria.h"
 #include "platform/orm/ObjectManager.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteService.h"
 #include "stock/StokFisFastWriter.h"
+#include "stock/StokSorgu.h"
 #include "transfer/DataAktarim.h"
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 const QString TReceteAktarimi::DuzeltmeAciklamasi = QStringLiteral("Devir Reçeteden Stok Düzeltme");
 
@@ -44,27 +49,33 @@ QSqlQuery sorgu(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aPar
     return q;
 }
 
-QString metin(const QSqlQuery &q, const char *aKolon)
+// Readers of a column by name, of a query's row or a kept record alike.
+template <class R>
+QString metin(const R &q, const char *aKolon)
 {
     return q.value(QLatin1String(aKolon)).toString();
 }
 
-int tam(const QSqlQuery &q, const char *aKolon)
+template <class R>
+int tam(const R &q, const char *aKolon)
 {
     return q.value(QLatin1String(aKolon)).toInt();
 }
 
-double sayi(const QSqlQuery &q, const char *aKolon)
+template <class R>
+double sayi(const R &q, const char *aKolon)
 {
     return q.value(QLatin1String(aKolon)).toDouble();
 }
 
-bool bir(const QSqlQuery &q, const char *aKolon)
+template <class R>
+bool bir(const R &q, const char *aKolon)
 {
     return tam(q, aKolon) == 1;
 }
 
-QDateTime tarih(const QSqlQuery &q, const char *aKolon)
+template <class R>
+QDateTime tarih(const R &q, const char *aKolon)
 {
     const QVariant v = q.value(QLatin1String(aKolon));
     if (v.isNull())
@@ -167,11 +178,11 @@ void TReceteAktarimi::ReceteleriAktar()
     FAktarilan.clear();
     FonksiyonlariOlustur();
     const QDate bas(F.Bugun.year(), F.Bugun.month(), 1);
-    QSqlQuery r = sorgu(F.Db,
+    QSqlQuery rq = sorgu(F.Db,
                         QStringLiteral("SELECT R.* FROM kalmora_fb.RECKART R WHERE R.RECTARIHI >= ? AND R.RECTARIHI <= ? "
                                        "AND R.FATURAID = -1 ORDER BY R.RECTARIHI, R.ID"),
                         {bas, F.Bugun});
-    const qint64 toplam = r.size() > 0 ? r.size() : 0;
+    const qint64 toplam = rq.size() > 0 ? rq.size() : 0;
     kalmora::orm::Connection &baglanti = F.Manager->GetConnection();
     std::shared_ptr<const TEczaneParametreleri> eczane;
     std::shared_ptr<const TProgramParametreleri> program;
@@ -206,87 +217,20 @@ void TReceteAktarimi::ReceteleriAktar()
     qint64 n = 0;
     if (F.Satir)
         F.Satir(0, toplam);
-    while (r.next()) {
-        const int eskiId = tam(r, "ID");
-        if (F.GecerliId)
-            F.GecerliId(QString::number(eskiId));
-        const QString baslik = QStringLiteral("    ") + r.value(QStringLiteral("RECTARIHI")).toDate().toString(Qt::ISODate)
-            + QStringLiteral(" - ") + metin(r, "SGKISLEMNO");
-        if (F.Log)
-            F.Log(baslik);
-
-        kalmora::orm::ObjectManager m(baglanti);
-        TReceteService s(m);
-        s.SetEczaneParametreleri(eczane);
-        s.SetProgramParametreleri(program);
-        s.SetSkipSaveValidate([](const QString &) { return true; });
-        // An old id of 0 or -1 is no card: nothing to look for.
-        const auto kart = [&m](const QHash<int, int> &aHarita, int aEskiId, auto *aTur) -> decltype(aTur) {
-            const int id = aEskiId > 0 ? aHarita.value(aEskiId) : 0;
-            return id > 0 ? m.Find<std::remove_pointer_t<decltype(aTur)>>(id) : nullptr;
-        };
-        THasta *hasta = kart(hastalar, tam(r, "HASTAKARTID"), static_cast<THasta *>(nullptr));
-        TDoktor *doktor = kart(doktorlar, tam(r, "DOKTORKARTID"), static_cast<TDoktor *>(nullptr));
-        TKurum *kurum = kart(kurumlar, tam(r, "KURUMKARTID"), static_cast<TKurum *>(nullptr));
-        s.New(sftReceteliSatis, true);
-        TRecete *e = s.Entity();
-        e->SetHasta(hasta);
-        e->SetDoktor(doktor);
-        e->SetKurum(kurum);
-        if (kurum)
-            e->SetFFKurumdanAl(kurum->FFKurumdanAl());
-        e->SetSgkRecetesi(bir(r, "ISSGK"));
-        e->SetIslemNo(metin(r, "SGKISLEMNO"));
-        e->SetEReceteNo(metin(r, "ERECETENO"));
-        e->SetAlisTarihi(tarih(r, "ISLEMTARIHI"));
-        e->SetTarih(tarih(r, "ISLEMTARIHI"));
-        e->SetReceteTarihi(tarih(r, "RECTARIHI"));
-        e->SetRaporBasTarihi(tarih(r, "RBASHYATTAR"));
-        const QDateTime raporBit = tarih(r, "RBITHCIKTAR");
-        e->SetRaporBitTarihi(raporBit.isValid() && e->RaporBasTarihi().isValid() && raporBit < e->RaporBasTarihi()
-                                 ? e->RaporBasTarihi()
-                                 : raporBit);
-        e->SetProtokolNo(metin(r, "RECPROTOKOLNO"));
-        e->SetKontrolNo(metin(r, "KONTROLNO"));
-        e->SetSeriNo(metin(r, "RECSERINO"));
-        e->SetSeriNo2(metin(r, "RECSERINO2"));
-        e->SetTevziyeAktarildi(bir(r, "TEVZIAKTARILDI"));
-        e->SetTevziTip(tam(r, "RECETETIPID"));
-        e->SetReceteTuru(receteTuru(tam(r, "RECETETIPI")));
-        e->SetReceteAltTuru(tam(r, "HASTATIPI") == 3 ? raltturYatan : raltturNormal);
-        e->SetRecHastaTipi(hastaTipi(tam(r, "HASTATIPI")));
-        e->SetHastaTCNo(metin(r, "TCKIMNO"));
-        e->SetYurtDisiSigortali(e->HastaTCNo().size() == 10);
-        e->SetTesisKodu(metin(r, "TESISKODU"));
-        e->SetSiraliDagitim(bir(r, "ISSIRALIDAGITIM"));
-        e->SetReceteKapsamTuru(kapsamTuru(tam(r, "KAPSAMTURU")));
-        e->SetERecete(bir(r, "ERECETE"));
-        e->SetMedulaSonlandirma(bir(r, "ISSGKONAY"));
-        e->SetDefterYili(metin(r, "RECDEFTERYILI"));
-        e->SetDefterNo(tam(r, "RECDEFTERNO"));
-        e->SetHastaTelefon(metin(r, "GSM"));
-        e->SetTeslimTCNo(metin(r, "TESLIMTCKIMNO"));
-        e->SetTeslimAdiSoyadi(metin(r, "TESLIMADSOYAD"));
-        e->SetTeslimYakinlik(e->TeslimTCNo() == e->HastaTCNo() ? yknKendisi : yknYakini);
-        e->SetTanilar(metin(r, "TANILAR").toUtf8());
-        e->SetHkpHastadan(bir(r, "HKPHASTADAN"));
-        e->SetMuayeneKatilimElden(sayi(r, "MKATILIMELDEN"));
-        e->SetMuayeneKatilimMaastan(0);
-        e->SetRecKatilimElden(sayi(r, "RKATILIMELDEN"));
-        e->SetRecKatilimMaastan(0);
-        e->SetEczIskontoToplam(sayi(r, "ECZISKTUTARI"));
-        e->SetIlacKatPayiToplam(sayi(r, "HKPTUTARI"));
-        e->SetOdenecekTutar(sayi(r, "ODENECEKTUTAR"));
-        e->SetRecBrutToplam(sayi(r, "TOPLAMTUTAR"));
-        e->SetEczOdenecekTutar(sayi(r, "ECZODEMETUTAR"));
-        e->SetRecKDV8(sayi(r, "KDV8"));
-        e->SetRecKDV18(sayi(r, "KDV18"));
-        e->SetIskontoToplam(0);
-
-        bool raporlu = false;
-        double fiyatFarki = 0;
-        QList<TStokHareketiDto> receteDuzeltmeleri;
-        // The serial rows of all the prescription's lines, read at once.
+    QList<QSqlRecord> receteler;
+    while (rq.next())
+        receteler << rq.record();
+    // The prescriptions go in sets: a set's lines, serials and cards are read
+    // in a few statements, and its prescriptions are saved in one transaction
+    // (a failed run drops its whole database, so no prescription is lost by it).
+    constexpr qsizetype kSet = 200;
+    for (qsizetype setBasi = 0; setBasi < receteler.size(); setBasi += kSet) {
+        const qsizetype setSonu = std::min(receteler.size(), setBasi + kSet);
+        QList<int> setIdleri;
+        for (qsizetype i = setBasi; i < setSonu; ++i)
+            setIdleri << tam(receteler.at(i), "ID");
+        const QString idDizisi = StokSorgu::IdDizisi(setIdleri);
+        // The serial rows of the set's lines, by line.
         QHash<QPair<int, int>, QList<QSqlRecord>> seriler;
         {
             QSqlQuery sr = sorgu(F.Db,
@@ -294,108 +238,244 @@ void TReceteAktarimi::ReceteleriAktar()
                                                 "FROM kalmora_fb.STOKHAR L JOIN kalmora_fb.STK_SERIHAR SH ON SH.FISHARID = L.ID "
                                                 "AND SH.ISLEMYERI = L.ISLEMYERI "
                                                 "LEFT JOIN kalmora_fb.STK_SERI S ON S.ID = SH.SERIID "
-                                                "WHERE L.ISLEMYERI IN (22, 23) AND L.ISLEMNO = ? AND SH.ISGECICI = 0 "
+                                                "WHERE L.ISLEMYERI IN (22, 23) AND L.ISLEMNO = ANY(?::int[]) AND SH.ISGECICI = 0 "
                                                 "ORDER BY SH.ID"),
-                                 {eskiId});
+                                 {idDizisi});
             while (sr.next())
                 seriler[{tam(sr, "ISLEMYERI"), tam(sr, "FISHARID")}] << sr.record();
         }
-        QSqlQuery h = sorgu(F.Db,
-                            QStringLiteral("SELECT SH.*, S.BARKOD1, R.GROUPNAME AS RAFADI FROM kalmora_fb.STOKHAR SH "
-                                           "LEFT JOIN kalmora_fb.STOK S ON S.ID = SH.URUNKARTID "
-                                           "LEFT JOIN kalmora_fb.\"group\" R ON R.ID = SH.RAFID_RECDOZID "
-                                           "WHERE SH.ISLEMYERI IN (22, 23) AND SH.ISLEMNO = ? "
-                                           "AND (coalesce(SH.RAFAGIRENCIKAN, 0) + coalesce(SH.DEPOYAGIRENCIKAN, 0)) > 0 "
-                                           "ORDER BY SH.ID"),
-                            {eskiId});
-        while (h.next()) {
-            TStok *stok = kart(stoklar, tam(h, "URUNKARTID"), static_cast<TStok *>(nullptr));
-            if (!stok)
-                continue; // a product the transfer did not bring
-            TStok *yazilan = kart(stoklar, tam(h, "RYURUNKARTID"), static_cast<TStok *>(nullptr));
-            TStokHareketiDto d;
-            d.FisTipi = sftReceteliSatis;
-            d.HareketTipi = shrtCikis;
-            d.StokId = stok->Id();
-            d.StokTipi = stok->StokTipi();
-            d.Miktar = tam(h, "RAFAGIRENCIKAN") + tam(h, "DEPOYAGIRENCIKAN");
-            d.Fiyat = d.BrutFiyat = sayi(h, "FIYAT");
-            d.KurumFiyat = sayi(h, "IRSFIYAT_KRMFIYAT");
-            d.KdvOrani = stok->KdvOrani();
-            d.Iskonto1 = sayi(h, "IRSISKONTO3");
-            d.IskontoTutar1 = d.BrutFiyat * d.Iskonto1 / 100;
-            d.Iskonto2 = sayi(h, "IRSISKONTO4");
-            d.IskontoTutar2 = d.BrutFiyat * d.Iskonto2 / 100;
-            d.IslemTarihi = tarih(h, "ISLEMTARIHI");
-            d.KullanimMiktar = sayi(h, "GNKULSAYISI");
-            d.KullanimDozu = sayi(h, "BIRKULALMIKTAR");
-            d.PeriyotSayisi = 1;
-            d.MajKullanimDozu = metin(h, "MAJKULDOZU");
-            d.RecYazilanStokID = yazilan ? yazilan->Id() : -1;
-            d.RecYazilanMiktar = sayi(h, "IRSECZACIKARI_RYADET");
-            d.Aciklama = metin(h, "ACIKLAMA");
-            d.FiyatFarki = sayi(h, "HKPFARKI");
-            d.RaporKodu = metin(h, "RAPORKODU");
-            d.RaporluIlac = !bos(d.RaporKodu);
-            if (d.RaporluIlac)
-                d.IlacBitimTarihi = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(qint64(sayi(h, "DOVIZID") * 86400));
-            if (hasta) {
-                TStokHareketiDto k;
-                k.FisTipi = sftHizliStokGirisi;
-                k.HareketTipi = shrtGiris;
-                k.StokId = stok->Id();
-                k.StokTipi = stok->StokTipi();
-                k.Miktar = d.Miktar;
-                k.KdvOrani = stok->KdvOrani();
-                k.Aciklama = DuzeltmeAciklamasi;
-                receteDuzeltmeleri << k;
-            }
-            s.AddUpdateStokHareketi(d, {}, {}, {}, {}, false, 0, false);
-            raporlu = raporlu || d.RaporluIlac;
-            fiyatFarki += d.FiyatFarki;
-
-            for (const QSqlRecord &sr : seriler.value({tam(h, "ISLEMYERI"), tam(h, "ID")})) {
-                const QString seri = sr.value(QStringLiteral("SERINO")).toString().trimmed();
-                const QString parti = sr.value(QStringLiteral("PARTINO")).toString().trimmed();
-                // Both or neither: a serial without its batch (or the reverse) is no pack.
-                if (seri.isEmpty() != parti.isEmpty())
-                    continue;
-                QDateTime miad;
-                if (!sr.value(QStringLiteral("MIADTARIHI")).isNull()) {
-                    miad = sr.value(QStringLiteral("MIADTARIHI")).toDateTime();
-                    if (miad.isValid() && miad.date().year() < 1900)
-                        miad = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+        // The set's lines, by prescription, each prescription's in their order.
+        QHash<int, QList<QSqlRecord>> satirlar;
+        {
+            QSqlQuery h = sorgu(F.Db,
+                                QStringLiteral("SELECT SH.*, S.BARKOD1, R.GROUPNAME AS RAFADI FROM kalmora_fb.STOKHAR SH "
+                                               "LEFT JOIN kalmora_fb.STOK S ON S.ID = SH.URUNKARTID "
+                                               "LEFT JOIN kalmora_fb.\"group\" R ON R.ID = SH.RAFID_RECDOZID "
+                                               "WHERE SH.ISLEMYERI IN (22, 23) AND SH.ISLEMNO = ANY(?::int[]) "
+                                               "AND (coalesce(SH.RAFAGIRENCIKAN, 0) + coalesce(SH.DEPOYAGIRENCIKAN, 0)) > 0 "
+                                               "ORDER BY SH.ID"),
+                                {idDizisi});
+            while (h.next())
+                satirlar[tam(h, "ISLEMNO")] << h.record();
+        }
+        std::unique_ptr<kalmora::orm::Transaction> setTx = baglanti.BeginTransaction();
+        // The set's cards, read once into a manager of the set inside the
+        // set's transaction; each prescription's own manager takes copies of
+        // them without a statement, and its lines take the products as they
+        // are (nothing in the step changes a card).
+        kalmora::orm::ObjectManager kartlar(baglanti);
+        QList<int> tazeStoklar;
+        QHash<int, kalmora::orm::Entity *> okunan;
+        {
+            QSet<int> stokIdleri, hastaIdleri, doktorIdleri, kurumIdleri;
+            const auto ekle = [](QSet<int> &aKume, const QHash<int, int> &aHarita, int aEskiId) {
+                const int id = aEskiId > 0 ? aHarita.value(aEskiId) : 0;
+                if (id > 0)
+                    aKume.insert(id);
+            };
+            for (qsizetype i = setBasi; i < setSonu; ++i) {
+                const QSqlRecord &rec = receteler.at(i);
+                ekle(hastaIdleri, hastalar, tam(rec, "HASTAKARTID"));
+                ekle(doktorIdleri, doktorlar, tam(rec, "DOKTORKARTID"));
+                ekle(kurumIdleri, kurumlar, tam(rec, "KURUMKARTID"));
+                for (const QSqlRecord &satir : satirlar.value(tam(rec, "ID"))) {
+                    ekle(stokIdleri, stoklar, tam(satir, "URUNKARTID"));
+                    ekle(stokIdleri, stoklar, tam(satir, "RYURUNKARTID"));
                 }
-                s.AddUpdateSeriMiadHareketi(d.TransientId, QString(), d.HareketTipi,
-                                            sr.value(QStringLiteral("BARKOD")).toString(), seri, parti, miad,
-                                            sr.value(QStringLiteral("ITSBILDIRIM")).toInt() == 1,
-                                            sr.value(QStringLiteral("GLNNO")).toString(), -1, 0, false, QString(), false);
             }
+            const auto oku = [&](auto *aTur, const QSet<int> &aIdler) {
+                using T = std::remove_pointer_t<decltype(aTur)>;
+                QVariantList idler;
+                for (const int id : aIdler)
+                    idler << id;
+                if (idler.isEmpty())
+                    return;
+                for (T *e : kartlar.Find<T>().Where(kalmora::orm::Prop(QStringLiteral("Id")).In(idler)).List())
+                    okunan.insert(e->Id(), e);
+            };
+            oku(static_cast<TStok *>(nullptr), stokIdleri);
+            tazeStoklar = QList<int>(stokIdleri.cbegin(), stokIdleri.cend());
+            oku(static_cast<THasta *>(nullptr), hastaIdleri);
+            oku(static_cast<TDoktor *>(nullptr), doktorIdleri);
+            oku(static_cast<TKurum *>(nullptr), kurumIdleri);
         }
-        if (raporlu || e->ReceteAltTuru() == raltturYatan)
-            e->SetRecHastaTipi(htipDiger);
-        if (raporlu)
-            e->SetRecHastaTipi(TReceteService::ReceteHastaTipHKPOran(e->IlacKatPayiToplam(), e->RecBrutToplam(), kurum));
-        e->SetRaporlu(raporlu);
-        e->SetFiyatFarkiToplam(fiyatFarki);
-        s.FisiHesapla(false);
-        if (hasta) {
-            s.AddUpdateNakitTahsilat(e->EczOdenecekTutar(), false);
-            try {
-                s.Save();
-            } catch (const Exception &x) {
-                // A save that told only the screen: the log must say it too.
-                if (!x.Message().trimmed().isEmpty())
-                    throw;
-                throw Exception(QStringLiteral("Reçete kaydedilemedi: %1").arg(baslik.trimmed()));
+        for (qsizetype i = setBasi; i < setSonu; ++i) {
+            const QSqlRecord &r = receteler.at(i);
+            const int eskiId = tam(r, "ID");
+            if (F.GecerliId)
+                F.GecerliId(QString::number(eskiId));
+            const QString baslik = QStringLiteral("    ") + r.value(QStringLiteral("RECTARIHI")).toDate().toString(Qt::ISODate)
+                + QStringLiteral(" - ") + metin(r, "SGKISLEMNO");
+            if (F.Log)
+                F.Log(baslik);
+
+            kalmora::orm::ObjectManager m(baglanti);
+            TReceteService s(m);
+            s.SetEczaneParametreleri(eczane);
+            s.SetProgramParametreleri(program);
+            s.SetSkipSaveValidate([](const QString &) { return true; });
+            // An old id of 0 or -1 is no card: nothing to look for.
+            const auto kart = [&](const QHash<int, int> &aHarita, int aEskiId, auto *aTur) -> decltype(aTur) {
+                using T = std::remove_pointer_t<decltype(aTur)>;
+                const int id = aEskiId > 0 ? aHarita.value(aEskiId) : 0;
+                if (id <= 0)
+                    return nullptr;
+                if (auto *e = dynamic_cast<T *>(okunan.value(id)))
+                    return m.AttachCopy(kartlar, e);
+                return m.Find<T>(id);
+            };
+            THasta *hasta = kart(hastalar, tam(r, "HASTAKARTID"), static_cast<THasta *>(nullptr));
+            TDoktor *doktor = kart(doktorlar, tam(r, "DOKTORKARTID"), static_cast<TDoktor *>(nullptr));
+            TKurum *kurum = kart(kurumlar, tam(r, "KURUMKARTID"), static_cast<TKurum *>(nullptr));
+            s.New(sftReceteliSatis, true);
+            s.TazeStoklar(tazeStoklar);
+            TRecete *e = s.Entity();
+            e->SetHasta(hasta);
+            e->SetDoktor(doktor);
+            e->SetKurum(kurum);
+            if (kurum)
+                e->SetFFKurumdanAl(kurum->FFKurumdanAl());
+            e->SetSgkRecetesi(bir(r, "ISSGK"));
+            e->SetIslemNo(metin(r, "SGKISLEMNO"));
+            e->SetEReceteNo(metin(r, "ERECETENO"));
+            e->SetAlisTarihi(tarih(r, "ISLEMTARIHI"));
+            e->SetTarih(tarih(r, "ISLEMTARIHI"));
+            e->SetReceteTarihi(tarih(r, "RECTARIHI"));
+            e->SetRaporBasTarihi(tarih(r, "RBASHYATTAR"));
+            const QDateTime raporBit = tarih(r, "RBITHCIKTAR");
+            e->SetRaporBitTarihi(raporBit.isValid() && e->RaporBasTarihi().isValid() && raporBit < e->RaporBasTarihi()
+                                     ? e->RaporBasTarihi()
+                                     : raporBit);
+            e->SetProtokolNo(metin(r, "RECPROTOKOLNO"));
+            e->SetKontrolNo(metin(r, "KONTROLNO"));
+            e->SetSeriNo(metin(r, "RECSERINO"));
+            e->SetSeriNo2(metin(r, "RECSERINO2"));
+            e->SetTevziyeAktarildi(bir(r, "TEVZIAKTARILDI"));
+            e->SetTevziTip(tam(r, "RECETETIPID"));
+            e->SetReceteTuru(receteTuru(tam(r, "RECETETIPI")));
+            e->SetReceteAltTuru(tam(r, "HASTATIPI") == 3 ? raltturYatan : raltturNormal);
+            e->SetRecHastaTipi(hastaTipi(tam(r, "HASTATIPI")));
+            e->SetHastaTCNo(metin(r, "TCKIMNO"));
+            e->SetYurtDisiSigortali(e->HastaTCNo().size() == 10);
+            e->SetTesisKodu(metin(r, "TESISKODU"));
+            e->SetSiraliDagitim(bir(r, "ISSIRALIDAGITIM"));
+            e->SetReceteKapsamTuru(kapsamTuru(tam(r, "KAPSAMTURU")));
+            e->SetERecete(bir(r, "ERECETE"));
+            e->SetMedulaSonlandirma(bir(r, "ISSGKONAY"));
+            e->SetDefterYili(metin(r, "RECDEFTERYILI"));
+            e->SetDefterNo(tam(r, "RECDEFTERNO"));
+            e->SetHastaTelefon(metin(r, "GSM"));
+            e->SetTeslimTCNo(metin(r, "TESLIMTCKIMNO"));
+            e->SetTeslimAdiSoyadi(metin(r, "TESLIMADSOYAD"));
+            e->SetTeslimYakinlik(e->TeslimTCNo() == e->HastaTCNo() ? yknKendisi : yknYakini);
+            e->SetTanilar(metin(r, "TANILAR").toUtf8());
+            e->SetHkpHastadan(bir(r, "HKPHASTADAN"));
+            e->SetMuayeneKatilimElden(sayi(r, "MKATILIMELDEN"));
+            e->SetMuayeneKatilimMaastan(0);
+            e->SetRecKatilimElden(sayi(r, "RKATILIMELDEN"));
+            e->SetRecKatilimMaastan(0);
+            e->SetEczIskontoToplam(sayi(r, "ECZISKTUTARI"));
+            e->SetIlacKatPayiToplam(sayi(r, "HKPTUTARI"));
+            e->SetOdenecekTutar(sayi(r, "ODENECEKTUTAR"));
+            e->SetRecBrutToplam(sayi(r, "TOPLAMTUTAR"));
+            e->SetEczOdenecekTutar(sayi(r, "ECZODEMETUTAR"));
+            e->SetRecKDV8(sayi(r, "KDV8"));
+            e->SetRecKDV18(sayi(r, "KDV18"));
+            e->SetIskontoToplam(0);
+
+            bool raporlu = false;
+            double fiyatFarki = 0;
+            QList<TStokHareketiDto> receteDuzeltmeleri;
+            for (const QSqlRecord &h : satirlar.value(eskiId)) {
+                TStok *stok = kart(stoklar, tam(h, "URUNKARTID"), static_cast<TStok *>(nullptr));
+                if (!stok)
+                    continue; // a product the transfer did not bring
+                TStok *yazilan = kart(stoklar, tam(h, "RYURUNKARTID"), static_cast<TStok *>(nullptr));
+                TStokHareketiDto d;
+                d.FisTipi = sftReceteliSatis;
+                d.HareketTipi = shrtCikis;
+                d.StokId = stok->Id();
+                d.StokTipi = stok->StokTipi();
+                d.Miktar = tam(h, "RAFAGIRENCIKAN") + tam(h, "DEPOYAGIRENCIKAN");
+                d.Fiyat = d.BrutFiyat = sayi(h, "FIYAT");
+                d.KurumFiyat = sayi(h, "IRSFIYAT_KRMFIYAT");
+                d.KdvOrani = stok->KdvOrani();
+                d.Iskonto1 = sayi(h, "IRSISKONTO3");
+                d.IskontoTutar1 = d.BrutFiyat * d.Iskonto1 / 100;
+                d.Iskonto2 = sayi(h, "IRSISKONTO4");
+                d.IskontoTutar2 = d.BrutFiyat * d.Iskonto2 / 100;
+                d.IslemTarihi = tarih(h, "ISLEMTARIHI");
+                d.KullanimMiktar = sayi(h, "GNKULSAYISI");
+                d.KullanimDozu = sayi(h, "BIRKULALMIKTAR");
+                d.PeriyotSayisi = 1;
+                d.MajKullanimDozu = metin(h, "MAJKULDOZU");
+                d.RecYazilanStokID = yazilan ? yazilan->Id() : -1;
+                d.RecYazilanMiktar = sayi(h, "IRSECZACIKARI_RYADET");
+                d.Aciklama = metin(h, "ACIKLAMA");
+                d.FiyatFarki = sayi(h, "HKPFARKI");
+                d.RaporKodu = metin(h, "RAPORKODU");
+                d.RaporluIlac = !bos(d.RaporKodu);
+                if (d.RaporluIlac)
+                    d.IlacBitimTarihi = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(qint64(sayi(h, "DOVIZID") * 86400));
+                if (hasta) {
+                    TStokHareketiDto k;
+                    k.FisTipi = sftHizliStokGirisi;
+                    k.HareketTipi = shrtGiris;
+                    k.StokId = stok->Id();
+                    k.StokTipi = stok->StokTipi();
+                    k.Miktar = d.Miktar;
+                    k.KdvOrani = stok->KdvOrani();
+                    k.Aciklama = DuzeltmeAciklamasi;
+                    receteDuzeltmeleri << k;
+                }
+                s.AddUpdateStokHareketi(d, {}, {}, {}, {}, false, 0, false);
+                raporlu = raporlu || d.RaporluIlac;
+                fiyatFarki += d.FiyatFarki;
+
+                for (const QSqlRecord &sr : seriler.value({tam(h, "ISLEMYERI"), tam(h, "ID")})) {
+                    const QString seri = sr.value(QStringLiteral("SERINO")).toString().trimmed();
+                    const QString parti = sr.value(QStringLiteral("PARTINO")).toString().trimmed();
+                    // Both or neither: a serial without its batch (or the reverse) is no pack.
+                    if (seri.isEmpty() != parti.isEmpty())
+                        continue;
+                    QDateTime miad;
+                    if (!sr.value(QStringLiteral("MIADTARIHI")).isNull()) {
+                        miad = sr.value(QStringLiteral("MIADTARIHI")).toDateTime();
+                        if (miad.isValid() && miad.date().year() < 1900)
+                            miad = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+                    }
+                    s.AddUpdateSeriMiadHareketi(d.TransientId, QString(), d.HareketTipi,
+                                                sr.value(QStringLiteral("BARKOD")).toString(), seri, parti, miad,
+                                                sr.value(QStringLiteral("ITSBILDIRIM")).toInt() == 1,
+                                                sr.value(QStringLiteral("GLNNO")).toString(), -1, 0, false, QString(), false);
+                }
             }
-            FAktarilan << eskiId;
-            duzeltmeler << receteDuzeltmeleri;
-        } else if (F.Log) {
-            F.Log(baslik + QStringLiteral(" Hasta tanımlı olmadığından aktarılamadı. "));
+            if (raporlu || e->ReceteAltTuru() == raltturYatan)
+                e->SetRecHastaTipi(htipDiger);
+            if (raporlu)
+                e->SetRecHastaTipi(TReceteService::ReceteHastaTipHKPOran(e->IlacKatPayiToplam(), e->RecBrutToplam(), kurum));
+            e->SetRaporlu(raporlu);
+            e->SetFiyatFarkiToplam(fiyatFarki);
+            s.FisiHesapla(false);
+            if (hasta) {
+                s.AddUpdateNakitTahsilat(e->EczOdenecekTutar(), false);
+                try {
+                    s.Save();
+                } catch (const Exception &x) {
+                    // A save that told only the screen: the log must say it too.
+                    if (!x.Message().trimmed().isEmpty())
+                        throw;
+                    throw Exception(QStringLiteral("Reçete kaydedilemedi: %1").arg(baslik.trimmed()));
+                }
+                FAktarilan << eskiId;
+                duzeltmeler << receteDuzeltmeleri;
+            } else if (F.Log) {
+                F.Log(baslik + QStringLiteral(" Hasta tanımlı olmadığından aktarılamadı. "));
+            }
+            if (F.Satir)
+                F.Satir(++n, toplam);
         }
-        if (F.Satir)
-            F.Satir(++n, toplam);
+        setTx->Commit();
     }
 
     if (duzeltmeler.isEmpty())
@@ -412,11 +492,14 @@ void TReceteAktarimi::ReceteleriAktar()
         std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
         QSqlQuery saat = duzeltme.Select(QStringLiteral("SELECT LOCALTIMESTAMP"));
         const QDateTime simdi = saat.next() ? saat.value(0).toDateTime() : QDateTime::currentDateTime();
-        QList<int> idler;
+        // All the corrections at once: the writer sends them in sets of lines.
+        std::vector<TStokFisFastWriter::TSatir> satirlar;
+        satirlar.reserve(size_t(duzeltmeler.size()));
         for (TStokHareketiDto &k : duzeltmeler) {
             k.IslemTarihi = simdi;
-            idler << writer.AddStokHareketFast(F.HizliStokFisId, k);
+            satirlar.push_back({k, {}});
         }
+        const QList<int> idler = writer.AddStokHareketleriFast(F.HizliStokFisId, satirlar);
         // The stamp of the run: user 1, the server's time, a final row.
         QStringList metinler;
         for (int id : idler)

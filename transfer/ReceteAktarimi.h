@@ -32,7 +32,10 @@ public:
 
     explicit TReceteAktarimi(TOrtam aOrtam);
 
-    // Creates the interim copy's clean-up functions afresh, then migrates.
+    // Creates the interim copy's clean-up functions afresh, then migrates:
+    // the prescriptions in sets, each set's lines, serials and cards read in
+    // a few statements and its prescriptions saved in one transaction; the
+    // stock corrections after them, all in one set.
     void ReceteleriAktar();
     // Deletes the migrated prescriptions (only those) from the interim copy.
     void AktarilanReceteleriSil();

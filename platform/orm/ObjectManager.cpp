@@ -1,4 +1,5 @@
 #include "platform/orm/ObjectManager.h"
+#include "platform/orm/SaveAll.h"
 #include "platform/orm/Events.h"
 #include "platform/orm/OrmInternal.h"
 
@@ -1682,6 +1683,15 @@ QList<Entity *> ObjectManager::AttachedObjects() const
     for (Attached *a : d->ordered())
         r.append(a->obj.get());
     return r;
+}
+
+void SaveAllObjects(ObjectManager &manager, const QList<Entity *> &objects)
+{
+    for (Entity *object : objects)
+        if (!object)
+            throw StateError(QStringLiteral("Kaydedilecek nesne yok"));
+    detail::ManagerImpl &d = manager.impl();
+    d.runOp([&](Op &op) { d.saveNewAll(objects, op); });
 }
 
 } // namespace kalmora::orm

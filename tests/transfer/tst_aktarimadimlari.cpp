@@ -284,6 +284,26 @@ private slots:
         QCOMPARE(a.GetKDV(3), 20);
         QVERIFY_THROWS_EXCEPTION(Exception, a.GetKDV(5));
     }
+
+    // A product card the new database refuses ends the run naming its own
+    // old row, though the cards go to the database a set at a time.
+    void reddedilenUrunKendiSatiriylaAnilir()
+    {
+        THedef h;
+        TDataAktarim a;
+        TFirebirdVeritabani fb(FEski);
+        a.AraVeritabaniniHazirla(fb, h.db);
+        const int eskiId = h.deger(QStringLiteral("SELECT ID FROM kalmora_fb.STOK ORDER BY ID OFFSET 1 LIMIT 1")).toInt();
+        QVERIFY(eskiId > 0);
+        QVERIFY(h.deger(QStringLiteral("SELECT count(*) FROM kalmora_fb.STOK WHERE ID > ?"), {eskiId}).toInt() > 0);
+        // A name longer than the card's column: the old file's own is wider.
+        kalmora::test::exec(h.db, QStringLiteral("ALTER TABLE kalmora_fb.STOK ALTER COLUMN URUNADI TYPE text"));
+        kalmora::test::exec(h.db, QStringLiteral("UPDATE kalmora_fb.STOK SET URUNADI = repeat('X', 300) WHERE ID = ?"), {eskiId});
+        QVERIFY(!a.AdimlariCalistir(h.db, *h.manager));
+        QVERIFY(a.AbortProcess());
+        const QString log = a.Log().join(u'\n');
+        QVERIFY2(log.contains(QRegularExpression(QStringLiteral("\rID: %1(\n|$)").arg(eskiId))), qPrintable(log));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_AktarimAdimlari)

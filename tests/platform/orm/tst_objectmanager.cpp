@@ -1,5 +1,7 @@
 #include "TestEntities.h"
 
+#include "platform/orm/SaveAll.h"
+
 #include <QSqlQuery>
 #include <QtTest>
 #include <limits>
@@ -20,6 +22,8 @@ private slots:
     void flushWritesAllPendingChangesAndNotUnchanged();
     void batchedUpdateWritesWhatSingleUpdatesWrite();
     void batchedUpdateStaleRowNamedAndNothingWritten();
+    void setSaveWritesWhatSingleSavesWrite();
+    void failedSetSaveStoresNoneAndLeavesThemAll();
     void oldValuesTakenAtLoadAndFlush();
     void versionConflictBetweenTwoConnections();
     void removeWithOldVersionIsConflict();
@@ -47,6 +51,38 @@ public:
         return *fx;
     }
 };
+
+namespace {
+
+// Awkward values of every column type (i = 0 … 5): quotes, escapes, control
+// characters, JSON, a null text, the limits of the integers, a tiny double,
+// a null date, empty and binary bytes.
+void garipDegerler(TTumTipler *t, int i)
+{
+    const QStringList metinler{QStringLiteral("İğüşöç ' \\ \"ı\""), QStringLiteral("satır\nsekme\tson\r"),
+                               QStringLiteral("{\"json\": [1, 2]}"), QString(), QStringLiteral("\\x41"),
+                               QStringLiteral("\u00e9\u20ac\U0001F600")};
+    t->FMetin = metinler[i];
+    t->FSayi = i == 0 ? std::numeric_limits<int>::min() : -i * 1000;
+    t->FKisa = qint16(i == 1 ? -32768 : 32767 - i);
+    if (i % 3 == 0)
+        t->FSecimli.reset();
+    else
+        t->FSecimli = i == 1 ? 0 : i;
+    t->FOndalik = i == 2 ? 0.1 + 0.2 : i == 3 ? -1e-300 : 1234.5678901234 * i;
+    t->FTarih = i == 4 ? QDateTime() : QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)).addDays(i);
+    t->FAktif = i % 2 == 0;
+    t->FRenk = i % 2 ? ormtest::rMavi : ormtest::rKirmizi;
+    t->FVeri = i == 5 ? QByteArray() : QByteArray("\x00\x01\xff'\\x\"", 7) + QByteArray::number(i);
+    t->FBarkod10 = QStringLiteral("869%1").arg(i);
+}
+
+// One row of TUM_TIPLER as text, every column compared as stored.
+const QString kTumTiplerSatiri = QStringLiteral(
+    "SELECT METIN, SAYI, KISA, SECIMLI, ONDALIK::text, TARIH, AKTIF, RENK, encode(VERI, 'hex'), BARKOD_10, ROW_VERSION, "
+    "SECIMLI IS NULL, VERI IS NULL FROM TUM_TIPLER WHERE ID = $1");
+
+} // namespace
 
 void TestObjectManager::namingRule_data()
 {
@@ -258,27 +294,9 @@ void TestObjectManager::batchedUpdateWritesWhatSingleUpdatesWrite()
         t->FBarkod10 = QStringLiteral("ilk");
         (i % 2 ? tekTek : toplu).append(&om.Save(std::move(t)));
     }
-    const auto degistir = [](TTumTipler *t, int i) {
-        const QStringList metinler{QStringLiteral("İğüşöç ' \\ \"ı\""), QStringLiteral("satır\nsekme\tson\r"),
-                                   QStringLiteral("{\"json\": [1, 2]}"), QString(), QStringLiteral("\\x41"),
-                                   QStringLiteral("\u00e9\u20ac\U0001F600")};
-        t->FMetin = metinler[i];
-        t->FSayi = i == 0 ? std::numeric_limits<int>::min() : -i * 1000;
-        t->FKisa = qint16(i == 1 ? -32768 : 32767 - i);
-        if (i % 3 == 0)
-            t->FSecimli.reset();
-        else
-            t->FSecimli = i == 1 ? 0 : i;
-        t->FOndalik = i == 2 ? 0.1 + 0.2 : i == 3 ? -1e-300 : 1234.5678901234 * i;
-        t->FTarih = i == 4 ? QDateTime() : QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)).addDays(i);
-        t->FAktif = i % 2 == 0;
-        t->FRenk = i % 2 ? ormtest::rMavi : ormtest::rKirmizi;
-        t->FVeri = i == 5 ? QByteArray() : QByteArray("\x00\x01\xff'\\x\"", 7) + QByteArray::number(i);
-        t->FBarkod10 = QStringLiteral("869%1").arg(i);
-    };
     for (int i = 0; i < 6; ++i) {
-        degistir(toplu[i], i);
-        degistir(tekTek[i], i);
+        garipDegerler(toplu[i], i);
+        garipDegerler(tekTek[i], i);
     }
     {
         StatementLog log(c);
@@ -289,9 +307,7 @@ void TestObjectManager::batchedUpdateWritesWhatSingleUpdatesWrite()
     StatementLog log(c);
     om.Flush();
     QCOMPARE(log.matching(QStringLiteral("UPDATE")).size(), 1);
-    const QString satir = QStringLiteral(
-        "SELECT METIN, SAYI, KISA, SECIMLI, ONDALIK::text, TARIH, AKTIF, RENK, encode(VERI, 'hex'), BARKOD_10, ROW_VERSION, "
-        "SECIMLI IS NULL, VERI IS NULL FROM TUM_TIPLER WHERE ID = $1");
+    const QString &satir = kTumTiplerSatiri;
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(toplu[i]->FRowVersion, 2);
         QSqlQuery a = c.Select(satir, {toplu[i]->FId});
@@ -340,6 +356,81 @@ void TestObjectManager::batchedUpdateStaleRowNamedAndNothingWritten()
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), t == list[1] ? 77 : 0);
     }
+}
+
+// New objects saved as a set go in one INSERT and store what one Save per
+// object stores, value for value; their ids rise in the order given, and the
+// manager holds them.
+void TestObjectManager::setSaveWritesWhatSingleSavesWrite()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    QList<TTumTipler *> tekTek;
+    for (int i = 0; i < 6; ++i) {
+        auto t = std::make_unique<TTumTipler>();
+        garipDegerler(t.get(), i);
+        tekTek.append(&om.Save(std::move(t)));
+    }
+    std::vector<std::unique_ptr<TTumTipler>> set;
+    QList<TTumTipler *> toplu;
+    for (int i = 0; i < 6; ++i) {
+        set.push_back(std::make_unique<TTumTipler>());
+        garipDegerler(set.back().get(), i);
+        toplu.append(set.back().get());
+    }
+    StatementLog log(c);
+    SaveAll(om, set);
+    QCOMPARE(log.matching(QStringLiteral("INSERT")).size(), 1);
+    QVERIFY(set.empty());
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(om.IsAttached(toplu[i]));
+        QCOMPARE(toplu[i]->FRowVersion, 1);
+        if (i > 0)
+            QVERIFY(toplu[i]->FId > toplu[i - 1]->FId);
+        QSqlQuery a = c.Select(kTumTiplerSatiri, {toplu[i]->FId});
+        QSqlQuery b = c.Select(kTumTiplerSatiri, {tekTek[i]->FId});
+        QVERIFY(a.next());
+        QVERIFY(b.next());
+        for (int k = 0; k < 13; ++k)
+            QVERIFY2(a.value(k) == b.value(k), qPrintable(QStringLiteral("row %1 column %2: %3 / %4")
+                                                              .arg(i).arg(k).arg(a.value(k).toString(), b.value(k).toString())));
+    }
+    // What the objects hold is what was written: nothing is left to write.
+    StatementLog sonra(c);
+    om.Flush();
+    QVERIFY(sonra.matching(QStringLiteral("UPDATE")).isEmpty());
+}
+
+// One row the table refuses stores none of the set: every object stays the
+// caller's, new and unheld, and a second save of the mended set stores all.
+void TestObjectManager::failedSetSaveStoresNoneAndLeavesThemAll()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    const auto satirSayisi = [&c] {
+        QSqlQuery q = c.Select(QStringLiteral("SELECT count(*) FROM TUM_TIPLER"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int once = satirSayisi();
+    std::vector<std::unique_ptr<TTumTipler>> set;
+    for (int i = 0; i < 4; ++i) {
+        set.push_back(std::make_unique<TTumTipler>());
+        set.back()->FMetin = QStringLiteral("set %1").arg(i);
+    }
+    set[2]->FMetin = QString(300, QLatin1Char('x')); // longer than VARCHAR(255)
+    QVERIFY_THROWS_EXCEPTION(SqlError, SaveAll(om, set));
+    QCOMPARE(set.size(), size_t(4));
+    for (const auto &t : set) {
+        QVERIFY(t);
+        QCOMPARE(t->FId, 0);
+        QCOMPARE(t->FRowVersion, 0);
+        QVERIFY(!om.IsAttached(t.get()));
+    }
+    QCOMPARE(satirSayisi(), once);
+    set[2]->FMetin = QStringLiteral("kısa");
+    SaveAll(om, set);
+    QVERIFY(set.empty());
+    QCOMPARE(satirSayisi(), once + 4);
 }
 
 void TestObjectManager::oldValuesTakenAtLoadAndFlush()
