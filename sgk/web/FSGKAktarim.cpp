@@ -18,13 +18,13 @@
 #include "data/Kullanici.h"
 #include "data/Recete.h"
 #include "data/TevziTipService.h"
-#include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "sgk/IlacSorgu.h"
 #include "sgk/KarekodHafizasi.h"
+#include "sgk/MedulaReceteKaydi.h"
 #include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/MedulaYanIslemleri.h"
 #include "sgk/StokBilgiPaneli.h"
@@ -36,7 +36,6 @@
 #include "stock/IlacBilgisi.h"
 #include "stock/StokService.h"
 #include "sgk/SGKTools.h"
-#include "sgk/TevziUploader.h"
 #include "sgk/web/SayfaKoprusu.h"
 #include "sgk/web/SayfaOkuyucu.h"
 #include "data/Stok.h"
@@ -883,7 +882,7 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
             FedtHastaTel->setText(gsm.isEmpty() ? tel : gsm);
         }
     }
-    const bool tevzi = p && p->TevziGetir && MedulaSayfasi::TevziRecetesi(FReceteDto, p->YurtDisiTevziAktar);
+    const bool tevzi = TMedulaReceteKaydi::TevziyeGider(FReceteDto, p);
     int tevziTip = -1;
     bool odaOnay = false;
     QString firma;
@@ -901,27 +900,21 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
     }
     // The main copy closes the prescription it has open.
     PipeMesajGonder(ApplicationConsts::midCloseRecete, 0);
-    FReceteDto.SeriItems.clear();
-    if (!receteService->ReceteKaydetKontrol())
-        return;
-    TRecete *r = nullptr;
-    QString neden;
-    try {
-        r = receteService->SaveRecete(FReceteDto, StokTanimlama::StokTanimla());
-        if (!r || r->Id() < 1)
-            neden = QStringLiteral("Reçetenin kurumu bulunamadı: Eczane Tanımlarında SGK kurumunu seçiniz.");
-    } catch (const std::exception &e) {
-        r = nullptr;
-        neden = QString::fromUtf8(e.what());
-    }
-    if (!r || r->Id() < 1) {
-        Bildir(QStringLiteral("Reçete Aktarılamadı!"), neden, TNotification::ErrorRgb, 150);
+    std::optional<TMedulaReceteKaydi::TTevziSecimi> secim;
+    if (tevzi)
+        secim = TMedulaReceteKaydi::TTevziSecimi{tevziTip, odaOnay, firma};
+    TMedulaReceteKaydi kayit(*receteService);
+    const TMedulaReceteKaydi::TSonuc sonuc = kayit.Kaydet(FReceteDto, StokTanimlama::StokTanimla(), secim);
+    if (!sonuc.Recete) {
+        if (!sonuc.Hata.isEmpty())
+            Bildir(QStringLiteral("Reçete Aktarılamadı!"), sonuc.Hata, TNotification::ErrorRgb, 150);
         return;
     }
+    TRecete *r = sonuc.Recete;
     FKaydedilenler << FReceteDto.IslemNo;
     FKaydedilenId = r->Id();
-    if (tevzi && tevziTip >= 1)
-        TevziyeGonder(*r, tevziTip, odaOnay, firma);
+    if (sonuc.OdaOnayDokumu && *OdaOnayDokumuYazdir)
+        (*OdaOnayDokumuYazdir)(this, *r);
     KayitSonrasiBilgiGoster(*r);
     try {
         TStokService stoklar;
@@ -941,107 +934,10 @@ void TFSGKAktarim::KayitSonrasiBilgiGoster(TRecete &aRecete)
             b->setEnabled(b->property("kayitli").toBool());
     KontrolDurumunuGoster(true, false);
     HastaNotlariniGoster(aRecete.Hasta());
-    FredtBilgi1->clear();
-    FredtBilgi2->clear();
-    QStringList bilgi2{QStringLiteral(" %1 nolu Reçete Kaydedildi.").arg(aRecete.IslemNo())};
-    QStringList bilgi1;
-    QStringList satirlar;
-    bool borcIlac = false;
-    double bakiye = 0;
-    if (THasta *h = aRecete.Hasta()) {
-        satirlar << h->AdiSoyadi();
-        bakiye = receteService->GetHastaBakiye(h);
-        // Owed drugs of the family: any with the parameter, else one of this prescription's products.
-        const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-        TBorcIlacService borclar;
-        if (p && p->ReceteDisiBorcIlacUyar) {
-            borcIlac = borclar.AileFertleriBorcIlacVarMi(h, 0, {});
-        } else {
-            QStringList barkodlar;
-            for (const TReceteIlacItemDto &i : FReceteDto.IlacItems)
-                barkodlar << i.Barkod;
-            TStokService stoklar;
-            const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
-            for (TStok *u : urunler)
-                if (u && (borcIlac = borclar.AileFertleriBorcIlacVarMi(h, u->Id(), {})))
-                    break;
-        }
-    }
-    satirlar << QStringLiteral("Tahsil E.Tutar:") + Tools::TutarMetni(aRecete.EczOdenecekTutar())
-             << QStringLiteral("Fiş E.Tutar:") + Tools::TutarMetni(aRecete.IlacKatPayiToplam() + aRecete.FiyatFarkiToplam());
-    if (borcIlac || bakiye > 0) {
-        bilgi1 << QString();
-        satirlar << QString();
-        if (borcIlac)
-            bilgi1 << QStringLiteral("    Borç İlaç Var"), satirlar << QStringLiteral("Borç İlaç Var");
-        if (bakiye > 0) {
-            bilgi1 << QStringLiteral("   Borç Bakiyesi Var");
-            satirlar << QStringLiteral("Borç Bakiyesi Var");
-            bilgi2 << QString() << QStringLiteral(" Toplam Para Borcu: ") + Tools::TutarMetni(bakiye) + QStringLiteral(" TL");
-        }
-    }
-    FredtBilgi1->setPlainText(bilgi1.join(u'\n'));
-    FredtBilgi2->setPlainText(bilgi2.join(u'\n'));
-    Bildir(QStringLiteral("Reçete Aktarıldı"), satirlar.join(u'\n'), TNotification::SuccessRgb, 150);
-}
-
-void TFSGKAktarim::TevziyeGonder(TRecete &aRecete, int aTip, bool aOdaOnay, const QString &aFirma)
-{
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const TTevziRecete recete = TTevziRecete::From(aRecete);
-    const QString kullanici = p ? p->EID : QString();
-    const QString sifre = p ? p->TPassword : QString();
-    bool gitti = false, silindi = false;
-    QString durum;
-    try {
-        // The service is outside: its calls wait in a worker with the wait window.
-        Tools::Interaction().RunJob(QStringLiteral("Tevzi Gönderim"),
-                                    QStringLiteral("Reçete Tevzi Sistemine gönderiliyor. Lütfen Bekleyiniz..."), 0, false,
-                                    [&](IProgress &) {
-                                        TTevziUploader u(TTevziAyarlari::FromProgramSettings());
-                                        u.KullaniciAdi = kullanici;
-                                        u.KullaniciSifresi = sifre;
-                                        u.TevziTipID = aTip;
-                                        u.TevziFirma = aFirma;
-                                        QString mesaj;
-                                        silindi = u.DeleteReceteTevzi(recete.IslemNo, mesaj)
-                                            || mesaj.contains(QLatin1String("Recete mevcut degil"));
-                                        if (silindi)
-                                            gitti = u.UploadReceteTevzi(recete, durum);
-                                    });
-    } catch (const std::exception &e) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("SGK"), QString::fromUtf8(e.what()), 0);
-        return;
-    }
-    if (!silindi)
-        return;
-    if (!gitti) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("SGK"), durum, 0);
-        return;
-    }
-    receteService->UpdateReceteTevzi(true, aTip);
-    if (aOdaOnay && *OdaOnayDokumuYazdir)
-        (*OdaOnayDokumuYazdir)(this, aRecete);
-}
-
-void TFSGKAktarim::TevzidenSil(const QString &aIslemNo)
-{
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const QString kullanici = p ? p->EID : QString();
-    const QString sifre = p ? p->TPassword : QString();
-    try {
-        Tools::Interaction().RunJob(QStringLiteral("Tevzi Gönderim"),
-                                    QStringLiteral("Reçete Tevzi Sisteminden Siliniyor. Lütfen Bekleyiniz..."), 0, false,
-                                    [&](IProgress &) {
-                                        TTevziUploader u(TTevziAyarlari::FromProgramSettings());
-                                        u.KullaniciAdi = kullanici;
-                                        u.KullaniciSifresi = sifre;
-                                        QString mesaj;
-                                        u.DeleteReceteTevzi(aIslemNo, mesaj);
-                                    });
-    } catch (const std::exception &) {
-        // The result is not shown, as for a failed deletion before a send.
-    }
+    const TMedulaReceteKaydi::TKayitBilgisi b = TMedulaReceteKaydi(*receteService).KayitSonrasiBilgi(aRecete, FReceteDto);
+    FredtBilgi1->setPlainText(b.Bilgi1.join(u'\n'));
+    FredtBilgi2->setPlainText(b.Bilgi2.join(u'\n'));
+    Bildir(QStringLiteral("Reçete Aktarıldı"), b.Bildirim.join(u'\n'), TNotification::SuccessRgb, 150);
 }
 
 // ---- what Medula reports afterwards ----------------------------------------------
@@ -1069,8 +965,8 @@ void TFSGKAktarim::MedulaOlaylari(const TSayfaGoruntusu &aSayfa)
             hata = QString::fromUtf8(e.what());
         }
         if (silindi) {
-            if (p && p->TevziGetir && MedulaSayfasi::TevziRecetesi(FReceteDto, p->YurtDisiTevziAktar))
-                TevzidenSil(*no);
+            if (TMedulaReceteKaydi::TevziyeGider(FReceteDto, p))
+                TMedulaReceteKaydi(*receteService).TevzidenSil(*no);
             Bildir(QStringLiteral("İTS Bildirimi"), QStringLiteral("Reçete  Silindi!"), TNotification::SuccessRgb);
         } else {
             Bildir(QStringLiteral("İTS Bildirimi"), hata.isEmpty() ? QStringLiteral("Reçete  Bulunamadı!") : hata,

@@ -185,8 +185,6 @@ private:
     void KayitSirasi(TPageChain &aZincir);
     void MedulaOlaylari(const TSayfaGoruntusu &aSayfa);
     void KayitSonrasiBilgiGoster(TRecete &aRecete);
-    void TevziyeGonder(TRecete &aRecete, int aTip, bool aOdaOnay, const QString &aFirma);
-    void TevzidenSil(const QString &aIslemNo);
     void ServisleriYenile();
     void HastaTelefonunuTemizle();
     void HastaAra(const QString &aId, const QString &aDeger);
