@@ -2,7 +2,8 @@
 // 127.0.0.1, on the generated pharmacy (bench profile database): a completed
 // 10-drug prescription page to its record captured and the three columns
 // filled (goal < 150 ms), and the save sequence of a confirmed 10-drug
-// prescription with its after-save texts, no distribution (goal < 500 ms).
+// prescription with its after-save texts, no distribution (goal < 100 ms
+// and at most 15 round trips to the server, every statement counted).
 // Both from the page's load to the screen's end of that page's work. Also:
 // a 20-row prescription list page coloured, from its load (goal < 150 ms);
 // the patient picker on the generated 30k patients, from the key-up of a
@@ -10,11 +11,14 @@
 // one figure per digit count: the fewer digits, the more patients match);
 // a 7-drug continuation prescription on a fixture drug page answering at
 // once (goal < 3 s). Median of 7 runs (after one warm-up) beside the goal,
-// the slowest beside it.
+// the slowest beside it. Last, in a process of its own, the screen opened
+// from the running program's menu (medula_bench_menu.cpp).
 // Printed, never asserted.
 //
-//   medula_bench [--scale f]
+//   medula_bench [--scale f] [--runs n] [--statements 1]
+//   (--statements 1 lists the statements of the last measured save)
 
+#include "bench/BenchMain.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "common/ApplicationConsts.h"
 #include "data/AppManager.h"
@@ -23,6 +27,7 @@
 #include "data/ProgramParametreleri.h"
 #include "data/YetkiManager.h"
 #include "db/connection/DBConnection.h"
+#include "platform/orm/Connection.h"
 #include "sgk/web/FSGKAktarim.h"
 #include "sgk/web/SayfaKoprusu.h"
 #include "common/web/PageDriver.h"
@@ -33,6 +38,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QProcess>
 #include <QTest>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -47,13 +53,18 @@
 namespace {
 
 int kRuns = 7; // --runs n
+// The statements the program's connection sent (each a round trip to the
+// server), and their texts while g_yaz is set (--statements 1).
+int g_komut = 0;
+bool g_yaz = false;
+QStringList g_komutlar;
 
-void rapor(const QString &aAd, std::vector<double> aSureler, double aHedefMs)
+void rapor(const QString &aAd, std::vector<double> aSureler, double aHedefMs, const QString &aEk = {})
 {
     const double medyan = kalmora::bench::MedianOf(aSureler);
     const double enYavas = *std::max_element(aSureler.begin(), aSureler.end());
     kalmora::bench::ReportFigure(aAd, medyan, QStringLiteral("< %1 ms").arg(aHedefMs), medyan < aHedefMs,
-                                 QStringLiteral("slowest %1 ms").arg(enYavas, 0, 'f', 1));
+                                 QStringLiteral("slowest %1 ms").arg(enYavas, 0, 'f', 1) + aEk);
 }
 
 // The 10-drug page with the generated pharmacy's barcodes.
@@ -98,8 +109,13 @@ QString betik(TFSGKAktarim &f, const QString &aBetik)
 
 } // namespace
 
+int MedulaMenuBench(int argc, char **argv); // medula_bench_menu.cpp
+
 int main(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--menu") == 0)
+            return kalmora::bench::RunReported(argv[0], [&] { return MedulaMenuBench(argc, argv); });
     if (const int n = int(kalmora::bench::OptionValue(argc, argv, "--runs", 0)); n > 0)
         kRuns = n;
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -156,6 +172,12 @@ int main(int argc, char **argv)
             s.setAnswer(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=%1").arg(no),
                         medulafx::Sayfa(OnIlacliSayfa(barkodlar, no, medulafx::KayitMesaji(no))));
         }
+        const bool yaz = kalmora::bench::OptionValue(argc, argv, "--statements", 0) > 0;
+        TDBConnection::GetInstance().Connection()->AddStatementHook([](const QString &aKomut, const QVariantList &) {
+            ++g_komut;
+            if (g_yaz)
+                g_komutlar << aKomut.simplified();
+        });
         TFSGKAktarim f;
         f.resize(1280, 900);
         f.show();
@@ -168,13 +190,21 @@ int main(int argc, char **argv)
                 okuma.push_back(ms);
         }
         rapor(QStringLiteral("10-drug page -> record and three columns"), okuma, 150);
+        int kayitKomut = 0;
         for (int tur = 0; tur <= kRuns; ++tur) {
+            const int once = g_komut;
+            g_yaz = yaz && tur == kRuns;
             const double ms = olc(f, s.url(QStringLiteral("/medula/eczane/ReceteIslem.jsp?onay=BNCH%1").arg(tur)));
+            g_yaz = false;
             if (tur > 0)
                 kayit.push_back(ms);
+            kayitKomut = g_komut - once;
         }
         const int kaydedilen = kalmora::test::scalar(db, QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO LIKE 'BNCH%'")).toInt();
-        rapor(QStringLiteral("save sequence, 10 lines, after-save texts (%1 saved)").arg(kaydedilen), kayit, 500);
+        rapor(QStringLiteral("confirmed 10-drug prescription saved (%1 saved)").arg(kaydedilen), kayit, 100,
+              QStringLiteral("; %1 round trips (goal <= 15)").arg(kayitKomut));
+        for (const QString &k : std::as_const(g_komutlar))
+            std::printf("    %s\n", qPrintable(k.left(160)));
 
         // A prescription list page of 20 rows: half of them saved here, some open or marked.
         {
@@ -272,6 +302,15 @@ int main(int argc, char **argv)
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "medula_bench: %s\n", e.what());
+        return 1;
+    }
+    // The menu figure in a run of its own: the whole program started as the pharmacist starts it.
+    std::fflush(stdout);
+    QProcess menu;
+    menu.setProcessChannelMode(QProcess::ForwardedChannels);
+    menu.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--menu"), QStringLiteral("--runs"), QString::number(kRuns)});
+    if (!menu.waitForFinished(600000) || menu.exitStatus() != QProcess::NormalExit || menu.exitCode() != 0) {
+        std::fprintf(stderr, "medula_bench: the menu run failed\n");
         return 1;
     }
     return 0;

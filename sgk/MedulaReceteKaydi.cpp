@@ -6,10 +6,10 @@
 #include "data/Hasta.h"
 #include "data/Recete.h"
 #include "data/Stok.h"
+#include "data/StokHareket.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/MedulaSayfasi.h"
-#include "stock/StokService.h"
 
 TMedulaReceteKaydi::TMedulaReceteKaydi(TReceteService &aServis) : FServis(aServis) {}
 
@@ -101,7 +101,7 @@ void TMedulaReceteKaydi::TevzidenSil(const QString &aIslemNo)
     }
 }
 
-TMedulaReceteKaydi::TKayitBilgisi TMedulaReceteKaydi::KayitSonrasiBilgi(TRecete &aRecete, const TReceteDto &aDto)
+TMedulaReceteKaydi::TKayitBilgisi TMedulaReceteKaydi::KayitSonrasiBilgi(TRecete &aRecete)
 {
     TKayitBilgisi b;
     b.Bilgi2 << QStringLiteral(" %1 nolu Reçete Kaydedildi.").arg(aRecete.IslemNo());
@@ -116,14 +116,12 @@ TMedulaReceteKaydi::TKayitBilgisi TMedulaReceteKaydi::KayitSonrasiBilgi(TRecete 
         if (p.ReceteDisiBorcIlacUyar) {
             borcIlac = borclar.AileFertleriBorcIlacVarMi(h, 0, {});
         } else {
-            QStringList barkodlar;
-            for (const TReceteIlacItemDto &i : aDto.IlacItems)
-                barkodlar << i.Barkod;
-            TStokService stoklar;
-            const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
-            for (TStok *u : urunler)
-                if (u && (borcIlac = borclar.AileFertleriBorcIlacVarMi(h, u->Id(), {})))
-                    break;
+            // The prescription's products are its lines'; the family's owed units of any of them in one query.
+            QList<int> idler;
+            for (TStokHareket *sh : aRecete.StokHareketleri().Items())
+                if (const TStok *u = sh->Stok(); u && !idler.contains(u->Id()))
+                    idler << u->Id();
+            borcIlac = borclar.AileFertleriBorcIlacVarMi(h, idler);
         }
     }
     b.Bildirim << QStringLiteral("Tahsil E.Tutar:") + Tools::TutarMetni(aRecete.EczOdenecekTutar())

@@ -68,7 +68,7 @@ public:
         QStringList Bilgi2;
         QStringList Bildirim;
     };
-    TKayitBilgisi KayitSonrasiBilgi(TRecete &aRecete, const TReceteDto &aDto);
+    TKayitBilgisi KayitSonrasiBilgi(TRecete &aRecete);
 
 private:
     TTevziUploader Uploader(int aTip, const QString &aFirma) const;

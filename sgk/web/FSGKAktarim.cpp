@@ -626,6 +626,27 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
     const QString kaynak = Kaynak(aSayfa);
     const QString adres = aSayfa.Adres.isEmpty() ? FWeb->url().toString() : aSayfa.Adres;
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    // The page's products, found by barcode once for all its uses (the
+    // forward prices, the stock columns, the retail total).
+    std::optional<TStokService> stoklar;
+    QHash<QString, TStok *> urunler;
+    const auto urunleriBul = [&](const TSayfaGoruntusu &aS) {
+        if (stoklar)
+            return;
+        stoklar.emplace();
+        QStringList barkodlar = TStokBilgiPaneli::IlacBarkodlari(aS);
+        for (const MedulaSayfasi::TStokSatiri &r : MedulaSayfasi::IlacTablosuSatirlari(aS))
+            barkodlar << r.Barkod;
+        for (const TReceteIlacItemDto &i : std::as_const(FReceteDto.IlacItems))
+            barkodlar << i.Barkod << i.Barkod.trimmed();
+        barkodlar.removeAll(QString());
+        barkodlar.removeDuplicates();
+        try {
+            urunler = stoklar->GetByBarkodlarWithFirst(barkodlar);
+        } catch (const Exception &) {
+            // each use reads what it needs again
+        }
+    };
     if (isEndikasyonDisiIzin) {
         // The page after an off-label permission is not processed.
         isEndikasyonDisiIzin = false;
@@ -664,10 +685,10 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         if (MedulaSayfasi::OkumaKosulu(kaydedildi, gosterilen, islemNo, adres)) {
             ServisleriYenile();
             FReceteDto = MedulaSayfasi::ReceteyiSayfadanAl(aSayfa, EsdegerList);
+            urunleriBul(aSayfa);
             try {
-                TStokService stoklar;
                 FUrunPaneli->IleriFiyatlariGoster(TStokBilgiPaneli::IleriFiyatlar(
-                    stoklar, TStokBilgiPaneli::IlacBarkodlari(aSayfa), QDateTime::currentDateTime()));
+                    *stoklar, urunler, TStokBilgiPaneli::IlacBarkodlari(aSayfa), QDateTime::currentDateTime()));
             } catch (const Exception &) {
                 // the forward prices are an aid; the page goes on without them
             }
@@ -676,7 +697,7 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
             const QString tel = FedtHastaTel->text();
             if (!SGKTools::TcNoDuzenle(tel).isEmpty() && tel != kBosTelefon)
                 (tel.size() > 3 && tel.at(3) == u'5' ? FReceteDto.HastaGSM : FReceteDto.HastaTel) = tel;
-            StokKolonlari(aSayfa, sonra);
+            StokKolonlari(aSayfa, sonra, *stoklar, urunler);
             if (TRecete *yerel = FReceteDto.IslemNo.isEmpty() ? nullptr : receteService->GetReceteIDByIslemNo(FReceteDto.IslemNo, 0))
                 KontrolDurumunuGoster(true, yerel->KontrolEdildi(), yerel->KontrolTarihi());
             if (!kaydedildi)
@@ -697,9 +718,9 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         // The forward prices' button and the drugs at the pharmacy's own prices.
         sonra.Run(SGKTools::ileriFiyatButonEkleBetigi());
         try {
-            TStokService stoklar;
+            urunleriBul(aSayfa);
             sonra.Run(SGKTools::PerakendeToplamSpanEkleBetigi(TStokBilgiPaneli::PerakendeToplamMetni(
-                TStokBilgiPaneli::PerakendeToplamBedeli(stoklar, FReceteDto.IlacItems, QDateTime::currentDateTime()))));
+                TStokBilgiPaneli::PerakendeToplamBedeli(*stoklar, urunler, FReceteDto.IlacItems, QDateTime::currentDateTime()))));
         } catch (const Exception &) {
             // the total is an aid; the page goes on without it
         }
@@ -738,22 +759,34 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
     FIEAddress->setText(adres);
 }
 
-void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
+void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir, TStokService &stoklar,
+                                 const QHash<QString, TStok *> &aUrunler)
 {
     QList<MedulaSayfasi::TStokSatiri> satirlar = MedulaSayfasi::IlacTablosuSatirlari(aSayfa);
     if (satirlar.isEmpty())
         return;
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
     const bool rk = p && p->ReceteKontrolProgramiKullan;
-    QStringList barkodlar;
+    // Rows the page's look-up left out are looked up together.
+    QHash<QString, TStok *> urunler = aUrunler;
+    QStringList eksik;
     for (const auto &s : satirlar)
-        barkodlar << s.Barkod;
-    // The products of every row in one look-up; the shelf goes into the record too.
-    TStokService stoklar;
-    const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
+        if (!urunler.contains(s.Barkod))
+            eksik << s.Barkod;
+    eksik.removeAll(QString());
+    if (!eksik.isEmpty())
+        urunler.insert(stoklar.GetByBarkodlarWithFirst(eksik));
+    // Their balances and shelves, each in one look-up; the shelf goes into the record too.
+    QList<TStok *> bulunan;
+    QList<int> idler;
+    for (TStok *u : urunler)
+        if (u && !idler.contains(u->Id()))
+            bulunan << u, idler << u->Id();
+    const QHash<int, double> bakiyeler = stoklar.GetBakiyeler(idler);
+    stoklar.ObjectManager().LoadReferences(bulunan, QStringLiteral("Rafi"));
     for (auto &s : satirlar)
         if (TStok *u = urunler.value(s.Barkod)) {
-            s.Bakiye = stoklar.GetBakiye(u);
+            s.Bakiye = bakiyeler.value(u->Id());
             for (TReceteIlacItemDto &i : FReceteDto.IlacItems)
                 if (i.Barkod == s.Barkod) {
                     i.Bakiye = s.Bakiye;
@@ -934,7 +967,7 @@ void TFSGKAktarim::KayitSonrasiBilgiGoster(TRecete &aRecete)
             b->setEnabled(b->property("kayitli").toBool());
     KontrolDurumunuGoster(true, false);
     HastaNotlariniGoster(aRecete.Hasta());
-    const TMedulaReceteKaydi::TKayitBilgisi b = TMedulaReceteKaydi(*receteService).KayitSonrasiBilgi(aRecete, FReceteDto);
+    const TMedulaReceteKaydi::TKayitBilgisi b = TMedulaReceteKaydi(*receteService).KayitSonrasiBilgi(aRecete);
     FredtBilgi1->setPlainText(b.Bilgi1.join(u'\n'));
     FredtBilgi2->setPlainText(b.Bilgi2.join(u'\n'));
     Bildir(QStringLiteral("Reçete Aktarıldı"), b.Bildirim.join(u'\n'), TNotification::SuccessRgb, 150);

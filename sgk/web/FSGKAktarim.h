@@ -36,7 +36,9 @@ class TPageDriver;
 class TRecete;
 class TReceteService;
 class TSayfaKoprusu;
+class TStok;
 class TStokBilgiPaneliWidget;
+class TStokService;
 class TOneriDugmeleri;
 class TRenkliReceteSorgusu;
 class QHBoxLayout;
@@ -147,7 +149,9 @@ private:
     void SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &aSonra);
     void GirisiDoldur(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     // The drug table's "Mevcut", "VD" and "RK" columns.
-    void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
+    // aUrunler: the page's products found by barcode in aStoklar.
+    void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir, TStokService &aStoklar,
+                       const QHash<QString, TStok *> &aUrunler);
     // The prescription lists' marks and colours, one database look-up per page.
     void ListeyiRenklendir(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     // A report's active ingredients coloured by the prescription's dosage.

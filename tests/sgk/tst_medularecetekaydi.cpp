@@ -318,7 +318,7 @@ private slots:
         TReceteDto dto = recete(QStringLiteral("MKBILGI"));
         const TMedulaReceteKaydi::TSonuc sonuc = kayit.Kaydet(dto, {}, std::nullopt);
         QVERIFY(sonuc.Recete);
-        const TMedulaReceteKaydi::TKayitBilgisi b = kayit.KayitSonrasiBilgi(*sonuc.Recete, dto);
+        const TMedulaReceteKaydi::TKayitBilgisi b = kayit.KayitSonrasiBilgi(*sonuc.Recete);
         QCOMPARE(b.Bilgi2, QStringList{QStringLiteral(" MKBILGI nolu Reçete Kaydedildi.")});
         QCOMPARE(b.Bilgi1, QStringList());
         QCOMPARE(b.Bildirim.value(0), sonuc.Recete->Hasta()->AdiSoyadi());
