@@ -163,6 +163,15 @@ QWebEngineProfile *MedulaProfili()
     return profil;
 }
 
+// The browser of the last Medula screen closed in the program's window,
+// kept hidden there (on a blank page) for the next screen: making a view
+// and its page is the slow part of opening the screen.
+QPointer<QWebEngineView> &BekleyenTarayici()
+{
+    static QPointer<QWebEngineView> tarayici;
+    return tarayici;
+}
+
 QString Kaynak(const TSayfaGoruntusu &aSayfa)
 {
     return aSayfa.Kaynak;
@@ -234,25 +243,32 @@ QString MedulaYanAlan(const TSayfaGoruntusu &aSayfa)
 
 // The page class of the screen: navigations are told to the screen before
 // they happen and pop-ups open in another screen on the same profile.
+// The page and its bridge belong to the view, so a kept view carries
+// them to the next screen.
 class TFSGKAktarim::TSayfa : public QWebEnginePage {
 public:
-    TSayfa(QWebEngineProfile *aProfil, TFSGKAktarim *aEkran) : QWebEnginePage(aProfil, aEkran), FEkran(aEkran) {}
+    TSayfa(QWebEngineProfile *aProfil, QWebEngineView *aView) : QWebEnginePage(aProfil, aView)
+    {
+        // Medula's sale notification submits its page: the click carries the page as it was.
+        Kopru = new TSayfaKoprusu(this, QStringList{QStringLiteral("form1:buttonSatisBildirimi")}, this);
+    }
+    TFSGKAktarim *Ekran = nullptr; // none while kept
+    TSayfaKoprusu *Kopru;
 
 protected:
     bool acceptNavigationRequest(const QUrl &aUrl, NavigationType aType, bool aIsMainFrame) override
     {
-        if (aIsMainFrame)
-            FEkran->NavigasyonOncesi(aUrl, aType);
+        if (aIsMainFrame && Ekran)
+            Ekran->NavigasyonOncesi(aUrl, aType);
         return true;
     }
     QWebEnginePage *createWindow(WebWindowType) override
     {
-        QWidget *yeni = FEkran->YeniPencere();
+        if (!Ekran)
+            return nullptr;
+        QWidget *yeni = Ekran->YeniPencere();
         return static_cast<TFSGKAktarim *>(yeni)->Web()->page();
     }
-
-private:
-    TFSGKAktarim *FEkran;
 };
 
 TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
@@ -304,9 +320,22 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FBilgiSatiri = bilgi;
     layout->addLayout(bilgi);
 
-    FWeb = new QWebEngineView(this);
-    FWeb->setObjectName(QStringLiteral("EmbeddedWB"));
-    FWeb->setPage(new TSayfa(FProfil, this));
+    TSayfa *sayfa = nullptr;
+    if (!aProfil && BekleyenTarayici()) {
+        // The browser the last screen left: its page starts again once this screen shows.
+        FWeb = BekleyenTarayici();
+        BekleyenTarayici() = nullptr;
+        FWeb->setParent(this);
+        FWeb->show();
+        sayfa = static_cast<TSayfa *>(FWeb->page());
+        FYenidenAcildi = true;
+    } else {
+        FWeb = new QWebEngineView(this);
+        FWeb->setObjectName(QStringLiteral("EmbeddedWB"));
+        sayfa = new TSayfa(FProfil, FWeb);
+        FWeb->setPage(sayfa);
+    }
+    sayfa->Ekran = this;
     layout->addWidget(FWeb, 1);
     FUrunPaneli = new TStokBilgiPaneliWidget(this);
     FUrunPaneli->setObjectName(QStringLiteral("pnlStokBilgi"));
@@ -320,11 +349,11 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FtmrEsdeger->setSingleShot(true);
     FtmrEsdeger->setInterval(2000);
     connect(FtmrEsdeger, &QTimer::timeout, this, [this] { EsdegerOnayiBekle(); });
-    // Medula's sale notification submits its page: the click carries the page as it was.
-    FKopru = new TSayfaKoprusu(FWeb->page(), QStringList{QStringLiteral("form1:buttonSatisBildirimi")}, this);
-    FSurucu = new TPageDriver(FWeb);
+    FKopru = sayfa->Kopru;
+    // The screen's own drivers: they end with it, whatever becomes of the view.
+    FSurucu = new TPageDriver(FWeb, this);
     // The continuation's steps run beside the page handling of each load.
-    FDevamSurucu = new TPageDriver(FWeb);
+    FDevamSurucu = new TPageDriver(FWeb, this);
 
     auto *alt = new QHBoxLayout;
     alt->addStretch();
@@ -482,8 +511,31 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
 
 TFSGKAktarim::~TFSGKAktarim()
 {
-    // The page goes before the bridge and the services it calls.
-    delete FWeb;
+    // The drivers end their chains while the view is still there.
+    delete FSurucu;
+    delete FDevamSurucu;
+    // A screen inside the program's window leaves its browser there for the
+    // next one (the run's profile only: a pop-up's view goes); anything else,
+    // or a window on its way out, takes it along. The page goes before the
+    // services it calls either way.
+    QWidget *ust = parentWidget() ? parentWidget()->window() : nullptr;
+    if (ust && ust != this && ust->isVisible() && FProfil == MedulaProfili() && !BekleyenTarayici()
+        && !QCoreApplication::closingDown()) {
+        auto *sayfa = static_cast<TSayfa *>(FWeb->page());
+        sayfa->Ekran = nullptr;
+        QObject::disconnect(FWeb, nullptr, this, nullptr);
+        QObject::disconnect(FWeb, nullptr, FYuklemeBekcisi, nullptr);
+        QObject::disconnect(sayfa, nullptr, this, nullptr);
+        QObject::disconnect(FKopru, nullptr, this, nullptr);
+        FWeb->stop();
+        FWeb->hide();
+        FWeb->setParent(ust);
+        // The Medula page stops working while kept; the login stays in the profile.
+        FWeb->setUrl(QUrl(QStringLiteral("about:blank")));
+        BekleyenTarayici() = FWeb;
+    } else {
+        delete FWeb;
+    }
 }
 
 TFSGKAktarim *TFSGKAktarim::MedulaKopyasindaAc(QWidget *aGizliAnaPencere)
@@ -522,8 +574,20 @@ void TFSGKAktarim::showEvent(QShowEvent *aEvent)
     if (FShown)
         return;
     FShown = true;
-    if (!FWeb->url().isEmpty() || FWeb->page()->isLoading())
+    if (!FYenidenAcildi && (!FWeb->url().isEmpty() || FWeb->page()->isLoading()))
         return; // a pop-up: its page is already on its way
+    // The page's work starts once the window is on screen.
+    QTimer::singleShot(0, this, [this] { IlkSayfayiAc(); });
+}
+
+void TFSGKAktarim::IlkSayfayiAc()
+{
+    // A page asked for meanwhile goes first.
+    const bool bos = FWeb->url().isEmpty() || FWeb->url() == QUrl(QStringLiteral("about:blank"));
+    if (!bos || (!FYenidenAcildi && FWeb->page()->isLoading()))
+        return;
+    if (FYenidenAcildi)
+        FWeb->stop();
     QString adres = MedulaAdresi();
     if (adres.contains(QLatin1String("login.jspogin.jsp")))
         adres.replace(QLatin1String("login.jspogin.jsp"), QLatin1String("login.jsp"));
@@ -597,6 +661,11 @@ void TFSGKAktarim::NavigasyonOncesi(const QUrl &aAdres, QWebEnginePage::Navigati
 
 void TFSGKAktarim::YuklemeBitti(bool aOk)
 {
+    if (FYenidenAcildi && FWeb->url() != QUrl(QStringLiteral("about:blank"))) {
+        // A kept browser's first page of this screen: nothing of the last screen's pages to go back to.
+        FYenidenAcildi = false;
+        FWeb->history()->clear();
+    }
     if (!aOk)
         return;
     // One snapshot per completed page, then the page's handling in the same chain.

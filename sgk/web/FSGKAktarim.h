@@ -144,6 +144,8 @@ private:
     class TSayfa;
     friend class TSayfa;
 
+    // The Medula start address loaded once the screen shows.
+    void IlkSayfayiAc();
     void NavigasyonOncesi(const QUrl &aAdres, QWebEnginePage::NavigationType aTur);
     void YuklemeBitti(bool aOk);
     void SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &aSonra);
@@ -254,6 +256,8 @@ private:
     TMedulaTusZinciri FZincir;
     QString FHastaAlani;
     bool FShown = false;
+    // The browser was kept from the screen closed last.
+    bool FYenidenAcildi = false;
     bool EvaulateHTML = false;
     bool isEndikasyonDisiIzin = false;
     bool ERecetenoTikla = false;
