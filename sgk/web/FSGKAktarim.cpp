@@ -29,6 +29,7 @@
 #include "sgk/MedulaYanIslemleri.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
+#include "sgk/web/MedulaYanPaneli.h"
 #include "stock/forms/PencereAraclari.h"
 #include "data/ProgramParametreleri.h"
 #include "sgk/web/OneriDugmeleri.h"
@@ -363,8 +364,76 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     alt->addStretch();
     layout->addLayout(alt);
 
+    BilgiDugmeleriniKur(layout);
+    HastaSeciciniKur();
+
+    connect(geri, &QPushButton::clicked, this, [this] {
+        FWeb->back();
+        FedtHastaTel->setEnabled(false);
+        HastaTelefonunuTemizle();
+        BilgiPaneliniAyarla();
+    });
+    connect(ileri, &QPushButton::clicked, this, [this] {
+        FWeb->forward();
+        FedtHastaTel->setEnabled(false);
+        HastaTelefonunuTemizle();
+        BilgiPaneliniAyarla();
+    });
+    connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
+    connect(anaSayfa, &QPushButton::clicked, this, [this] {
+        const QUrl url(MedulaAnaSayfaAdresi());
+        if (url.isValid() && !url.host().isEmpty()) {
+            FIEAddress->setText(url.toString());
+            FWeb->load(url);
+        }
+        BilgiPaneliniAyarla();
+    });
+    connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
+    connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
+    YuklemeBekcisiniKur();
+    connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
+    connect(FbtnKaydetIts, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
+    connect(FbtnListYazSon, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
+    // The keys work while the page has the focus too.
+    const auto kisayol = [this](int aTus, std::function<void()> aIs) {
+        auto *k = new QShortcut(QKeySequence(aTus), this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, std::move(aIs));
+    };
+    kisayol(Qt::Key_F3, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
+    kisayol(Qt::Key_F4, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
+    kisayol(Qt::Key_F6, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
+    kisayol(Qt::Key_F7, [this] {
+        if (*BorcIlacEylemi)
+            (*BorcIlacEylemi)(*this);
+        else
+            BorcIlac();
+    });
+    kisayol(Qt::Key_F9, [this] { HastaTc(true); });
+    connect(FKopru, &TSayfaKoprusu::TusBirakildi, this, &TFSGKAktarim::HastaAra);
+    connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
+    connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
+    connect(FKopru, &TSayfaKoprusu::TiklandiGoruntu, this,
+            [this](const QString &aId, const QString &, const QString &, const QString &, const QString &aGoruntu) {
+                if (FActivePage != mstKarekod || !aId.contains(QLatin1String("form1:buttonSatisBildirimi")))
+                    return;
+                const TSayfaGoruntusu sayfa = TSayfaGoruntusu::FromJson(aGoruntu.toUtf8());
+                KarekodlariHafizayaEkle(DegerById(sayfa, QStringLiteral("form1:textarea1")));
+            });
+    ServisleriYenile();
+    resize(1000, 700);
+}
+
+void TFSGKAktarim::BilgiDugmeleriniKur(QVBoxLayout *aYer)
+{
     // The information sheet and the month's SGK invoice (the e-invoicing
     // pharmacy transfers it, the others use the e-archive portal).
+    const auto dugme = [this](QHBoxLayout *aYer, const char *aAd, const QString &aBaslik) {
+        auto *b = new QPushButton(aBaslik, this);
+        b->setObjectName(QLatin1String(aAd));
+        aYer->addWidget(b);
+        return b;
+    };
     auto *yan = new QHBoxLayout;
     const TProgramParametreleri *pp = TAppManager::GetInstance().ProgramParametreleri();
     const bool eFatura = pp && pp->EFaturaKullanimTipi != TEFaturaKullanimTipi(0);
@@ -382,8 +451,8 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     dugme(yan, "dxBarLargeButton1", QStringLiteral("İlaç Sorgu Yazdır"));
     dugme(yan, "btnGkkFaturaNo", QStringLiteral("Gkk No"));
     dugme(yan, "btnFaturaYazdir", QStringLiteral("Fatura Yazdır"));
-    layout->addLayout(yan);
-    YanPaneliKur(layout);
+    aYer->addLayout(yan);
+    YanPaneliKur(aYer);
     for (const char *ad : {"btnFaturaAktar", "btnEFaturaNumara", "btnEBelge", "btnEBelgeNo", "btnGkkFaturaNo", "btnFaturaYazdir"})
         if (QPushButton *b = YanDugme(QLatin1String(ad)))
             connect(b, &QPushButton::clicked, this, [this, ad] { FaturaDugmesi(QLatin1String(ad)); });
@@ -400,6 +469,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     for (const char *ad : {"btnBilgiFisi", "btnBilgiEtiketi"})
         YanDugme(QLatin1String(ad))->setEnabled(PencereAraclari::RaporOnizlemeVar());
 
+}
+
+void TFSGKAktarim::HastaSeciciniKur()
+{
     // The patient picker floats over the page.
     FpnlHasta = new QFrame(this);
     FpnlHasta->setObjectName(QStringLiteral("pnlHasta"));
@@ -434,30 +507,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), FHastaTablosu);
     enter->setContext(Qt::WidgetShortcut);
     connect(enter, &QShortcut::activated, this, [this] { HastaSecildi(FHastaTablosu->currentIndex().row()); });
+}
 
-    connect(geri, &QPushButton::clicked, this, [this] {
-        FWeb->back();
-        FedtHastaTel->setEnabled(false);
-        HastaTelefonunuTemizle();
-        BilgiPaneliniAyarla();
-    });
-    connect(ileri, &QPushButton::clicked, this, [this] {
-        FWeb->forward();
-        FedtHastaTel->setEnabled(false);
-        HastaTelefonunuTemizle();
-        BilgiPaneliniAyarla();
-    });
-    connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
-    connect(anaSayfa, &QPushButton::clicked, this, [this] {
-        const QUrl url(MedulaAnaSayfaAdresi());
-        if (url.isValid() && !url.host().isEmpty()) {
-            FIEAddress->setText(url.toString());
-            FWeb->load(url);
-        }
-        BilgiPaneliniAyarla();
-    });
-    connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
-    connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
+void TFSGKAktarim::YuklemeBekcisiniKur()
+{
     FYuklemeBekcisi = new QTimer(this);
     FYuklemeBekcisi->setSingleShot(true);
     FYuklemeBekcisi->setInterval(60000);
@@ -476,37 +529,6 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
                    .arg(QString::number(FYuklemeBekcisi->interval() / 1000.0, 'g', 3).replace(u'.', u',')),
                TNotification::ErrorRgb, 150);
     });
-    connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
-    connect(FbtnKaydetIts, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
-    connect(FbtnListYazSon, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
-    // The keys work while the page has the focus too.
-    const auto kisayol = [this](int aTus, std::function<void()> aIs) {
-        auto *k = new QShortcut(QKeySequence(aTus), this);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, std::move(aIs));
-    };
-    kisayol(Qt::Key_F3, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
-    kisayol(Qt::Key_F4, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
-    kisayol(Qt::Key_F6, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
-    kisayol(Qt::Key_F7, [this] {
-        if (*BorcIlacEylemi)
-            (*BorcIlacEylemi)(*this);
-        else
-            BorcIlac();
-    });
-    kisayol(Qt::Key_F9, [this] { HastaTc(true); });
-    connect(FKopru, &TSayfaKoprusu::TusBirakildi, this, &TFSGKAktarim::HastaAra);
-    connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
-    connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
-    connect(FKopru, &TSayfaKoprusu::TiklandiGoruntu, this,
-            [this](const QString &aId, const QString &, const QString &, const QString &, const QString &aGoruntu) {
-                if (FActivePage != mstKarekod || !aId.contains(QLatin1String("form1:buttonSatisBildirimi")))
-                    return;
-                const TSayfaGoruntusu sayfa = TSayfaGoruntusu::FromJson(aGoruntu.toUtf8());
-                KarekodlariHafizayaEkle(DegerById(sayfa, QStringLiteral("form1:textarea1")));
-            });
-    ServisleriYenile();
-    resize(1000, 700);
 }
 
 TFSGKAktarim::~TFSGKAktarim()
@@ -1031,9 +1053,7 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
 
 void TFSGKAktarim::KayitSonrasiBilgiGoster(TRecete &aRecete)
 {
-    for (const char *ad : {"btnTarifYazdir", "btnBorcIlac"})
-        if (QPushButton *b = YanDugme(QLatin1String(ad)))
-            b->setEnabled(b->property("kayitli").toBool());
+    FYanPanel->KayitDugmeleriniAc();
     KontrolDurumunuGoster(true, false);
     HastaNotlariniGoster(aRecete.Hasta());
     const TMedulaReceteKaydi::TKayitBilgisi b = TMedulaReceteKaydi(*receteService).KayitSonrasiBilgi(aRecete);
@@ -1585,86 +1605,29 @@ void PencereAc(QWidget *aOwner, const QString &aSinif, const TFormParameters &aP
 
 void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
 {
-    // Three rows, so the screen fits a 1024-pixel screen.
-    auto *yan = new QGridLayout;
-    // Each button with the window it opens (empty: this screen's own action).
-    const QList<QPair<const char *, QPair<QString, QString>>> dugmeler{
-        {"btnTahsilat", {QStringLiteral("Tahsilat"), QStringLiteral("TFReceteSatisTahsilat")}},
-        {"btnTarifYazdir", {QStringLiteral("İlaç Tarif Yazdır"), QStringLiteral("TFUrunTarif")}},
-        {"btnVademecumEtkilesim", {QStringLiteral("Vademecum Etkileşim"), QStringLiteral("TFVademecumEtkilesim")}},
-        {"btnKontrol", {QStringLiteral("Kontrol Edilmedi"), QString()}},
-        {"btnNotlar", {QStringLiteral("Notlar"), QString()}},
-        {"btnBorcIlac", {QStringLiteral("Borç İlaç"), QStringLiteral("TFSGKBorcIlac")}},
-        {"btnHastaTC", {QStringLiteral("Hasta TC."), QStringLiteral("TFHastaSec")}},
-        {"btnTeslimTc", {QStringLiteral("Teslim TC. - F9"), QStringLiteral("TFHastaSec")}},
-        {"btnRaporlar", {QStringLiteral("Raporlar"), QStringLiteral("TFSGKRaporluIlacKontrol")}},
-        {"cxButton3", {QStringLiteral("RR Hasta İlaçları"), QString()}},
-        {"btnRapIlac", {QStringLiteral("Rap. Reçete Giriş Tarihi Aç"), QString()}},
+    FYanPanel = new TMedulaYanPaneli(this);
+    aYer->addWidget(FYanPanel);
+    FOneriDugmeleri = FYanPanel->OneriDugmeleri();
+    const QHash<QString, std::function<void()>> isler{
+        {QStringLiteral("btnTahsilat"), [this] { Tahsilat(); }},
+        {QStringLiteral("btnTarifYazdir"), [this] { TarifYazdir(); }},
+        {QStringLiteral("btnVademecumEtkilesim"), [this] { VademecumEtkilesim(); }},
+        {QStringLiteral("btnKontrol"), [this] { KontrolTiklandi(); }},
+        {QStringLiteral("btnBorcIlac"), [this] { BorcIlac(); }},
+        {QStringLiteral("btnHastaTC"), [this] { HastaTc(false); }},
+        {QStringLiteral("btnTeslimTc"), [this] { HastaTc(true); }},
+        {QStringLiteral("btnRaporlar"), [this] { Raporlar(); }},
+        {QStringLiteral("cxButton3"), [this] { RRHastaIlaclari(); }},
+        {QStringLiteral("btnRapIlac"), [this] { RaporluGirisTarihi(); }},
     };
-    FOneriDugmeleri = new TOneriDugmeleri(this);
-    const QList<QPushButton *> oneri{FOneriDugmeleri->btnVademecumOneri(), FOneriDugmeleri->btnKurumIskontosu(),
-                                     FOneriDugmeleri->btnVademecumLabaSaba()};
-    const int satirda = int(dugmeler.size() + oneri.size() + 2) / 3;
-    int sira = 0;
-    for (const auto &[ad, tanim] : dugmeler) {
-        auto *b = new QPushButton(tanim.first, this);
-        b->setObjectName(QLatin1String(ad));
-        // A window of another library waits for its registration.
-        b->setProperty("kayitli", tanim.second.isEmpty() || TWindowRegistry::Instance().IsRegistered(tanim.second));
-        b->setEnabled(b->property("kayitli").toBool());
-        yan->addWidget(b, sira / satirda, sira % satirda);
-        ++sira;
-    }
-    for (QPushButton *b : oneri) {
-        yan->addWidget(b, sira / satirda, sira % satirda);
-        ++sira;
-    }
-    FOneriDugmeleri->PencereVar(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumStokOneri")),
-                                TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumLabaSaba")));
+    connect(FYanPanel, &TMedulaYanPaneli::Basildi, this, [isler](const QString &aAd) {
+        if (const auto is = isler.value(aAd))
+            is();
+    });
     connect(FOneriDugmeleri, &TOneriDugmeleri::OneriAcilsin, this, [this] { VademecumOneri(); });
     connect(FOneriDugmeleri, &TOneriDugmeleri::LabaSabaAcilsin, this, [this] { VademecumLabaSaba(); });
     connect(FOneriDugmeleri, &TOneriDugmeleri::OturumAcilamadi, this,
             [this](const QString &aMesaj) { Bildir(QStringLiteral("Vademecum Login"), aMesaj, TNotification::ErrorRgb); });
-    yan->setColumnStretch(satirda, 1);
-    aYer->addLayout(yan);
-    connect(YanDugme(QStringLiteral("btnTahsilat")), &QPushButton::clicked, this, [this] { Tahsilat(); });
-    connect(YanDugme(QStringLiteral("btnTarifYazdir")), &QPushButton::clicked, this, [this] { TarifYazdir(); });
-    connect(YanDugme(QStringLiteral("btnVademecumEtkilesim")), &QPushButton::clicked, this, [this] { VademecumEtkilesim(); });
-    connect(YanDugme(QStringLiteral("btnKontrol")), &QPushButton::clicked, this, [this] { KontrolTiklandi(); });
-    connect(YanDugme(QStringLiteral("btnBorcIlac")), &QPushButton::clicked, this, [this] { BorcIlac(); });
-    connect(YanDugme(QStringLiteral("btnHastaTC")), &QPushButton::clicked, this, [this] { HastaTc(false); });
-    connect(YanDugme(QStringLiteral("btnTeslimTc")), &QPushButton::clicked, this, [this] { HastaTc(true); });
-    connect(YanDugme(QStringLiteral("btnRaporlar")), &QPushButton::clicked, this, [this] { Raporlar(); });
-    connect(YanDugme(QStringLiteral("cxButton3")), &QPushButton::clicked, this, [this] { RRHastaIlaclari(); });
-    connect(YanDugme(QStringLiteral("btnRapIlac")), &QPushButton::clicked, this, [this] { RaporluGirisTarihi(); });
-
-    // The patient's notes, in a small window of their own; the button blinks while there are some.
-    FmemNotlar = new QTextEdit(this);
-    FmemNotlar->setObjectName(QStringLiteral("memNotlar"));
-    FmemNotlar->setReadOnly(true);
-    FmemNotlar->hide();
-    FtmrNotlar = new QTimer(this);
-    FtmrNotlar->setObjectName(QStringLiteral("tmrNotlar"));
-    FtmrNotlar->setInterval(1000);
-    connect(FtmrNotlar, &QTimer::timeout, this, [this] {
-        FNotYaniyor = !FNotYaniyor;
-        YanDugme(QStringLiteral("btnNotlar"))->setStyleSheet(FNotYaniyor ? QStringLiteral("color:#ff0000;font-weight:bold")
-                                                                          : QStringLiteral("color:#000000"));
-    });
-    connect(YanDugme(QStringLiteral("btnNotlar")), &QPushButton::clicked, this, [this] {
-        QDialog d(this);
-        d.setWindowTitle(QStringLiteral(" Notlar"));
-        auto *l = new QVBoxLayout(&d);
-        auto *m = new QTextEdit(&d);
-        m->setReadOnly(true);
-        m->setPlainText(FmemNotlar->toPlainText());
-        l->addWidget(m);
-        auto *kapat = new QPushButton(QStringLiteral("Kapat"), &d);
-        l->addWidget(kapat);
-        connect(kapat, &QPushButton::clicked, &d, &QDialog::accept);
-        d.resize(360, 240);
-        d.exec();
-    });
     BilgiPaneliniAyarla();
 }
 
@@ -1673,41 +1636,19 @@ void TFSGKAktarim::BilgiPaneliniAyarla()
     for (const char *ad : {"btnBilgiFisi", "btnBilgiEtiketi"})
         if (QPushButton *b = YanDugme(QLatin1String(ad)))
             b->setEnabled(false);
-    KontrolDurumunuGoster(false, false);
-    FtmrNotlar->stop();
-    FNotYaniyor = false;
-    if (QPushButton *b = YanDugme(QStringLiteral("btnNotlar"))) {
-        b->setEnabled(false);
-        b->setStyleSheet(QString());
-    }
+    FYanPanel->Sifirla();
     FredtBilgi1->clear();
     FredtBilgi2->clear();
 }
 
 void TFSGKAktarim::KontrolDurumunuGoster(bool aEnabled, bool aKontrol, const QDateTime &aZaman)
 {
-    for (const char *ad : {"btnKontrol", "btnTahsilat", "btnVademecumEtkilesim"})
-        if (QPushButton *b = YanDugme(QLatin1String(ad)))
-            b->setEnabled(aEnabled && b->property("kayitli").toBool());
-    YanDugme(QStringLiteral("btnKontrol"))
-        ->setText(!aKontrol ? QStringLiteral("Kontrol Edilmedi")
-                            : (aZaman.isValid() ? aZaman : QDateTime::currentDateTime()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    FYanPanel->KontrolDurumunuGoster(aEnabled, aKontrol, aZaman);
 }
 
 void TFSGKAktarim::HastaNotlariniGoster(THasta *aHasta)
 {
-    FmemNotlar->clear();
-    const QString notlar = aHasta ? QString::fromUtf8(aHasta->Notlar()).trimmed() : QString();
-    QPushButton *b = YanDugme(QStringLiteral("btnNotlar"));
-    if (notlar.isEmpty()) {
-        FtmrNotlar->stop();
-        b->setEnabled(false);
-        b->setStyleSheet(QString());
-        return;
-    }
-    FmemNotlar->setPlainText(notlar);
-    b->setEnabled(true);
-    FtmrNotlar->start();
+    FYanPanel->NotlariGoster(aHasta ? QString::fromUtf8(aHasta->Notlar()).trimmed() : QString());
 }
 
 void TFSGKAktarim::KontrolTiklandi()

@@ -40,6 +40,7 @@ class TStok;
 class TStokBilgiPaneliWidget;
 class TStokService;
 class TOneriDugmeleri;
+class TMedulaYanPaneli;
 class TRenkliReceteSorgusu;
 class QHBoxLayout;
 
@@ -161,7 +162,13 @@ private:
     // The data-matrix page: the counts, the drug table and "Karekod Hafızası".
     void KarekodSayfasi(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     void DevamRecetesiTiklandi(bool aDogalAfet);
-    // The side panel's actions on the prescription captured last.
+    // The information sheet's and the SGK invoice's buttons, then the side panel.
+    void BilgiDugmeleriniKur(QVBoxLayout *aYer);
+    // The patient picker over the page and the continuation's wait panel.
+    void HastaSeciciniKur();
+    // A page that never finishes loading is stopped and told of.
+    void YuklemeBekcisiniKur();
+    // The side panel (TMedulaYanPaneli) and its buttons' actions on the prescription captured last.
     void YanPaneliKur(QVBoxLayout *aYer);
     void Tahsilat();
     void TarifYazdir();
@@ -236,9 +243,7 @@ private:
     QWebEngineView *FRRWeb = nullptr;
     TRenkliReceteSorgusu *FRRSorgu = nullptr;
     QLabel *FpnlDevam;
-    QTextEdit *FmemNotlar;
-    QTimer *FtmrNotlar;
-    bool FNotYaniyor = false;
+    TMedulaYanPaneli *FYanPanel = nullptr;
     bool FRaporluGirisAcik = false;
     QStringList IlacKullanimList;
     // The source of the page completed last: which clicks need a reading.
