@@ -139,16 +139,39 @@ TSeriMiadHareket *TBorcIlacService::GetAileFertleriBorcIlacByHastaAndSeriNo(THas
     return son;
 }
 
+namespace {
+
+const QString kAileBorcIlaci = QStringLiteral(
+    "SELECT count(sh.MIKTAR) FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
+    "JOIN SERI_MIAD_HAREKET smh ON smh.STOK_HAREKET_ID = sh.ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+    "WHERE f.FIS_TIPI = $1 AND f.CARI_ID IN (SELECT CARI_ID FROM HASTA WHERE AILE_REISI_CARI_ID = $2 OR CARI_ID = $2)");
+
+int aileReisi(THasta *aHasta)
+{
+    return aHasta->AileReisi() ? aHasta->AileReisi()->Id() : aHasta->Id();
+}
+
+} // namespace
+
+bool TBorcIlacService::AileFertleriBorcIlacVarMi(THasta *aHasta, const QList<int> &aStokIdler)
+{
+    if (!aHasta || aStokIdler.isEmpty())
+        return false;
+    QStringList idler;
+    for (int id : aStokIdler)
+        idler << QString::number(id);
+    QSqlQuery q = FManager->GetConnection().Select(
+        kAileBorcIlaci + QStringLiteral(" AND sh.STOK_ID = ANY(string_to_array($3, ',')::int[])"),
+        {int(sftBorcIlac), aileReisi(aHasta), idler.join(u',')});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
 bool TBorcIlacService::AileFertleriBorcIlacVarMi(THasta *aHasta, int aStokId, const QString &aSeriNo)
 {
     if (!aHasta)
         return false;
-    const int reis = aHasta->AileReisi() ? aHasta->AileReisi()->Id() : aHasta->Id();
-    QString sql = QStringLiteral(
-        "SELECT count(sh.MIKTAR) FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
-        "JOIN SERI_MIAD_HAREKET smh ON smh.STOK_HAREKET_ID = sh.ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
-        "WHERE f.FIS_TIPI = $1 AND f.CARI_ID IN (SELECT CARI_ID FROM HASTA WHERE AILE_REISI_CARI_ID = $2 OR CARI_ID = $2)");
-    QVariantList params{int(sftBorcIlac), reis};
+    QString sql = kAileBorcIlaci;
+    QVariantList params{int(sftBorcIlac), aileReisi(aHasta)};
     if (aStokId > 0) {
         params << aStokId;
         sql += QStringLiteral(" AND sh.STOK_ID = $%1").arg(params.size());

@@ -108,6 +108,8 @@ public:
     // members) holds a serialised owed unit of the product (0: any) with
     // the serial number (empty: any). One query.
     bool AileFertleriBorcIlacVarMi(THasta *aHasta, int aStokId, const QString &aSeriNo);
+    // The same for any of the products, in one query (none: false).
+    bool AileFertleriBorcIlacVarMi(THasta *aHasta, const QList<int> &aStokIdler);
     // The first owed-drug document (by id) holding a pack with the serial
     // number, of any patient; nullptr for none.
     TBorcIlac *GetBorcIlacByStokIdAndSeriNo(int aStokId, const QString &aSeriNo);

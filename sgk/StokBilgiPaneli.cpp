@@ -10,6 +10,9 @@
 #include "stock/StokFiyatService.h"
 #include "stock/StokHareketService.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -113,14 +116,33 @@ QStringList TStokBilgiPaneli::IlacBarkodlari(const TSayfaGoruntusu &aDoc)
 QList<TIleriFiyatSatiri> TStokBilgiPaneli::IleriFiyatlar(TStokService &aStoklar, const QStringList &aBarkodlar,
                                                          const QDateTime &aBugun)
 {
+    return IleriFiyatlar(aStoklar, aStoklar.GetByBarkodlarWithFirst(aBarkodlar), aBarkodlar, aBugun);
+}
+
+QList<TIleriFiyatSatiri> TStokBilgiPaneli::IleriFiyatlar(TStokService &aStoklar, const QHash<QString, TStok *> &urunler,
+                                                         const QStringList &aBarkodlar, const QDateTime &aBugun)
+{
+    // The latest sale price after today of each product in one statement.
+    QList<int> idler;
+    for (TStok *s : urunler)
+        if (s && !idler.contains(s->Id()))
+            idler << s->Id();
+    QHash<int, QPair<QDate, double>> ileri;
+    if (!idler.isEmpty()) {
+        QSqlQuery q = StokSorgu::Sec(aStoklar.ObjectManager(),
+                                     QStringLiteral("SELECT DISTINCT ON (STOK_ID) STOK_ID, ISLEM_TARIHI, FIYAT FROM STOK_FIYAT "
+                                                    "WHERE STOK_ID = ANY($1::int[]) AND FIYAT_TIPI = $2 AND ISLEM_TARIHI >= $3 "
+                                                    "ORDER BY STOK_ID, ISLEM_TARIHI DESC, ID DESC"),
+                                     {StokSorgu::IdDizisi(idler), int(sfytSatis), StokSorgu::SonrakiGun(aBugun)});
+        while (q.next())
+            ileri.insert(q.value(0).toInt(), {q.value(1).toDateTime().date(), q.value(2).toDouble()});
+    }
     QList<TIleriFiyatSatiri> r;
-    TStokFiyatService fiyatlar(aStoklar.ObjectManager());
     for (const QString &barkod : aBarkodlar) {
-        TStok *s = aStoklar.GetByBarkodWithFirst(barkod);
-        if (!s)
-            continue;
-        if (const TStokFiyat *f = fiyatlar.IleriFiyatGetir(s, sfytSatis, aBugun))
-            r.append({s->UrunAdi(), f->IslemTarihi().date(), f->Fiyat()});
+        const TStok *s = urunler.value(barkod);
+        const auto f = s ? ileri.constFind(s->Id()) : ileri.cend();
+        if (f != ileri.cend())
+            r.append({s->UrunAdi(), f->first, f->second});
     }
     return r;
 }
@@ -128,15 +150,26 @@ QList<TIleriFiyatSatiri> TStokBilgiPaneli::IleriFiyatlar(TStokService &aStoklar,
 double TStokBilgiPaneli::PerakendeToplamBedeli(TStokService &aStoklar, const QList<TReceteIlacItemDto> &aIlaclar,
                                                const QDateTime &aBugun)
 {
-    TStokFiyatService fiyatlar(aStoklar.ObjectManager());
+    QStringList barkodlar;
+    for (const TReceteIlacItemDto &i : aIlaclar)
+        if (!i.Barkod.trimmed().isEmpty())
+            barkodlar << i.Barkod.trimmed();
+    return PerakendeToplamBedeli(aStoklar, aStoklar.GetByBarkodlarWithFirst(barkodlar), aIlaclar, aBugun);
+}
+
+double TStokBilgiPaneli::PerakendeToplamBedeli(TStokService &aStoklar, const QHash<QString, TStok *> &urunler,
+                                               const QList<TReceteIlacItemDto> &aIlaclar, const QDateTime &aBugun)
+{
+    // The prices of the day in one statement.
+    QList<int> idler;
+    for (TStok *s : urunler)
+        if (s && !idler.contains(s->Id()))
+            idler << s->Id();
+    const QHash<int, double> fiyatlar = aStoklar.FiyatDegerleri(idler, sfytSatis, aBugun);
     double toplam = 0;
-    for (const TReceteIlacItemDto &i : aIlaclar) {
-        TStok *s = i.Barkod.trimmed().isEmpty() ? nullptr : aStoklar.GetByBarkodWithFirst(i.Barkod.trimmed());
-        if (!s)
-            continue;
-        if (const TStokFiyat *f = fiyatlar.FiyatGetir(s, sfytSatis, aBugun))
-            toplam += i.Miktar * f->Fiyat();
-    }
+    for (const TReceteIlacItemDto &i : aIlaclar)
+        if (const TStok *s = urunler.value(i.Barkod.trimmed()))
+            toplam += i.Miktar * fiyatlar.value(s->Id());
     return Tools::RoundDecimal(toplam, 2);
 }
 

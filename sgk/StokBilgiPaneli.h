@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
+class TStok;
 class TStokService;
 
 // A row of the product panel: an equivalent of the clicked drug.
@@ -57,11 +59,17 @@ public:
     // The products among aBarkodlar whose sale price changes after aBugun.
     static QList<TIleriFiyatSatiri> IleriFiyatlar(TStokService &aStoklar, const QStringList &aBarkodlar,
                                                   const QDateTime &aBugun);
+    // The same over products already found by barcode (aUrunler, of aStoklar's manager): one statement.
+    static QList<TIleriFiyatSatiri> IleriFiyatlar(TStokService &aStoklar, const QHash<QString, TStok *> &aUrunler,
+                                                  const QStringList &aBarkodlar, const QDateTime &aBugun);
     // The prescription's drugs at the pharmacy's sale prices of aBugun:
     // quantity × the price of the local product with the row's barcode;
     // a row without a product or price adds nothing.
     static double PerakendeToplamBedeli(TStokService &aStoklar, const QList<TReceteIlacItemDto> &aIlaclar,
                                         const QDateTime &aBugun);
+    // The same over products already found by barcode: one statement.
+    static double PerakendeToplamBedeli(TStokService &aStoklar, const QHash<QString, TStok *> &aUrunler,
+                                        const QList<TReceteIlacItemDto> &aIlaclar, const QDateTime &aBugun);
     // The text the drug page shows beside its total: "Perakende Toplam Bedeli : " and the amount.
     static QString PerakendeToplamMetni(double aToplam);
 };

@@ -626,6 +626,20 @@ double TStokService::GetBakiye(int aStokId)
         .toDouble();
 }
 
+QHash<int, double> TStokService::GetBakiyeler(const QList<int> &aStokIdler)
+{
+    QHash<int, double> r;
+    if (aStokIdler.isEmpty())
+        return r;
+    QSqlQuery q = StokSorgu::Sec(*FManager,
+                                 QStringLiteral("SELECT i.ID, coalesce((SELECT (b.GIREN - b.CIKAN)::double precision FROM STOK_BAKIYE b "
+                                                "WHERE b.STOK_ID = i.ID), 0) FROM unnest($1::int[]) AS i(ID)"),
+                                 {StokSorgu::IdDizisi(aStokIdler)});
+    while (q.next())
+        r.insert(q.value(0).toInt(), q.value(1).toDouble());
+    return r;
+}
+
 double TStokService::GetBakiyeByTarih(int aStokId, const QDateTime &aTarih)
 {
     return StokSorgu::Deger(*FManager,

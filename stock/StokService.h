@@ -163,6 +163,8 @@ public:
     // --- quantities ------------------------------------------------------
     double GetBakiye(TStok *aStok) { return GetBakiye(aStok->Id()); }
     double GetBakiye(int aStokId);
+    // GetBakiye of many products in one statement (0 for one without a balance row).
+    QHash<int, double> GetBakiyeler(const QList<int> &aStokIdler);
     // The quantity on hand at the end of a day, from the movements.
     double GetBakiyeByTarih(int aStokId, const QDateTime &aTarih);
     void GetGirenCikan(TStok *aStok, double &aGiren, double &aCikan);

@@ -18,17 +18,18 @@
 #include "data/Kullanici.h"
 #include "data/Recete.h"
 #include "data/TevziTipService.h"
-#include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "sgk/PortalGuvenligi.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "sgk/IlacSorgu.h"
 #include "sgk/KarekodHafizasi.h"
+#include "sgk/MedulaReceteKaydi.h"
 #include "sgk/MedulaSayfaEkleri.h"
 #include "sgk/MedulaYanIslemleri.h"
 #include "sgk/StokBilgiPaneli.h"
 #include "sgk/web/MedulaFaturaEylemleri.h"
+#include "sgk/web/MedulaYanPaneli.h"
 #include "stock/forms/PencereAraclari.h"
 #include "data/ProgramParametreleri.h"
 #include "sgk/web/OneriDugmeleri.h"
@@ -36,7 +37,6 @@
 #include "stock/IlacBilgisi.h"
 #include "stock/StokService.h"
 #include "sgk/SGKTools.h"
-#include "sgk/TevziUploader.h"
 #include "sgk/web/SayfaKoprusu.h"
 #include "sgk/web/SayfaOkuyucu.h"
 #include "data/Stok.h"
@@ -164,6 +164,15 @@ QWebEngineProfile *MedulaProfili()
     return profil;
 }
 
+// The browser of the last Medula screen closed in the program's window,
+// kept hidden there (on a blank page) for the next screen: making a view
+// and its page is the slow part of opening the screen.
+QPointer<QWebEngineView> &BekleyenTarayici()
+{
+    static QPointer<QWebEngineView> tarayici;
+    return tarayici;
+}
+
 QString Kaynak(const TSayfaGoruntusu &aSayfa)
 {
     return aSayfa.Kaynak;
@@ -235,25 +244,32 @@ QString MedulaYanAlan(const TSayfaGoruntusu &aSayfa)
 
 // The page class of the screen: navigations are told to the screen before
 // they happen and pop-ups open in another screen on the same profile.
+// The page and its bridge belong to the view, so a kept view carries
+// them to the next screen.
 class TFSGKAktarim::TSayfa : public QWebEnginePage {
 public:
-    TSayfa(QWebEngineProfile *aProfil, TFSGKAktarim *aEkran) : QWebEnginePage(aProfil, aEkran), FEkran(aEkran) {}
+    TSayfa(QWebEngineProfile *aProfil, QWebEngineView *aView) : QWebEnginePage(aProfil, aView)
+    {
+        // Medula's sale notification submits its page: the click carries the page as it was.
+        Kopru = new TSayfaKoprusu(this, QStringList{QStringLiteral("form1:buttonSatisBildirimi")}, this);
+    }
+    TFSGKAktarim *Ekran = nullptr; // none while kept
+    TSayfaKoprusu *Kopru;
 
 protected:
     bool acceptNavigationRequest(const QUrl &aUrl, NavigationType aType, bool aIsMainFrame) override
     {
-        if (aIsMainFrame)
-            FEkran->NavigasyonOncesi(aUrl, aType);
+        if (aIsMainFrame && Ekran)
+            Ekran->NavigasyonOncesi(aUrl, aType);
         return true;
     }
     QWebEnginePage *createWindow(WebWindowType) override
     {
-        QWidget *yeni = FEkran->YeniPencere();
+        if (!Ekran)
+            return nullptr;
+        QWidget *yeni = Ekran->YeniPencere();
         return static_cast<TFSGKAktarim *>(yeni)->Web()->page();
     }
-
-private:
-    TFSGKAktarim *FEkran;
 };
 
 TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
@@ -305,9 +321,22 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FBilgiSatiri = bilgi;
     layout->addLayout(bilgi);
 
-    FWeb = new QWebEngineView(this);
-    FWeb->setObjectName(QStringLiteral("EmbeddedWB"));
-    FWeb->setPage(new TSayfa(FProfil, this));
+    TSayfa *sayfa = nullptr;
+    if (!aProfil && BekleyenTarayici()) {
+        // The browser the last screen left: its page starts again once this screen shows.
+        FWeb = BekleyenTarayici();
+        BekleyenTarayici() = nullptr;
+        FWeb->setParent(this);
+        FWeb->show();
+        sayfa = static_cast<TSayfa *>(FWeb->page());
+        FYenidenAcildi = true;
+    } else {
+        FWeb = new QWebEngineView(this);
+        FWeb->setObjectName(QStringLiteral("EmbeddedWB"));
+        sayfa = new TSayfa(FProfil, FWeb);
+        FWeb->setPage(sayfa);
+    }
+    sayfa->Ekran = this;
     layout->addWidget(FWeb, 1);
     FUrunPaneli = new TStokBilgiPaneliWidget(this);
     FUrunPaneli->setObjectName(QStringLiteral("pnlStokBilgi"));
@@ -321,11 +350,11 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     FtmrEsdeger->setSingleShot(true);
     FtmrEsdeger->setInterval(2000);
     connect(FtmrEsdeger, &QTimer::timeout, this, [this] { EsdegerOnayiBekle(); });
-    // Medula's sale notification submits its page: the click carries the page as it was.
-    FKopru = new TSayfaKoprusu(FWeb->page(), QStringList{QStringLiteral("form1:buttonSatisBildirimi")}, this);
-    FSurucu = new TPageDriver(FWeb);
+    FKopru = sayfa->Kopru;
+    // The screen's own drivers: they end with it, whatever becomes of the view.
+    FSurucu = new TPageDriver(FWeb, this);
     // The continuation's steps run beside the page handling of each load.
-    FDevamSurucu = new TPageDriver(FWeb);
+    FDevamSurucu = new TPageDriver(FWeb, this);
 
     auto *alt = new QHBoxLayout;
     alt->addStretch();
@@ -335,8 +364,76 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     alt->addStretch();
     layout->addLayout(alt);
 
+    BilgiDugmeleriniKur(layout);
+    HastaSeciciniKur();
+
+    connect(geri, &QPushButton::clicked, this, [this] {
+        FWeb->back();
+        FedtHastaTel->setEnabled(false);
+        HastaTelefonunuTemizle();
+        BilgiPaneliniAyarla();
+    });
+    connect(ileri, &QPushButton::clicked, this, [this] {
+        FWeb->forward();
+        FedtHastaTel->setEnabled(false);
+        HastaTelefonunuTemizle();
+        BilgiPaneliniAyarla();
+    });
+    connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
+    connect(anaSayfa, &QPushButton::clicked, this, [this] {
+        const QUrl url(MedulaAnaSayfaAdresi());
+        if (url.isValid() && !url.host().isEmpty()) {
+            FIEAddress->setText(url.toString());
+            FWeb->load(url);
+        }
+        BilgiPaneliniAyarla();
+    });
+    connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
+    connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
+    YuklemeBekcisiniKur();
+    connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
+    connect(FbtnKaydetIts, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
+    connect(FbtnListYazSon, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
+    // The keys work while the page has the focus too.
+    const auto kisayol = [this](int aTus, std::function<void()> aIs) {
+        auto *k = new QShortcut(QKeySequence(aTus), this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, std::move(aIs));
+    };
+    kisayol(Qt::Key_F3, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
+    kisayol(Qt::Key_F4, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
+    kisayol(Qt::Key_F6, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
+    kisayol(Qt::Key_F7, [this] {
+        if (*BorcIlacEylemi)
+            (*BorcIlacEylemi)(*this);
+        else
+            BorcIlac();
+    });
+    kisayol(Qt::Key_F9, [this] { HastaTc(true); });
+    connect(FKopru, &TSayfaKoprusu::TusBirakildi, this, &TFSGKAktarim::HastaAra);
+    connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
+    connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
+    connect(FKopru, &TSayfaKoprusu::TiklandiGoruntu, this,
+            [this](const QString &aId, const QString &, const QString &, const QString &, const QString &aGoruntu) {
+                if (FActivePage != mstKarekod || !aId.contains(QLatin1String("form1:buttonSatisBildirimi")))
+                    return;
+                const TSayfaGoruntusu sayfa = TSayfaGoruntusu::FromJson(aGoruntu.toUtf8());
+                KarekodlariHafizayaEkle(DegerById(sayfa, QStringLiteral("form1:textarea1")));
+            });
+    ServisleriYenile();
+    resize(1000, 700);
+}
+
+void TFSGKAktarim::BilgiDugmeleriniKur(QVBoxLayout *aYer)
+{
     // The information sheet and the month's SGK invoice (the e-invoicing
     // pharmacy transfers it, the others use the e-archive portal).
+    const auto dugme = [this](QHBoxLayout *aYer, const char *aAd, const QString &aBaslik) {
+        auto *b = new QPushButton(aBaslik, this);
+        b->setObjectName(QLatin1String(aAd));
+        aYer->addWidget(b);
+        return b;
+    };
     auto *yan = new QHBoxLayout;
     const TProgramParametreleri *pp = TAppManager::GetInstance().ProgramParametreleri();
     const bool eFatura = pp && pp->EFaturaKullanimTipi != TEFaturaKullanimTipi(0);
@@ -354,8 +451,8 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     dugme(yan, "dxBarLargeButton1", QStringLiteral("İlaç Sorgu Yazdır"));
     dugme(yan, "btnGkkFaturaNo", QStringLiteral("Gkk No"));
     dugme(yan, "btnFaturaYazdir", QStringLiteral("Fatura Yazdır"));
-    layout->addLayout(yan);
-    YanPaneliKur(layout);
+    aYer->addLayout(yan);
+    YanPaneliKur(aYer);
     for (const char *ad : {"btnFaturaAktar", "btnEFaturaNumara", "btnEBelge", "btnEBelgeNo", "btnGkkFaturaNo", "btnFaturaYazdir"})
         if (QPushButton *b = YanDugme(QLatin1String(ad)))
             connect(b, &QPushButton::clicked, this, [this, ad] { FaturaDugmesi(QLatin1String(ad)); });
@@ -372,6 +469,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     for (const char *ad : {"btnBilgiFisi", "btnBilgiEtiketi"})
         YanDugme(QLatin1String(ad))->setEnabled(PencereAraclari::RaporOnizlemeVar());
 
+}
+
+void TFSGKAktarim::HastaSeciciniKur()
+{
     // The patient picker floats over the page.
     FpnlHasta = new QFrame(this);
     FpnlHasta->setObjectName(QStringLiteral("pnlHasta"));
@@ -406,30 +507,10 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), FHastaTablosu);
     enter->setContext(Qt::WidgetShortcut);
     connect(enter, &QShortcut::activated, this, [this] { HastaSecildi(FHastaTablosu->currentIndex().row()); });
+}
 
-    connect(geri, &QPushButton::clicked, this, [this] {
-        FWeb->back();
-        FedtHastaTel->setEnabled(false);
-        HastaTelefonunuTemizle();
-        BilgiPaneliniAyarla();
-    });
-    connect(ileri, &QPushButton::clicked, this, [this] {
-        FWeb->forward();
-        FedtHastaTel->setEnabled(false);
-        HastaTelefonunuTemizle();
-        BilgiPaneliniAyarla();
-    });
-    connect(yenile, &QPushButton::clicked, FWeb, &QWebEngineView::reload);
-    connect(anaSayfa, &QPushButton::clicked, this, [this] {
-        const QUrl url(MedulaAnaSayfaAdresi());
-        if (url.isValid() && !url.host().isEmpty()) {
-            FIEAddress->setText(url.toString());
-            FWeb->load(url);
-        }
-        BilgiPaneliniAyarla();
-    });
-    connect(FchkFBBilgiGetir, &QCheckBox::toggled, FWeb, &QWebEngineView::reload);
-    connect(FWeb, &QWebEngineView::loadFinished, this, &TFSGKAktarim::YuklemeBitti);
+void TFSGKAktarim::YuklemeBekcisiniKur()
+{
     FYuklemeBekcisi = new QTimer(this);
     FYuklemeBekcisi->setSingleShot(true);
     FYuklemeBekcisi->setInterval(60000);
@@ -448,43 +529,35 @@ TFSGKAktarim::TFSGKAktarim(QWidget *aOwner, QWebEngineProfile *aProfil)
                    .arg(QString::number(FYuklemeBekcisi->interval() / 1000.0, 'g', 3).replace(u'.', u',')),
                TNotification::ErrorRgb, 150);
     });
-    connect(FbtnKaydet, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
-    connect(FbtnKaydetIts, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
-    connect(FbtnListYazSon, &QPushButton::clicked, this, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
-    // The keys work while the page has the focus too.
-    const auto kisayol = [this](int aTus, std::function<void()> aIs) {
-        auto *k = new QShortcut(QKeySequence(aTus), this);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, std::move(aIs));
-    };
-    kisayol(Qt::Key_F3, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydet); });
-    kisayol(Qt::Key_F4, [this] { btnKaydetClick(TMedulaTusZinciri::tusKaydetIts); });
-    kisayol(Qt::Key_F6, [this] { btnKaydetClick(TMedulaTusZinciri::tusListeleSonlandir); });
-    kisayol(Qt::Key_F7, [this] {
-        if (*BorcIlacEylemi)
-            (*BorcIlacEylemi)(*this);
-        else
-            BorcIlac();
-    });
-    kisayol(Qt::Key_F9, [this] { HastaTc(true); });
-    connect(FKopru, &TSayfaKoprusu::TusBirakildi, this, &TFSGKAktarim::HastaAra);
-    connect(FKopru, &TSayfaKoprusu::Yapistir, this, &TFSGKAktarim::Yapistir);
-    connect(FKopru, &TSayfaKoprusu::Tiklandi, this, &TFSGKAktarim::Tiklandi);
-    connect(FKopru, &TSayfaKoprusu::TiklandiGoruntu, this,
-            [this](const QString &aId, const QString &, const QString &, const QString &, const QString &aGoruntu) {
-                if (FActivePage != mstKarekod || !aId.contains(QLatin1String("form1:buttonSatisBildirimi")))
-                    return;
-                const TSayfaGoruntusu sayfa = TSayfaGoruntusu::FromJson(aGoruntu.toUtf8());
-                KarekodlariHafizayaEkle(DegerById(sayfa, QStringLiteral("form1:textarea1")));
-            });
-    ServisleriYenile();
-    resize(1000, 700);
 }
 
 TFSGKAktarim::~TFSGKAktarim()
 {
-    // The page goes before the bridge and the services it calls.
-    delete FWeb;
+    // The drivers end their chains while the view is still there.
+    delete FSurucu;
+    delete FDevamSurucu;
+    // A screen inside the program's window leaves its browser there for the
+    // next one (the run's profile only: a pop-up's view goes); anything else,
+    // or a window on its way out, takes it along. The page goes before the
+    // services it calls either way.
+    QWidget *ust = parentWidget() ? parentWidget()->window() : nullptr;
+    if (ust && ust != this && ust->isVisible() && FProfil == MedulaProfili() && !BekleyenTarayici()
+        && !QCoreApplication::closingDown()) {
+        auto *sayfa = static_cast<TSayfa *>(FWeb->page());
+        sayfa->Ekran = nullptr;
+        QObject::disconnect(FWeb, nullptr, this, nullptr);
+        QObject::disconnect(FWeb, nullptr, FYuklemeBekcisi, nullptr);
+        QObject::disconnect(sayfa, nullptr, this, nullptr);
+        QObject::disconnect(FKopru, nullptr, this, nullptr);
+        FWeb->stop();
+        FWeb->hide();
+        FWeb->setParent(ust);
+        // The Medula page stops working while kept; the login stays in the profile.
+        FWeb->setUrl(QUrl(QStringLiteral("about:blank")));
+        BekleyenTarayici() = FWeb;
+    } else {
+        delete FWeb;
+    }
 }
 
 TFSGKAktarim *TFSGKAktarim::MedulaKopyasindaAc(QWidget *aGizliAnaPencere)
@@ -523,8 +596,20 @@ void TFSGKAktarim::showEvent(QShowEvent *aEvent)
     if (FShown)
         return;
     FShown = true;
-    if (!FWeb->url().isEmpty() || FWeb->page()->isLoading())
+    if (!FYenidenAcildi && (!FWeb->url().isEmpty() || FWeb->page()->isLoading()))
         return; // a pop-up: its page is already on its way
+    // The page's work starts once the window is on screen.
+    QTimer::singleShot(0, this, [this] { IlkSayfayiAc(); });
+}
+
+void TFSGKAktarim::IlkSayfayiAc()
+{
+    // A page asked for meanwhile goes first.
+    const bool bos = FWeb->url().isEmpty() || FWeb->url() == QUrl(QStringLiteral("about:blank"));
+    if (!bos || (!FYenidenAcildi && FWeb->page()->isLoading()))
+        return;
+    if (FYenidenAcildi)
+        FWeb->stop();
     QString adres = MedulaAdresi();
     if (adres.contains(QLatin1String("login.jspogin.jsp")))
         adres.replace(QLatin1String("login.jspogin.jsp"), QLatin1String("login.jsp"));
@@ -598,6 +683,11 @@ void TFSGKAktarim::NavigasyonOncesi(const QUrl &aAdres, QWebEnginePage::Navigati
 
 void TFSGKAktarim::YuklemeBitti(bool aOk)
 {
+    if (FYenidenAcildi && FWeb->url() != QUrl(QStringLiteral("about:blank"))) {
+        // A kept browser's first page of this screen: nothing of the last screen's pages to go back to.
+        FYenidenAcildi = false;
+        FWeb->history()->clear();
+    }
     if (!aOk)
         return;
     // One snapshot per completed page, then the page's handling in the same chain.
@@ -627,6 +717,27 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
     const QString kaynak = Kaynak(aSayfa);
     const QString adres = aSayfa.Adres.isEmpty() ? FWeb->url().toString() : aSayfa.Adres;
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    // The page's products, found by barcode once for all its uses (the
+    // forward prices, the stock columns, the retail total).
+    std::optional<TStokService> stoklar;
+    QHash<QString, TStok *> urunler;
+    const auto urunleriBul = [&](const TSayfaGoruntusu &aS) {
+        if (stoklar)
+            return;
+        stoklar.emplace();
+        QStringList barkodlar = TStokBilgiPaneli::IlacBarkodlari(aS);
+        for (const MedulaSayfasi::TStokSatiri &r : MedulaSayfasi::IlacTablosuSatirlari(aS))
+            barkodlar << r.Barkod;
+        for (const TReceteIlacItemDto &i : std::as_const(FReceteDto.IlacItems))
+            barkodlar << i.Barkod << i.Barkod.trimmed();
+        barkodlar.removeAll(QString());
+        barkodlar.removeDuplicates();
+        try {
+            urunler = stoklar->GetByBarkodlarWithFirst(barkodlar);
+        } catch (const Exception &) {
+            // each use reads what it needs again
+        }
+    };
     if (isEndikasyonDisiIzin) {
         // The page after an off-label permission is not processed.
         isEndikasyonDisiIzin = false;
@@ -665,10 +776,10 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         if (MedulaSayfasi::OkumaKosulu(kaydedildi, gosterilen, islemNo, adres)) {
             ServisleriYenile();
             FReceteDto = MedulaSayfasi::ReceteyiSayfadanAl(aSayfa, EsdegerList);
+            urunleriBul(aSayfa);
             try {
-                TStokService stoklar;
                 FUrunPaneli->IleriFiyatlariGoster(TStokBilgiPaneli::IleriFiyatlar(
-                    stoklar, TStokBilgiPaneli::IlacBarkodlari(aSayfa), QDateTime::currentDateTime()));
+                    *stoklar, urunler, TStokBilgiPaneli::IlacBarkodlari(aSayfa), QDateTime::currentDateTime()));
             } catch (const Exception &) {
                 // the forward prices are an aid; the page goes on without them
             }
@@ -677,7 +788,7 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
             const QString tel = FedtHastaTel->text();
             if (!SGKTools::TcNoDuzenle(tel).isEmpty() && tel != kBosTelefon)
                 (tel.size() > 3 && tel.at(3) == u'5' ? FReceteDto.HastaGSM : FReceteDto.HastaTel) = tel;
-            StokKolonlari(aSayfa, sonra);
+            StokKolonlari(aSayfa, sonra, *stoklar, urunler);
             if (TRecete *yerel = FReceteDto.IslemNo.isEmpty() ? nullptr : receteService->GetReceteIDByIslemNo(FReceteDto.IslemNo, 0))
                 KontrolDurumunuGoster(true, yerel->KontrolEdildi(), yerel->KontrolTarihi());
             if (!kaydedildi)
@@ -698,9 +809,9 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
         // The forward prices' button and the drugs at the pharmacy's own prices.
         sonra.Run(SGKTools::ileriFiyatButonEkleBetigi());
         try {
-            TStokService stoklar;
+            urunleriBul(aSayfa);
             sonra.Run(SGKTools::PerakendeToplamSpanEkleBetigi(TStokBilgiPaneli::PerakendeToplamMetni(
-                TStokBilgiPaneli::PerakendeToplamBedeli(stoklar, FReceteDto.IlacItems, QDateTime::currentDateTime()))));
+                TStokBilgiPaneli::PerakendeToplamBedeli(*stoklar, urunler, FReceteDto.IlacItems, QDateTime::currentDateTime()))));
         } catch (const Exception &) {
             // the total is an aid; the page goes on without it
         }
@@ -739,22 +850,34 @@ void TFSGKAktarim::SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &so
     FIEAddress->setText(adres);
 }
 
-void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir)
+void TFSGKAktarim::StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir, TStokService &stoklar,
+                                 const QHash<QString, TStok *> &aUrunler)
 {
     QList<MedulaSayfasi::TStokSatiri> satirlar = MedulaSayfasi::IlacTablosuSatirlari(aSayfa);
     if (satirlar.isEmpty())
         return;
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
     const bool rk = p && p->ReceteKontrolProgramiKullan;
-    QStringList barkodlar;
+    // Rows the page's look-up left out are looked up together.
+    QHash<QString, TStok *> urunler = aUrunler;
+    QStringList eksik;
     for (const auto &s : satirlar)
-        barkodlar << s.Barkod;
-    // The products of every row in one look-up; the shelf goes into the record too.
-    TStokService stoklar;
-    const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
+        if (!urunler.contains(s.Barkod))
+            eksik << s.Barkod;
+    eksik.removeAll(QString());
+    if (!eksik.isEmpty())
+        urunler.insert(stoklar.GetByBarkodlarWithFirst(eksik));
+    // Their balances and shelves, each in one look-up; the shelf goes into the record too.
+    QList<TStok *> bulunan;
+    QList<int> idler;
+    for (TStok *u : urunler)
+        if (u && !idler.contains(u->Id()))
+            bulunan << u, idler << u->Id();
+    const QHash<int, double> bakiyeler = stoklar.GetBakiyeler(idler);
+    stoklar.ObjectManager().LoadReferences(bulunan, QStringLiteral("Rafi"));
     for (auto &s : satirlar)
         if (TStok *u = urunler.value(s.Barkod)) {
-            s.Bakiye = stoklar.GetBakiye(u);
+            s.Bakiye = bakiyeler.value(u->Id());
             for (TReceteIlacItemDto &i : FReceteDto.IlacItems)
                 if (i.Barkod == s.Barkod) {
                     i.Bakiye = s.Bakiye;
@@ -883,7 +1006,7 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
             FedtHastaTel->setText(gsm.isEmpty() ? tel : gsm);
         }
     }
-    const bool tevzi = p && p->TevziGetir && MedulaSayfasi::TevziRecetesi(FReceteDto, p->YurtDisiTevziAktar);
+    const bool tevzi = TMedulaReceteKaydi::TevziyeGider(FReceteDto, p);
     int tevziTip = -1;
     bool odaOnay = false;
     QString firma;
@@ -901,27 +1024,21 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
     }
     // The main copy closes the prescription it has open.
     PipeMesajGonder(ApplicationConsts::midCloseRecete, 0);
-    FReceteDto.SeriItems.clear();
-    if (!receteService->ReceteKaydetKontrol())
-        return;
-    TRecete *r = nullptr;
-    QString neden;
-    try {
-        r = receteService->SaveRecete(FReceteDto, StokTanimlama::StokTanimla());
-        if (!r || r->Id() < 1)
-            neden = QStringLiteral("Reçetenin kurumu bulunamadı: Eczane Tanımlarında SGK kurumunu seçiniz.");
-    } catch (const std::exception &e) {
-        r = nullptr;
-        neden = QString::fromUtf8(e.what());
-    }
-    if (!r || r->Id() < 1) {
-        Bildir(QStringLiteral("Reçete Aktarılamadı!"), neden, TNotification::ErrorRgb, 150);
+    std::optional<TMedulaReceteKaydi::TTevziSecimi> secim;
+    if (tevzi)
+        secim = TMedulaReceteKaydi::TTevziSecimi{tevziTip, odaOnay, firma};
+    TMedulaReceteKaydi kayit(*receteService);
+    const TMedulaReceteKaydi::TSonuc sonuc = kayit.Kaydet(FReceteDto, StokTanimlama::StokTanimla(), secim);
+    if (!sonuc.Recete) {
+        if (!sonuc.Hata.isEmpty())
+            Bildir(QStringLiteral("Reçete Aktarılamadı!"), sonuc.Hata, TNotification::ErrorRgb, 150);
         return;
     }
+    TRecete *r = sonuc.Recete;
     FKaydedilenler << FReceteDto.IslemNo;
     FKaydedilenId = r->Id();
-    if (tevzi && tevziTip >= 1)
-        TevziyeGonder(*r, tevziTip, odaOnay, firma);
+    if (sonuc.OdaOnayDokumu && *OdaOnayDokumuYazdir)
+        (*OdaOnayDokumuYazdir)(this, *r);
     KayitSonrasiBilgiGoster(*r);
     try {
         TStokService stoklar;
@@ -936,112 +1053,13 @@ void TFSGKAktarim::KayitSirasi(TPageChain &aZincir)
 
 void TFSGKAktarim::KayitSonrasiBilgiGoster(TRecete &aRecete)
 {
-    for (const char *ad : {"btnTarifYazdir", "btnBorcIlac"})
-        if (QPushButton *b = YanDugme(QLatin1String(ad)))
-            b->setEnabled(b->property("kayitli").toBool());
+    FYanPanel->KayitDugmeleriniAc();
     KontrolDurumunuGoster(true, false);
     HastaNotlariniGoster(aRecete.Hasta());
-    FredtBilgi1->clear();
-    FredtBilgi2->clear();
-    QStringList bilgi2{QStringLiteral(" %1 nolu Reçete Kaydedildi.").arg(aRecete.IslemNo())};
-    QStringList bilgi1;
-    QStringList satirlar;
-    bool borcIlac = false;
-    double bakiye = 0;
-    if (THasta *h = aRecete.Hasta()) {
-        satirlar << h->AdiSoyadi();
-        bakiye = receteService->GetHastaBakiye(h);
-        // Owed drugs of the family: any with the parameter, else one of this prescription's products.
-        const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-        TBorcIlacService borclar;
-        if (p && p->ReceteDisiBorcIlacUyar) {
-            borcIlac = borclar.AileFertleriBorcIlacVarMi(h, 0, {});
-        } else {
-            QStringList barkodlar;
-            for (const TReceteIlacItemDto &i : FReceteDto.IlacItems)
-                barkodlar << i.Barkod;
-            TStokService stoklar;
-            const QHash<QString, TStok *> urunler = stoklar.GetByBarkodlarWithFirst(barkodlar);
-            for (TStok *u : urunler)
-                if (u && (borcIlac = borclar.AileFertleriBorcIlacVarMi(h, u->Id(), {})))
-                    break;
-        }
-    }
-    satirlar << QStringLiteral("Tahsil E.Tutar:") + Tools::TutarMetni(aRecete.EczOdenecekTutar())
-             << QStringLiteral("Fiş E.Tutar:") + Tools::TutarMetni(aRecete.IlacKatPayiToplam() + aRecete.FiyatFarkiToplam());
-    if (borcIlac || bakiye > 0) {
-        bilgi1 << QString();
-        satirlar << QString();
-        if (borcIlac)
-            bilgi1 << QStringLiteral("    Borç İlaç Var"), satirlar << QStringLiteral("Borç İlaç Var");
-        if (bakiye > 0) {
-            bilgi1 << QStringLiteral("   Borç Bakiyesi Var");
-            satirlar << QStringLiteral("Borç Bakiyesi Var");
-            bilgi2 << QString() << QStringLiteral(" Toplam Para Borcu: ") + Tools::TutarMetni(bakiye) + QStringLiteral(" TL");
-        }
-    }
-    FredtBilgi1->setPlainText(bilgi1.join(u'\n'));
-    FredtBilgi2->setPlainText(bilgi2.join(u'\n'));
-    Bildir(QStringLiteral("Reçete Aktarıldı"), satirlar.join(u'\n'), TNotification::SuccessRgb, 150);
-}
-
-void TFSGKAktarim::TevziyeGonder(TRecete &aRecete, int aTip, bool aOdaOnay, const QString &aFirma)
-{
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const TTevziRecete recete = TTevziRecete::From(aRecete);
-    const QString kullanici = p ? p->EID : QString();
-    const QString sifre = p ? p->TPassword : QString();
-    bool gitti = false, silindi = false;
-    QString durum;
-    try {
-        // The service is outside: its calls wait in a worker with the wait window.
-        Tools::Interaction().RunJob(QStringLiteral("Tevzi Gönderim"),
-                                    QStringLiteral("Reçete Tevzi Sistemine gönderiliyor. Lütfen Bekleyiniz..."), 0, false,
-                                    [&](IProgress &) {
-                                        TTevziUploader u(TTevziAyarlari::FromProgramSettings());
-                                        u.KullaniciAdi = kullanici;
-                                        u.KullaniciSifresi = sifre;
-                                        u.TevziTipID = aTip;
-                                        u.TevziFirma = aFirma;
-                                        QString mesaj;
-                                        silindi = u.DeleteReceteTevzi(recete.IslemNo, mesaj)
-                                            || mesaj.contains(QLatin1String("Recete mevcut degil"));
-                                        if (silindi)
-                                            gitti = u.UploadReceteTevzi(recete, durum);
-                                    });
-    } catch (const std::exception &e) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("SGK"), QString::fromUtf8(e.what()), 0);
-        return;
-    }
-    if (!silindi)
-        return;
-    if (!gitti) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("SGK"), durum, 0);
-        return;
-    }
-    receteService->UpdateReceteTevzi(true, aTip);
-    if (aOdaOnay && *OdaOnayDokumuYazdir)
-        (*OdaOnayDokumuYazdir)(this, aRecete);
-}
-
-void TFSGKAktarim::TevzidenSil(const QString &aIslemNo)
-{
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const QString kullanici = p ? p->EID : QString();
-    const QString sifre = p ? p->TPassword : QString();
-    try {
-        Tools::Interaction().RunJob(QStringLiteral("Tevzi Gönderim"),
-                                    QStringLiteral("Reçete Tevzi Sisteminden Siliniyor. Lütfen Bekleyiniz..."), 0, false,
-                                    [&](IProgress &) {
-                                        TTevziUploader u(TTevziAyarlari::FromProgramSettings());
-                                        u.KullaniciAdi = kullanici;
-                                        u.KullaniciSifresi = sifre;
-                                        QString mesaj;
-                                        u.DeleteReceteTevzi(aIslemNo, mesaj);
-                                    });
-    } catch (const std::exception &) {
-        // The result is not shown, as for a failed deletion before a send.
-    }
+    const TMedulaReceteKaydi::TKayitBilgisi b = TMedulaReceteKaydi(*receteService).KayitSonrasiBilgi(aRecete);
+    FredtBilgi1->setPlainText(b.Bilgi1.join(u'\n'));
+    FredtBilgi2->setPlainText(b.Bilgi2.join(u'\n'));
+    Bildir(QStringLiteral("Reçete Aktarıldı"), b.Bildirim.join(u'\n'), TNotification::SuccessRgb, 150);
 }
 
 // ---- what Medula reports afterwards ----------------------------------------------
@@ -1069,8 +1087,8 @@ void TFSGKAktarim::MedulaOlaylari(const TSayfaGoruntusu &aSayfa)
             hata = QString::fromUtf8(e.what());
         }
         if (silindi) {
-            if (p && p->TevziGetir && MedulaSayfasi::TevziRecetesi(FReceteDto, p->YurtDisiTevziAktar))
-                TevzidenSil(*no);
+            if (TMedulaReceteKaydi::TevziyeGider(FReceteDto, p))
+                TMedulaReceteKaydi(*receteService).TevzidenSil(*no);
             Bildir(QStringLiteral("İTS Bildirimi"), QStringLiteral("Reçete  Silindi!"), TNotification::SuccessRgb);
         } else {
             Bildir(QStringLiteral("İTS Bildirimi"), hata.isEmpty() ? QStringLiteral("Reçete  Bulunamadı!") : hata,
@@ -1587,86 +1605,29 @@ void PencereAc(QWidget *aOwner, const QString &aSinif, const TFormParameters &aP
 
 void TFSGKAktarim::YanPaneliKur(QVBoxLayout *aYer)
 {
-    // Three rows, so the screen fits a 1024-pixel screen.
-    auto *yan = new QGridLayout;
-    // Each button with the window it opens (empty: this screen's own action).
-    const QList<QPair<const char *, QPair<QString, QString>>> dugmeler{
-        {"btnTahsilat", {QStringLiteral("Tahsilat"), QStringLiteral("TFReceteSatisTahsilat")}},
-        {"btnTarifYazdir", {QStringLiteral("İlaç Tarif Yazdır"), QStringLiteral("TFUrunTarif")}},
-        {"btnVademecumEtkilesim", {QStringLiteral("Vademecum Etkileşim"), QStringLiteral("TFVademecumEtkilesim")}},
-        {"btnKontrol", {QStringLiteral("Kontrol Edilmedi"), QString()}},
-        {"btnNotlar", {QStringLiteral("Notlar"), QString()}},
-        {"btnBorcIlac", {QStringLiteral("Borç İlaç"), QStringLiteral("TFSGKBorcIlac")}},
-        {"btnHastaTC", {QStringLiteral("Hasta TC."), QStringLiteral("TFHastaSec")}},
-        {"btnTeslimTc", {QStringLiteral("Teslim TC. - F9"), QStringLiteral("TFHastaSec")}},
-        {"btnRaporlar", {QStringLiteral("Raporlar"), QStringLiteral("TFSGKRaporluIlacKontrol")}},
-        {"cxButton3", {QStringLiteral("RR Hasta İlaçları"), QString()}},
-        {"btnRapIlac", {QStringLiteral("Rap. Reçete Giriş Tarihi Aç"), QString()}},
+    FYanPanel = new TMedulaYanPaneli(this);
+    aYer->addWidget(FYanPanel);
+    FOneriDugmeleri = FYanPanel->OneriDugmeleri();
+    const QHash<QString, std::function<void()>> isler{
+        {QStringLiteral("btnTahsilat"), [this] { Tahsilat(); }},
+        {QStringLiteral("btnTarifYazdir"), [this] { TarifYazdir(); }},
+        {QStringLiteral("btnVademecumEtkilesim"), [this] { VademecumEtkilesim(); }},
+        {QStringLiteral("btnKontrol"), [this] { KontrolTiklandi(); }},
+        {QStringLiteral("btnBorcIlac"), [this] { BorcIlac(); }},
+        {QStringLiteral("btnHastaTC"), [this] { HastaTc(false); }},
+        {QStringLiteral("btnTeslimTc"), [this] { HastaTc(true); }},
+        {QStringLiteral("btnRaporlar"), [this] { Raporlar(); }},
+        {QStringLiteral("cxButton3"), [this] { RRHastaIlaclari(); }},
+        {QStringLiteral("btnRapIlac"), [this] { RaporluGirisTarihi(); }},
     };
-    FOneriDugmeleri = new TOneriDugmeleri(this);
-    const QList<QPushButton *> oneri{FOneriDugmeleri->btnVademecumOneri(), FOneriDugmeleri->btnKurumIskontosu(),
-                                     FOneriDugmeleri->btnVademecumLabaSaba()};
-    const int satirda = int(dugmeler.size() + oneri.size() + 2) / 3;
-    int sira = 0;
-    for (const auto &[ad, tanim] : dugmeler) {
-        auto *b = new QPushButton(tanim.first, this);
-        b->setObjectName(QLatin1String(ad));
-        // A window of another library waits for its registration.
-        b->setProperty("kayitli", tanim.second.isEmpty() || TWindowRegistry::Instance().IsRegistered(tanim.second));
-        b->setEnabled(b->property("kayitli").toBool());
-        yan->addWidget(b, sira / satirda, sira % satirda);
-        ++sira;
-    }
-    for (QPushButton *b : oneri) {
-        yan->addWidget(b, sira / satirda, sira % satirda);
-        ++sira;
-    }
-    FOneriDugmeleri->PencereVar(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumStokOneri")),
-                                TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumLabaSaba")));
+    connect(FYanPanel, &TMedulaYanPaneli::Basildi, this, [isler](const QString &aAd) {
+        if (const auto is = isler.value(aAd))
+            is();
+    });
     connect(FOneriDugmeleri, &TOneriDugmeleri::OneriAcilsin, this, [this] { VademecumOneri(); });
     connect(FOneriDugmeleri, &TOneriDugmeleri::LabaSabaAcilsin, this, [this] { VademecumLabaSaba(); });
     connect(FOneriDugmeleri, &TOneriDugmeleri::OturumAcilamadi, this,
             [this](const QString &aMesaj) { Bildir(QStringLiteral("Vademecum Login"), aMesaj, TNotification::ErrorRgb); });
-    yan->setColumnStretch(satirda, 1);
-    aYer->addLayout(yan);
-    connect(YanDugme(QStringLiteral("btnTahsilat")), &QPushButton::clicked, this, [this] { Tahsilat(); });
-    connect(YanDugme(QStringLiteral("btnTarifYazdir")), &QPushButton::clicked, this, [this] { TarifYazdir(); });
-    connect(YanDugme(QStringLiteral("btnVademecumEtkilesim")), &QPushButton::clicked, this, [this] { VademecumEtkilesim(); });
-    connect(YanDugme(QStringLiteral("btnKontrol")), &QPushButton::clicked, this, [this] { KontrolTiklandi(); });
-    connect(YanDugme(QStringLiteral("btnBorcIlac")), &QPushButton::clicked, this, [this] { BorcIlac(); });
-    connect(YanDugme(QStringLiteral("btnHastaTC")), &QPushButton::clicked, this, [this] { HastaTc(false); });
-    connect(YanDugme(QStringLiteral("btnTeslimTc")), &QPushButton::clicked, this, [this] { HastaTc(true); });
-    connect(YanDugme(QStringLiteral("btnRaporlar")), &QPushButton::clicked, this, [this] { Raporlar(); });
-    connect(YanDugme(QStringLiteral("cxButton3")), &QPushButton::clicked, this, [this] { RRHastaIlaclari(); });
-    connect(YanDugme(QStringLiteral("btnRapIlac")), &QPushButton::clicked, this, [this] { RaporluGirisTarihi(); });
-
-    // The patient's notes, in a small window of their own; the button blinks while there are some.
-    FmemNotlar = new QTextEdit(this);
-    FmemNotlar->setObjectName(QStringLiteral("memNotlar"));
-    FmemNotlar->setReadOnly(true);
-    FmemNotlar->hide();
-    FtmrNotlar = new QTimer(this);
-    FtmrNotlar->setObjectName(QStringLiteral("tmrNotlar"));
-    FtmrNotlar->setInterval(1000);
-    connect(FtmrNotlar, &QTimer::timeout, this, [this] {
-        FNotYaniyor = !FNotYaniyor;
-        YanDugme(QStringLiteral("btnNotlar"))->setStyleSheet(FNotYaniyor ? QStringLiteral("color:#ff0000;font-weight:bold")
-                                                                          : QStringLiteral("color:#000000"));
-    });
-    connect(YanDugme(QStringLiteral("btnNotlar")), &QPushButton::clicked, this, [this] {
-        QDialog d(this);
-        d.setWindowTitle(QStringLiteral(" Notlar"));
-        auto *l = new QVBoxLayout(&d);
-        auto *m = new QTextEdit(&d);
-        m->setReadOnly(true);
-        m->setPlainText(FmemNotlar->toPlainText());
-        l->addWidget(m);
-        auto *kapat = new QPushButton(QStringLiteral("Kapat"), &d);
-        l->addWidget(kapat);
-        connect(kapat, &QPushButton::clicked, &d, &QDialog::accept);
-        d.resize(360, 240);
-        d.exec();
-    });
     BilgiPaneliniAyarla();
 }
 
@@ -1675,41 +1636,19 @@ void TFSGKAktarim::BilgiPaneliniAyarla()
     for (const char *ad : {"btnBilgiFisi", "btnBilgiEtiketi"})
         if (QPushButton *b = YanDugme(QLatin1String(ad)))
             b->setEnabled(false);
-    KontrolDurumunuGoster(false, false);
-    FtmrNotlar->stop();
-    FNotYaniyor = false;
-    if (QPushButton *b = YanDugme(QStringLiteral("btnNotlar"))) {
-        b->setEnabled(false);
-        b->setStyleSheet(QString());
-    }
+    FYanPanel->Sifirla();
     FredtBilgi1->clear();
     FredtBilgi2->clear();
 }
 
 void TFSGKAktarim::KontrolDurumunuGoster(bool aEnabled, bool aKontrol, const QDateTime &aZaman)
 {
-    for (const char *ad : {"btnKontrol", "btnTahsilat", "btnVademecumEtkilesim"})
-        if (QPushButton *b = YanDugme(QLatin1String(ad)))
-            b->setEnabled(aEnabled && b->property("kayitli").toBool());
-    YanDugme(QStringLiteral("btnKontrol"))
-        ->setText(!aKontrol ? QStringLiteral("Kontrol Edilmedi")
-                            : (aZaman.isValid() ? aZaman : QDateTime::currentDateTime()).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    FYanPanel->KontrolDurumunuGoster(aEnabled, aKontrol, aZaman);
 }
 
 void TFSGKAktarim::HastaNotlariniGoster(THasta *aHasta)
 {
-    FmemNotlar->clear();
-    const QString notlar = aHasta ? QString::fromUtf8(aHasta->Notlar()).trimmed() : QString();
-    QPushButton *b = YanDugme(QStringLiteral("btnNotlar"));
-    if (notlar.isEmpty()) {
-        FtmrNotlar->stop();
-        b->setEnabled(false);
-        b->setStyleSheet(QString());
-        return;
-    }
-    FmemNotlar->setPlainText(notlar);
-    b->setEnabled(true);
-    FtmrNotlar->start();
+    FYanPanel->NotlariGoster(aHasta ? QString::fromUtf8(aHasta->Notlar()).trimmed() : QString());
 }
 
 void TFSGKAktarim::KontrolTiklandi()

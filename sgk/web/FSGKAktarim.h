@@ -36,8 +36,11 @@ class TPageDriver;
 class TRecete;
 class TReceteService;
 class TSayfaKoprusu;
+class TStok;
 class TStokBilgiPaneliWidget;
+class TStokService;
 class TOneriDugmeleri;
+class TMedulaYanPaneli;
 class TRenkliReceteSorgusu;
 class QHBoxLayout;
 
@@ -142,12 +145,16 @@ private:
     class TSayfa;
     friend class TSayfa;
 
+    // The Medula start address loaded once the screen shows.
+    void IlkSayfayiAc();
     void NavigasyonOncesi(const QUrl &aAdres, QWebEnginePage::NavigationType aTur);
     void YuklemeBitti(bool aOk);
     void SayfaTamamlandi(const TSayfaGoruntusu &aSayfa, TPageChain &aSonra);
     void GirisiDoldur(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     // The drug table's "Mevcut", "VD" and "RK" columns.
-    void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
+    // aUrunler: the page's products found by barcode in aStoklar.
+    void StokKolonlari(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir, TStokService &aStoklar,
+                       const QHash<QString, TStok *> &aUrunler);
     // The prescription lists' marks and colours, one database look-up per page.
     void ListeyiRenklendir(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     // A report's active ingredients coloured by the prescription's dosage.
@@ -155,7 +162,13 @@ private:
     // The data-matrix page: the counts, the drug table and "Karekod Hafızası".
     void KarekodSayfasi(const TSayfaGoruntusu &aSayfa, TPageChain &aZincir);
     void DevamRecetesiTiklandi(bool aDogalAfet);
-    // The side panel's actions on the prescription captured last.
+    // The information sheet's and the SGK invoice's buttons, then the side panel.
+    void BilgiDugmeleriniKur(QVBoxLayout *aYer);
+    // The patient picker over the page and the continuation's wait panel.
+    void HastaSeciciniKur();
+    // A page that never finishes loading is stopped and told of.
+    void YuklemeBekcisiniKur();
+    // The side panel (TMedulaYanPaneli) and its buttons' actions on the prescription captured last.
     void YanPaneliKur(QVBoxLayout *aYer);
     void Tahsilat();
     void TarifYazdir();
@@ -185,8 +198,6 @@ private:
     void KayitSirasi(TPageChain &aZincir);
     void MedulaOlaylari(const TSayfaGoruntusu &aSayfa);
     void KayitSonrasiBilgiGoster(TRecete &aRecete);
-    void TevziyeGonder(TRecete &aRecete, int aTip, bool aOdaOnay, const QString &aFirma);
-    void TevzidenSil(const QString &aIslemNo);
     void ServisleriYenile();
     void HastaTelefonunuTemizle();
     void HastaAra(const QString &aId, const QString &aDeger);
@@ -232,9 +243,7 @@ private:
     QWebEngineView *FRRWeb = nullptr;
     TRenkliReceteSorgusu *FRRSorgu = nullptr;
     QLabel *FpnlDevam;
-    QTextEdit *FmemNotlar;
-    QTimer *FtmrNotlar;
-    bool FNotYaniyor = false;
+    TMedulaYanPaneli *FYanPanel = nullptr;
     bool FRaporluGirisAcik = false;
     QStringList IlacKullanimList;
     // The source of the page completed last: which clicks need a reading.
@@ -252,6 +261,8 @@ private:
     TMedulaTusZinciri FZincir;
     QString FHastaAlani;
     bool FShown = false;
+    // The browser was kept from the screen closed last.
+    bool FYenidenAcildi = false;
     bool EvaulateHTML = false;
     bool isEndikasyonDisiIzin = false;
     bool ERecetenoTikla = false;

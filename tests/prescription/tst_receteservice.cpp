@@ -1716,6 +1716,10 @@ private slots:
         QVERIFY(b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("SNBORC1")));
         QVERIFY(b.AileFertleriBorcIlacVarMi(reis, 0, QString()));
         QVERIFY(!b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("snborc1")));
+        // Asked for several products at once: any one owed is enough.
+        QVERIFY(b.AileFertleriBorcIlacVarMi(uye, QList<int>{stokId + 100000, stokId}));
+        QVERIFY(!b.AileFertleriBorcIlacVarMi(uye, QList<int>{stokId + 100000}));
+        QVERIFY(!b.AileFertleriBorcIlacVarMi(uye, QList<int>{}));
         const std::vector<TBorcluUrunlerDto> urunler = b.GetBorcluUrunlerList(reis->Id());
         QCOMPARE(urunler.size(), size_t(1));
         QCOMPARE(urunler[0].Miktar, 2.0);

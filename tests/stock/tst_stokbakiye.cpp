@@ -157,6 +157,13 @@ private Q_SLOTS:
                {b, fis});
         QVERIFY(d.OzetDogru());
         QCOMPARE(s.GetBakiye(b), -20.0);
+        // Read together: each product its own, one without any movement 0.
+        const int bos = d.Urun(QStringLiteral("8690000000013"), QStringLiteral("C ÜRÜN"), grup);
+        const QHash<int, double> birlikte = s.GetBakiyeler({a, b, bos});
+        QCOMPARE(birlikte.size(), 3);
+        QCOMPARE(birlikte.value(a), 9.0);
+        QCOMPARE(birlikte.value(b), -20.0);
+        QCOMPARE(birlikte.value(bos, -1), 0.0);
 
         // Lines moved from one product to another (a card merge).
         d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET STOK_ID = ? WHERE STOK_ID = ? AND ID % 2 = 0"), {a, b});

@@ -33,6 +33,9 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWebEngineHistory>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -220,6 +223,66 @@ void TestSgkAktarim::girisYalnizcaAyarliHttpsSayfasina()
         QCOMPARE(betik(f, QStringLiteral("document.getElementById('j_username').value")), QString());
         QCOMPARE(betik(f, QStringLiteral("document.getElementById('j_password').value")), QString());
     }
+}
+
+// A screen closed in the program's window leaves its browser there, hidden
+// on a blank page; the next screen shows in it, starts again from Medula's
+// login with no way back to the last screen's pages, and handles its pages.
+// A screen outside such a window takes its browser along.
+void TestSgkAktarim::tarayiciSonrakiEkranaKalir()
+{
+    TRecordedInteraction etkilesim;
+    auto ana = std::make_unique<QMdiArea>();
+    ana->resize(1100, 800);
+    ana->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+    const auto ac = [&ana]() {
+        auto *f = new TFSGKAktarim;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow *alt = ana->addSubWindow(f);
+        alt->setAttribute(Qt::WA_DeleteOnClose);
+        alt->show();
+        return f;
+    };
+    const QString kullanici = QStringLiteral("document.getElementById('j_username')&&document.getElementById('j_username').value");
+    QPointer<TFSGKAktarim> ilk = ac();
+    sertifikayiKabulEt(ilk->Web());
+    QTRY_COMPARE_WITH_TIMEOUT(betik(ilk, kullanici), QStringLiteral("eczane1"), 20000);
+    QVERIFY(Yukle(ilk, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+    QPointer<QWebEngineView> tarayici = ilk->Web();
+    ana->closeAllSubWindows();
+    QTRY_VERIFY(!ilk);
+    QVERIFY(tarayici);
+    QVERIFY(!tarayici->isVisible());
+    QCOMPARE(tarayici->window(), ana.get());
+    QTRY_COMPARE_WITH_TIMEOUT(tarayici->url(), QUrl(QStringLiteral("about:blank")), 10000);
+
+    QPointer<TFSGKAktarim> ikinci = ac();
+    QCOMPARE(ikinci->Web(), tarayici.data());
+    QVERIFY(tarayici->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(betik(ikinci, kullanici), QStringLiteral("eczane1"), 20000);
+    QVERIFY(!ikinci->Web()->history()->canGoBack());
+    // Its pages reach this screen: key-up in the identity field opens its patient picker.
+    QSignalSpy tuslar(ikinci->Kopru(), &TSayfaKoprusu::TusBirakildi);
+    QVERIFY(Yukle(ikinci, https->server().url(QStringLiteral("/medula/eczane/ReceteIslem.jsp"))));
+    betik(ikinci, QStringLiteral("var e=document.getElementById('f:t18');e.value='';e.focus();true"));
+    QWidget *hedef = ikinci->Web()->focusProxy() ? ikinci->Web()->focusProxy() : ikinci->Web();
+    QTest::keyClicks(hedef, QStringLiteral("7"));
+    QTRY_COMPARE_WITH_TIMEOUT(tuslar.count(), 1, 10000);
+
+    // Outside the program's window the browser goes with its screen.
+    ana->closeAllSubWindows();
+    QTRY_VERIFY(!ikinci);
+    QVERIFY(tarayici);
+    auto *disarida = new TFSGKAktarim;
+    disarida->setAttribute(Qt::WA_DeleteOnClose);
+    disarida->show();
+    QCOMPARE(disarida->Web(), tarayici.data());
+    disarida->close();
+    QTRY_VERIFY(!tarayici);
+    TFSGKAktarim *yeni = Ac();
+    QVERIFY(yeni->Web() != nullptr);
+    QVERIFY(etkilesim.Record->Texts(QStringLiteral("message")).isEmpty());
 }
 
 void TestSgkAktarim::onaylananReceteBirKezKaydedilir()

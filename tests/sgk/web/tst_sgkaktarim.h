@@ -116,6 +116,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void cleanup();
     void girisYalnizcaAyarliHttpsSayfasina();
+    void tarayiciSonrakiEkranaKalir();
     void onaylananReceteBirKezKaydedilir();
     void pipeSunucusuYokkenKayit();
     void aktarilamadiNedeniyle();
