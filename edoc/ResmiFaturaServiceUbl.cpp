@@ -18,13 +18,11 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFaturaHareket.h"
-#include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "invoice/CariBaseService.h"
 
 #include <QFile>
-#include <QUuid>
 
 #include <optional>
 
@@ -375,14 +373,6 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
     }
     TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f.Tarih().date().year()) + QStringLiteral("000000001"),
                              &aliciDto());
-    if (QUuid::fromString(b.Uuid).isNull())
-        b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces); // the sender gives it one
-    // Then GİB's rules that the program's inputs can break, with GİB's messages.
-    const QStringList hatalar = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, UblYazici::Toplamlar(b));
-    for (const QString &m : hatalar)
-        r.Hata(m);
-    if (hatalar.isEmpty())
-        if (const QString sema = UblYazici::SemaHatasi(UblYazici::Xml(b, {})); !sema.isEmpty())
-            r.Hata(QStringLiteral("UBL belgesi şemaya uymuyor: ") + sema);
+    UblTaraflar::BelgeKontrolleri(r, std::move(b));
     return r;
 }
