@@ -146,6 +146,76 @@ const char *const kFonksiyonlar[] = {
     "END $$",
 };
 
+// The serial rows of all an old prescription's lines, by line.
+QHash<QPair<int, int>, QList<QSqlRecord>> eskiSeriSatirlari(QSqlDatabase &aDb, int aEskiId)
+{
+    QHash<QPair<int, int>, QList<QSqlRecord>> seriler;
+    QSqlQuery sr = sorgu(aDb,
+                         QStringLiteral("SELECT SH.*, S.BARKOD, S.SERINO, S.PARTINO, S.MIADTARIHI "
+                                        "FROM kalmora_fb.STOKHAR L JOIN kalmora_fb.STK_SERIHAR SH ON SH.FISHARID = L.ID "
+                                        "AND SH.ISLEMYERI = L.ISLEMYERI "
+                                        "LEFT JOIN kalmora_fb.STK_SERI S ON S.ID = SH.SERIID "
+                                        "WHERE L.ISLEMYERI IN (22, 23) AND L.ISLEMNO = ? AND SH.ISGECICI = 0 "
+                                        "ORDER BY SH.ID"),
+                         {aEskiId});
+    while (sr.next())
+        seriler[{tam(sr, "ISLEMYERI"), tam(sr, "FISHARID")}] << sr.record();
+    return seriler;
+}
+
+// The old prescription row's own fields onto the new prescription (its
+// cards are set apart).
+void eskiReceteAlanlari(TRecete &e, const QSqlQuery &r)
+{
+    e.SetSgkRecetesi(bir(r, "ISSGK"));
+    e.SetIslemNo(metin(r, "SGKISLEMNO"));
+    e.SetEReceteNo(metin(r, "ERECETENO"));
+    e.SetAlisTarihi(tarih(r, "ISLEMTARIHI"));
+    e.SetTarih(tarih(r, "ISLEMTARIHI"));
+    e.SetReceteTarihi(tarih(r, "RECTARIHI"));
+    e.SetRaporBasTarihi(tarih(r, "RBASHYATTAR"));
+    const QDateTime raporBit = tarih(r, "RBITHCIKTAR");
+    e.SetRaporBitTarihi(raporBit.isValid() && e.RaporBasTarihi().isValid() && raporBit < e.RaporBasTarihi()
+                             ? e.RaporBasTarihi()
+                             : raporBit);
+    e.SetProtokolNo(metin(r, "RECPROTOKOLNO"));
+    e.SetKontrolNo(metin(r, "KONTROLNO"));
+    e.SetSeriNo(metin(r, "RECSERINO"));
+    e.SetSeriNo2(metin(r, "RECSERINO2"));
+    e.SetTevziyeAktarildi(bir(r, "TEVZIAKTARILDI"));
+    e.SetTevziTip(tam(r, "RECETETIPID"));
+    e.SetReceteTuru(receteTuru(tam(r, "RECETETIPI")));
+    e.SetReceteAltTuru(tam(r, "HASTATIPI") == 3 ? raltturYatan : raltturNormal);
+    e.SetRecHastaTipi(hastaTipi(tam(r, "HASTATIPI")));
+    e.SetHastaTCNo(metin(r, "TCKIMNO"));
+    e.SetYurtDisiSigortali(e.HastaTCNo().size() == 10);
+    e.SetTesisKodu(metin(r, "TESISKODU"));
+    e.SetSiraliDagitim(bir(r, "ISSIRALIDAGITIM"));
+    e.SetReceteKapsamTuru(kapsamTuru(tam(r, "KAPSAMTURU")));
+    e.SetERecete(bir(r, "ERECETE"));
+    e.SetMedulaSonlandirma(bir(r, "ISSGKONAY"));
+    e.SetDefterYili(metin(r, "RECDEFTERYILI"));
+    e.SetDefterNo(tam(r, "RECDEFTERNO"));
+    e.SetHastaTelefon(metin(r, "GSM"));
+    e.SetTeslimTCNo(metin(r, "TESLIMTCKIMNO"));
+    e.SetTeslimAdiSoyadi(metin(r, "TESLIMADSOYAD"));
+    e.SetTeslimYakinlik(e.TeslimTCNo() == e.HastaTCNo() ? yknKendisi : yknYakini);
+    e.SetTanilar(metin(r, "TANILAR").toUtf8());
+    e.SetHkpHastadan(bir(r, "HKPHASTADAN"));
+    e.SetMuayeneKatilimElden(sayi(r, "MKATILIMELDEN"));
+    e.SetMuayeneKatilimMaastan(0);
+    e.SetRecKatilimElden(sayi(r, "RKATILIMELDEN"));
+    e.SetRecKatilimMaastan(0);
+    e.SetEczIskontoToplam(sayi(r, "ECZISKTUTARI"));
+    e.SetIlacKatPayiToplam(sayi(r, "HKPTUTARI"));
+    e.SetOdenecekTutar(sayi(r, "ODENECEKTUTAR"));
+    e.SetRecBrutToplam(sayi(r, "TOPLAMTUTAR"));
+    e.SetEczOdenecekTutar(sayi(r, "ECZODEMETUTAR"));
+    e.SetRecKDV8(sayi(r, "KDV8"));
+    e.SetRecKDV18(sayi(r, "KDV18"));
+    e.SetIskontoToplam(0);
+}
+
 } // namespace
 
 TReceteAktarimi::TReceteAktarimi(TOrtam aOrtam) : F(std::move(aOrtam)) {}
@@ -235,71 +305,13 @@ void TReceteAktarimi::ReceteleriAktar()
         e->SetKurum(kurum);
         if (kurum)
             e->SetFFKurumdanAl(kurum->FFKurumdanAl());
-        e->SetSgkRecetesi(bir(r, "ISSGK"));
-        e->SetIslemNo(metin(r, "SGKISLEMNO"));
-        e->SetEReceteNo(metin(r, "ERECETENO"));
-        e->SetAlisTarihi(tarih(r, "ISLEMTARIHI"));
-        e->SetTarih(tarih(r, "ISLEMTARIHI"));
-        e->SetReceteTarihi(tarih(r, "RECTARIHI"));
-        e->SetRaporBasTarihi(tarih(r, "RBASHYATTAR"));
-        const QDateTime raporBit = tarih(r, "RBITHCIKTAR");
-        e->SetRaporBitTarihi(raporBit.isValid() && e->RaporBasTarihi().isValid() && raporBit < e->RaporBasTarihi()
-                                 ? e->RaporBasTarihi()
-                                 : raporBit);
-        e->SetProtokolNo(metin(r, "RECPROTOKOLNO"));
-        e->SetKontrolNo(metin(r, "KONTROLNO"));
-        e->SetSeriNo(metin(r, "RECSERINO"));
-        e->SetSeriNo2(metin(r, "RECSERINO2"));
-        e->SetTevziyeAktarildi(bir(r, "TEVZIAKTARILDI"));
-        e->SetTevziTip(tam(r, "RECETETIPID"));
-        e->SetReceteTuru(receteTuru(tam(r, "RECETETIPI")));
-        e->SetReceteAltTuru(tam(r, "HASTATIPI") == 3 ? raltturYatan : raltturNormal);
-        e->SetRecHastaTipi(hastaTipi(tam(r, "HASTATIPI")));
-        e->SetHastaTCNo(metin(r, "TCKIMNO"));
-        e->SetYurtDisiSigortali(e->HastaTCNo().size() == 10);
-        e->SetTesisKodu(metin(r, "TESISKODU"));
-        e->SetSiraliDagitim(bir(r, "ISSIRALIDAGITIM"));
-        e->SetReceteKapsamTuru(kapsamTuru(tam(r, "KAPSAMTURU")));
-        e->SetERecete(bir(r, "ERECETE"));
-        e->SetMedulaSonlandirma(bir(r, "ISSGKONAY"));
-        e->SetDefterYili(metin(r, "RECDEFTERYILI"));
-        e->SetDefterNo(tam(r, "RECDEFTERNO"));
-        e->SetHastaTelefon(metin(r, "GSM"));
-        e->SetTeslimTCNo(metin(r, "TESLIMTCKIMNO"));
-        e->SetTeslimAdiSoyadi(metin(r, "TESLIMADSOYAD"));
-        e->SetTeslimYakinlik(e->TeslimTCNo() == e->HastaTCNo() ? yknKendisi : yknYakini);
-        e->SetTanilar(metin(r, "TANILAR").toUtf8());
-        e->SetHkpHastadan(bir(r, "HKPHASTADAN"));
-        e->SetMuayeneKatilimElden(sayi(r, "MKATILIMELDEN"));
-        e->SetMuayeneKatilimMaastan(0);
-        e->SetRecKatilimElden(sayi(r, "RKATILIMELDEN"));
-        e->SetRecKatilimMaastan(0);
-        e->SetEczIskontoToplam(sayi(r, "ECZISKTUTARI"));
-        e->SetIlacKatPayiToplam(sayi(r, "HKPTUTARI"));
-        e->SetOdenecekTutar(sayi(r, "ODENECEKTUTAR"));
-        e->SetRecBrutToplam(sayi(r, "TOPLAMTUTAR"));
-        e->SetEczOdenecekTutar(sayi(r, "ECZODEMETUTAR"));
-        e->SetRecKDV8(sayi(r, "KDV8"));
-        e->SetRecKDV18(sayi(r, "KDV18"));
-        e->SetIskontoToplam(0);
+        eskiReceteAlanlari(*e, r);
 
         bool raporlu = false;
         double fiyatFarki = 0;
         QList<TStokHareketiDto> receteDuzeltmeleri;
         // The serial rows of all the prescription's lines, read at once.
-        QHash<QPair<int, int>, QList<QSqlRecord>> seriler;
-        {
-            QSqlQuery sr = sorgu(F.Db,
-                                 QStringLiteral("SELECT SH.*, S.BARKOD, S.SERINO, S.PARTINO, S.MIADTARIHI "
-                                                "FROM kalmora_fb.STOKHAR L JOIN kalmora_fb.STK_SERIHAR SH ON SH.FISHARID = L.ID "
-                                                "AND SH.ISLEMYERI = L.ISLEMYERI "
-                                                "LEFT JOIN kalmora_fb.STK_SERI S ON S.ID = SH.SERIID "
-                                                "WHERE L.ISLEMYERI IN (22, 23) AND L.ISLEMNO = ? AND SH.ISGECICI = 0 "
-                                                "ORDER BY SH.ID"),
-                                 {eskiId});
-            while (sr.next())
-                seriler[{tam(sr, "ISLEMYERI"), tam(sr, "FISHARID")}] << sr.record();
-        }
+        const QHash<QPair<int, int>, QList<QSqlRecord>> seriler = eskiSeriSatirlari(F.Db, eskiId);
         QSqlQuery h = sorgu(F.Db,
                             QStringLiteral("SELECT SH.*, S.BARKOD1, R.GROUPNAME AS RAFADI FROM kalmora_fb.STOKHAR SH "
                                            "LEFT JOIN kalmora_fb.STOK S ON S.ID = SH.URUNKARTID "
@@ -398,7 +410,14 @@ void TReceteAktarimi::ReceteleriAktar()
             F.Satir(++n, toplam);
     }
 
-    if (duzeltmeler.isEmpty())
+    DuzeltmeleriYaz(duzeltmeler);
+}
+
+// The corrections of the prescriptions' stock, on the transfer's stock
+// document, in one transaction of their own connection.
+void TReceteAktarimi::DuzeltmeleriYaz(QList<TStokHareketiDto> &aDuzeltmeler)
+{
+    if (aDuzeltmeler.isEmpty())
         return;
     if (F.HizliStokFisId <= 0)
         throw Exception(QStringLiteral("Reçete düzeltmeleri için devir fişi bulunamadı."));
@@ -413,7 +432,7 @@ void TReceteAktarimi::ReceteleriAktar()
         QSqlQuery saat = duzeltme.Select(QStringLiteral("SELECT LOCALTIMESTAMP"));
         const QDateTime simdi = saat.next() ? saat.value(0).toDateTime() : QDateTime::currentDateTime();
         QList<int> idler;
-        for (TStokHareketiDto &k : duzeltmeler) {
+        for (TStokHareketiDto &k : aDuzeltmeler) {
             k.IslemTarihi = simdi;
             idler << writer.AddStokHareketFast(F.HizliStokFisId, k);
         }

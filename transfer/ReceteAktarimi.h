@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct TStokHareketiDto;
+
 namespace kalmora::orm {
 class ObjectManager;
 }
@@ -45,6 +47,7 @@ public:
 
 private:
     void FonksiyonlariOlustur();
+    void DuzeltmeleriYaz(QList<TStokHareketiDto> &aDuzeltmeler);
 
     TOrtam F;
     QList<int> FAktarilan;
