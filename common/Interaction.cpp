@@ -1,10 +1,13 @@
 #include "common/Interaction.h"
 #include "common/UnattendedScope.h"
+#include "common/ApplicationExceptions.h"
 
 #include <atomic>
 
 #include <QDebug>
+#include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 
 #include <exception>
 
@@ -108,6 +111,33 @@ void TUnattendedInteraction::RunJob(const QString &aCaption, const QString &aInf
 }
 
 namespace Tools {
+
+void RunJobAsync(std::function<void()> aWork, QObject *aGuard, TJobDone aDone)
+{
+    QPointer<QObject> guard(aGuard);
+    // Lives on the calling thread; the completion is queued to it, and it is
+    // freed (deleteLater) only after that.
+    std::shared_ptr<QObject> carrier(new QObject, [](QObject *o) { o->deleteLater(); });
+    QThreadPool::globalInstance()->start([work = std::move(aWork), guard, carrier, done = std::move(aDone)] {
+        std::optional<QString> failure;
+        try {
+            work();
+        } catch (const Exception &e) {
+            failure = e.Message();
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure = QStringLiteral("Bilinmeyen bir hata oluştu.");
+        }
+        QMetaObject::invokeMethod(
+            carrier.get(),
+            [guard, done, failure] {
+                if (guard)
+                    done(failure);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 namespace {
 std::atomic<bool> programThreadWaiting{false};

@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
+
+class QObject;
 
 // Buttons of a question, in the order in which a question shows them (and in
 // which a caller's captions are handed out).
@@ -126,6 +129,15 @@ std::unique_ptr<IInteraction> InstallInteraction(std::unique_ptr<IInteraction> a
 // and is answered as unattended, never waited for.
 void SetProgramThreadWaiting(bool aWaiting);
 bool ProgramThreadWaiting();
+
+// Work that must not hold its caller, not even behind a progress window
+// (a look-up while the user types on): aWork runs on a worker of the
+// application's pool; aDone runs afterwards on the calling thread's event
+// loop, once, with the message of what aWork raised (nothing when it ended
+// normally), and never after aGuard has gone. aWork opens any connection it
+// needs itself; the caller's thread needs an event loop.
+using TJobDone = std::function<void(const std::optional<QString> &aFailure)>;
+void RunJobAsync(std::function<void()> aWork, QObject *aGuard, TJobDone aDone);
 
 // Installs an interaction for the life of the scope, then puts the former back.
 class TInteractionScope {

@@ -100,30 +100,9 @@ struct Step {
     QStringList sql2;
 };
 
-QMap<int, Step> buildSteps()
+// The steps of the data versions up to 1051 that do more than log a line.
+void ilkAdimlar(QMap<int, Step> &s)
 {
-    QMap<int, Step> s;
-    auto plain = [&](char form, std::initializer_list<int> numbers) {
-        for (int n : numbers)
-            s[n].form = form;
-    };
-    auto range = [](int from, int to) {
-        QList<int> r;
-        for (int n = from; n <= to; ++n)
-            r << n;
-        return r;
-    };
-    plain('A', {1001, 1004, 1006, 1016, 1019, 1021, 1022, 1025, 1026, 1027});
-    for (int n : range(1008, 1014))
-        s[n].form = 'A';
-    plain('G', {1035});
-    QList<int> silent{1037, 1038, 1041, 1042, 1043, 1045, 1047, 1049, 1067, 1068, 1076, 1084, 1085, 1093,
-                      1100, 1104, 1106, 1108, 1115, 1116, 1118, 1124, 1137, 1139};
-    silent << range(1052, 1058) << range(1060, 1065) << range(1070, 1072) << range(1088, 1091)
-           << range(1110, 1113) << range(1128, 1131);
-    for (int n : silent)
-        s[n].form = 0;
-
     s[1002] = {'A', {}, {col("CARI", "ESKI_TAKASLAR_UZLASILDI", CF)}};
     s[1003] = {'B', {}, {col("RECETE", "KONTROL_EDILDI", CF),
                          col("RECETE", "KONTROL_TARIHI", "TIMESTAMP NOT NULL DEFAULT '1899-12-29'")}};
@@ -207,6 +186,11 @@ QMap<int, Step> buildSteps()
                     tighten("HASTA", "UNVANI", "VARCHAR(255)", "''"),
                     tighten("HASTA", "KREDI_LIMITI", "DOUBLE PRECISION", "0"),
                     tighten("HASTA", "VERESIYE", "CHAR(1)", "'T'")};
+}
+
+// The steps from data version 1059 on.
+void sonrakiAdimlar(QMap<int, Step> &s)
+{
     s[1059] = {'H', "scpUpgrade1047", {col("STOK", "YERLI_URETIM", CF)}};
     s[1066] = {'H', "scpUpgrade1048", {col("HASTA", "SICIL_NO", V0), col("KURUM", "SICIL_NO_GOSTER", CF)}};
     {
@@ -366,6 +350,34 @@ QMap<int, Step> buildSteps()
                                        "MESSAGE_TEXT BYTEA NULL, MESSAGE_FILE BYTEA NULL, MESSAGE_FILE_NAME VARCHAR(255) NOT NULL"),
                 fk("FK_SHARING_ITEMS_SHARING_APPS_SHARING_APP_ID", "SHARING_ITEMS", "SHARING_APP_ID", "SHARING_APPS", "ID"),
                 table("SHARING_HEARTBEAT", "MACHINE_NAME VARCHAR(255) NOT NULL, LAST_BEAT TIMESTAMP NOT NULL")}};
+}
+
+QMap<int, Step> buildSteps()
+{
+    QMap<int, Step> s;
+    auto plain = [&](char form, std::initializer_list<int> numbers) {
+        for (int n : numbers)
+            s[n].form = form;
+    };
+    auto range = [](int from, int to) {
+        QList<int> r;
+        for (int n = from; n <= to; ++n)
+            r << n;
+        return r;
+    };
+    plain('A', {1001, 1004, 1006, 1016, 1019, 1021, 1022, 1025, 1026, 1027});
+    for (int n : range(1008, 1014))
+        s[n].form = 'A';
+    plain('G', {1035});
+    QList<int> silent{1037, 1038, 1041, 1042, 1043, 1045, 1047, 1049, 1067, 1068, 1076, 1084, 1085, 1093,
+                      1100, 1104, 1106, 1108, 1115, 1116, 1118, 1124, 1137, 1139};
+    silent << range(1052, 1058) << range(1060, 1065) << range(1070, 1072) << range(1088, 1091)
+           << range(1110, 1113) << range(1128, 1131);
+    for (int n : silent)
+        s[n].form = 0;
+
+    ilkAdimlar(s);
+    sonrakiAdimlar(s);
     return s;
 }
 

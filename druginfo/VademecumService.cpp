@@ -13,11 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMetaObject>
 #include <QMutex>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QThreadPool>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -750,29 +748,11 @@ void TVademecumService::AsyncCalistir(const TIstek &aIstek, QObject *aGuard,
                                       std::function<void(const QJsonObject *aCevap, const QString &aHata)> aBitti)
 {
     const THazir hazir = Hazirla(aIstek);
-    QPointer<QObject> guard(aGuard);
-    // Lives on the calling thread; the completion is queued to it, and it is
-    // freed (deleteLater) only after that.
-    std::shared_ptr<QObject> aktarici(new QObject, [](QObject *o) { o->deleteLater(); });
-    QThreadPool::globalInstance()->start([hazir, guard, aktarici, bitti = std::move(aBitti)] {
-        std::optional<QJsonObject> cevap;
-        QString hata;
-        try {
-            cevap = Gonder(hazir, {});
-        } catch (const Exception &e) {
-            hata = e.Message();
-        } catch (const std::exception &e) {
-            hata = QString::fromUtf8(e.what());
-        }
-        QMetaObject::invokeMethod(
-            aktarici.get(),
-            [guard, bitti, cevap, hata] {
-                if (!guard)
-                    return;
-                bitti(cevap ? &*cevap : nullptr, hata);
-            },
-            Qt::QueuedConnection);
-    });
+    auto cevap = std::make_shared<QJsonObject>();
+    Tools::RunJobAsync([hazir, cevap] { *cevap = Gonder(hazir, {}); }, aGuard,
+                       [cevap, bitti = std::move(aBitti)](const std::optional<QString> &aHata) {
+                           bitti(aHata ? nullptr : cevap.get(), aHata.value_or(QString()));
+                       });
 }
 
 void TVademecumService::LoginAsync(QObject *aGuard, TProcOfGetLoginDone aDone)

@@ -9,9 +9,9 @@
 // The synchronous operations wait for their answers (Tools::BlockingHttp,
 // 15 s and a size bound per request) and refuse the GUI thread: callers run
 // them in a worker or as a window's job. The "Async" forms run only the
-// exchange in a worker and complete on the calling thread, always once (a
-// failed transfer completes with an error record), and never after the
-// caller's guard object has gone.
+// exchange as a job that holds no one (Tools::RunJobAsync) and complete on
+// the calling thread, always once (a failed transfer completes with an
+// error record), and never after the caller's guard object has gone.
 
 #include "druginfo/VademecumDtos.h"
 

@@ -127,72 +127,177 @@ TEntegratorde EntegratordeAra(kalmora::orm::Connection &aBaglanti, IEBelgeEntegr
     return TEntegratorde::Kaydedildi;
 }
 
-// A purchase return: locked under its own key, read again, numbered from
-// its return series in the register, checked, written, sent and saved
-// again as sent with the amount switch. aNumara gets the reserved number
-// (the caller removes its files). True when it went out and was stored.
-bool IadeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEntegrator,
-                  const std::shared_ptr<const TProgramParametreleri> &aParametreler,
-                  const std::shared_ptr<const TEczaneParametreleri> &aEczane, bool aEArsiv,
-                  const TEBelgeGonderimSatiri &s, const QString &aKlasor, const QDate &aBugun, QString &aNumara,
-                  TEBelgeSiraBellegi &aBellek, const TMesaj &aMesaj)
+// What an issued invoice and a purchase return do differently in a send:
+// their services, lock, table, entity and number series. The sequence
+// itself is BelgeyiGonder's.
+class TGonderilecekBelge {
+public:
+    virtual ~TGonderilecekBelge() = default;
+    virtual QString Kilit() const = 0;
+    virtual QString Tablo() const = 0;
+    // Read again and loaded; false when it was sent or cancelled by another
+    // workstation since the list was read.
+    virtual bool Oku(int aId) = 0;
+    virtual QString UUID() const = 0;
+    virtual const TCariBase *Cari() const = 0;
+    virtual TEBelgeTipi Tip() const = 0;
+    virtual QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &aBellek) = 0;
+    virtual TValidateUblDto Kontrol() = 0;
+    virtual void UblYaz(const QString &aKlasor, const QString &aNumara) = 0;
+    virtual void Kaydet(const QString &aNumara, const QString &aUUID) = 0;
+};
+
+class TResmiFaturaBelgesi final : public TGonderilecekBelge {
+public:
+    TResmiFaturaBelgesi(kalmora::orm::Connection &aBaglanti,
+                        const std::shared_ptr<const TProgramParametreleri> &aParametreler,
+                        const std::shared_ptr<const TEczaneParametreleri> &aEczane, TEBelgeFaturaTipi aFaturaTipi)
+        : FManager(aBaglanti), FServis(FManager), FFaturaServisi(FManager), FParametreler(aParametreler),
+          FFaturaTipi(aFaturaTipi)
+    {
+        FServis.SetProgramParametreleri(aParametreler);
+        FServis.SetEczaneParametreleri(aEczane);
+    }
+    QString Kilit() const override { return TEBelgeGonderimi::ResmiFaturaKilidi; }
+    QString Tablo() const override { return TEBelgeNumaraKaydi::ResmiFaturaTablosu; }
+    bool Oku(int aId) override
+    {
+        const TResmiFatura *f = FServis.GetByIdRefreshed(aId);
+        if (!f || f->EBelgeGonderildi() || f->IsIptal())
+            return false;
+        FServis.Load(aId);
+        FFatura = FServis.Entity();
+        return true;
+    }
+    QString UUID() const override { return FFatura->EBelgeUUID(); }
+    const TCariBase *Cari() const override { return FFatura->Cari(); }
+    TEBelgeTipi Tip() const override { return FFatura->EBelgeTipi(); }
+    QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &aBellek) override
+    {
+        return EBelgeTools::FaturaNumarasiAyir(FServis, FFaturaServisi, *FParametreler, aBugun, *FFatura, FFaturaTipi,
+                                               &aBellek);
+    }
+    TValidateUblDto Kontrol() override { return FServis.ValidateUbl(); }
+    void UblYaz(const QString &aKlasor, const QString &aNumara) override { FServis.UblCreate(aKlasor, aNumara); }
+    void Kaydet(const QString &aNumara, const QString &aUUID) override
+    {
+        FServis.EBelgeGonderildiKaydet(*FFatura, aNumara, aUUID);
+    }
+
+private:
+    kalmora::orm::ObjectManager FManager;
+    TResmiFaturaService FServis;
+    TFaturaService FFaturaServisi;
+    std::shared_ptr<const TProgramParametreleri> FParametreler;
+    TEBelgeFaturaTipi FFaturaTipi;
+    TResmiFatura *FFatura = nullptr;
+};
+
+// A purchase return: numbered from its return series, saved as sent with
+// the list's amount switch (else its own).
+class TIadeFaturasiBelgesi final : public TGonderilecekBelge {
+public:
+    TIadeFaturasiBelgesi(kalmora::orm::Connection &aBaglanti,
+                         const std::shared_ptr<const TProgramParametreleri> &aParametreler,
+                         const std::shared_ptr<const TEczaneParametreleri> &aEczane, bool aEArsiv,
+                         std::optional<bool> aTutarMudahaleEdilsin)
+        : FManager(aBaglanti), FServis(FManager), FFaturaServisi(FManager), FParametreler(aParametreler),
+          FTip(aEArsiv ? ebtEArsiv : ebtEFatura), FListedekiTutar(aTutarMudahaleEdilsin)
+    {
+        FServis.SetProgramParametreleri(aParametreler);
+        FServis.SetEczaneParametreleri(aEczane);
+        FFaturaServisi.SetProgramParametreleri(aParametreler);
+        FFaturaServisi.SetEczaneParametreleri(aEczane);
+    }
+    QString Kilit() const override { return TEBelgeGonderimi::IadeFaturaKilidi; }
+    QString Tablo() const override { return TEBelgeNumaraKaydi::FaturaTablosu; }
+    bool Oku(int aId) override
+    {
+        const TFatura *f = FFaturaServisi.GetByIdRefreshed(aId);
+        if (!f || f->FisTipi() != sftAlisIadeFaturasi || f->EBelgeGonderildi() || f->IsIptal())
+            return false;
+        FFaturaServisi.Load(aId);
+        FFatura = FFaturaServisi.Entity();
+        FTutar = FListedekiTutar.value_or(FFatura->TutarMudahaleEdilsin());
+        return true;
+    }
+    QString UUID() const override { return FFatura->EBelgeUUID(); }
+    const TCariBase *Cari() const override { return FFatura->Cari(); }
+    TEBelgeTipi Tip() const override { return FTip; }
+    QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &) override
+    {
+        return EBelgeTools::IadeNumarasiAyir(FServis, FFaturaServisi, *FParametreler, aBugun, *FFatura, FTip);
+    }
+    TValidateUblDto Kontrol() override { return FFaturaServisi.ValidateUbl(); }
+    void UblYaz(const QString &aKlasor, const QString &aNumara) override { FFaturaServisi.UblCreate(aKlasor, aNumara); }
+    void Kaydet(const QString &aNumara, const QString &aUUID) override
+    {
+        FFaturaServisi.EBelgeGonderildiKaydet(aNumara, aUUID, FTutar);
+    }
+
+private:
+    kalmora::orm::ObjectManager FManager;
+    TResmiFaturaService FServis;
+    TFaturaService FFaturaServisi;
+    std::shared_ptr<const TProgramParametreleri> FParametreler;
+    TEBelgeTipi FTip;
+    std::optional<bool> FListedekiTutar;
+    bool FTutar = false;
+    TFatura *FFatura = nullptr;
+};
+
+// One document: locked for this workstation, read again, asked for at the
+// integrator when an earlier send ended unanswered, numbered, checked,
+// written, sent and stored as sent. aNumara gets the reserved number (the
+// caller removes its files). True when it went out and was stored.
+bool BelgeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEntegrator, TGonderilecekBelge &aBelge,
+                   bool aEArsiv, const TEBelgeGonderimSatiri &s, const QString &aKlasor, const QDate &aBugun,
+                   QString &aNumara, TEBelgeSiraBellegi &aBellek, const TMesaj &aMesaj)
 {
-    kalmora::orm::ObjectManager manager(aBaglanti);
-    TResmiFaturaService servis(manager);
-    servis.SetProgramParametreleri(aParametreler);
-    servis.SetEczaneParametreleri(aEczane);
-    TFaturaService faturaServisi(manager);
-    faturaServisi.SetProgramParametreleri(aParametreler);
-    faturaServisi.SetEczaneParametreleri(aEczane);
-    const TBelgeKilidi kilit(aBaglanti, TEBelgeGonderimi::IadeFaturaKilidi, s.Id);
+    const TBelgeKilidi kilit(aBaglanti, aBelge.Kilit(), s.Id);
     if (!kilit.Alindi()) {
         aMesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı fatura başka bir bilgisayardan gönderiliyor.").arg(s.FisNo));
         return false;
     }
-    TFatura *f = faturaServisi.GetByIdRefreshed(s.Id);
-    // Sent or cancelled by another workstation since the list was read.
-    if (!f || f->FisTipi() != sftAlisIadeFaturasi || f->EBelgeGonderildi() || f->IsIptal())
+    if (!aBelge.Oku(s.Id))
         return false;
-    faturaServisi.Load(s.Id);
-    f = faturaServisi.Entity();
-    const QString tablo = TEBelgeNumaraKaydi::FaturaTablosu;
-    const bool tutar = s.TutarMudahaleEdilsin.value_or(f->TutarMudahaleEdilsin());
-    const TEBelgeTipi tip = aEArsiv ? ebtEArsiv : ebtEFatura;
+    const QString tablo = aBelge.Tablo();
+    // The UUID is read when used: the number's reservation may give one.
     const auto kaydet = [&](const QString &aNo) {
-        faturaServisi.EBelgeGonderildiKaydet(aNo, f->EBelgeUUID(), tutar);
-        aBellek.Kaydedildi(aNo, tip);
+        aBelge.Kaydet(aNo, aBelge.UUID());
+        aBellek.Kaydedildi(aNo, aBelge.Tip());
     };
     // An earlier send that ended unanswered: the integrator is asked first.
     if (TEBelgeNumaraKaydi::EntegratordeMi(aBaglanti, tablo, s.Id)) {
-        const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv, s.FisNo,
+        const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, aBelge.UUID(), aEArsiv, s.FisNo,
                                                 TEBelgeNumaraKaydi::Ayrilan(aBaglanti, tablo, s.Id), false, kaydet, aMesaj);
         if (d != TEntegratorde::Yok)
             return d == TEntegratorde::Kaydedildi;
     }
-    aNumara = EBelgeTools::IadeNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f, tip);
+    aNumara = aBelge.NumaraAyir(aBugun, aBellek);
     if (aNumara.isEmpty()) {
         aMesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
         return false;
     }
-    const TValidateUblDto kontrol = faturaServisi.ValidateUbl();
+    const TValidateUblDto kontrol = aBelge.Kontrol();
     if (!kontrol.Success) {
         aMesaj(QStringLiteral("Şematron Uyarısı"), kontrol.Messages);
         return false;
     }
-    faturaServisi.UblCreate(aKlasor, aNumara);
+    aBelge.UblYaz(aKlasor, aNumara);
     TEBelgeNumaraKaydi::EntegratoreVerildi(aBaglanti, tablo, s.Id);
-    const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, aNumara, f->Cari(), f->EBelgeUUID());
+    const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, aNumara, aBelge.Cari(), aBelge.UUID());
     if (!r.Basarili()) {
         if (ZatenKayitliMi(r.ResultDescription))
-            return EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv, s.FisNo, aNumara, true,
+            return EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, aBelge.UUID(), aEArsiv, s.FisNo, aNumara, true,
                                    kaydet, aMesaj)
                 == TEntegratorde::Kaydedildi;
         aMesaj(QStringLiteral("Error"), r.ResultDescription);
         return false;
     }
     const QString son = SonNumara(r, aNumara, aMesaj);
-    faturaServisi.EBelgeGonderildiKaydet(son, r.UUID, tutar);
-    aBellek.Kaydedildi(son, tip);
+    aBelge.Kaydet(son, r.UUID);
+    aBellek.Kaydedildi(son, aBelge.Tip());
     return true;
 }
 
@@ -265,76 +370,14 @@ TEBelgeGonderimSonucu TEBelgeGonderimi::Gonder(kalmora::orm::Connection &aBaglan
         }
         QString numara;
         try {
-            if (s.FaturaTipi == ebftIade) {
-                if (IadeyiGonder(aBaglanti, aEntegrator, aParametreler, aEczane, aEArsiv, s, aKlasor, aBugun, numara, bellek,
-                                 mesaj))
-                    ++sonuc.Gonderilen;
-                Sil(aKlasor, numara);
-                continue;
-            }
-            kalmora::orm::ObjectManager manager(aBaglanti);
-            TResmiFaturaService servis(manager);
-            servis.SetProgramParametreleri(aParametreler);
-            servis.SetEczaneParametreleri(aEczane);
-            TFaturaService faturaServisi(manager);
-            const TBelgeKilidi kilit(aBaglanti, TEBelgeGonderimi::ResmiFaturaKilidi, s.Id);
-            if (!kilit.Alindi()) {
-                mesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı fatura başka bir bilgisayardan gönderiliyor.").arg(s.FisNo));
-                continue;
-            }
-            TResmiFatura *f = servis.GetByIdRefreshed(s.Id);
-            // Sent or cancelled by another workstation since the list was read.
-            if (!f || f->EBelgeGonderildi() || f->IsIptal())
-                continue;
-            servis.Load(s.Id);
-            f = servis.Entity();
-            const QString tablo = TEBelgeNumaraKaydi::ResmiFaturaTablosu;
-            const auto kaydet = [&](const QString &aNo) {
-                servis.EBelgeGonderildiKaydet(*f, aNo, f->EBelgeUUID());
-                bellek.Kaydedildi(aNo, f->EBelgeTipi());
-            };
-            // An earlier send that ended unanswered: the integrator is asked first.
-            if (TEBelgeNumaraKaydi::EntegratordeMi(aBaglanti, tablo, s.Id)) {
-                const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv,
-                                                        s.FisNo, TEBelgeNumaraKaydi::Ayrilan(aBaglanti, tablo, s.Id),
-                                                        false, kaydet, mesaj);
-                if (d == TEntegratorde::Kaydedildi)
-                    ++sonuc.Gonderilen;
-                if (d != TEntegratorde::Yok)
-                    continue;
-            }
-            numara = EBelgeTools::FaturaNumarasiAyir(servis, faturaServisi, *aParametreler, aBugun, *f, s.FaturaTipi,
-                                                     &bellek);
-            if (numara.isEmpty()) {
-                mesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
-                continue;
-            }
-            const TValidateUblDto kontrol = servis.ValidateUbl();
-            if (!kontrol.Success) {
-                mesaj(QStringLiteral("Şematron Uyarısı"), kontrol.Messages);
-                Sil(aKlasor, numara);
-                continue;
-            }
-            servis.UblCreate(aKlasor, numara);
-            TEBelgeNumaraKaydi::EntegratoreVerildi(aBaglanti, tablo, s.Id);
-            const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, numara, f->Cari(), f->EBelgeUUID());
-            if (!r.Basarili()) {
-                if (ZatenKayitliMi(r.ResultDescription)) {
-                    if (EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, f->EBelgeUUID(), aEArsiv, s.FisNo, numara,
-                                        true, kaydet, mesaj)
-                        == TEntegratorde::Kaydedildi)
-                        ++sonuc.Gonderilen;
-                    Sil(aKlasor, numara);
-                    continue;
-                }
-                mesaj(QStringLiteral("Error"), r.ResultDescription);
-                Sil(aKlasor, numara);
-                continue;
-            }
-            const QString son = SonNumara(r, numara, mesaj);
-            servis.EBelgeGonderildiKaydet(*f, son, r.UUID);
-            bellek.Kaydedildi(son, f->EBelgeTipi());
-            ++sonuc.Gonderilen;
+            std::unique_ptr<TGonderilecekBelge> belge;
+            if (s.FaturaTipi == ebftIade)
+                belge = std::make_unique<TIadeFaturasiBelgesi>(aBaglanti, aParametreler, aEczane, aEArsiv,
+                                                               s.TutarMudahaleEdilsin);
+            else
+                belge = std::make_unique<TResmiFaturaBelgesi>(aBaglanti, aParametreler, aEczane, s.FaturaTipi);
+            if (BelgeyiGonder(aBaglanti, aEntegrator, *belge, aEArsiv, s, aKlasor, aBugun, numara, bellek, mesaj))
+                ++sonuc.Gonderilen;
         } catch (const EAbort &) {
             Sil(aKlasor, numara);
             sonuc.Durduruldu = true;

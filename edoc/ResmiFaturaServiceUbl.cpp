@@ -18,13 +18,11 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFaturaHareket.h"
-#include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "invoice/CariBaseService.h"
 
 #include <QFile>
-#include <QUuid>
 
 #include <optional>
 
@@ -93,6 +91,53 @@ TUblTaraf SgkTarafi()
     return t;
 }
 
+// The notes of the amounts: the total in words, then an institution's
+// figures of its kind.
+void TutarNotlari(QStringList &aNotlar, const TResmiFatura &f, const TEczaneParametreleri &e,
+                  const TProgramParametreleri &p)
+{
+    const bool kurum = f.FisTipi() == rftipKurum;
+    const int kt = kurum ? int(f.KurumTipi()) : 0;
+    const bool sgkGkk = kurum && (kt == rfktipSgk || kt == rfktipGkk);
+    const bool dahil = f.KdvDurumu() == kdvDahil;
+    double yazili = f.NetTutar();
+    if (sgkGkk)
+        yazili = f.SgkToplamOdenecekTutar();
+    else if (kurum && kt == rfktipCetas)
+        yazili = f.ToplamTutar();
+    else if (!dahil && !(kurum && kt == rfktipHepsi))
+        yazili = f.NetTutar() + f.KDVTutar();
+    aNotlar << QStringLiteral("YAZI İLE:") + Tools::NumberToWord(Round2(yazili), 2, false);
+    auto tutarNotu = [&](const char *etiket, double v) {
+        aNotlar << QString::fromUtf8(etiket) + UblYazici::Tutar(v);
+    };
+    const QString receteAdedi = QString::number(f.ReceteSayisi());
+    if (sgkGkk) {
+        tutarNotu("Ecz.İnd.Tutar   : ", f.SgkEczIndirimTutar());
+        tutarNotu("İlaç Kat. Pay   : ", f.SgkIlacKatPayi());
+        tutarNotu("Rec.Kat.Elden   : ", f.SgkRecKatPayiElden());
+        tutarNotu("Rec.Kat.Maastan : ", f.SgkRecKatPayiMaastan());
+        tutarNotu("Ecz.Hiz.Bedeli  : ", f.HizmetBedeli() + f.HizmetBedeliTutar20());
+        aNotlar << QStringLiteral("Reç.Adeti       : ") + receteAdedi
+                << QStringLiteral("Ecz.Sicil No    : ") + e.EID << QStringLiteral("Döküm No        : ") + f.DokumNo();
+    } else if (kurum && (kt == rfktipMedical || kt == rfktipSgkManuel || kt == rfktipSgkOptik)) {
+        if (f.HKPTutari() > 0)
+            tutarNotu("HKP Tutar   : ", f.HKPTutari());
+        if (f.HastadanAlinan() > 0)
+            tutarNotu("Hastadan Alınan : ", f.HastadanAlinan());
+        if (f.MuayeneUcreti() > 0)
+            tutarNotu("Muayene Ücreti  : ", f.MuayeneUcreti());
+        if (f.HizmetBedeli() + f.HizmetBedeliTutar20() > 0)
+            tutarNotu("Ecz.Hiz.Bedeli  : ", f.HizmetBedeli() + f.HizmetBedeliTutar20());
+        aNotlar << QStringLiteral("Reç.Adeti       : ") + receteAdedi;
+        if (kt == rfktipSgkOptik)
+            aNotlar << QStringLiteral("Optik Tesis Kodu : ") + p.OptikTesisKodu;
+        else
+            aNotlar << QStringLiteral("Ecz.Sicil No    : ") + e.EID;
+        aNotlar << QStringLiteral("Referans No     : ") + f.DokumNo();
+    }
+}
+
 } // namespace
 
 TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAliciDto *aAlici)
@@ -128,42 +173,7 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAl
     b.Saat = f.Tarih().time();
 
     // --- notes ---
-    double yazili = f.NetTutar();
-    if (sgkGkk)
-        yazili = f.SgkToplamOdenecekTutar();
-    else if (kurum && kt == rfktipCetas)
-        yazili = f.ToplamTutar();
-    else if (!dahil && !(kurum && kt == rfktipHepsi))
-        yazili = f.NetTutar() + f.KDVTutar();
-    b.Notlar << QStringLiteral("YAZI İLE:") + Tools::NumberToWord(Round2(yazili), 2, false);
-    auto tutarNotu = [&](const char *etiket, double v) {
-        b.Notlar << QString::fromUtf8(etiket) + UblYazici::Tutar(v);
-    };
-    const QString receteAdedi = QString::number(f.ReceteSayisi());
-    if (sgkGkk) {
-        tutarNotu("Ecz.İnd.Tutar   : ", f.SgkEczIndirimTutar());
-        tutarNotu("İlaç Kat. Pay   : ", f.SgkIlacKatPayi());
-        tutarNotu("Rec.Kat.Elden   : ", f.SgkRecKatPayiElden());
-        tutarNotu("Rec.Kat.Maastan : ", f.SgkRecKatPayiMaastan());
-        tutarNotu("Ecz.Hiz.Bedeli  : ", f.HizmetBedeli() + f.HizmetBedeliTutar20());
-        b.Notlar << QStringLiteral("Reç.Adeti       : ") + receteAdedi
-                 << QStringLiteral("Ecz.Sicil No    : ") + e.EID << QStringLiteral("Döküm No        : ") + f.DokumNo();
-    } else if (kurum && (kt == rfktipMedical || kt == rfktipSgkManuel || kt == rfktipSgkOptik)) {
-        if (f.HKPTutari() > 0)
-            tutarNotu("HKP Tutar   : ", f.HKPTutari());
-        if (f.HastadanAlinan() > 0)
-            tutarNotu("Hastadan Alınan : ", f.HastadanAlinan());
-        if (f.MuayeneUcreti() > 0)
-            tutarNotu("Muayene Ücreti  : ", f.MuayeneUcreti());
-        if (f.HizmetBedeli() + f.HizmetBedeliTutar20() > 0)
-            tutarNotu("Ecz.Hiz.Bedeli  : ", f.HizmetBedeli() + f.HizmetBedeliTutar20());
-        b.Notlar << QStringLiteral("Reç.Adeti       : ") + receteAdedi;
-        if (kt == rfktipSgkOptik)
-            b.Notlar << QStringLiteral("Optik Tesis Kodu : ") + p.OptikTesisKodu;
-        else
-            b.Notlar << QStringLiteral("Ecz.Sicil No    : ") + e.EID;
-        b.Notlar << QStringLiteral("Referans No     : ") + f.DokumNo();
-    }
+    TutarNotlari(b.Notlar, f, e, p);
     if (!f.Notlar().isEmpty())
         b.Notlar << QString::fromUtf8(f.Notlar());
     if (!Tools::IsEmpty(p.IBAN))
@@ -375,14 +385,6 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
     }
     TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f.Tarih().date().year()) + QStringLiteral("000000001"),
                              &aliciDto());
-    if (QUuid::fromString(b.Uuid).isNull())
-        b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces); // the sender gives it one
-    // Then GİB's rules that the program's inputs can break, with GİB's messages.
-    const QStringList hatalar = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, UblYazici::Toplamlar(b));
-    for (const QString &m : hatalar)
-        r.Hata(m);
-    if (hatalar.isEmpty())
-        if (const QString sema = UblYazici::SemaHatasi(UblYazici::Xml(b, {})); !sema.isEmpty())
-            r.Hata(QStringLiteral("UBL belgesi şemaya uymuyor: ") + sema);
+    UblTaraflar::BelgeKontrolleri(r, std::move(b));
     return r;
 }

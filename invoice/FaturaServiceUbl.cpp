@@ -18,14 +18,12 @@
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
-#include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "invoice/CariBaseService.h"
 
 #include <QSet>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <algorithm>
 #include <optional>
@@ -232,14 +230,6 @@ TValidateUblDto TFaturaService::ValidateUbl()
     }
     TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f->Tarih().date().year()) + QStringLiteral("000000001"),
                              &aliciDto());
-    if (QUuid::fromString(b.Uuid).isNull())
-        b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    // Then GİB's rules that the program's inputs can break, with GİB's messages.
-    const QStringList hatalar = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, UblYazici::Toplamlar(b));
-    for (const QString &m : hatalar)
-        r.Hata(m);
-    if (hatalar.isEmpty())
-        if (const QString sema = UblYazici::SemaHatasi(UblYazici::Xml(b, {})); !sema.isEmpty())
-            r.Hata(QStringLiteral("UBL belgesi şemaya uymuyor: ") + sema);
+    UblTaraflar::BelgeKontrolleri(r, std::move(b));
     return r;
 }

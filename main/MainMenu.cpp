@@ -108,11 +108,11 @@ struct B {
 QPair<QString, QVariant> P(const char *aName, const QVariant &aValue) { return {QString::fromLatin1(aName), aValue}; }
 const QVariant kTrueText = QStringLiteral("true"); // passed as the text "true"
 
-QList<TMainMenuItem> buildItems()
+// The parents, the definitions, purchases, sales, stock, prices and analyses.
+QList<TMainMenuItem> ilkMenuler()
 {
     const char *T = "siTanimlar", *A = "siAlislar", *S = "siSatislar", *K = "siStoklar", *F = "siFiyatlar",
-               *N = "siAnalizler", *R = "siRaporlar", *H = "siHizmet", *V = "siServis", *D = "siDiger",
-               *W = "siPencere", *Y = "siYardim";
+               *N = "siAnalizler";
     // clang-format off
     return {
         B("siTanimlar", "Tanımlar", "").sub(),
@@ -203,7 +203,16 @@ QList<TMainMenuItem> buildItems()
             .report("TFKarlilikVeTahsilatAnalizi").code("analizler.cirokarlılıkvetahsilatanalizi"),
         B("miGelirGiderPlanlamaTablosu", "Gelir Gider Planlama Tablosu", N).never(),
         B("miSatisIhtiyacFazlasiEksigiUrunler", "Satış (İhtiyaç) Fazlası Eksiği Ürünler", N).never(),
+    };
+    // clang-format on
+}
 
+// The reports, services, service tools, the other items, the windows and help.
+QList<TMainMenuItem> sonrakiMenuler()
+{
+    const char *R = "siRaporlar", *H = "siHizmet", *V = "siServis", *D = "siDiger", *W = "siPencere", *Y = "siYardim";
+    // clang-format off
+    return {
         B("siStokRaporlari", "Stok Raporları", R).sub(),
         B("miUrunlerListesi", "Ürünler Listesi", "siStokRaporlari").report("TFStokRapor_UrunListesi").code("raporlar.stokraporlari.ürünlistesi"),
         B("miHareketGormeyenUrunlerListesi", "Hareket Görmeyen Ürünler Listesi", "siStokRaporlari").report("TFStokRapor_HareketGormeyenUrunlerListesi").code("raporlar.stokraporlari.hareketgörmeyenürünlerlistesi"),
@@ -324,6 +333,11 @@ QList<TMainMenuItem> buildItems()
         B("miProgramHakkinda", "Program Hakkında", Y).modal("TFProgramHakkinda"),
     };
     // clang-format on
+}
+
+QList<TMainMenuItem> buildItems()
+{
+    return ilkMenuler() + sonrakiMenuler();
 }
 
 QList<TQuickAccessItem> buildQuickAccess()

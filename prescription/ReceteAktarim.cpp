@@ -157,7 +157,6 @@ TRecete *TReceteService::SaveRecete(TReceteDto &aReceteDTO, const TStokTanimla &
 
 TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TStokTanimla &aStokTanimla)
 {
-    const TEczaneParametreleri &p = EczaneParametreleri();
     const bool deneme = Tools::DenemeRecetesi(d.TCKimlikNo);
     const bool sgk = d.ReceteAktarimTipi == raktipSGK && !deneme;
     if (d.ReceteAktarimTipi == raktipSGK && deneme)
@@ -176,6 +175,44 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
     if (!yeni)
         RefreshStokFisHareket(r);
 
+    AktarilanBaslik(*r, d, kurum, sgk);
+    AktarilanKisiler(*r, d, kurum);
+    AktarilanTutarlar(*r, d, kurum);
+    const QList<TReceteSeriNoItemDto> eskiSeriler = SatirlariBosalt(*r);
+    // The products and packs read ahead for the lines are let go when the
+    // whole save has ended.
+    const auto tazeBirak = qScopeGuard([this] { OnYuklemeleriBirak(); });
+    r->SetRaporlu(AktarilanSatirlar(d, sgk, aStokTanimla));
+
+    if (TKullanici *k = TAppManager::GetInstance().AktifKullanici(); k && d.UserID > 0 && r->LastModifierUserId() != k->Id()) {
+        r->SetLastModifierUserId(k->Id());
+        r->SetLastModificationTime(QDateTime::currentDateTime());
+    }
+    AktarilanTahsilat(*r, d, yeni, eskiTutar);
+    QString mesaj;
+    const QList<TReceteSeriNoItemDto> seriler = !d.SeriItems.isEmpty() ? d.SeriItems : eskiSeriler;
+    // A new prescription takes its packs in the same save; one whose lines
+    // were replaced first settles the dropped packs with its save.
+    if (yeni && !seriler.isEmpty())
+        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
+    Save();
+    r = FEntity;
+    if (r->Hasta())
+        FHastaService->SilinenHastaBilgisiEkleDuzelt(r->Hasta(), r->EReceteNo(), r->TeslimTCNo(),
+                                                     r->ReceteTarihi().toString(QStringLiteral("dd.MM.yyyy")));
+    if (!yeni && !seriler.isEmpty()) {
+        RefreshStokFisHareket(FEntity);
+        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
+        Save();
+    }
+    RefreshStokFisHareket(FEntity);
+    return FEntity;
+}
+
+// The imported prescription's own fields.
+void TReceteService::AktarilanBaslik(TRecete &aRecete, const TReceteDto &d, TKurum *kurum, bool sgk)
+{
+    TRecete *r = &aRecete;
     r->SetSgkRecetesi(sgk);
     r->SetIslemNo(d.IslemNo);
     r->SetEReceteNo(d.EReceteNo);
@@ -200,7 +237,13 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         r->SetHastaTelefon(d.HastaGSM);
     else if (!Tools::IsEmptyTelefon(d.HastaTel))
         r->SetHastaTelefon(d.HastaTel);
+}
 
+// The patient's, the receiver's and the doctor's cards of an import.
+void TReceteService::AktarilanKisiler(TRecete &aRecete, TReceteDto &d, TKurum *kurum)
+{
+    TRecete *r = &aRecete;
+    const TEczaneParametreleri &p = EczaneParametreleri();
     // The patient: by identity number, else by name.
     THasta *hasta = FHastaService->HastaKartiBul(-1, d.HastaAdi, d.HastaSoyadi, d.TCKimlikNo);
     if (hasta) {
@@ -239,7 +282,12 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
     if (!doktor && d.ReceteAktarimTipi != raktipSenCard)
         doktor = FDoktorService->GetFirstDoktor();
     r->SetDoktor(doktor);
+}
 
+// The imported amounts, the report dates, who pays the share and the diagnoses.
+void TReceteService::AktarilanTutarlar(TRecete &aRecete, const TReceteDto &d, TKurum *kurum)
+{
+    TRecete *r = &aRecete;
     r->SetMuayeneKatilimElden(d.MuayeneKatilimElden);
     r->SetMuayeneKatilimMaastan(d.MuayeneKatilimMaas);
     r->SetRecKatilimElden(d.RecKatilimElden);
@@ -274,7 +322,11 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         if (!t.Aciklama.isEmpty())
             tanilar += t.Kodu + QStringLiteral(" | ") + t.Aciklama + QStringLiteral("\r\n");
     r->SetTanilar(tanilar.toUtf8());
+}
 
+QList<TReceteSeriNoItemDto> TReceteService::SatirlariBosalt(TRecete &aRecete)
+{
+    TRecete *r = &aRecete;
     // The lines are replaced; the packs they had are kept for the new ones.
     QList<TReceteSeriNoItemDto> eskiSeriler;
     QList<int> eskiSatirlar;
@@ -293,7 +345,12 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
     }
     for (int id : std::as_const(eskiSatirlar))
         DeleteStokHareketiById(id);
+    return eskiSeriler;
+}
 
+bool TReceteService::AktarilanSatirlar(TReceteDto &d, bool sgk, const TStokTanimla &aStokTanimla)
+{
+    const TEczaneParametreleri &p = EczaneParametreleri();
     bool raporlu = false;
     const bool kurumFiyatli = d.ReceteAktarimTipi == raktipSGK || d.ReceteAktarimTipi == raktipIsBank
                            || d.ReceteAktarimTipi == raktipSenCard;
@@ -320,7 +377,6 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
             tutulan << s;
     }
     QHash<QString, TStok *> urunler = StokService().GetByIdler(urunIdleri);
-    const auto tazeBirak = qScopeGuard([this] { OnYuklemeleriBirak(); });
     if (InTransaction()) {
         if (!tutulan.isEmpty())
             ObjectManager().Refresh(tutulan);
@@ -403,13 +459,14 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
                 d.SeriItems << s;
             }
     }
-    r->SetRaporlu(raporlu);
+    return raporlu;
+}
 
-    if (TKullanici *k = TAppManager::GetInstance().AktifKullanici(); k && d.UserID > 0 && r->LastModifierUserId() != k->Id()) {
-        r->SetLastModifierUserId(k->Id());
-        r->SetLastModificationTime(QDateTime::currentDateTime());
-    }
-
+// What the patient pays, as cash: a new prescription's; a changed amount
+// replaces the old payments (told when they were not plain cash of it).
+void TReceteService::AktarilanTahsilat(TRecete &aRecete, const TReceteDto &d, bool yeni, double eskiTutar)
+{
+    TRecete *r = &aRecete;
     double odenecek = d.EczOdenecekTutar;
     if (d.ReceteAktarimTipi == raktipTSK || d.ReceteAktarimTipi == raktipIsBank
         || d.ReceteAktarimTipi == raktipOzelSigorta || d.ReceteAktarimTipi == raktipSenCard) {
@@ -431,24 +488,6 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
             AddUpdateKrediKartiylaTahsilat(0, 0, 1, 0, true);
         }
     }
-    QString mesaj;
-    const QList<TReceteSeriNoItemDto> seriler = !d.SeriItems.isEmpty() ? d.SeriItems : eskiSeriler;
-    // A new prescription takes its packs in the same save; one whose lines
-    // were replaced first settles the dropped packs with its save.
-    if (yeni && !seriler.isEmpty())
-        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
-    Save();
-    r = FEntity;
-    if (r->Hasta())
-        FHastaService->SilinenHastaBilgisiEkleDuzelt(r->Hasta(), r->EReceteNo(), r->TeslimTCNo(),
-                                                     r->ReceteTarihi().toString(QStringLiteral("dd.MM.yyyy")));
-    if (!yeni && !seriler.isEmpty()) {
-        RefreshStokFisHareket(FEntity);
-        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
-        Save();
-    }
-    RefreshStokFisHareket(FEntity);
-    return FEntity;
 }
 
 void TReceteService::SeriYedekle(TStokHareket *aSatir)

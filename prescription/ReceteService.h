@@ -340,6 +340,15 @@ private:
     void DefterNumarasiCek(TRecete &aRecete);
     TKurum *AktarimKurumu(const TReceteDto &aDto);
     TRecete *ReceteyiKaydet(TReceteDto &aDto, TKurum *aKurum, const TStokTanimla &aStokTanimla);
+    void AktarilanBaslik(TRecete &aRecete, const TReceteDto &aDto, TKurum *aKurum, bool aSgk);
+    void AktarilanKisiler(TRecete &aRecete, TReceteDto &aDto, TKurum *aKurum);
+    void AktarilanTutarlar(TRecete &aRecete, const TReceteDto &aDto, TKurum *aKurum);
+    // The lines are replaced: the old ones go; the packs they had are
+    // returned for the new ones.
+    QList<TReceteSeriNoItemDto> SatirlariBosalt(TRecete &aRecete);
+    // The imported lines with their prices and kept packs; true when one is on a report.
+    bool AktarilanSatirlar(TReceteDto &aDto, bool aSgk, const TStokTanimla &aStokTanimla);
+    void AktarilanTahsilat(TRecete &aRecete, const TReceteDto &aDto, bool aYeni, double aEskiTutar);
     void SeriYedekle(TStokHareket *aSatir);
     void BorcPaketiniAl(TStokHareket *aSatir, TStokHareket *aBorc, TSeriMiadHareket *aBorcHareketi, THasta *aSahibi,
                         bool aITSBildirim, QList<TStokHareket *> &aSilinecek);

@@ -109,59 +109,10 @@ TKurumFiyatiMetni KurumFiyatiMetni(double aSatisFiyati, double aKamuIndirimi, bo
     return metin;
 }
 
-TFStokSec::TFStokSec(QWidget *aOwner)
-    : TFAramaliSecim(aOwner, 300), FstokService(std::make_unique<TStokService>()),
-      FgetStokSecimListesiService(std::make_unique<TGetStokSecimListesiService>(FstokService->ObjectManager()))
+// The focused product's panel: its figures, the future price blinking while
+// there is one, its picture and its drug-information pages.
+void TFStokSec::UrunPaneliKur()
 {
-    setWindowTitle(QStringLiteral("Stok Seçimi"));
-    setObjectName(QStringLiteral("FStokSec"));
-
-    QVBoxLayout *sayfa = Satirlar();
-    QHBoxLayout *top = SearchLayout();
-    FbtnSearch = new QPushButton(QStringLiteral("Ara"), cxTabSheet1());
-    FbtnSearch->setObjectName(QStringLiteral("btnSearch"));
-    top->addWidget(FbtnSearch);
-
-    // The filters' row.
-    auto *filtre = new QHBoxLayout;
-    sayfa->addLayout(filtre);
-    auto entityFiltre = [&](const char *aName, const QString &aCaption, IEntityComboBoxProviderInterface *) {
-        filtre->addWidget(new QLabel(aCaption, cxTabSheet1()));
-        auto *combo = new TNorvik_cxEntityComboBox(cxTabSheet1());
-        combo->setObjectName(QString::fromLatin1(aName));
-        filtre->addWidget(combo, 1);
-        return combo;
-    };
-    FlcbUrunGrubu = entityFiltre("lcbUrunGrubu", QStringLiteral("Ürün Grubu"), nullptr);
-    FlcbUrunGrubu->SetProvider(std::make_shared<TStokUrunGrubuProvider>(FstokService->UrunGrubuService()), false, false);
-    FlcbUrunGrubu->setMaxVisibleItems(20);
-    filtre->addWidget(new QLabel(QStringLiteral("Reçete Tipi"), cxTabSheet1()));
-    FcbxReceteTipi = new QComboBox(cxTabSheet1());
-    FcbxReceteTipi->setObjectName(QStringLiteral("cbxReceteTipi"));
-    FcbxReceteTipi->addItems(EnumCaptions<TReceteTipi>());
-    filtre->addWidget(FcbxReceteTipi);
-    FlcbFirma = entityFiltre("lcbFirma", QStringLiteral("Firması"), nullptr);
-    FlcbFirma->SetProvider(std::make_shared<TStokFirmaProvider>(FstokService->FirmaService(), QStringLiteral("Aciklama")),
-                           false, false);
-    FcbxYeri = entityFiltre("cbxYeri", QStringLiteral("Yeri"), nullptr);
-    FcbxYeri->SetProvider(std::make_shared<TStokRafProvider>(FstokService->RafService(), QStringLiteral("Aciklama")),
-                          false, false);
-    FlcbAtcKodu = entityFiltre("lcbAtcKodu", QStringLiteral("Atc Kodu"), nullptr);
-    FlcbAtcKodu->SetProvider(
-        std::make_shared<TStokAtcKoduProvider>(FstokService->AtcKoduService(), QStringLiteral("Aciklama"), true, true),
-        false, false);
-    FlcbEtkenMadde = entityFiltre("lcbEtkenMadde", QStringLiteral("Etken Maddesi"), nullptr);
-    FlcbEtkenMadde->SetProvider(std::make_shared<TStokEtkenMaddeProvider>(FstokService->StokEtkenMaddeService(),
-                                                                          QStringLiteral("Aciklama")),
-                                false, false);
-    for (TNorvik_cxEntityComboBox *combo : {FlcbUrunGrubu, FlcbFirma, FcbxYeri, FlcbAtcKodu, FlcbEtkenMadde})
-        combo->setCurrentIndex(-1);
-
-    connect(LoadTimer(), &QTimer::timeout, this, [this] {
-        RunAction([&] { LoadTimerTimer(); });
-    });
-
-    // The focused product's panel.
     FPanel = new QWidget(pcAdditionalInfo());
     auto *form = new QFormLayout(FPanel);
     const QList<QPair<QString, QString>> rows = {
@@ -242,8 +193,11 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     pcAdditionalInfo()->insertTab(0, FPanel, QStringLiteral("Ürün Bilgileri"));
     pcAdditionalInfo()->setCurrentIndex(0);
     pcAdditionalInfo()->show();
+}
 
-    // The bottom pages of the focused product.
+// The bottom pages of the focused product.
+void TFStokSec::AltSayfalariKur()
+{
     if (QWidget *yer = pcAdditionalInfoBottom()->widget(0)) {
         pcAdditionalInfoBottom()->removeTab(0);
         delete yer;
@@ -307,6 +261,63 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     connect(btnDetailsMonitor(), &QAction::triggered, this, [this] {
         RunAction([&] { FillBottomPage(aktifStok); });
     });
+}
+
+TFStokSec::TFStokSec(QWidget *aOwner)
+    : TFAramaliSecim(aOwner, 300), FstokService(std::make_unique<TStokService>()),
+      FgetStokSecimListesiService(std::make_unique<TGetStokSecimListesiService>(FstokService->ObjectManager()))
+{
+    setWindowTitle(QStringLiteral("Stok Seçimi"));
+    setObjectName(QStringLiteral("FStokSec"));
+
+    QVBoxLayout *sayfa = Satirlar();
+    QHBoxLayout *top = SearchLayout();
+    FbtnSearch = new QPushButton(QStringLiteral("Ara"), cxTabSheet1());
+    FbtnSearch->setObjectName(QStringLiteral("btnSearch"));
+    top->addWidget(FbtnSearch);
+
+    // The filters' row.
+    auto *filtre = new QHBoxLayout;
+    sayfa->addLayout(filtre);
+    auto entityFiltre = [&](const char *aName, const QString &aCaption, IEntityComboBoxProviderInterface *) {
+        filtre->addWidget(new QLabel(aCaption, cxTabSheet1()));
+        auto *combo = new TNorvik_cxEntityComboBox(cxTabSheet1());
+        combo->setObjectName(QString::fromLatin1(aName));
+        filtre->addWidget(combo, 1);
+        return combo;
+    };
+    FlcbUrunGrubu = entityFiltre("lcbUrunGrubu", QStringLiteral("Ürün Grubu"), nullptr);
+    FlcbUrunGrubu->SetProvider(std::make_shared<TStokUrunGrubuProvider>(FstokService->UrunGrubuService()), false, false);
+    FlcbUrunGrubu->setMaxVisibleItems(20);
+    filtre->addWidget(new QLabel(QStringLiteral("Reçete Tipi"), cxTabSheet1()));
+    FcbxReceteTipi = new QComboBox(cxTabSheet1());
+    FcbxReceteTipi->setObjectName(QStringLiteral("cbxReceteTipi"));
+    FcbxReceteTipi->addItems(EnumCaptions<TReceteTipi>());
+    filtre->addWidget(FcbxReceteTipi);
+    FlcbFirma = entityFiltre("lcbFirma", QStringLiteral("Firması"), nullptr);
+    FlcbFirma->SetProvider(std::make_shared<TStokFirmaProvider>(FstokService->FirmaService(), QStringLiteral("Aciklama")),
+                           false, false);
+    FcbxYeri = entityFiltre("cbxYeri", QStringLiteral("Yeri"), nullptr);
+    FcbxYeri->SetProvider(std::make_shared<TStokRafProvider>(FstokService->RafService(), QStringLiteral("Aciklama")),
+                          false, false);
+    FlcbAtcKodu = entityFiltre("lcbAtcKodu", QStringLiteral("Atc Kodu"), nullptr);
+    FlcbAtcKodu->SetProvider(
+        std::make_shared<TStokAtcKoduProvider>(FstokService->AtcKoduService(), QStringLiteral("Aciklama"), true, true),
+        false, false);
+    FlcbEtkenMadde = entityFiltre("lcbEtkenMadde", QStringLiteral("Etken Maddesi"), nullptr);
+    FlcbEtkenMadde->SetProvider(std::make_shared<TStokEtkenMaddeProvider>(FstokService->StokEtkenMaddeService(),
+                                                                          QStringLiteral("Aciklama")),
+                                false, false);
+    for (TNorvik_cxEntityComboBox *combo : {FlcbUrunGrubu, FlcbFirma, FcbxYeri, FlcbAtcKodu, FlcbEtkenMadde})
+        combo->setCurrentIndex(-1);
+
+    connect(LoadTimer(), &QTimer::timeout, this, [this] {
+        RunAction([&] { LoadTimerTimer(); });
+    });
+
+    // The focused product's panel and its bottom pages.
+    UrunPaneliKur();
+    AltSayfalariKur();
 
     QAction *etkilesim = popOzel()->addAction(QStringLiteral("İlaç Etkileşim"));
     TWindowRegistry::Instance().BindAction(etkilesim, EtkilesimPenceresi);

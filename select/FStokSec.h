@@ -78,6 +78,8 @@ protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
+    void UrunPaneliKur();
+    void AltSayfalariKur();
     static QString CalcResimAlani() { return QStringLiteral("CALCRESIM"); }
     void SutunlariDuzenle();
     void edtSearchTextPropertiesChange();

@@ -770,6 +770,28 @@ TSayimDosyaSonucu TStokSayimService::DosyadanAl(const QStringList &aSatirlar, bo
     return sonuc;
 }
 
+namespace {
+
+// The packs in stock of the products, by product, in their order.
+QHash<int, QList<TSayimPaketi>> eldekiPaketler(kalmora::orm::Connection &c, const QList<int> &aStokIdleri)
+{
+    QHash<int, QList<TSayimPaketi>> eldekiler;
+    QSqlQuery q = c.Select(QStringLiteral("SELECT STOK_ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI FROM SERI_MIAD "
+                                          "WHERE STOK_ID = ANY($1::int[]) AND SON_DURUMU = 1 ORDER BY STOK_ID, ID"),
+                           {StokSorgu::IdDizisi(aStokIdleri)});
+    while (q.next()) {
+        TSayimPaketi p;
+        p.Barkod = q.value(1).toString();
+        p.SeriNo = q.value(2).toString();
+        p.PartiNo = q.value(3).toString();
+        p.MiadTarihi = miadGunu(q.value(4).toDateTime());
+        eldekiler[q.value(0).toInt()].append(p);
+    }
+    return eldekiler;
+}
+
+} // namespace
+
 TSayimDosyaSonucu TStokSayimService::TaramalariYaz(const QList<TTarama> &aTaramalar, bool aEldekileriGetir)
 {
     TSayimDosyaSonucu sonuc;
@@ -876,17 +898,7 @@ TSayimDosyaSonucu TStokSayimService::TaramalariYaz(const QList<TTarama> &aTarama
         for (const TUrun &u : std::as_const(urunler))
             if (u.Yeni)
                 yeniSayimli << u.Id;
-        QSqlQuery q = c.Select(QStringLiteral("SELECT STOK_ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI FROM SERI_MIAD "
-                                              "WHERE STOK_ID = ANY($1::int[]) AND SON_DURUMU = 1 ORDER BY STOK_ID, ID"),
-                               {StokSorgu::IdDizisi(yeniSayimli)});
-        while (q.next()) {
-            TSayimPaketi p;
-            p.Barkod = q.value(1).toString();
-            p.SeriNo = q.value(2).toString();
-            p.PartiNo = q.value(3).toString();
-            p.MiadTarihi = miadGunu(q.value(4).toDateTime());
-            eldekiler[q.value(0).toInt()].append(p);
-        }
+        eldekiler = eldekiPaketler(c, yeniSayimli);
     }
     QList<int> sStok, sSayim;
     QStringList sBarkod, sSeri, sParti, sMiad, sIsMiad;

@@ -474,16 +474,11 @@ QString grupAdi(const char *aKolon, const char *aAlias)
         .arg(QString::fromLatin1(aKolon), QString::fromLatin1(aAlias));
 }
 
-} // namespace
-
-void TDataAktarim::StokAktar()
+// The old program's products with their groups' names, their movements'
+// sums, and the purchase and sale prices of the transfer day or before (the
+// day twice as the query's parameters).
+QString eskiStokSorgusu()
 {
-    if (FGeriBildirim.AdimBasligi)
-        FGeriBildirim.AdimBasligi(QStringLiteral("Ürün"));
-    AddLog(QStringLiteral("Ürün"));
-    FSorunluBorcIlaclar.clear();
-    const QDate tarih = FAktarimTarihi.date();
-
     QStringList kolonlar{QStringLiteral("S.ID"), QStringLiteral("S.URUNADI"), QStringLiteral("S.KDVORANI"),
                          QStringLiteral("S.KARORANI"), QStringLiteral("S.URUNRECETETIPI"), QStringLiteral("S.URUNHESAPTIPI"),
                          QStringLiteral("S.NOTLAR"), QStringLiteral("S.ICADEDI"), QStringLiteral("S.KRMISKORANI2"),
@@ -511,13 +506,26 @@ void TDataAktarim::StokAktar()
              << QStringLiteral("A.ALIS_FIYAT, A.ALIS_TARIH, SF.SATIS_FIYAT, SF.SATIS_TARIH")
              << QStringLiteral("(SELECT E.TIPID FROM kalmora_fb.EXTINFO E WHERE E.KARTID = S.ID AND E.ISLEMYERI = 31 "
                                "AND E.ISLEMTIPI = 2 ORDER BY E.ID DESC LIMIT 1) AS MUADILGRUPNO");
-    const QString sql = QStringLiteral(
+    return QStringLiteral(
         "SELECT %1 FROM kalmora_fb.STOK S "
         "LEFT JOIN LATERAL (SELECT round(H.FIYAT::numeric, 2) AS ALIS_FIYAT, H.ISLEMTARIHI AS ALIS_TARIH FROM kalmora_fb.STOKHAR H "
         "  WHERE H.URUNKARTID = S.ID AND H.ISLEMYERI = 11 AND H.ISLEMTARIHI::date <= ? ORDER BY H.ISLEMTARIHI DESC, H.ID DESC LIMIT 1) A ON true "
         "LEFT JOIN LATERAL (SELECT round(C.GIRENBORCFIYATMIKTAR::numeric, 2) AS SATIS_FIYAT, C.ISLEMTARIHI AS SATIS_TARIH FROM kalmora_fb.STOKCARI C "
         "  WHERE C.KARTID = S.ID AND C.ISLEMTARIHI::date <= ? ORDER BY C.ISLEMTARIHI DESC, C.ID DESC LIMIT 1) SF ON true "
         "ORDER BY S.ID").arg(kolonlar.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void TDataAktarim::StokAktar()
+{
+    if (FGeriBildirim.AdimBasligi)
+        FGeriBildirim.AdimBasligi(QStringLiteral("Ürün"));
+    AddLog(QStringLiteral("Ürün"));
+    FSorunluBorcIlaclar.clear();
+    const QDate tarih = FAktarimTarihi.date();
+
+    const QString sql = eskiStokSorgusu();
 
     // Groups and look-ups by name, loaded once.
     QHash<QString, int> gruplar;

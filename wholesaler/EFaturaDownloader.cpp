@@ -1,6 +1,7 @@
 #include "wholesaler/EFaturaDownloader.h"
 
 #include "common/ApplicationExceptions.h"
+#include "data/EczaneParametreleri.h"
 
 #include <QXmlStreamWriter>
 
@@ -22,6 +23,49 @@ QString TEFaturaDownloader::DownloadEFaturaIadeUbl()
 QString TEFaturaDownloader::DownloadEFaturaIadeUblHeaders()
 {
     throw Exception(QStringLiteral("Bu depodan onaylanmış iade faturaları alınamıyor."));
+}
+
+void TEFaturaDownloader::FiltreyiUygula(const TEFaturaFiltresi &aFiltre)
+{
+    EczaneKodu = aFiltre.EczaneKodu;
+    KullaniciAdi = aFiltre.KullaniciAdi;
+    KullaniciSifresi = aFiltre.KullaniciSifresi;
+    FaturaNo = aFiltre.FaturaNo;
+    BaslangicTarihi = QDateTime(aFiltre.Baslangic, QTime(0, 0));
+    BitisTarihi = QDateTime(aFiltre.Bitis, QTime(0, 0));
+    DosyaYolu = aFiltre.DosyaYolu;
+    HedefV2 = aFiltre.HedefV2;
+    IadeUbl = aFiltre.IadeUbl;
+    if (Depo == cedGalenosEcza)
+        DepoGalenos = TGalenosEczaDepo(aFiltre.Bolge);
+    else if (Depo == cedNevzatEcza)
+        DepoNevzat = TNevzatEczaDepo(aFiltre.Bolge);
+    else if (Depo == cedYusufpasaEcza)
+        DepoYusufPasa = TYusufPasaDepo(aFiltre.Bolge);
+}
+
+int TEFaturaDownloader::KayitliBolge(TCalisilacakEczaDepo aDepo, const TEczaneEFaturaDepo &aAyar)
+{
+    switch (aDepo) {
+    case cedGalenosEcza:
+        return int(aAyar.DepoGalenos);
+    case cedNevzatEcza:
+        return int(aAyar.DepoNevzat);
+    case cedYusufpasaEcza:
+        return int(aAyar.DepoYusufPasa);
+    default:
+        return 0;
+    }
+}
+
+void TEFaturaDownloader::BolgeyiKaydet(TCalisilacakEczaDepo aDepo, TEczaneEFaturaDepo &aAyar, int aBolge)
+{
+    if (aDepo == cedGalenosEcza)
+        aAyar.DepoGalenos = TGalenosEczaDepo(aBolge);
+    else if (aDepo == cedNevzatEcza)
+        aAyar.DepoNevzat = TNevzatEczaDepo(aBolge);
+    else if (aDepo == cedYusufpasaEcza)
+        aAyar.DepoYusufPasa = TYusufPasaDepo(aBolge);
 }
 
 void TEFaturaDownloader::FaturaAlimKontrol() const

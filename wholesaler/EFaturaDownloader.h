@@ -17,6 +17,18 @@
 #include <map>
 #include <memory>
 
+class TEczaneEFaturaDepo;
+
+// What the filter of a fetch asks for.
+struct TEFaturaFiltresi {
+    QString EczaneKodu, KullaniciAdi, KullaniciSifresi, FaturaNo, DosyaYolu;
+    QDate Baslangic, Bitis;
+    bool HedefV2 = false, IadeUbl = false;
+    // The branch, for the wholesalers with several, in that wholesaler's own
+    // numbering (0: all).
+    int Bolge = 0;
+};
+
 // One invoice to fetch.
 struct TAlinacakFatura {
     QString FaturaNo, FaturaId, FaturaTipi, Tarihi, DepoKodu, GLN, Yuvarlama, FatXml;
@@ -66,6 +78,14 @@ public:
     // The invoices a fetch could not take, each "<number>: <cause>"; the
     // caller shows them.
     QStringList AlinamayanFaturalar;
+
+    // The filter's values into the fields; the branch into the field of this
+    // wholesaler's kind, the range from midnight to midnight.
+    void FiltreyiUygula(const TEFaturaFiltresi &aFiltre);
+    // The branch stored in a wholesaler's settings, and its change: the
+    // field of that wholesaler's kind (0 and nothing stored for the others).
+    static int KayitliBolge(TCalisilacakEczaDepo aDepo, const TEczaneEFaturaDepo &aAyar);
+    static void BolgeyiKaydet(TCalisilacakEczaDepo aDepo, TEczaneEFaturaDepo &aAyar, int aBolge);
 
     // The list of the range to FaturaHeaderXmlDownloaded; "error" when the
     // downloader told the user of an error already.

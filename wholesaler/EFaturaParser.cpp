@@ -753,6 +753,32 @@ void notuOku(const QString &aNot, TEFaturaItemNoteDto &n)
 
 } // namespace
 
+namespace {
+
+// The supplier party's VKN, else its TCKN (the first of each).
+QString saticiVergiNosu(const TXmlDugum *aSatici)
+{
+    QString vkn, tckn;
+    const TXmlDugum *taraf = ublIlkAlt(aSatici, kNsCac, QStringLiteral("Party"));
+    if (!taraf)
+        return {};
+    for (const TXmlDugum *c : taraf->Cocuklar()) {
+        if (!ubl(*c, kNsCac, QStringLiteral("partyidentification")))
+            continue;
+        const TXmlDugum *id = ublCocuk(c, kNsCbc, QStringLiteral("ID"));
+        if (!id)
+            continue;
+        const QString sema = id->Nitelikler().value(u"schemeID").toString().trimmed().toUpper();
+        if (sema == QLatin1String("VKN") && vkn.isEmpty())
+            vkn = id->Metin().trimmed();
+        else if (sema == QLatin1String("TCKN") && tckn.isEmpty())
+            tckn = id->Metin().trimmed();
+    }
+    return vkn.isEmpty() ? tckn : vkn;
+}
+
+} // namespace
+
 void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFaturaNo, bool aListe)
 {
     TXmlDugum *ust = aBelge.Kok();
@@ -831,24 +857,10 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         const double kdv = kurus(sayi(toplamlar(QStringLiteral("TaxTotal")), QStringLiteral("TaxAmount")) * kur);
         const double toplam =
             kurus(sayi(toplamlar(QStringLiteral("LegalMonetaryTotal")), QStringLiteral("PayableAmount")) * kur);
-        // The supplier's tax number (VKN, else TCKN): the importer checks it
-        // against the wholesaler the file is booked to.
-        QString vkn, tckn;
+        // The supplier's tax number: the importer checks it against the
+        // wholesaler the file is booked to.
         const TXmlDugum *satici = ublIlkAlt(inv, kNsCac, QStringLiteral("AccountingSupplierParty"));
-        const TXmlDugum *taraf = ublIlkAlt(satici, kNsCac, QStringLiteral("Party"));
-        for (const TXmlDugum *c : taraf ? taraf->Cocuklar() : inv->Cocuklar()) {
-            if (!taraf || !ubl(*c, kNsCac, QStringLiteral("partyidentification")))
-                continue;
-            const TXmlDugum *id = ublCocuk(c, kNsCbc, QStringLiteral("ID"));
-            if (!id)
-                continue;
-            const QString sema = id->Nitelikler().value(u"schemeID").toString().trimmed().toUpper();
-            if (sema == QLatin1String("VKN") && vkn.isEmpty())
-                vkn = id->Metin().trimmed();
-            else if (sema == QLatin1String("TCKN") && tckn.isEmpty())
-                tckn = id->Metin().trimmed();
-        }
-        const QString saticiVergiNo = vkn.isEmpty() ? tckn : vkn;
+        const QString saticiVergiNo = saticiVergiNosu(satici);
         const QByteArray xml = parcalar.Yaz(*inv);
 
         if (aListe) {

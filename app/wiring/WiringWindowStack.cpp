@@ -120,7 +120,11 @@ namespace kalmora::app {
 // Every hook of the libraries is installed by the wiring or keeps the
 // default its declaration states ("Default:"); the wiring's tests check it.
 
-THookRegistrations TWiring::InstallWindowStack()
+namespace {
+
+// How the engine asks the user, the message and card runners, the
+// prescription, invoice and tracking windows and the hooks they fill.
+THookRegistrations pencereTemeli()
 {
     THookRegistrations r;
     // Qt's own texts (file dialogs, standard buttons, edit menus) in Turkish, once per process.
@@ -234,6 +238,14 @@ THookRegistrations TWiring::InstallWindowStack()
         for (const auto &[ad, arac] : araclar)
             r << TFMain::SetCommand(QString::fromLatin1(ad), [arac](TFMain &) { arac(); });
     }
+    return r;
+}
+
+// The stock, retail and report windows, the service tools and the rest of
+// the window libraries with their hooks.
+THookRegistrations pencereKutuphaneleri()
+{
+    THookRegistrations r;
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The retail sale and the cash-register windows, and the exchange folder of the stock documents.
@@ -365,6 +377,17 @@ THookRegistrations TWiring::InstallWindowStack()
                             [](TFMain &aMain) { ReceteAraclari::ManuelHastaBirlestirme(&aMain); });
     // The SMS template card, account dialog and bulk-message window.
     r << SmsPencereleri::Register();
+    return r;
+}
+
+} // namespace
+
+THookRegistrations TWiring::InstallWindowStack()
+{
+    THookRegistrations r;
+    // In this order: the registrations end in the reverse one.
+    r << pencereTemeli();
+    r << pencereKutuphaneleri();
     return r;
 }
 

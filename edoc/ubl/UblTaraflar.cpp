@@ -11,9 +11,11 @@
 #include "data/ProgramParametreleri.h"
 #include "edoc/ubl/UblKurallari.h"
 #include "edoc/ubl/UblSablon.h"
+#include "edoc/ubl/UblYazici.h"
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QUuid>
 
 namespace {
 
@@ -206,6 +208,18 @@ void EArsivAliciKontrolleri(TValidateUblDto &r, const TUblAliciDto &a)
         if (Tools::IsEmpty(a.VknTc))
             r.Hata(QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı Vergi Numarası\" girilmesi zorunludur."));
     }
+}
+
+void BelgeKontrolleri(TValidateUblDto &r, TUblBelge b)
+{
+    if (QUuid::fromString(b.Uuid).isNull())
+        b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QStringList hatalar = UblYazici::Kontrol(b) + UblKurallari::Hatalar(b, UblYazici::Toplamlar(b));
+    for (const QString &m : hatalar)
+        r.Hata(m);
+    if (hatalar.isEmpty())
+        if (const QString sema = UblYazici::SemaHatasi(UblYazici::Xml(b, {})); !sema.isEmpty())
+            r.Hata(QStringLiteral("UBL belgesi şemaya uymuyor: ") + sema);
 }
 
 } // namespace UblTaraflar

@@ -43,5 +43,9 @@ void TarafKontrolleri(TValidateUblDto &r, bool aKamu, const QString &aIban, cons
                       const TEczaneParametreleri &e);
 // Digital Planet's e-archive: the receiver's names and number.
 void EArsivAliciKontrolleri(TValidateUblDto &r, const TUblAliciDto &a);
+// The document's own checks, after the parties': the record, GİB's rules
+// the program's inputs can break (with GİB's messages), then the schema.
+// A document without a UUID is given one, as the sender does.
+void BelgeKontrolleri(TValidateUblDto &r, TUblBelge b);
 
 } // namespace UblTaraflar

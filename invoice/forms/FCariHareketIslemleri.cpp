@@ -259,24 +259,9 @@ private:
 
 // --- window ------------------------------------------------------------------------------
 
-TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
-    : TFRepoHareket(aOwner), FCKBHareketService(std::make_unique<TCKBHareketService>()),
-      FCariBaseService(std::make_unique<TCariBaseService>(FCKBHareketService->ObjectManager())),
-      FFaturaService(std::make_unique<TFaturaService>(FCKBHareketService->ObjectManager())),
-      FHareketler(new TGridModel(this))
+// The account, the date range, the family buttons and the period's figures.
+void TFCariHareketIslemleri::UstPaneliKur()
 {
-    setObjectName(QStringLiteral("FCariHareketIslemleri"));
-    setWindowTitle(QStringLiteral("Cari Hareket İşlemleri"));
-    for (const char *b : {"btnNew", "btnDelete", "btnSave", "btnCancel", "btnSelect", "btnSelectAll", "btnSelectNone",
-                          "btnDetail"})
-        if (QAction *a = Button(QString::fromLatin1(b)))
-            a->setVisible(false);
-    // The ledger prints (the base keeps its "Liste" hidden).
-    if (QAction *p = Button(QStringLiteral("btnPrint"))) {
-        p->setText(QStringLiteral("Yazdır"));
-        p->setVisible(true);
-    }
-
     auto *ust = new QGridLayout(tsFisBilgileri());
     sbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());
     sbeCari->setObjectName(QStringLiteral("sbeCari"));
@@ -323,7 +308,11 @@ TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
     ust->addWidget(lblDonemAlacak, 2, 5);
     ust->addWidget(new QLabel(QStringLiteral("Bakiye:"), tsFisBilgileri()), 3, 4);
     ust->addWidget(lblDonemBakiye, 3, 5);
+}
 
+// The totals under the list.
+void TFCariHareketIslemleri::AltToplamlariKur()
+{
     auto *alt = new QGridLayout(tsAltToplamlar());
     lblToplamBorc = new QLabel(tsAltToplamlar());
     lblToplamAlacak = new QLabel(tsAltToplamlar());
@@ -341,6 +330,28 @@ TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
     alt->addWidget(new QLabel(QStringLiteral("Toplam Bakiye:"), tsAltToplamlar()), 0, 4);
     alt->addWidget(lblToplamBakiye, 0, 5);
     alt->addWidget(lblHesabaGececek, 0, 6);
+}
+
+TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
+    : TFRepoHareket(aOwner), FCKBHareketService(std::make_unique<TCKBHareketService>()),
+      FCariBaseService(std::make_unique<TCariBaseService>(FCKBHareketService->ObjectManager())),
+      FFaturaService(std::make_unique<TFaturaService>(FCKBHareketService->ObjectManager())),
+      FHareketler(new TGridModel(this))
+{
+    setObjectName(QStringLiteral("FCariHareketIslemleri"));
+    setWindowTitle(QStringLiteral("Cari Hareket İşlemleri"));
+    for (const char *b : {"btnNew", "btnDelete", "btnSave", "btnCancel", "btnSelect", "btnSelectAll", "btnSelectNone",
+                          "btnDetail"})
+        if (QAction *a = Button(QString::fromLatin1(b)))
+            a->setVisible(false);
+    // The ledger prints (the base keeps its "Liste" hidden).
+    if (QAction *p = Button(QStringLiteral("btnPrint"))) {
+        p->setText(QStringLiteral("Yazdır"));
+        p->setVisible(true);
+    }
+
+    UstPaneliKur();
+    AltToplamlariKur();
 
     // Grid.
     FHareketler->Open(std::make_unique<TCariHareketKaynagi>(*this));

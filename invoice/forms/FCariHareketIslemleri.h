@@ -71,6 +71,8 @@ protected:
     bool FormCloseQuery() override;
 
 private:
+    void UstPaneliKur();
+    void AltToplamlariKur();
     friend class TCariHareketKaynagi;
     void Ac();
     void KartAdi();

@@ -59,6 +59,36 @@ const QString kUyari = QStringLiteral("Uyarı");
 const QString kOnay = QStringLiteral("Onay");
 constexpr int GlnUzunlugu = 13;
 
+// One plain field of a page, in the page's order: a text (a password's
+// hidden as typed), a check box or a whole number; aUzunluk is a text's
+// longest length (0: any) or a number's largest value.
+enum TAlanTuru { atMetin, atSifre, atSecim, atSayi };
+struct TAlan {
+    TAlanTuru Tur;
+    const char *Ad;
+    const char16_t *Baslik;
+    double Uzunluk = 0;
+};
+
+void Alanlar(QFormLayout *aForm, std::initializer_list<TAlan> aAlanlar)
+{
+    for (const TAlan &a : aAlanlar) {
+        const QString baslik = QString::fromUtf16(a.Baslik);
+        switch (a.Tur) {
+        case atMetin:
+        case atSifre:
+            Metin(aForm, a.Ad, baslik, int(a.Uzunluk), a.Tur == atSifre);
+            break;
+        case atSecim:
+            Secim(aForm, a.Ad, baslik);
+            break;
+        case atSayi:
+            Sayi(aForm, a.Ad, baslik, a.Uzunluk);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 TFEczane::TFEczane(QWidget *aOwner)
@@ -93,32 +123,50 @@ TFEczane::~TFEczane() { FModel.reset(); }
 
 void TFEczane::BuildPages()
 {
-    TNorvik_PageControl *pages = PageControl();
-    auto *genel = new QFormLayout(tsGenel());
-    Metin(genel, "edtEczaneAdi", QStringLiteral("Eczane adı"));
-    Metin(genel, "edtEczaciAdi", QStringLiteral("Eczacı adı"));
-    Metin(genel, "edtEczaciSAdi", QStringLiteral("Eczacı soyadı"));
-    Metin(genel, "edtSMudurAdi", QStringLiteral("Müdür adı"));
-    Metin(genel, "edtSMudurSAdi", QStringLiteral("Müdür soyadı"));
-    Metin(genel, "edtTicaretSicilNo", QStringLiteral("Ticaret Sicil No"));
-    Metin(genel, "edtMersisNo", QStringLiteral("Mersis No"));
-    Metin(genel, "edtTCKimlikNo", QStringLiteral("T.C. Kimlik no"));
-    Metin(genel, "edtVerDairesi", QStringLiteral("Vergi dairesi"));
-    Metin(genel, "edtVerNosu", QStringLiteral("TC(e-fatura) / VKN "));
-    btnEFaturaKontrol = Dugme(genel, "btnEFaturaKontrol", QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
-    Metin(genel, "edtAdres1", QStringLiteral("Adresi"));
-    Metin(genel, "edtAdres2", QString());
-    Metin(genel, "edtIlce", QStringLiteral("İlçesi"));
-    Metin(genel, "edtIl", QStringLiteral("İli"));
-    Metin(genel, "edtPostaKodu", QStringLiteral("Posta kodu"));
-    Metin(genel, "edtTelefon1", QStringLiteral("Cep telefonu"));
-    Metin(genel, "edtTelefon2", QStringLiteral("İş telefonu"));
-    Metin(genel, "edtModem", QStringLiteral("Ev telefonu"));
-    Metin(genel, "edtFax", QStringLiteral("Fax numarası"));
-    Metin(genel, "edtEMail", QStringLiteral("E-Posta adresi"));
-    Metin(genel, "edtWeb", QStringLiteral("Web adresi"));
+    GenelSayfasi();
+    SecenekSayfasi();
+    OnDegerSayfasi();
+    OzelGrupSayfasi();
+    AktarimSayfasi();
+    ItsSayfasi();
+    OzelSigortaSayfasi();
+    BankaSayfasi();
+    VademecumSayfasi();
+    ServisSayfasi();
+    UtsSayfasi();
+    DugmeleriBagla();
+}
 
-    QFormLayout *secenek = Sayfa(pages, QStringLiteral("Seçenekler"));
+void TFEczane::GenelSayfasi()
+{
+    auto *genel = new QFormLayout(tsGenel());
+    Alanlar(genel, {{atMetin, "edtEczaneAdi", u"Eczane adı"},
+                    {atMetin, "edtEczaciAdi", u"Eczacı adı"},
+                    {atMetin, "edtEczaciSAdi", u"Eczacı soyadı"},
+                    {atMetin, "edtSMudurAdi", u"Müdür adı"},
+                    {atMetin, "edtSMudurSAdi", u"Müdür soyadı"},
+                    {atMetin, "edtTicaretSicilNo", u"Ticaret Sicil No"},
+                    {atMetin, "edtMersisNo", u"Mersis No"},
+                    {atMetin, "edtTCKimlikNo", u"T.C. Kimlik no"},
+                    {atMetin, "edtVerDairesi", u"Vergi dairesi"},
+                    {atMetin, "edtVerNosu", u"TC(e-fatura) / VKN "}});
+    btnEFaturaKontrol = Dugme(genel, "btnEFaturaKontrol", QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
+    Alanlar(genel, {{atMetin, "edtAdres1", u"Adresi"},
+                    {atMetin, "edtAdres2", u""},
+                    {atMetin, "edtIlce", u"İlçesi"},
+                    {atMetin, "edtIl", u"İli"},
+                    {atMetin, "edtPostaKodu", u"Posta kodu"},
+                    {atMetin, "edtTelefon1", u"Cep telefonu"},
+                    {atMetin, "edtTelefon2", u"İş telefonu"},
+                    {atMetin, "edtModem", u"Ev telefonu"},
+                    {atMetin, "edtFax", u"Fax numarası"},
+                    {atMetin, "edtEMail", u"E-Posta adresi"},
+                    {atMetin, "edtWeb", u"Web adresi"}});
+}
+
+void TFEczane::SecenekSayfasi()
+{
+    QFormLayout *secenek = Sayfa(PageControl(), QStringLiteral("Seçenekler"));
     auto *kamu = new TNorvik_cxGroupBox;
     kamu->setObjectName(QStringLiteral("gbxKrmIskUrunden"));
     kamu->setTitle(QStringLiteral("    Kamu indirimi ve ucuz eşdeğer uygulaması"));
@@ -126,38 +174,39 @@ void TFEczane::BuildPages()
     auto *kamuForm = new QFormLayout(kamu);
     Sayi(kamuForm, "sedMuadilOrani", QStringLiteral("Ucuz eşdeğer oranı %"), 100);
     secenek->addRow(kamu);
-    Secim(secenek, "chkRafTakip", QStringLiteral("Raf takibi yapılsın"));
-    Secim(secenek, "chkLogFile", QStringLiteral("Log dosyası tutulsun"));
-    Secim(secenek, "chkResimTakip", QStringLiteral("Ürün resimleri takip edilsin"));
-    Secim(secenek, "chkButceUygulamaTakibi", QStringLiteral("Bütçe uygulama talimatı takip edilsin"));
-    Secim(secenek, "chkKapCekKasaRapOlmasin", QStringLiteral("Kapanmış çekler kasa raporunda görünmesin"));
-    Secim(secenek, "chkCariKrediUyarisi", QStringLiteral("Cari bakiye kredi limitini aşınca uyarsın"));
-    Secim(secenek, "chkPerIskonto", QStringLiteral("Perakende satışlarda satır iskontosu yapılsın"));
-    Secim(secenek, "chkPerMiadDolan", QStringLiteral("Perakende satışlarda miadı dolan ürünler için uyarsın"));
-    Secim(secenek, "chkRecSatisZorunlu", QStringLiteral("Reçeteli ilaçlar reçetesiz satılmasın"));
-    Secim(secenek, "chkYakinMiadliSeriVarmi", QStringLiteral("Daha yakın miadlı seri varsa uyarsın"));
-    Secim(secenek, "chkTeslimCariTanimla", QStringLiteral("Teslim alan kişi için hasta kartı açılsın"));
-    Secim(secenek, "chkVeresiyeUyar", QStringLiteral("Veresiye satışlarda uyar"));
-    Secim(secenek, "chkPerakendeAntibiyotikUyarma", QStringLiteral("Perakende satışta antibiyotik uyarısı yapılmasın"));
-    Secim(secenek, "chkPerakendeKarekodsuzIlacUyar", QStringLiteral("Perakende satışta karekodsuz ilaç için uyarsın"));
-    Secim(secenek, "chkReceteDisiBorcIlacUyar", QStringLiteral("Reçete dışı borç ilaçlar için uyarsın"));
-    Secim(secenek, "chkCetasActive", QStringLiteral("Cetas kullanılsın"));
-    Secim(secenek, "chkVademecumOneriManuel", QStringLiteral("Vademecum önerileri yalnız istenince gelsin"));
-    Secim(secenek, "chkBorcMiadDolan", QStringLiteral("Borç ilaçlarda miadı dolanlar için uyarsın"));
-    Secim(secenek, "chkTakastaTumHesapTurleriGelsin", QStringLiteral("Takasta tüm hesap türleri gelsin"));
-    Secim(secenek, "chkPerakendeKullaniciSec", QStringLiteral("Fiyat sorgudan perakendeye gönderirken kullanıcı seçilsin"));
+    Alanlar(secenek,
+            {{atSecim, "chkRafTakip", u"Raf takibi yapılsın"},
+             {atSecim, "chkLogFile", u"Log dosyası tutulsun"},
+             {atSecim, "chkResimTakip", u"Ürün resimleri takip edilsin"},
+             {atSecim, "chkButceUygulamaTakibi", u"Bütçe uygulama talimatı takip edilsin"},
+             {atSecim, "chkKapCekKasaRapOlmasin", u"Kapanmış çekler kasa raporunda görünmesin"},
+             {atSecim, "chkCariKrediUyarisi", u"Cari bakiye kredi limitini aşınca uyarsın"},
+             {atSecim, "chkPerIskonto", u"Perakende satışlarda satır iskontosu yapılsın"},
+             {atSecim, "chkPerMiadDolan", u"Perakende satışlarda miadı dolan ürünler için uyarsın"},
+             {atSecim, "chkRecSatisZorunlu", u"Reçeteli ilaçlar reçetesiz satılmasın"},
+             {atSecim, "chkYakinMiadliSeriVarmi", u"Daha yakın miadlı seri varsa uyarsın"},
+             {atSecim, "chkTeslimCariTanimla", u"Teslim alan kişi için hasta kartı açılsın"},
+             {atSecim, "chkVeresiyeUyar", u"Veresiye satışlarda uyar"},
+             {atSecim, "chkPerakendeAntibiyotikUyarma", u"Perakende satışta antibiyotik uyarısı yapılmasın"},
+             {atSecim, "chkPerakendeKarekodsuzIlacUyar", u"Perakende satışta karekodsuz ilaç için uyarsın"},
+             {atSecim, "chkReceteDisiBorcIlacUyar", u"Reçete dışı borç ilaçlar için uyarsın"},
+             {atSecim, "chkCetasActive", u"Cetas kullanılsın"},
+             {atSecim, "chkVademecumOneriManuel", u"Vademecum önerileri yalnız istenince gelsin"},
+             {atSecim, "chkBorcMiadDolan", u"Borç ilaçlarda miadı dolanlar için uyarsın"},
+             {atSecim, "chkTakastaTumHesapTurleriGelsin", u"Takasta tüm hesap türleri gelsin"},
+             {atSecim, "chkPerakendeKullaniciSec", u"Fiyat sorgudan perakendeye gönderirken kullanıcı seçilsin"}});
     QFormLayout *kdv = nullptr;
     Grup(secenek, "gbxKdvBilgileri", QStringLiteral("KDV Bilgileri"), &kdv);
     for (int i = 0; i < 7; ++i)
         Sayi(kdv, QStringLiteral("sedKdv%1").arg(i).toLatin1().constData(), QStringLiteral("KDV Oranı %1  %").arg(i + 1),
              99, 2);
-    Metin(secenek, "edtFbYazilacakEczane", QStringLiteral("Bandrole yazılacak eczane"), 13);
-    Metin(secenek, "edtFatSeriNo", QStringLiteral("Fatura seri no"), 2);
+    Alanlar(secenek, {{atMetin, "edtFbYazilacakEczane", u"Bandrole yazılacak eczane", 13},
+                      {atMetin, "edtFatSeriNo", u"Fatura seri no", 2}});
     Degerler<TPerOtoBildir>(secenek, "cbxPerIslemSekli", QStringLiteral("Perakende işlemlerinde ITS bildirimi"), 1, 4);
     QFormLayout *arama = nullptr;
     Grup(secenek, "gbxAramaKriterleri", QStringLiteral("Seçim Ekranları Arama Kriterleri"), &arama);
-    Secim(arama, "chkSeciliKolonaGoreAra", QStringLiteral("Seçili kolona göre ara"));
-    Sayi(arama, "sedMinSearchCharsCount", QStringLiteral("En Az … . karakterden sonra aramaya başla"), 10);
+    Alanlar(arama, {{atSecim, "chkSeciliKolonaGoreAra", u"Seçili kolona göre ara"},
+                    {atSayi, "sedMinSearchCharsCount", u"En Az … . karakterden sonra aramaya başla", 10}});
     // Options kept as they are stored, without a place on the page.
     for (QWidget *gizli : QList<QWidget *>{Metin(secenek, "edtSeriGirisGLNNo", QString(), GlnUzunlugu),
                                            Secim(secenek, "chkRapIlacTakibi", QString()),
@@ -165,13 +214,16 @@ void TFEczane::BuildPages()
                                            Secim(secenek, "chkSatistaYanindaVerKontrolu", QString())}) {
         secenek->setRowVisible(gizli, false);
     }
+}
 
-    QFormLayout *onDeger = Sayfa(pages, QStringLiteral("Ön Değerler"));
-    auto kurumlar = std::make_shared<TKurumSearchButtonProvider>(*FKurumService);
+void TFEczane::OnDegerSayfasi()
+{
+    QFormLayout *onDeger = Sayfa(PageControl(), QStringLiteral("Ön Değerler"));
     FKartlar.append({KartAramasi(onDeger, "sbeDefDoktor", QStringLiteral("Doktor"),
                                  std::make_shared<TDoktorSearchButtonProvider>(*FDoktorService)),
                      &TEczaneParametreleri::DefDoktorID});
-    FKartlar.append({KartAramasi(onDeger, "sbeDefKurum", QStringLiteral("Kurum"), kurumlar), &TEczaneParametreleri::DefKurumID});
+    FKartlar.append({KartAramasi(onDeger, "sbeDefKurum", QStringLiteral("Kurum"), Kurumlar()),
+                     &TEczaneParametreleri::DefKurumID});
     FKartlar.append({KartAramasi(onDeger, "sbeDefEczDepo", QStringLiteral("Ecza Deposu"),
                                  std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar)),
                      &TEczaneParametreleri::DefEczDepoID});
@@ -185,8 +237,11 @@ void TFEczane::BuildPages()
     cleCalisEczaDepolari->setObjectName(QStringLiteral("cleCalisEczaDepolari"));
     cleCalisEczaDepolari->InputPropertiesEx()->SetItems(EnumCaptions<TCalisilacakEczaDepo>().mid(1));
     onDeger->addRow(QStringLiteral("Çalışılacak Ecza Depoları"), cleCalisEczaDepolari);
+}
 
-    QFormLayout *ozel = Sayfa(pages, QStringLiteral("Özel Gruplar"));
+void TFEczane::OzelGrupSayfasi()
+{
+    QFormLayout *ozel = Sayfa(PageControl(), QStringLiteral("Özel Gruplar"));
     QFormLayout *basliklar = nullptr;
     Grup(ozel, "gbxOzelGrupBasliklari", QStringLiteral("Özel Grup Başlıkları"), &basliklar);
     const QList<std::pair<QString, QString>> kartlar = {{QStringLiteral("Urun"), QStringLiteral("Ürün")},
@@ -198,113 +253,114 @@ void TFEczane::BuildPages()
         for (int i = 1; i <= 3; ++i)
             Metin(basliklar, QStringLiteral("edt%1OzelGrup%2").arg(ad).arg(i).toLatin1().constData(),
                   QStringLiteral("%1. %2 grup izahı").arg(i).arg(baslik), 11);
+}
 
-    QFormLayout *aktarim = Sayfa(pages, QStringLiteral("Reçete Aktarım Ayarları"));
+void TFEczane::AktarimSayfasi()
+{
+    QFormLayout *aktarim = Sayfa(PageControl(), QStringLiteral("Reçete Aktarım Ayarları"));
     QFormLayout *sgk = nullptr;
     Grup(aktarim, "gbxSgkAktarim", QStringLiteral("SGK Aktarım"), &sgk);
     Secim(sgk, "chkMedulaBirKurumaAktar", QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın"));
-    sbeMedulaKurumu = KartAramasi(sgk, "sbeDefGSSKurumKart", QStringLiteral("Medula Kurumu"), kurumlar);
+    sbeMedulaKurumu = KartAramasi(sgk, "sbeDefGSSKurumKart", QStringLiteral("Medula Kurumu"), Kurumlar());
     FKartlar.append({sbeMedulaKurumu, &TEczaneParametreleri::DefGSSKurumKartID});
-    Secim(sgk, "chkAktarilaniAc", QStringLiteral("Aktarılan reçete açılsın"));
-    Secim(sgk, "chkMedula_ITSAc", QStringLiteral("Medula-İTS işlemlerinde reçete açılsın"));
-    Secim(sgk, "chkKontrolluAktarim", QStringLiteral("Stok kontrollü aktarım"));
-    Secim(sgk, "chckIlacDozKontrol", QStringLiteral("Raporlu ilaçlarda doz kontrolü yapılsın"));
-    Secim(sgk, "chckReceteKontrolProgramiKullan", QStringLiteral("Reçete kontrol programı (RK) kullanılsın"));
-    Secim(sgk, "chkHastaTelGir", QStringLiteral("Hasta telefon numarası girilsin"));
-    Secim(sgk, "chkNotlarShow", QStringLiteral("Hasta seçiminde notlar gösterilsin"));
-    Secim(sgk, "chkRenklendir", QStringLiteral("Medula ekranında renklendirme yapılsın"));
-    Secim(sgk, "chkSgkStokBilgi", QStringLiteral("Medula ekranında stok bilgisi gösterilsin"));
-    Secim(sgk, "chkMedulaIceridenAcilsin", QStringLiteral("Medula Ekranı Kalmora İçinden Açılsın"));
+    Alanlar(sgk, {{atSecim, "chkAktarilaniAc", u"Aktarılan reçete açılsın"},
+                  {atSecim, "chkMedula_ITSAc", u"Medula-İTS işlemlerinde reçete açılsın"},
+                  {atSecim, "chkKontrolluAktarim", u"Stok kontrollü aktarım"},
+                  {atSecim, "chckIlacDozKontrol", u"Raporlu ilaçlarda doz kontrolü yapılsın"},
+                  {atSecim, "chckReceteKontrolProgramiKullan", u"Reçete kontrol programı (RK) kullanılsın"},
+                  {atSecim, "chkHastaTelGir", u"Hasta telefon numarası girilsin"},
+                  {atSecim, "chkNotlarShow", u"Hasta seçiminde notlar gösterilsin"},
+                  {atSecim, "chkRenklendir", u"Medula ekranında renklendirme yapılsın"},
+                  {atSecim, "chkSgkStokBilgi", u"Medula ekranında stok bilgisi gösterilsin"},
+                  {atSecim, "chkMedulaIceridenAcilsin", u"Medula Ekranı Kalmora İçinden Açılsın"}});
     QFormLayout *diger = nullptr;
     Grup(aktarim, "gbxDiger", QStringLiteral("Diğer"), &diger);
     Sayi(diger, "sedProvizyonsuzKurumNo",
          QStringLiteral("Provizyon sistemi olmayan kurumlar için başlangıç reçete işlem numarası"), 9999999999.0);
-    FKartlar.append({KartAramasi(diger, "sbeDefTSKKurumKart", QStringLiteral("TSK Kurumu"), kurumlar),
-                     &TEczaneParametreleri::DefTSKKurumKartID});
-    FKartlar.append({KartAramasi(diger, "sbeDefProKurumKart", QStringLiteral("Provizyonsuz Kurum"), kurumlar),
-                     &TEczaneParametreleri::DefProKurumKartID});
+    KurumKartlari(diger, {{"sbeDefTSKKurumKart", u"TSK Kurumu", &TEczaneParametreleri::DefTSKKurumKartID},
+                          {"sbeDefProKurumKart", u"Provizyonsuz Kurum", &TEczaneParametreleri::DefProKurumKartID}});
     QFormLayout *isBank = nullptr;
     Grup(diger, "gbxIsBankasi", QStringLiteral("İş Bankası"), &isBank);
-    FKartlar.append({KartAramasi(isBank, "sbeDefISBANKKurumKart", QStringLiteral("İş Bankası Kurumu"), kurumlar),
-                     &TEczaneParametreleri::DefISBANKKurumKartID});
-    Metin(isBank, "edtIsBankKullaniciAdi", QStringLiteral("Kullanıcı Adı "), 35);
-    Metin(isBank, "edtIsBankSifresi", QStringLiteral("Şifresi"), 35, true);
+    KurumKartlari(isBank, {{"sbeDefISBANKKurumKart", u"İş Bankası Kurumu", &TEczaneParametreleri::DefISBANKKurumKartID}});
+    Alanlar(isBank, {{atMetin, "edtIsBankKullaniciAdi", u"Kullanıcı Adı ", 35},
+                     {atSifre, "edtIsBankSifresi", u"Şifresi", 35}});
     chkIsBankSifreGoster = Secim(isBank, "chkIsBankSifreGoster", QStringLiteral("Şifreyi Göster"));
     SifreGoster(chkIsBankSifreGoster, this, {QStringLiteral("edtIsBankSifresi")});
     QFormLayout *tm = nullptr;
     Grup(aktarim, "gbxTibbiMalzeme", QStringLiteral("Tıbbi Malzeme Aktarım Bilgileri"), &tm);
-    Metin(tm, "edtTMKullaniciAdi", QStringLiteral("Kullanıcı Adı"), 35);
-    Metin(tm, "edtTMSifresi", QStringLiteral("Şifresi"), 35, true);
+    Alanlar(tm, {{atMetin, "edtTMKullaniciAdi", u"Kullanıcı Adı", 35}, {atSifre, "edtTMSifresi", u"Şifresi", 35}});
     chkTMSifreGoster = Secim(tm, "chckTMSifreGoster", QStringLiteral("Şifreleri Göster"));
     SifreGoster(chkTMSifreGoster, this, {QStringLiteral("edtTMSifresi")});
-    Secim(tm, "chckTMGuvenlikGetir", QStringLiteral("Güvenlik kodu getirilsin ve otomatik açılsın"));
-    Secim(tm, "chckTMSifreGetir", QStringLiteral("Şifre otomatik doldurulsun"));
+    Alanlar(tm, {{atSecim, "chckTMGuvenlikGetir", u"Güvenlik kodu getirilsin ve otomatik açılsın"},
+                 {atSecim, "chckTMSifreGetir", u"Şifre otomatik doldurulsun"}});
     // The VAT rates of the cached parameters that are not negative, the first chosen.
     cbTibbiMalzemeKdvOrani = Liste(tm, "cbTibbiMalzemeKdvOrani", QStringLiteral("Aktarımda Varsalıyan KDV"));
     if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
         KdvOranlariniDoldur(*p);
     QFormLayout *senCard = nullptr;
     Grup(aktarim, "gbxSenCard", QStringLiteral("SenCard Aktarımı Kurum Tanımları"), &senCard);
-    FKartlar.append({KartAramasi(senCard, "sbeDefACIBADEMKurumKart", QStringLiteral("ACIBADEM Sigorta"), kurumlar),
-                     &TEczaneParametreleri::DefACIBADEMKurumKartID});
-    FKartlar.append({KartAramasi(senCard, "sbeDefAKSIGORTAKurumKart", QStringLiteral("AK Sigorta"), kurumlar),
-                     &TEczaneParametreleri::DefAKSIGORTAKurumKartID});
-    FKartlar.append({KartAramasi(senCard, "sbeDefFIBAEMEKLILIKKurumKart", QStringLiteral("Fiba Emeklilik"), kurumlar),
-                     &TEczaneParametreleri::DefFIBAEMEKLILIKKurumKartID});
-    FKartlar.append({KartAramasi(senCard, "sbeDefAEGONKurumKart", QStringLiteral("Aegon"), kurumlar),
-                     &TEczaneParametreleri::DefAEGONKurumKartID});
+    KurumKartlari(senCard,
+                  {{"sbeDefACIBADEMKurumKart", u"ACIBADEM Sigorta", &TEczaneParametreleri::DefACIBADEMKurumKartID},
+                   {"sbeDefAKSIGORTAKurumKart", u"AK Sigorta", &TEczaneParametreleri::DefAKSIGORTAKurumKartID},
+                   {"sbeDefFIBAEMEKLILIKKurumKart", u"Fiba Emeklilik", &TEczaneParametreleri::DefFIBAEMEKLILIKKurumKartID},
+                   {"sbeDefAEGONKurumKart", u"Aegon", &TEczaneParametreleri::DefAEGONKurumKartID}});
     QFormLayout *gkk = nullptr;
     Grup(aktarim, "gbxGkk",
          QStringLiteral("GKK (Geçici Koruma Kanunu Kapsamında Olan Yabancılar) için fatura kesilecek kurum"), &gkk);
-    FKartlar.append({KartAramasi(gkk, "sbeDefGKKKurumKart", QStringLiteral("GKK Kurumu "), kurumlar),
-                     &TEczaneParametreleri::DefGKKKurumKartID});
+    KurumKartlari(gkk, {{"sbeDefGKKKurumKart", u"GKK Kurumu ", &TEczaneParametreleri::DefGKKKurumKartID}});
+}
 
-    QFormLayout *its = Sayfa(pages, QStringLiteral("İTS Ayarları"));
-    Metin(its, "edtGLN", QStringLiteral("Eczane GLN No"), GlnUzunlugu);
-    Metin(its, "edtUserName", QStringLiteral("ITS kullanıcı adı"), 35);
-    Metin(its, "edtPassword", QStringLiteral("ITS kullanıcı şifresi"), 35, true);
-    Metin(its, "edtEID", QStringLiteral("SGK sicil numarası"), 35);
-    Metin(its, "edtEPassword", QStringLiteral("SGK şifresi"), 35, true);
-    Metin(its, "edtTPassword", QStringLiteral("Tevzi giriş şifresi"), 35, true);
-    Sayi(its, "sedSerialSaveDate", QStringLiteral("Silinen seri saklama süresi (gün)"), 99);
+void TFEczane::ItsSayfasi()
+{
+    QFormLayout *its = Sayfa(PageControl(), QStringLiteral("İTS Ayarları"));
+    Alanlar(its, {{atMetin, "edtGLN", u"Eczane GLN No", GlnUzunlugu},
+                  {atMetin, "edtUserName", u"ITS kullanıcı adı", 35},
+                  {atSifre, "edtPassword", u"ITS kullanıcı şifresi", 35},
+                  {atMetin, "edtEID", u"SGK sicil numarası", 35},
+                  {atSifre, "edtEPassword", u"SGK şifresi", 35},
+                  {atSifre, "edtTPassword", u"Tevzi giriş şifresi", 35},
+                  {atSayi, "sedSerialSaveDate", u"Silinen seri saklama süresi (gün)", 99}});
     chkSifreleriGoster = new QCheckBox(QStringLiteral("Şifreleri Göster"));
     chkSifreleriGoster->setObjectName(QStringLiteral("chkSifreleriGoster"));
     its->addRow(chkSifreleriGoster);
     SifreGoster(chkSifreleriGoster, this,
                 {QStringLiteral("edtPassword"), QStringLiteral("edtEPassword"), QStringLiteral("edtTPassword")});
-    Secim(its, "chkGuvenlikGetir", QStringLiteral("Güvenlik kodu getirilsin ve Medula otomatik açılsın"));
-    Secim(its, "chkSifreGetir", QStringLiteral("SGK ekranlarında şifre otomatik doldurulsun"));
-    Secim(its, "chkTevziGetir", QStringLiteral("Medula'da tevzi gönderim ekranı gösterilsin"));
-    Secim(its, "chkYurtDisiTevziAktar", QStringLiteral("Yurt dışı reçeteleri tevziye gönderilsin"));
+    Alanlar(its, {{atSecim, "chkGuvenlikGetir", u"Güvenlik kodu getirilsin ve Medula otomatik açılsın"},
+                  {atSecim, "chkSifreGetir", u"SGK ekranlarında şifre otomatik doldurulsun"},
+                  {atSecim, "chkTevziGetir", u"Medula'da tevzi gönderim ekranı gösterilsin"},
+                  {atSecim, "chkYurtDisiTevziAktar", u"Yurt dışı reçeteleri tevziye gönderilsin"}});
     btnTevziGuncelle = Dugme(its, "btnTevziGuncelle", QStringLiteral("Tevzi Reçete Tipi Güncelle"));
     TNorvik_cxComboBox *butonKonum = Liste(its, "cbxButonKonum", QString());
     butonKonum->addItems({QStringLiteral("Butonlar Altta Çıksın"), QStringLiteral("Butonlar Üstte Çıksın")});
     its->setRowVisible(butonKonum, false);
     QFormLayout *itsAdres = nullptr;
     Grup(its, "gbxItsAdresler", QStringLiteral("Adresler"), &itsAdres);
-    Metin(itsAdres, "edtItsBaseUrl", QStringLiteral("Base URL"));
-    Metin(itsAdres, "edtItsLoginUrl", QStringLiteral("Login"));
-    Metin(itsAdres, "edtDogrulama", QStringLiteral("Doğrulama WS Adresi"));
-    Metin(itsAdres, "edtAlis", QStringLiteral("Alış WS Adresi"));
-    Metin(itsAdres, "edtAlisIade", QStringLiteral("Alış İade WS Adresi"));
-    Metin(itsAdres, "edtSatis", QStringLiteral("Satış WS Adresi"));
-    Metin(itsAdres, "edtSatisIade", QStringLiteral("Satış İade WS Adresi"));
-    Metin(itsAdres, "edtDevir", QStringLiteral("Mal Devir WS Adresi"));
-    Metin(itsAdres, "edtDevirIptal", QStringLiteral("Mal Devir İade WS Adresi"));
-    Metin(itsAdres, "edtDeaktivasyon", QStringLiteral("Deaktivasyon WS Adresi"));
-    Metin(itsAdres, "edtDeaktivasyonIptal", QStringLiteral("Deaktiv. İptal WS Adresi"));
-    Metin(itsAdres, "edtSGKOnay", QStringLiteral("SGK Onay WS Adresi"));
-    Metin(itsAdres, "edtGunlukSeri", QStringLiteral("Günlük Seri Alım WS Adresi"));
-    Metin(itsAdres, "edtMedulaWeb1", QStringLiteral("Medula Web Adresi 1-2"));
-    Metin(itsAdres, "edtMedulaWeb2", QString());
-    Metin(itsAdres, "edtUrunSorgulama", QStringLiteral("ITS Ürün Sorgulama"));
+    Alanlar(itsAdres, {{atMetin, "edtItsBaseUrl", u"Base URL"},
+                       {atMetin, "edtItsLoginUrl", u"Login"},
+                       {atMetin, "edtDogrulama", u"Doğrulama WS Adresi"},
+                       {atMetin, "edtAlis", u"Alış WS Adresi"},
+                       {atMetin, "edtAlisIade", u"Alış İade WS Adresi"},
+                       {atMetin, "edtSatis", u"Satış WS Adresi"},
+                       {atMetin, "edtSatisIade", u"Satış İade WS Adresi"},
+                       {atMetin, "edtDevir", u"Mal Devir WS Adresi"},
+                       {atMetin, "edtDevirIptal", u"Mal Devir İade WS Adresi"},
+                       {atMetin, "edtDeaktivasyon", u"Deaktivasyon WS Adresi"},
+                       {atMetin, "edtDeaktivasyonIptal", u"Deaktiv. İptal WS Adresi"},
+                       {atMetin, "edtSGKOnay", u"SGK Onay WS Adresi"},
+                       {atMetin, "edtGunlukSeri", u"Günlük Seri Alım WS Adresi"},
+                       {atMetin, "edtMedulaWeb1", u"Medula Web Adresi 1-2"},
+                       {atMetin, "edtMedulaWeb2", u""},
+                       {atMetin, "edtUrunSorgulama", u"ITS Ürün Sorgulama"}});
     btnItsYenile = Dugme(itsAdres, "btnItsYenile", QStringLiteral("Yenile"));
+}
 
-    QFormLayout *os = Sayfa(pages, QStringLiteral("Özel Sigorta Ayarları"));
+void TFEczane::OzelSigortaSayfasi()
+{
+    QFormLayout *os = Sayfa(PageControl(), QStringLiteral("Özel Sigorta Ayarları"));
     QFormLayout *osAyar = nullptr;
     Grup(os, "gbxOzelSigorta", QStringLiteral("Özel Sigorta Ayarları"), &osAyar);
-    Metin(osAyar, "edtOSUserName", QStringLiteral("Eczane kullanıcı adı"), 35);
-    Metin(osAyar, "edtOSPassword", QStringLiteral("Eczane kullanıcı şifresi"), 35, true);
+    Alanlar(osAyar, {{atMetin, "edtOSUserName", u"Eczane kullanıcı adı", 35},
+                     {atSifre, "edtOSPassword", u"Eczane kullanıcı şifresi", 35}});
     btnOSSifreGonder = Dugme(osAyar, "btnOSSifreGonder", QStringLiteral("Şifre Gönder"));
     QFormLayout *mc = nullptr;
     Grup(os, "gbxMediClaim", QStringLiteral("MediClaim Özel Sigorta Ayarları"), &mc);
@@ -316,8 +372,11 @@ void TFEczane::BuildPages()
     connect(cbxMediClaimKurum, &QComboBox::currentIndexChanged, this, &TFEczane::MediClaimSecildi);
     for (QLineEdit *e : {edtMCKullaniciAdi, edtMCSifre})
         connect(e, &QLineEdit::textChanged, this, &TFEczane::MediClaimHesabinaYaz);
+}
 
-    QFormLayout *banka = Sayfa(pages, QStringLiteral("Banka Pos Tanımları"));
+void TFEczane::BankaSayfasi()
+{
+    QFormLayout *banka = Sayfa(PageControl(), QStringLiteral("Banka Pos Tanımları"));
     auto *bankaTablo = new QWidget;
     auto *bankaGrid = new QGridLayout(bankaTablo);
     const QStringList bankaBasliklari{QString(), QStringLiteral("Banka Pos Adı"), QStringLiteral("Komisyon Oranı"),
@@ -344,13 +403,19 @@ void TFEczane::BuildPages()
         bankaGrid->addWidget(taksit, i, 4);
     }
     banka->addRow(bankaTablo);
+}
 
-    QFormLayout *vademecum = Sayfa(pages, QStringLiteral("Vademecum Ayarları"));
+void TFEczane::VademecumSayfasi()
+{
+    QFormLayout *vademecum = Sayfa(PageControl(), QStringLiteral("Vademecum Ayarları"));
     Metin(vademecum, "edtVademecumKullaniciAdi", QStringLiteral("Vademecum Kullanıcı Adı"))->setEnabled(false);
     Metin(vademecum, "edtVademecumKullaniciSifresi", QStringLiteral("Vademecum Kullanıcı Şifresi"), 0, true)
         ->setEnabled(false);
+}
 
-    QFormLayout *servis = Sayfa(pages, QStringLiteral("Servis"), &FServisSayfasi);
+void TFEczane::ServisSayfasi()
+{
+    QFormLayout *servis = Sayfa(PageControl(), QStringLiteral("Servis"), &FServisSayfasi);
     QFormLayout *imsElle = nullptr;
     Grup(servis, "gbxImsElle", QStringLiteral("IMS Bilgi Oluşturma (Manuel Gönderim İçin)"), &imsElle);
     dedIMSGunBaslangic = Tarih(imsElle, "dedIMSGunBaslangic", QStringLiteral("IMS Gün Başlangıç Tarihi"));
@@ -363,35 +428,53 @@ void TFEczane::BuildPages()
     Grup(servis, "gbxImsOtomatik", QStringLiteral("Otomatik IMS Bilgi Oluşturma"), &imsOto);
     Tarih(imsOto, "dedIMSGunTarih", QStringLiteral("IMS Gün Tarih"));
     Tarih(imsOto, "dedIMSAyTarih", QStringLiteral("IMS Ay Tarih"));
+}
 
-    QFormLayout *uts = Sayfa(pages, QStringLiteral("ÜTS Ayarları"));
+void TFEczane::UtsSayfasi()
+{
+    QFormLayout *uts = Sayfa(PageControl(), QStringLiteral("ÜTS Ayarları"));
     QFormLayout *utsAyar = nullptr;
     Grup(uts, "gbxUtsAyarlar", QStringLiteral("Ayarlar"), &utsAyar);
-    Metin(utsAyar, "edtUtsToken", QStringLiteral("Token"), 0, true);
-    Metin(utsAyar, "edtUtsKurumKodu", QStringLiteral("UTS Kurum Kodu"));
+    Alanlar(utsAyar, {{atSifre, "edtUtsToken", u"Token"}, {atMetin, "edtUtsKurumKodu", u"UTS Kurum Kodu"}});
     QFormLayout *utsAdres = nullptr;
     Grup(uts, "gbxUtsAdresler", QStringLiteral("Adresler"), &utsAdres);
-    Metin(utsAdres, "edtBaseUrl", QStringLiteral("Base URL"));
-    Metin(utsAdres, "edtAlmaBildirim", QStringLiteral("Alma Bildirim Adresi v1"));
-    Metin(utsAdres, "edtAlmaBildirimEssizKimlik", QStringLiteral("Alma Bildirim Adresi v2"));
-    Metin(utsAdres, "edtTuketiciyeVermeBildirim", QStringLiteral("Tüketiciye Verme Bildirim Adresi v1"));
-    Metin(utsAdres, "edtTuketiciyeVermeBildirimEssizKimlik", QStringLiteral("Tüketiciye Verme Bildirim Adresi v2"));
-    Metin(utsAdres, "edtTuketiciyeVermeIptalBildirim", QStringLiteral("Tüketiciye Verme İptal Bildirim Adresi"));
-    Metin(utsAdres, "edtTuketicidenIadeAlmaBildirim", QStringLiteral("Tüketiciden İade Alma Bildirim Adresi v1"));
-    Metin(utsAdres, "edtTuketicidenIadeAlmaBildirimEssizKimlik",
-          QStringLiteral("Tüketiciden İade Alma Bildirim Adresi v2"));
-    Metin(utsAdres, "edtTuketicidenIadeAlmaIptalBildirim", QStringLiteral("Tüketiciden İade Alma İptal Bildirim Adresi"));
-    Metin(utsAdres, "edtVermeBildirim", QStringLiteral("Verme Bildirim Adresi v1"));
-    Metin(utsAdres, "edtVermeBildirimEssizKimlik", QStringLiteral("Verme Bildirim Adresi v2"));
-    Metin(utsAdres, "edtVermeIptalBildirim", QStringLiteral("Verme İptal Bildirim Adresi"));
-    Metin(utsAdres, "edtStokYapilabilirUrunSorgula", QStringLiteral("Stok Yapılabilir Ürün Sorgulama Adresi"));
-    Metin(utsAdres, "edtStokBildirimi", QStringLiteral("Stok Bildirimi Adresi"));
-    Metin(utsAdres, "edtAlmaBekleyenUrunSorgulama", QStringLiteral("Alma Bekleyen Ürün Sorgulama Adresi"));
-    Metin(utsAdres, "edtAskidakiUrunSorgulama", QStringLiteral("Askıdaki Ürün Sorgulama Adresi"));
-    Metin(utsAdres, "edtTekilUrunSorgula", QStringLiteral("Tekil Ürün Sorgulama Adresi"));
-    Metin(utsAdres, "edtAlmakIstemiyorum", QStringLiteral("Almak İstemiyorum Adresi"));
+    Alanlar(utsAdres,
+            {{atMetin, "edtBaseUrl", u"Base URL"},
+             {atMetin, "edtAlmaBildirim", u"Alma Bildirim Adresi v1"},
+             {atMetin, "edtAlmaBildirimEssizKimlik", u"Alma Bildirim Adresi v2"},
+             {atMetin, "edtTuketiciyeVermeBildirim", u"Tüketiciye Verme Bildirim Adresi v1"},
+             {atMetin, "edtTuketiciyeVermeBildirimEssizKimlik", u"Tüketiciye Verme Bildirim Adresi v2"},
+             {atMetin, "edtTuketiciyeVermeIptalBildirim", u"Tüketiciye Verme İptal Bildirim Adresi"},
+             {atMetin, "edtTuketicidenIadeAlmaBildirim", u"Tüketiciden İade Alma Bildirim Adresi v1"},
+             {atMetin, "edtTuketicidenIadeAlmaBildirimEssizKimlik", u"Tüketiciden İade Alma Bildirim Adresi v2"},
+             {atMetin, "edtTuketicidenIadeAlmaIptalBildirim", u"Tüketiciden İade Alma İptal Bildirim Adresi"},
+             {atMetin, "edtVermeBildirim", u"Verme Bildirim Adresi v1"},
+             {atMetin, "edtVermeBildirimEssizKimlik", u"Verme Bildirim Adresi v2"},
+             {atMetin, "edtVermeIptalBildirim", u"Verme İptal Bildirim Adresi"},
+             {atMetin, "edtStokYapilabilirUrunSorgula", u"Stok Yapılabilir Ürün Sorgulama Adresi"},
+             {atMetin, "edtStokBildirimi", u"Stok Bildirimi Adresi"},
+             {atMetin, "edtAlmaBekleyenUrunSorgulama", u"Alma Bekleyen Ürün Sorgulama Adresi"},
+             {atMetin, "edtAskidakiUrunSorgulama", u"Askıdaki Ürün Sorgulama Adresi"},
+             {atMetin, "edtTekilUrunSorgula", u"Tekil Ürün Sorgulama Adresi"},
+             {atMetin, "edtAlmakIstemiyorum", u"Almak İstemiyorum Adresi"}});
     btnUtsYenile = Dugme(utsAdres, "btnUtsYenile", QStringLiteral("Yenile"));
+}
 
+std::shared_ptr<TKurumSearchButtonProvider> TFEczane::Kurumlar()
+{
+    if (!FKurumlar)
+        FKurumlar = std::make_shared<TKurumSearchButtonProvider>(*FKurumService);
+    return FKurumlar;
+}
+
+void TFEczane::KurumKartlari(QFormLayout *aForm, std::initializer_list<TKurumKarti> aKartlar)
+{
+    for (const TKurumKarti &k : aKartlar)
+        FKartlar.append({KartAramasi(aForm, k.Ad, QString::fromUtf16(k.Baslik), Kurumlar()), k.Uye});
+}
+
+void TFEczane::DugmeleriBagla()
+{
     connect(btnEFaturaKontrol, &QPushButton::clicked, this, UserAction([this] { EFaturaKontrol(); }));
     // The outside services behind these buttons are not connected in this
     // program yet: the user is told so, nothing is sent.

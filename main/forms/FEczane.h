@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -19,6 +20,7 @@ class TCariService;
 class TDoktorService;
 class TEczaneParametreleri;
 class TEczaneParametreleriService;
+class TKurumSearchButtonProvider;
 class TKurumService;
 class TNorvik_cxCheckListEdit;
 class TNorvik_cxComboBox;
@@ -60,7 +62,29 @@ protected:
     void SaveEntity() override;
 
 private:
+    // A default institution card of a page: its search edit and the member holding its id.
+    struct TKurumKarti {
+        const char *Ad;
+        const char16_t *Baslik;
+        int TEczaneParametreleri::*Uye;
+    };
+
     void BuildPages();
+    void GenelSayfasi();
+    void SecenekSayfasi();
+    void OnDegerSayfasi();
+    void OzelGrupSayfasi();
+    void AktarimSayfasi();
+    void ItsSayfasi();
+    void OzelSigortaSayfasi();
+    void BankaSayfasi();
+    void VademecumSayfasi();
+    void ServisSayfasi();
+    void UtsSayfasi();
+    void DugmeleriBagla();
+    // The institutions' search, one for every institution card of the window.
+    std::shared_ptr<TKurumSearchButtonProvider> Kurumlar();
+    void KurumKartlari(QFormLayout *aForm, std::initializer_list<TKurumKarti> aKartlar);
     TNorvik_cxSearchButtonEdit *KartAramasi(QFormLayout *aForm, const char *aName, const QString &aCaption,
                                             std::shared_ptr<ISearchButtonEditProviderInterface> aProvider);
     TNorvik_cxEntityComboBox *UrunGrubuListesi(QFormLayout *aForm, const char *aName, const QString &aCaption);
@@ -86,6 +110,7 @@ private:
     QHash<QString, QVariant> FYuklenen; // the model as loaded, for the save of what changed
     // Each default card's search edit with the member holding its id.
     QList<std::pair<TNorvik_cxSearchButtonEdit *, int TEczaneParametreleri::*>> FKartlar;
+    std::shared_ptr<TKurumSearchButtonProvider> FKurumlar;
     TNorvik_cxSearchButtonEdit *sbeMedulaKurumu = nullptr;
     TNorvik_cxEntityComboBox *cbxUrunGrubu = nullptr;
     TNorvik_cxEntityComboBox *cbxAktarUrunGrubu = nullptr;

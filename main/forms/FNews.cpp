@@ -4,6 +4,7 @@
 #include "main/forms/FMain.h"
 
 #include "common/BlockingHttp.h"
+#include "common/Interaction.h"
 
 #include <QDebug>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QUrl>
 #include <QSet>
-#include <QThread>
 #include <QTreeWidgetItemIterator>
 #include <QHeaderView>
 #include <QPushButton>
@@ -76,15 +76,13 @@ TFNews::TFNews(QWidget *aParent) : QWidget(aParent, Qt::Window)
     FDurum->setVisible(!hata.isEmpty());
 }
 
-TFNews::~TFNews() { StopImageThread(); }
+TFNews::~TFNews() { StopImageFetch(); }
 
-void TFNews::StopImageThread()
+void TFNews::StopImageFetch()
 {
-    if (!FImageThread)
-        return;
-    FImageStop->store(true);
-    FImageThread->wait();
-    FImageThread.reset();
+    if (FImageStop)
+        FImageStop->store(true);
+    FImageStop.reset();
 }
 
 void TFNews::ShowImages()
@@ -101,7 +99,7 @@ void TFNews::ShowImages()
 
 void TFNews::FetchMissingImages()
 {
-    StopImageThread();
+    StopImageFetch();
     FImageErrors.clear();
     QSet<int> missing;
     for (QTreeWidgetItemIterator it(FList); *it; ++it) {
@@ -112,26 +110,33 @@ void TFNews::FetchMissingImages()
     if (missing.isEmpty() || FImageServer.trimmed().isEmpty())
         return;
     // Off the window's thread: a slow or silent server never freezes it.
-    FImageStop = std::make_shared<std::atomic<bool>>(false);
+    // The job holds only its own state: a window closed meanwhile stops it.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    FImageStop = stop;
     auto errors = std::make_shared<QStringList>();
-    FImageThread.reset(QThread::create([server = FImageServer, missing, stop = FImageStop, errors] {
-        for (const int index : missing) {
+    Tools::RunJobAsync(
+        [server = FImageServer, missing, stop, errors] {
+            for (const int index : missing) {
+                if (stop->load())
+                    return;
+                const QString error = News::FetchNewsImage(News::NewsImageUrl(server, index),
+                                                           News::NewsImageFileName(index), [stop] { return stop->load(); });
+                if (!error.isEmpty())
+                    *errors << error;
+            }
+        },
+        this,
+        [this, stop, errors](const std::optional<QString> &aFailure) {
             if (stop->load())
-                return;
-            const QString error = News::FetchNewsImage(News::NewsImageUrl(server, index), News::NewsImageFileName(index),
-                                                       [stop] { return stop->load(); });
-            if (!error.isEmpty())
-                *errors << error;
-        }
-    }));
-    connect(FImageThread.get(), &QThread::finished, this, [this, errors] {
-        FImageErrors = *errors;
-        for (const QString &e : FImageErrors)
-            qWarning().noquote() << e;
-        ShowImages();
-        emit ImagesLoaded();
-    });
-    FImageThread->start();
+                return; // a later load or the window's end took over
+            FImageErrors = *errors;
+            if (aFailure)
+                FImageErrors << *aFailure;
+            for (const QString &e : FImageErrors)
+                qWarning().noquote() << e;
+            ShowImages();
+            emit ImagesLoaded();
+        });
 }
 
 void TFNews::LoadNewsFile(const QString &aFileName)

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QPushButton;
-class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -53,11 +52,12 @@ private:
     // Each line's picture from the cache; the missing ones fetched by a worker.
     void ShowImages();
     void FetchMissingImages();
-    void StopImageThread();
+    // The running fetch stops at its next picture or read, and its end is
+    // no longer shown.
+    void StopImageFetch();
 
     QString FImageServer;
     QStringList FImageErrors;
-    std::unique_ptr<QThread> FImageThread;
     std::shared_ptr<std::atomic<bool>> FImageStop;
 
     QTreeWidget *FList = nullptr;

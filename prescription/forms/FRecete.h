@@ -119,6 +119,8 @@ protected:
 
 private:
     void BuildHeader();
+    // What the header's fields do when they change or Enter is pressed in them.
+    void BaslikTepkileriniBagla();
     void BuildCollection();
     void BuildButtons();
     void HastaGoster(THasta *aHasta);

@@ -339,7 +339,11 @@ void TFRecete::BuildHeader()
                     UrunKoy(stok, {}, false);
         });
     });
+    BaslikTepkileriniBagla();
+}
 
+void TFRecete::BaslikTepkileriniBagla()
+{
     // Header reactions. A patient picked by name or found by the identity
     // number brings what its card holds: the number, the telephone, the
     // patient type and the institution.

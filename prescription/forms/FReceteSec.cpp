@@ -182,80 +182,7 @@ TFReceteSec::TFReceteSec(QWidget *aOwner) : TFRepoSecim(aOwner)
     dsDetail = new TGridModel(this);
     dsSeriMiadHareket = new TGridModel(this);
 
-    // --- filter bar --------------------------------------------------------------------------
-    QWidget *ust = cxTabSheet1();
-    auto *bar = new QGridLayout(ust);
-    bar->setContentsMargins(4, 2, 4, 2);
-    cbxSecimTipi = TekSecim(ust, "cbxSecimTipi",
-                            {QStringLiteral("Kuruma Göre"), QStringLiteral("Hastaya Göre"), QStringLiteral("Doktora Göre"),
-                             QStringLiteral("Kurumlara Göre"), QStringLiteral("Fiş No'ya Göre")});
-    bar->addWidget(new QLabel(QStringLiteral("Seçim Tipi"), ust), 0, 0);
-    bar->addWidget(cbxSecimTipi, 0, 1);
-    lblSecimTipi = new QLabel(QStringLiteral("Kurum Seçimi"), ust);
-    lblSecimTipi->setObjectName(QStringLiteral("lblSecimTipi"));
-    bar->addWidget(lblSecimTipi, 0, 2);
-    pnlSecim = new QStackedWidget(ust);
-    pnlSecim->setObjectName(QStringLiteral("pnlSecim"));
-    sbeKurum = new TNorvik_cxSearchButtonEdit(pnlSecim);
-    sbeKurum->setObjectName(QStringLiteral("sbeKurum"));
-    sbeHasta = new TNorvik_cxSearchButtonEdit(pnlSecim);
-    sbeHasta->setObjectName(QStringLiteral("sbeHasta"));
-    sbeDoktor = new TNorvik_cxSearchButtonEdit(pnlSecim);
-    sbeDoktor->setObjectName(QStringLiteral("sbeDoktor"));
-    for (TNorvik_cxSearchButtonEdit *s : {sbeKurum, sbeHasta, sbeDoktor})
-        s->SetAskForNewEntity(true);
-    cleKurum = CokluSecim(pnlSecim, "cleKurum");
-    edtFisNo = new QLineEdit(pnlSecim);
-    edtFisNo->setObjectName(QStringLiteral("edtFisNo"));
-    for (QWidget *w : {static_cast<QWidget *>(sbeKurum), static_cast<QWidget *>(sbeHasta),
-                       static_cast<QWidget *>(sbeDoktor), static_cast<QWidget *>(cleKurum),
-                       static_cast<QWidget *>(edtFisNo)})
-        pnlSecim->addWidget(w);
-    pnlSecim->setMinimumWidth(220);
-    bar->addWidget(pnlSecim, 0, 3);
-    cbxTarihTipi = TekSecim(ust, "cbxTarihTipi", {QStringLiteral("Reçete Tarihi"), QStringLiteral("Alış Tarihi")});
-    bar->addWidget(cbxTarihTipi, 0, 4);
-    auto *tarihKutusu = new QWidget(ust);
-    auto *tarihSatiri = new QHBoxLayout(tarihKutusu);
-    tarihSatiri->setContentsMargins(0, 0, 0, 0);
-    rgbTarih = new QButtonGroup(this);
-    int i = 0;
-    for (const char *ad : {"Bugün", "Bu Ay", "Tarih Aralığı"}) {
-        auto *r = new QRadioButton(QString::fromUtf8(ad), tarihKutusu);
-        r->setObjectName(QStringLiteral("rgbTarih%1").arg(i));
-        rgbTarih->addButton(r, i++);
-        tarihSatiri->addWidget(r);
-    }
-    bar->addWidget(tarihKutusu, 1, 0, 1, 2);
-    auto *basEtiket = new QLabel(QStringLiteral("Baş. Tarihi"), ust);
-    basEtiket->setObjectName(QStringLiteral("lblBasTarih"));
-    dedBasTarih = new TNorvik_cxDateEdit(ust);
-    dedBasTarih->setObjectName(QStringLiteral("dedBasTarih"));
-    auto *bitEtiket = new QLabel(QStringLiteral("Bit. Tarihi"), ust);
-    bitEtiket->setObjectName(QStringLiteral("lblBitTarih"));
-    dedBitTarih = new TNorvik_cxDateEdit(ust);
-    dedBitTarih->setObjectName(QStringLiteral("dedBitTarih"));
-    bar->addWidget(basEtiket, 1, 2);
-    bar->addWidget(dedBasTarih, 1, 3);
-    bar->addWidget(bitEtiket, 1, 4);
-    bar->addWidget(dedBitTarih, 1, 5);
-    bar->addWidget(new QLabel(QStringLiteral("Fatura Tipi"), ust), 0, 5);
-    cbxFaturaTipi = new QComboBox(ust);
-    cbxFaturaTipi->setObjectName(QStringLiteral("cbxFaturaTipi"));
-    bar->addWidget(cbxFaturaTipi, 0, 6);
-    bar->setColumnStretch(7, 1);
-
-    connect(cbxSecimTipi, &QComboBox::currentIndexChanged, this, [this] { RunAction([this] { SecimTipiDegisti(); }); });
-    for (TNorvik_cxSearchButtonEdit *s : {sbeKurum, sbeHasta, sbeDoktor})
-        connect(s, &TNorvik_cxSearchButtonEdit::Changed, this, [this, s] { RunAction([this, s] { Yenile(s); }); });
-    connect(cleKurum, &TNorvik_cxEntityCheckComboBox::CheckStatesChanged, this,
-            [this] { RunAction([this] { Yenile(cleKurum); }); });
-    connect(edtFisNo, &QLineEdit::textChanged, this, [this] { RunAction([this] { LoadBrowseList(false); }); });
-    connect(rgbTarih, &QButtonGroup::idClicked, this, [this] { RunAction([this] { Yenile(rgbTarih); }); });
-    for (TNorvik_cxDateEdit *d : {dedBasTarih, dedBitTarih})
-        connect(d, &QLineEdit::editingFinished, this, [this, d] { RunAction([this, d] { Yenile(d); }); });
-    connect(cbxFaturaTipi, &QComboBox::activated, this, [this] { RunAction([this] { Yenile(cbxFaturaTipi); }); });
-    connect(cbxTarihTipi, &QComboBox::activated, this, [this] { RunAction([this] { Yenile(cbxTarihTipi); }); });
+    FiltreCubugunuKur();
 
     // --- lines, packs and the bottom panel -----------------------------------------------------
     auto *alt = qobject_cast<QVBoxLayout *>(pnlClientBottom()->layout());
@@ -440,7 +367,91 @@ TFReceteSec::TFReceteSec(QWidget *aOwner) : TFRepoSecim(aOwner)
     };
     SeriGridView->PopupMenu = popSeri;
 
-    // --- the three panels shown in a small window --------------------------------------------------
+    UcPaneliKur();
+}
+
+// The filter bar above the list.
+void TFReceteSec::FiltreCubugunuKur()
+{
+    QWidget *ust = cxTabSheet1();
+    auto *bar = new QGridLayout(ust);
+    bar->setContentsMargins(4, 2, 4, 2);
+    cbxSecimTipi = TekSecim(ust, "cbxSecimTipi",
+                            {QStringLiteral("Kuruma Göre"), QStringLiteral("Hastaya Göre"), QStringLiteral("Doktora Göre"),
+                             QStringLiteral("Kurumlara Göre"), QStringLiteral("Fiş No'ya Göre")});
+    bar->addWidget(new QLabel(QStringLiteral("Seçim Tipi"), ust), 0, 0);
+    bar->addWidget(cbxSecimTipi, 0, 1);
+    lblSecimTipi = new QLabel(QStringLiteral("Kurum Seçimi"), ust);
+    lblSecimTipi->setObjectName(QStringLiteral("lblSecimTipi"));
+    bar->addWidget(lblSecimTipi, 0, 2);
+    pnlSecim = new QStackedWidget(ust);
+    pnlSecim->setObjectName(QStringLiteral("pnlSecim"));
+    sbeKurum = new TNorvik_cxSearchButtonEdit(pnlSecim);
+    sbeKurum->setObjectName(QStringLiteral("sbeKurum"));
+    sbeHasta = new TNorvik_cxSearchButtonEdit(pnlSecim);
+    sbeHasta->setObjectName(QStringLiteral("sbeHasta"));
+    sbeDoktor = new TNorvik_cxSearchButtonEdit(pnlSecim);
+    sbeDoktor->setObjectName(QStringLiteral("sbeDoktor"));
+    for (TNorvik_cxSearchButtonEdit *s : {sbeKurum, sbeHasta, sbeDoktor})
+        s->SetAskForNewEntity(true);
+    cleKurum = CokluSecim(pnlSecim, "cleKurum");
+    edtFisNo = new QLineEdit(pnlSecim);
+    edtFisNo->setObjectName(QStringLiteral("edtFisNo"));
+    for (QWidget *w : {static_cast<QWidget *>(sbeKurum), static_cast<QWidget *>(sbeHasta),
+                       static_cast<QWidget *>(sbeDoktor), static_cast<QWidget *>(cleKurum),
+                       static_cast<QWidget *>(edtFisNo)})
+        pnlSecim->addWidget(w);
+    pnlSecim->setMinimumWidth(220);
+    bar->addWidget(pnlSecim, 0, 3);
+    cbxTarihTipi = TekSecim(ust, "cbxTarihTipi", {QStringLiteral("Reçete Tarihi"), QStringLiteral("Alış Tarihi")});
+    bar->addWidget(cbxTarihTipi, 0, 4);
+    auto *tarihKutusu = new QWidget(ust);
+    auto *tarihSatiri = new QHBoxLayout(tarihKutusu);
+    tarihSatiri->setContentsMargins(0, 0, 0, 0);
+    rgbTarih = new QButtonGroup(this);
+    int i = 0;
+    for (const char *ad : {"Bugün", "Bu Ay", "Tarih Aralığı"}) {
+        auto *r = new QRadioButton(QString::fromUtf8(ad), tarihKutusu);
+        r->setObjectName(QStringLiteral("rgbTarih%1").arg(i));
+        rgbTarih->addButton(r, i++);
+        tarihSatiri->addWidget(r);
+    }
+    bar->addWidget(tarihKutusu, 1, 0, 1, 2);
+    auto *basEtiket = new QLabel(QStringLiteral("Baş. Tarihi"), ust);
+    basEtiket->setObjectName(QStringLiteral("lblBasTarih"));
+    dedBasTarih = new TNorvik_cxDateEdit(ust);
+    dedBasTarih->setObjectName(QStringLiteral("dedBasTarih"));
+    auto *bitEtiket = new QLabel(QStringLiteral("Bit. Tarihi"), ust);
+    bitEtiket->setObjectName(QStringLiteral("lblBitTarih"));
+    dedBitTarih = new TNorvik_cxDateEdit(ust);
+    dedBitTarih->setObjectName(QStringLiteral("dedBitTarih"));
+    bar->addWidget(basEtiket, 1, 2);
+    bar->addWidget(dedBasTarih, 1, 3);
+    bar->addWidget(bitEtiket, 1, 4);
+    bar->addWidget(dedBitTarih, 1, 5);
+    bar->addWidget(new QLabel(QStringLiteral("Fatura Tipi"), ust), 0, 5);
+    cbxFaturaTipi = new QComboBox(ust);
+    cbxFaturaTipi->setObjectName(QStringLiteral("cbxFaturaTipi"));
+    bar->addWidget(cbxFaturaTipi, 0, 6);
+    bar->setColumnStretch(7, 1);
+
+    connect(cbxSecimTipi, &QComboBox::currentIndexChanged, this, [this] { RunAction([this] { SecimTipiDegisti(); }); });
+    for (TNorvik_cxSearchButtonEdit *s : {sbeKurum, sbeHasta, sbeDoktor})
+        connect(s, &TNorvik_cxSearchButtonEdit::Changed, this, [this, s] { RunAction([this, s] { Yenile(s); }); });
+    connect(cleKurum, &TNorvik_cxEntityCheckComboBox::CheckStatesChanged, this,
+            [this] { RunAction([this] { Yenile(cleKurum); }); });
+    connect(edtFisNo, &QLineEdit::textChanged, this, [this] { RunAction([this] { LoadBrowseList(false); }); });
+    connect(rgbTarih, &QButtonGroup::idClicked, this, [this] { RunAction([this] { Yenile(rgbTarih); }); });
+    for (TNorvik_cxDateEdit *d : {dedBasTarih, dedBitTarih})
+        connect(d, &QLineEdit::editingFinished, this, [this, d] { RunAction([this, d] { Yenile(d); }); });
+    connect(cbxFaturaTipi, &QComboBox::activated, this, [this] { RunAction([this] { Yenile(cbxFaturaTipi); }); });
+    connect(cbxTarihTipi, &QComboBox::activated, this, [this] { RunAction([this] { Yenile(cbxTarihTipi); }); });
+}
+
+// The three panels shown in a small window: the further filters, the
+// marking by query and the Cetas warning.
+void TFReceteSec::UcPaneliKur()
+{
     pnlFiltre = new QWidget(this);
     pnlFiltre->setObjectName(QStringLiteral("pnlFiltre"));
     pnlFiltre->hide();

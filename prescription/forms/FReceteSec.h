@@ -141,6 +141,8 @@ protected:
     void btnSelectClick() override;
 
 private:
+    void FiltreCubugunuKur();
+    void UcPaneliKur();
     void FiltreleriHazirla();
     void SecimTipiDegisti();
     void Yenile(QObject *aSender);

@@ -169,6 +169,68 @@ TFTakas::TFTakas(QWidget *aOwner)
     connect(FcbxTakasFiyatTipi, &QComboBox::activated, this, UserAction([this] { FiyatTipiDegisti(); }));
 
     // The two sides in place of the base's line grid and serial panel.
+    TaraflariKur();
+
+    // Footer: the marked lines' difference and totals, and the focused product's stock.
+    auto *alt = new QGridLayout(tsAltToplamlar());
+    FToplamlar = std::make_unique<TTakasAltToplamlari>(tsAltToplamlar(), alt, QStringLiteral("İşaretli Toplam"), 1, 0);
+    FlblMevcut = new QLabel(tsAltToplamlar());
+    FlblMevcut->setObjectName(QStringLiteral("lblMevcut"));
+    alt->addWidget(new QLabel(QStringLiteral("Mevcut : "), tsAltToplamlar()), 0, 2);
+    alt->addWidget(FlblMevcut, 0, 3);
+
+    // Side windows, each enabled while its class is registered.
+    YanPencereleriKur();
+    // The lines' pop-up: their serials printed or into a file, their sale prices.
+    auto popup = [this](const char *aAd, const char *aBaslik, std::function<void()> aIs) {
+        QAction *a = AddButton(QString::fromLatin1(aAd), QString::fromUtf8(aBaslik), false);
+        popMain()->addAction(a);
+        connect(a, &QAction::triggered, this, UserAction(std::move(aIs)));
+        return a;
+    };
+    popup("btnSeriBilgileri", "Seçili İlaçların Seri Bilgileri", [this] { SeriBilgileri(false); })
+        ->setEnabled(PencereAraclari::RaporOnizlemeVar());
+    popup("btnSeriBilgileriDosya", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { SeriBilgileri(true); });
+    popup("btnUrunFiyatlariniGuncelle", "Ürün Fiyatlarını Güncelle", [this] { UrunFiyatlariniGuncelle(); });
+
+    // Each side's serial bar.
+    const bool uts = TDM::IsUtsReadyToUse();
+    SeriCubuklariniKur(uts);
+
+    // Device tracking, shown while its client is ready.
+    for (const bool iptal : {false, true}) {
+        QAction *a = AddButton(iptal ? QStringLiteral("btnUtsIptalBildir") : QStringLiteral("btnUtsBildir"),
+                               iptal ? QStringLiteral("Üts İptal Bildir") : QStringLiteral("Üts Bildir"));
+        a->setVisible(uts);
+        connect(a, &QAction::triggered, this, UserAction([this, iptal] { UtsBildir(iptal); }));
+    }
+
+    // Drug-tracking check; the designs of the print-out.
+    QAction *kontrol = AddButton(QStringLiteral("btnItsKontrol"), QStringLiteral("Kontrol"));
+    connect(kontrol, &QAction::triggered, this, UserAction([this] { btnItsKontrolClick(); }));
+    FTasarimService = std::make_unique<TRaporTasarimService>(FService->ObjectManager());
+    FcbxRaporTasarim = new QComboBox(this);
+    FcbxRaporTasarim->setObjectName(QStringLiteral("cbxRaporTasarim"));
+    FcbxRaporTasarim->setToolTip(QStringLiteral("Rapor Tasarım"));
+    FcbxRaporTasarim->setMinimumContentsLength(20);
+    BarManager()->addWidget(new QLabel(QStringLiteral("Rapor Tasarım"), this));
+    BarManager()->addWidget(FcbxRaporTasarim);
+    QAction *tasarimSil = AddButton(QStringLiteral("btnTasarimSil"), QStringLiteral("Tasarımı Sil"));
+    connect(tasarimSil, &QAction::triggered, this, UserAction([this] { btnTasarimSilClick(); }));
+
+    if (QAction *yazdir = Button(QStringLiteral("btnPrint"))) {
+        yazdir->setText(QStringLiteral("Yazdır"));
+        yazdir->setVisible(true);
+        yazdir->setEnabled(PencereAraclari::RaporOnizlemeVar());
+    }
+    AltToplamlar();
+    resize(1000, 700);
+}
+
+// The received and the given side in place of the base's line grid and
+// serial panel, each with its pop-ups and the focused product's state.
+void TFTakas::TaraflariKur()
+{
     if (QWidget *hareket = findChild<QWidget *>(QStringLiteral("pnlHareket")))
         hareket->hide();
     const TTakasTaraflari taraflar = TTakasTaraflari::Kur(this, FService.get());
@@ -226,16 +288,13 @@ TFTakas::TFTakas(QWidget *aOwner)
                 FlblMevcut->setText(QLocale(QLocale::Turkish).toString(FStokService->GetBakiye(stok), 'f', 0));
         });
     }
+}
 
-    // Footer: the marked lines' difference and totals, and the focused product's stock.
-    auto *alt = new QGridLayout(tsAltToplamlar());
-    FToplamlar = std::make_unique<TTakasAltToplamlari>(tsAltToplamlar(), alt, QStringLiteral("İşaretli Toplam"), 1, 0);
-    FlblMevcut = new QLabel(tsAltToplamlar());
-    FlblMevcut->setObjectName(QStringLiteral("lblMevcut"));
-    alt->addWidget(new QLabel(QStringLiteral("Mevcut : "), tsAltToplamlar()), 0, 2);
-    alt->addWidget(FlblMevcut, 0, 3);
-
-    // Side windows, each enabled while its class is registered.
+// The side windows (each enabled while its class is registered) and the
+// account's card and payments from the main window's record actions; these
+// and the side windows want a chosen account.
+void TFTakas::YanPencereleriKur()
+{
     struct TYan {
         const char *Ad;
         const char *Baslik;
@@ -270,8 +329,6 @@ TFTakas::TFTakas(QWidget *aOwner)
                     }));
         }
     }
-    // The account's card and payments from the main window's record actions;
-    // these and the side windows want a chosen account.
     FCariEylemleri = RecordActionLinks::Link(popMain(), {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")});
     connect(popMain(), &QMenu::aboutToShow, this, [this] {
         const bool cari = CariId() > 0;
@@ -285,20 +342,12 @@ TFTakas::TFTakas(QWidget *aOwner)
             if (QAction *a = findChild<QAction *>(QString::fromLatin1(ad)))
                 a->setEnabled(cari && TWindowRegistry::Instance().IsRegistered(QString::fromLatin1(sinif)));
     });
-    // The lines' pop-up: their serials printed or into a file, their sale prices.
-    auto popup = [this](const char *aAd, const char *aBaslik, std::function<void()> aIs) {
-        QAction *a = AddButton(QString::fromLatin1(aAd), QString::fromUtf8(aBaslik), false);
-        popMain()->addAction(a);
-        connect(a, &QAction::triggered, this, UserAction(std::move(aIs)));
-        return a;
-    };
-    popup("btnSeriBilgileri", "Seçili İlaçların Seri Bilgileri", [this] { SeriBilgileri(false); })
-        ->setEnabled(PencereAraclari::RaporOnizlemeVar());
-    popup("btnSeriBilgileriDosya", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { SeriBilgileri(true); });
-    popup("btnUrunFiyatlariniGuncelle", "Ürün Fiyatlarını Güncelle", [this] { UrunFiyatlariniGuncelle(); });
+}
 
-    // Each side's serial bar.
-    const bool uts = TDM::IsUtsReadyToUse();
+// Each side's line and serial editing and its serial bar; aUts: device
+// tracking is ready.
+void TFTakas::SeriCubuklariniKur(bool aUts)
+{
     for (TTakasTarafi *t : {FAlinan, FVerilen}) {
         const bool giris = t == FAlinan;
         const QString onEk = giris ? QStringLiteral("btnGiris") : QStringLiteral("btnCikis");
@@ -351,39 +400,10 @@ TFTakas::TFTakas(QWidget *aOwner)
         QAction *lot = AddButton(giris ? QStringLiteral("btnUtsLotGiris") : QStringLiteral("btnUtsLotCikis"),
                                  giris ? QStringLiteral("Üts Lot Giriş") : QStringLiteral("Üts Lot Çıkış"), false);
         t->SeriBar()->addAction(lot);
-        lot->setVisible(uts);
+        lot->setVisible(aUts);
         lot->setEnabled(TWindowRegistry::Instance().IsRegistered(lotPenceresi));
         connect(lot, &QAction::triggered, this, UserAction([this, t] { UtsLot(t); }));
     }
-
-    // Device tracking, shown while its client is ready.
-    for (const bool iptal : {false, true}) {
-        QAction *a = AddButton(iptal ? QStringLiteral("btnUtsIptalBildir") : QStringLiteral("btnUtsBildir"),
-                               iptal ? QStringLiteral("Üts İptal Bildir") : QStringLiteral("Üts Bildir"));
-        a->setVisible(uts);
-        connect(a, &QAction::triggered, this, UserAction([this, iptal] { UtsBildir(iptal); }));
-    }
-
-    // Drug-tracking check; the designs of the print-out.
-    QAction *kontrol = AddButton(QStringLiteral("btnItsKontrol"), QStringLiteral("Kontrol"));
-    connect(kontrol, &QAction::triggered, this, UserAction([this] { btnItsKontrolClick(); }));
-    FTasarimService = std::make_unique<TRaporTasarimService>(FService->ObjectManager());
-    FcbxRaporTasarim = new QComboBox(this);
-    FcbxRaporTasarim->setObjectName(QStringLiteral("cbxRaporTasarim"));
-    FcbxRaporTasarim->setToolTip(QStringLiteral("Rapor Tasarım"));
-    FcbxRaporTasarim->setMinimumContentsLength(20);
-    BarManager()->addWidget(new QLabel(QStringLiteral("Rapor Tasarım"), this));
-    BarManager()->addWidget(FcbxRaporTasarim);
-    QAction *tasarimSil = AddButton(QStringLiteral("btnTasarimSil"), QStringLiteral("Tasarımı Sil"));
-    connect(tasarimSil, &QAction::triggered, this, UserAction([this] { btnTasarimSilClick(); }));
-
-    if (QAction *yazdir = Button(QStringLiteral("btnPrint"))) {
-        yazdir->setText(QStringLiteral("Yazdır"));
-        yazdir->setVisible(true);
-        yazdir->setEnabled(PencereAraclari::RaporOnizlemeVar());
-    }
-    AltToplamlar();
-    resize(1000, 700);
 }
 
 TFTakas::~TFTakas()

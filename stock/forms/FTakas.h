@@ -109,6 +109,9 @@ protected:
     void HandleFormKey(int &aKey) override;
 
 private:
+    void TaraflariKur();
+    void YanPencereleriKur();
+    void SeriCubuklariniKur(bool aUts);
     int CariId() const;
     void KodOku(TTakasTarafi *aTaraf, const TKarekod &aKod);
     void UrunSatiri(const TStok *aStok, double aFiyat, TStokHareketiDto &aSatir);

@@ -7,6 +7,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsSettings.h"
+#include "data/EczaneParametreleri.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/TestCertificate.h"
@@ -896,6 +897,65 @@ private Q_SLOTS:
         h->DownloadEFaturaHeadersXml();
         QCOMPARE(alinan.size(), 1);
         QCOMPARE(alinan.first().Xml, QString());
+    }
+
+    // The filter's branch goes to the field of the wholesaler's own kind,
+    // in the downloader and in the stored settings; another wholesaler's
+    // fields stay as they were.
+    void filtreDepoyaGore_data()
+    {
+        QTest::addColumn<int>("depo");
+        QTest::addColumn<int>("bolge");
+        QTest::addColumn<int>("galenos");
+        QTest::addColumn<int>("nevzat");
+        QTest::addColumn<int>("yusufPasa");
+        QTest::newRow("galenos") << int(cedGalenosEcza) << int(gedAnkara) << int(gedAnkara) << 0 << 0;
+        QTest::newRow("nevzat") << int(cedNevzatEcza) << int(nedSamsun) << 0 << int(nedSamsun) << 0;
+        QTest::newRow("yusufpasa") << int(cedYusufpasaEcza) << int(ypedSerra) << 0 << 0 << int(ypedSerra);
+        QTest::newRow("subesiz") << int(cedAllianceHealthcare) << 3 << 0 << 0 << 0;
+    }
+    void filtreDepoyaGore()
+    {
+        QFETCH(int, depo);
+        QFETCH(int, bolge);
+        QFETCH(int, galenos);
+        QFETCH(int, nevzat);
+        QFETCH(int, yusufPasa);
+        const auto d = EFaturaXmlDownloaderFactory::GetDownloader(TCalisilacakEczaDepo(depo));
+        TEFaturaFiltresi f;
+        f.EczaneKodu = QStringLiteral("ECZ-9");
+        f.KullaniciAdi = kKullanici;
+        f.KullaniciSifresi = kSifre;
+        f.FaturaNo = QStringLiteral("F-1");
+        f.DosyaYolu = QStringLiteral("/tmp/depo");
+        f.Baslangic = QDate(2024, 3, 1);
+        f.Bitis = QDate(2024, 3, 31);
+        f.HedefV2 = true;
+        f.IadeUbl = true;
+        f.Bolge = bolge;
+        d->FiltreyiUygula(f);
+        QCOMPARE(int(d->DepoGalenos), galenos);
+        QCOMPARE(int(d->DepoNevzat), nevzat);
+        QCOMPARE(int(d->DepoYusufPasa), yusufPasa);
+        QCOMPARE(d->EczaneKodu, f.EczaneKodu);
+        QCOMPARE(d->KullaniciAdi, f.KullaniciAdi);
+        QCOMPARE(d->KullaniciSifresi, f.KullaniciSifresi);
+        QCOMPARE(d->FaturaNo, f.FaturaNo);
+        QCOMPARE(d->DosyaYolu, f.DosyaYolu);
+        QCOMPARE(d->BaslangicTarihi, QDateTime(f.Baslangic, QTime(0, 0)));
+        QCOMPARE(d->BitisTarihi, QDateTime(f.Bitis, QTime(0, 0)));
+        QVERIFY(d->HedefV2);
+        QVERIFY(d->IadeUbl);
+
+        TEczaneEFaturaDepo ayar(TCalisilacakEczaDepo(depo), {}, {}, {}, {});
+        TEFaturaDownloader::BolgeyiKaydet(TCalisilacakEczaDepo(depo), ayar, bolge);
+        QCOMPARE(int(ayar.DepoGalenos), galenos);
+        QCOMPARE(int(ayar.DepoNevzat), nevzat);
+        QCOMPARE(int(ayar.DepoYusufPasa), yusufPasa);
+        QCOMPARE(TEFaturaDownloader::KayitliBolge(TCalisilacakEczaDepo(depo), ayar), galenos + nevzat + yusufPasa);
+        // Another wholesaler reads its own field, never this one's.
+        const TCalisilacakEczaDepo baska = depo == cedNevzatEcza ? cedYusufpasaEcza : cedNevzatEcza;
+        QCOMPARE(TEFaturaDownloader::KayitliBolge(baska, ayar), 0);
     }
 
     // The ERP service: login, the query with its parameter document escaped,

@@ -303,6 +303,25 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
     ana->addWidget(FpgStokKontol, 1);
 
     // The summary and the action panel.
+    ana->addLayout(OzetVeIslemPaneli());
+
+    // The pop-up of the lists.
+    FpopMain = new QMenu(this);
+    FpopMain->setObjectName(QStringLiteral("popMain"));
+    FactKopyala = eylem(FpopMain, "btnKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { btnKarekodKopyalaClick(); });
+    FactHareket = eylem(FpopMain, "btnHareketinYeriniGoster", QStringLiteral("Hareketin Fişini Göster"),
+                        [this] { btnHareketinYeriniGosterClick(); });
+    eylem(FpopMain, "btnHepsiniSec", QStringLiteral("Hepsini Seç"), [this] { btnSelectAllClick(); });
+    eylem(FpopMain, "btnSecilenleriKaldir", QStringLiteral("Seçilenleri Kaldır"), [this] { btnSelectNoneClick(); });
+    if (TNorvik_cxGrid *g = FEldeki->Grid())
+        menuyuBagla(g);
+
+    connect(FpgStokKontol, &QTabWidget::currentChanged, this, [this] { SekmeDegisti(); });
+    resize(1100, 700);
+}
+
+QHBoxLayout *TFStokAffiIslemleri::OzetVeIslemPaneli()
+{
     auto *alt = new QHBoxLayout;
     auto *ozet = new QVBoxLayout;
     for (const char *ad : {"lblTarih", "lblStokSayi", "lblStokSayi2", "lblBilgi"}) {
@@ -349,21 +368,7 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         });
     }
     alt->addWidget(FpnlDeaktivasyon);
-    ana->addLayout(alt);
-
-    // The pop-up of the lists.
-    FpopMain = new QMenu(this);
-    FpopMain->setObjectName(QStringLiteral("popMain"));
-    FactKopyala = eylem(FpopMain, "btnKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { btnKarekodKopyalaClick(); });
-    FactHareket = eylem(FpopMain, "btnHareketinYeriniGoster", QStringLiteral("Hareketin Fişini Göster"),
-                        [this] { btnHareketinYeriniGosterClick(); });
-    eylem(FpopMain, "btnHepsiniSec", QStringLiteral("Hepsini Seç"), [this] { btnSelectAllClick(); });
-    eylem(FpopMain, "btnSecilenleriKaldir", QStringLiteral("Seçilenleri Kaldır"), [this] { btnSelectNoneClick(); });
-    if (TNorvik_cxGrid *g = FEldeki->Grid())
-        menuyuBagla(g);
-
-    connect(FpgStokKontol, &QTabWidget::currentChanged, this, [this] { SekmeDegisti(); });
-    resize(1100, 700);
+    return alt;
 }
 
 TFStokAffiIslemleri::~TFStokAffiIslemleri()

@@ -9,6 +9,7 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -87,6 +88,8 @@ protected:
 private:
     void Goster(TListe aListe);
     void SekmeDegisti();
+    // The summary labels and the deactivation panel under the lists.
+    QHBoxLayout *OzetVeIslemPaneli();
     void Bildir(StokAffi::TEylem aEylem, TListe aHedef);
     kalmora::ui::TNorvik_cxGrid *AktifGrid() const;
     // The index in its list of a grid row, -1 when none.

@@ -242,43 +242,27 @@ void TFEFaturaAktar::FaturalariAl()
         TFEFaturaFiltre *f = filtre.get();
         // The values are read before the modal run frees the window.
         struct TDegerler {
-            QString kod, ad, sifre, no, yol;
-            QDate bas, bit;
-            bool v2 = false, iade = false;
-            int depo = 0, mod = 1;
+            TEFaturaFiltresi filtre;
+            int mod = 1;
         };
         auto d = std::make_shared<TDegerler>();
         QObject::connect(f->btnAl, &QPushButton::clicked, f, [f, d] {
-            d->kod = f->edtEczaneKodu->text();
-            d->ad = f->edtKullaniciAdi->text();
-            d->sifre = f->edtKullaniciSifresi->text();
-            d->no = f->edtFatNo->text();
-            d->yol = f->edtDosyaYolu->text();
-            d->bas = f->dtBaslangic->date();
-            d->bit = f->dtBitis->date();
-            d->v2 = f->chkHedefV2->isChecked();
-            d->iade = f->chkIadeUbl->isChecked() && !f->chkIadeUbl->isHidden();
-            d->depo = f->DepoSecimi();
+            d->filtre.EczaneKodu = f->edtEczaneKodu->text();
+            d->filtre.KullaniciAdi = f->edtKullaniciAdi->text();
+            d->filtre.KullaniciSifresi = f->edtKullaniciSifresi->text();
+            d->filtre.FaturaNo = f->edtFatNo->text();
+            d->filtre.DosyaYolu = f->edtDosyaYolu->text();
+            d->filtre.Baslangic = f->dtBaslangic->date();
+            d->filtre.Bitis = f->dtBitis->date();
+            d->filtre.HedefV2 = f->chkHedefV2->isChecked();
+            d->filtre.IadeUbl = f->chkIadeUbl->isChecked() && !f->chkIadeUbl->isHidden();
+            d->filtre.Bolge = f->DepoSecimi();
             d->mod = f->FiltreAlisTipi;
         });
         const int sonuc = TFRepoForm::Execute(std::move(filtre), fskModal);
         if (sonuc != FormResultCode::Ok)
             return;
-        indirici->EczaneKodu = d->kod;
-        indirici->KullaniciAdi = d->ad;
-        indirici->KullaniciSifresi = d->sifre;
-        indirici->FaturaNo = d->no;
-        indirici->BaslangicTarihi = QDateTime(d->bas, QTime(0, 0));
-        indirici->BitisTarihi = QDateTime(d->bit, QTime(0, 0));
-        indirici->DosyaYolu = d->yol;
-        indirici->HedefV2 = d->v2;
-        indirici->IadeUbl = d->iade;
-        if (CalisEczDepo == cedGalenosEcza)
-            indirici->DepoGalenos = TGalenosEczaDepo(d->depo);
-        else if (CalisEczDepo == cedNevzatEcza)
-            indirici->DepoNevzat = TNevzatEczaDepo(d->depo);
-        else if (CalisEczDepo == cedYusufpasaEcza)
-            indirici->DepoYusufPasa = TYusufPasaDepo(d->depo);
+        indirici->FiltreyiUygula(d->filtre);
         mod = TEFaturaAlimModu(d->mod);
     }
     TEFaturaAlimi alim(CalisEczDepo);

@@ -6,6 +6,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "ui/FormResult.h"
+#include "wholesaler/EFaturaDownloader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,9 +195,7 @@ TFEFaturaFiltre::TFEFaturaFiltre(TCalisilacakEczaDepo aDepo, QWidget *aOwner) : 
         edtEczaneKodu->setText(item->EczaneKodu);
         edtDosyaYolu->setText(item->DosyaYolu);
         chkHedefV2->setChecked(item->HedefV2);
-        const int bolge = d == cedGalenosEcza ? int(item->DepoGalenos)
-            : d == cedNevzatEcza              ? int(item->DepoNevzat)
-                                              : int(item->DepoYusufPasa);
+        const int bolge = TEFaturaDownloader::KayitliBolge(d, *item);
         if (bolge > 0)
             cbxDepo->setCurrentIndex(std::max(0, cbxDepo->findData(bolge)));
     }
@@ -245,12 +244,7 @@ void TFEFaturaFiltre::FaturalariAl()
         item->KullaniciSifresi = yeni.KullaniciSifresi;
         item->DosyaYolu = yeni.DosyaYolu;
         item->HedefV2 = v2;
-        if (d == cedGalenosEcza)
-            item->DepoGalenos = TGalenosEczaDepo(bolge);
-        else if (d == cedNevzatEcza)
-            item->DepoNevzat = TNevzatEczaDepo(bolge);
-        else if (d == cedYusufpasaEcza)
-            item->DepoYusufPasa = TYusufPasaDepo(bolge);
+        TEFaturaDownloader::BolgeyiKaydet(d, *item, bolge);
     });
     if ((!rbFatNo->isHidden() && rbFatNo->isChecked()) || d == cedGalenosEcza)
         FiltreAlisTipi = 0;
