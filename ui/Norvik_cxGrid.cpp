@@ -769,14 +769,16 @@ void TNorvik_cxGrid::fitColumns()
         QAbstractItemDelegate *delegate = itemDelegateForColumn(s.Column);
         if (!delegate)
             delegate = itemDelegate();
+        // Money, quantities and dates are kept whole; texts give way.
+        const bool figure = FModel && FModel == m && FModel->IsFigureColumn(s.Column, kFitSampleRows);
         for (int r = 0; r < rows; ++r) {
             const QModelIndex index = m->index(r, s.Column);
             // The value itself: what is shown of a number is a text too.
-            s.Text = s.Text || index.data(Qt::EditRole).typeId() == QMetaType::QString;
+            s.Text = s.Text || (!figure && index.data(Qt::EditRole).typeId() == QMetaType::QString);
             if (delegate)
                 s.Natural = std::max(s.Natural, delegate->sizeHint(option, index).width() + 4);
         }
-        s.Natural = std::clamp(s.Natural, 24, 480);
+        s.Natural = std::clamp(s.Natural, 24, figure ? 320 : 480);
     }
     int total = 0;
     int text = 0;
@@ -795,17 +797,19 @@ void TNorvik_cxGrid::fitColumns()
         for (const TSutun &s : std::as_const(columns))
             widths << s.Natural + (!onlyTexts || s.Text ? int(qint64(extra) * s.Natural / base) : 0);
     } else {
-        // Too little room: the texts keep what the numbers leave them, but at
-        // least a third of the room (never more than they need); the numbers
-        // share the rest.
+        // Too little room: the figures keep their width and the texts share
+        // what is left, each keeping the narrowest width; only when even that
+        // does not fit do the figures share the rest.
         const int fixed = total - text;
-        const int textRoom = std::min(text, std::max(room - fixed, room * 35 / 100));
+        int texts = 0;
+        for (const TSutun &s : std::as_const(columns))
+            texts += s.Text ? 1 : 0;
+        const int textRoom = std::min(text, std::max(room - fixed, texts * narrowest));
         const int numberRoom = room - textRoom;
         for (const TSutun &s : std::as_const(columns))
             widths << (s.Text ? std::max(narrowest, int(qint64(textRoom) * s.Natural / std::max(1, text)))
                               : std::max(h->minimumSectionSize(),
                                          fixed <= numberRoom ? s.Natural : int(qint64(numberRoom) * s.Natural / fixed)));
-        onlyTexts = onlyTexts && textRoom < text;
     }
     // Rounding leaves neither a sliver nor a scroll bar: the widest column that
     // may take it does (when it can without going under the narrowest width).
