@@ -122,6 +122,8 @@ inline QStringList elidedFigureCells(const kalmora::ui::TNorvik_cxGrid *aGrid, c
                            .arg(width);
         }
     }
+    if (!cut.isEmpty() && !aGrid->FitColumns())
+        cut << QStringLiteral("(the grid no longer fits its columns)");
     return cut;
 }
 
@@ -149,16 +151,24 @@ inline bool typeIntoCell(kalmora::ui::TNorvik_cxGrid *aGrid, const QString &aTex
 {
     if (aText.isEmpty())
         return false;
-    aGrid->setFocus();
-    QTest::sendKeyEvent(QTest::Click, aGrid, Qt::Key_unknown, QString(aText.at(0)), Qt::NoModifier);
-    if (!QTest::qWaitFor([aGrid] { return aGrid->ActiveEditor() != nullptr; }, 3000))
-        return false;
+    // A grid that keeps its editor open along the line has it open on the
+    // cell already: its text is typed over.
+    QString rest = aText;
+    if (!aGrid->ActiveEditor()) {
+        aGrid->setFocus();
+        QTest::sendKeyEvent(QTest::Click, aGrid, Qt::Key_unknown, QString(aText.at(0)), Qt::NoModifier);
+        if (!QTest::qWaitFor([aGrid] { return aGrid->ActiveEditor() != nullptr; }, 3000))
+            return false;
+        rest = aText.mid(1);
+    }
     QWidget *editor = aGrid->ActiveEditor();
     QLineEdit *line = qobject_cast<QLineEdit *>(editor);
     if (!line)
         line = editor->findChild<QLineEdit *>();
+    if (line && rest == aText)
+        line->selectAll();
     QWidget *target = line ? static_cast<QWidget *>(line) : editor;
-    for (const QChar c : aText.mid(1))
+    for (const QChar c : rest)
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     return true;
 }
