@@ -156,7 +156,10 @@ inline bool typeIntoCell(kalmora::ui::TNorvik_cxGrid *aGrid, const QString &aTex
     QString rest = aText;
     if (!aGrid->ActiveEditor()) {
         aGrid->setFocus();
-        QTest::sendKeyEvent(QTest::Click, aGrid, Qt::Key_unknown, QString(aText.at(0)), Qt::NoModifier);
+        if (aText.at(0).unicode() < 128)
+            QTest::keyClick(aGrid, char(aText.at(0).unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, aGrid, Qt::Key_unknown, QString(aText.at(0)), Qt::NoModifier);
         if (!QTest::qWaitFor([aGrid] { return aGrid->ActiveEditor() != nullptr; }, 3000))
             return false;
         rest = aText.mid(1);
@@ -168,8 +171,13 @@ inline bool typeIntoCell(kalmora::ui::TNorvik_cxGrid *aGrid, const QString &aTex
     if (line && rest == aText)
         line->selectAll();
     QWidget *target = line ? static_cast<QWidget *>(line) : editor;
-    for (const QChar c : rest)
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (const QChar c : rest) {
+        // Digits and separators as their own keys (number editors read the key).
+        if (c.unicode() < 128)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     return true;
 }
 

@@ -154,7 +154,8 @@ private slots:
 
     // Columns are sized by what they hold: a product's name is not cut while
     // discount rates and amounts take the room (equal columns did that), short
-    // numbers keep their width when room is tight, the grid never scrolls
+    // numbers keep their width when room is tight (their captions cut first),
+    // and only in a very narrow window every column gives some up; the grid never scrolls
     // sideways while the columns can fit, and a width set by hand stays.
     void namesGetTheRoom_data()
     {
@@ -163,7 +164,9 @@ private slots:
         QTest::addColumn<bool>("numbersWhole");
         QTest::newRow("1024 screen") << 1000 << true << true;
         QTest::newRow("a narrower window") << 600 << false << true;
-        QTest::newRow("a narrow window") << 400 << false << false;
+        // The numbers' captions give way before their values.
+        QTest::newRow("a narrow window") << 400 << false << true;
+        QTest::newRow("a very narrow window") << 340 << false << false;
     }
     void namesGetTheRoom()
     {
