@@ -320,6 +320,26 @@ QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
     return calisan;
 }
 
+bool TGirisIsleri::Calistir(const QString &aAd, const TGirisOrtami &aOrtam)
+{
+    if (aOrtam.MedulaModu)
+        return false;
+    for (const TTanim &t : Tanimlar()) {
+        if (t.Ad != aAd)
+            continue;
+        const TSlot &s = isYuvalari().value(t.Ad);
+        if (t.ArkaPlan || !s.Is || !t.Kosul(aOrtam))
+            return false;
+        try {
+            s.Is(aOrtam);
+        } catch (const std::exception &e) {
+            qWarning().noquote() << t.Ad << e.what();
+        }
+        return true;
+    }
+    throw Exception(QStringLiteral("Bilinmeyen giriş işi: %1").arg(aAd));
+}
+
 void TGirisIsleri::PerakendeBildirimi()
 {
     QStringList satirlar;

@@ -78,6 +78,10 @@ public:
     // failure is logged and the next one runs. Returns the names of the jobs
     // run or started.
     QStringList Calistir(const TGirisOrtami &aOrtam);
+    // Runs the one program-thread job aAd when its condition holds and its
+    // slot is filled (a change of user runs the new user's start windows);
+    // whether it ran.
+    static bool Calistir(const QString &aAd, const TGirisOrtami &aOrtam);
     // Waits for the background jobs started. On the program's thread a
     // job's message or question is answered unattended meanwhile (the thread
     // that would show it is the one waiting).

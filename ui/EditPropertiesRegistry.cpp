@@ -126,12 +126,18 @@ public:
         const QString text = static_cast<QLineEdit *>(aEditor)->text();
         const QVariant old = aIndex.data(Qt::EditRole);
         QVariant value = text;
-        // A number column keeps numbers; an empty text in it is no value.
-        if (old.typeId() == QMetaType::Int || old.typeId() == QMetaType::Double || old.typeId() == QMetaType::LongLong) {
+        const bool integral = old.typeId() == QMetaType::Int || old.typeId() == QMetaType::LongLong;
+        // A number column keeps numbers, a new row's empty cell of a column
+        // with a number format too ("12.345,67" typed reads as that amount);
+        // an empty text in it is no value.
+        const auto *grid = qobject_cast<const TGridModel *>(aIndex.model());
+        const bool formatted = grid && old.isNull() && aIndex.column() < grid->Columns().size()
+            && !grid->Columns().at(aIndex.column()).DisplayFormat.isEmpty();
+        if (integral || old.typeId() == QMetaType::Double || formatted) {
             bool ok = false;
             const double d = QLocale(QLocale::Turkish).toDouble(text, &ok);
             value = text.isEmpty() ? QVariant() : ok ? QVariant(d) : QVariant(text);
-            if (ok && old.typeId() != QMetaType::Double)
+            if (ok && integral)
                 value = qRound64(d);
         }
         aModel->setData(aIndex, value, Qt::EditRole);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QToolBar>
@@ -28,7 +29,10 @@ public:
         if (!widget())
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame);
+        // Room for the scroll bar down as well: on a low screen it takes its
+        // width from the pages, which would then scroll sideways too.
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame)
+            + QSize(verticalScrollBar()->sizeHint().width(), 0);
     }
 };
 

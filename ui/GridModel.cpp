@@ -133,6 +133,39 @@ int TGridModel::FindColumn(const QString &aFieldName) const
     return -1;
 }
 
+bool TGridModel::IsFigureColumn(int aColumn, int aSampleRows) const
+{
+    if (aColumn < 0 || aColumn >= FColumns.size())
+        return false;
+    const TGridColumn &c = FColumns.at(aColumn);
+    if (c.Kind != TColumnKind::ckAuto)
+        return c.Kind == TColumnKind::ckFigure;
+    // A number format is a figure's even over values read as text (a
+    // database's exact numbers come that way).
+    if (!c.DisplayFormat.isEmpty())
+        return true;
+    static const QStringList figureEditors{QStringLiteral("CurrencyEditWithButtons"),
+                                           QStringLiteral("SpinEditWithButtons"), QStringLiteral("DateEditEx")};
+    if (figureEditors.contains(c.Properties))
+        return true;
+    const int rows = std::min<int>(int(FRows.size()), aSampleRows);
+    for (int r = 0; r < rows; ++r) {
+        const QVariant v = FRows.at(r).Values.value(aColumn);
+        if (v.isNull())
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::QDate: case QMetaType::QDateTime: case QMetaType::QTime:
+            return true;
+        default:
+            if (isNumber(v))
+                return true;
+            if (v.typeId() == QMetaType::QString)
+                return false;
+        }
+    }
+    return false;
+}
+
 void TGridModel::appendRows(const QList<QVariantList> &aRows)
 {
     FRows.reserve(FRows.size() + aRows.size());

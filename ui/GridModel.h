@@ -18,6 +18,11 @@ enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 inline const QString LookupComboBoxWithButtons = QStringLiteral("LookupComboBoxWithButtons");
 
 // A column of a grid or tree list over the model.
+// What a column holds, for sizing it: figures (money, quantities, dates)
+// are shown whole, texts give way. Automatic: the column's format, editor or
+// values decide.
+enum class TColumnKind { ckAuto, ckText, ckFigure };
+
 struct TGridColumn {
     static TGridColumn Of(const QString &aFieldName, const QString &aCaption, const QString &aProperties = {})
     {
@@ -40,6 +45,7 @@ struct TGridColumn {
     // Number format as the platform writes it (",0.00"); empty: the value as it is.
     QString DisplayFormat;
     TSummaryKind Summary = TSummaryKind::skNone;
+    TColumnKind Kind = TColumnKind::ckAuto;
     // Cells drawn in bold (a report's highlighted columns).
     bool Bold = false;
     // Check-box columns (properties "CheckBox"): the values of the two states
@@ -87,6 +93,10 @@ public:
     const QList<TGridColumn> &Columns() const { return FColumns; }
     TGridColumn &Column(int aColumn) { return FColumns[aColumn]; }
     int FindColumn(const QString &aFieldName) const;
+    // Whether the column holds figures (money, quantities, dates) rather than
+    // texts: its kind when set, else a number format or a number or date
+    // editor, else the values of its first aSampleRows rows.
+    bool IsFigureColumn(int aColumn, int aSampleRows = 40) const;
 
     // Grid mode: rows are read a page of GridModeBufferCount at a time as the
     // view asks for them. Leaving it reads every row.

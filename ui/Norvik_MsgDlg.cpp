@@ -1,6 +1,7 @@
 #include "ui/Norvik_MsgDlg.h"
 
 #include "common/widgets/WidgetInteraction.h"
+#include "common/widgets/ToolsWindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,7 +150,8 @@ TNorvik_MsgForm::TNorvik_MsgForm(const QString &aTitle, const QString &aText, TD
     if (!row.empty())
         rowWidth += buttonSpacing * int(row.size() - 1);
 
-    const int clientWidth = qMax(textBlockWidth, rowWidth) + 2 * hMargin;
+    // A short message keeps its title whole.
+    const int clientWidth = qMax(qMax(textBlockWidth, rowWidth) + 2 * hMargin, Tools::TitleWidth(aTitle));
     const int clientHeight = textHeight + vSpacing + buttonHeight + 2 * vMargin;
     setFixedSize(clientWidth, clientHeight);
 

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -68,6 +70,21 @@ TNorvik_cxDateEdit::TNorvik_cxDateEdit(QWidget *aParent)
 }
 
 TNorvik_cxDateEdit::~TNorvik_cxDateEdit() = default;
+
+QSize TNorvik_cxDateEdit::minimumSizeHint() const
+{
+    QSize s = TNorvik_LineEditBase::minimumSizeHint();
+    const QFontMetrics fm(font());
+    int widest = 0;
+    for (QChar c : QStringLiteral("0123456789"))
+        widest = std::max(widest, fm.horizontalAdvance(c));
+    const QMargins m = textMargins();
+    const int frame = hasFrame() ? 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    // Eight digits, two dots, the line edit's own margin of 2 px a side and a cursor's width.
+    const int text = 8 * widest + 2 * fm.horizontalAdvance(u'.') + 4 + 2;
+    s.setWidth(std::max(s.width(), text + m.left() + m.right() + frame));
+    return s;
+}
 
 bool TNorvik_cxDateEdit::IsNullDate(const QDate &aDate)
 {

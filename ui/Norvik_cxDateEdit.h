@@ -55,6 +55,10 @@ public:
     // Base date (the text's date, today when none) plus the spin's days.
     QDate DayOffsetResult() const;
 
+    // Never narrower than a whole date ("29.12.2026") with the frame and
+    // the text margins: a squeezed layout does not cut the day off.
+    QSize minimumSizeHint() const override;
+
 signals:
     // After a failed validation: the editor, its text and the error text.
     void OnValidate(TNorvik_cxDateEdit *aSender, const QString &aDisplayText, const QString &aErrorText);

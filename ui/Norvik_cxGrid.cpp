@@ -747,8 +747,9 @@ void TNorvik_cxGrid::fitColumns()
     const QFontMetrics captions(bold);
     struct TSutun {
         int Column;
-        int Natural;
+        int Natural; // caption and values
         bool Text;
+        int Values = 0; // the values alone
     };
     QList<TSutun> columns;
     for (int c = 0; c < m->columnCount(); ++c) {
@@ -769,14 +770,17 @@ void TNorvik_cxGrid::fitColumns()
         QAbstractItemDelegate *delegate = itemDelegateForColumn(s.Column);
         if (!delegate)
             delegate = itemDelegate();
+        // Money, quantities and dates are kept whole; texts give way.
+        const bool figure = FModel && FModel == m && FModel->IsFigureColumn(s.Column, kFitSampleRows);
         for (int r = 0; r < rows; ++r) {
             const QModelIndex index = m->index(r, s.Column);
             // The value itself: what is shown of a number is a text too.
-            s.Text = s.Text || index.data(Qt::EditRole).typeId() == QMetaType::QString;
+            s.Text = s.Text || (!figure && index.data(Qt::EditRole).typeId() == QMetaType::QString);
             if (delegate)
-                s.Natural = std::max(s.Natural, delegate->sizeHint(option, index).width() + 4);
+                s.Values = std::max(s.Values, delegate->sizeHint(option, index).width() + 4);
         }
-        s.Natural = std::clamp(s.Natural, 24, 480);
+        s.Natural = std::clamp(std::max(s.Natural, s.Values), 24, figure ? 320 : 480);
+        s.Values = std::min(s.Values, s.Natural);
     }
     int total = 0;
     int text = 0;
@@ -795,17 +799,39 @@ void TNorvik_cxGrid::fitColumns()
         for (const TSutun &s : std::as_const(columns))
             widths << s.Natural + (!onlyTexts || s.Text ? int(qint64(extra) * s.Natural / base) : 0);
     } else {
-        // Too little room: the texts keep what the numbers leave them, but at
-        // least a third of the room (never more than they need); the numbers
-        // share the rest.
+        // Too little room: the figures keep their width and the texts share
+        // what is left, each keeping the narrowest width; only when even that
+        // does not fit do the figures share the rest.
         const int fixed = total - text;
-        const int textRoom = std::min(text, std::max(room - fixed, room * 35 / 100));
-        const int numberRoom = room - textRoom;
+        int texts = 0;
         for (const TSutun &s : std::as_const(columns))
-            widths << (s.Text ? std::max(narrowest, int(qint64(textRoom) * s.Natural / std::max(1, text)))
-                              : std::max(h->minimumSectionSize(),
-                                         fixed <= numberRoom ? s.Natural : int(qint64(numberRoom) * s.Natural / fixed)));
-        onlyTexts = onlyTexts && textRoom < text;
+            texts += s.Text ? 1 : 0;
+        const int textRoom = std::min(text, std::max(room - fixed, texts * narrowest));
+        const int numberRoom = room - textRoom;
+        // Short of room, a figure's caption gives way before its values do
+        // (the caption is cut, the figure read whole); only then the values.
+        const int least = h->minimumSectionSize();
+        int slack = 0;
+        int values = 0;
+        for (const TSutun &s : std::as_const(columns))
+            if (!s.Text) {
+                slack += s.Natural - std::max(s.Values, least);
+                values += std::max(s.Values, least);
+            }
+        const int over = fixed - numberRoom;
+        for (const TSutun &s : std::as_const(columns)) {
+            if (s.Text) {
+                widths << std::max(narrowest, int(qint64(textRoom) * s.Natural / std::max(1, text)));
+                continue;
+            }
+            const int own = std::max(s.Values, least);
+            if (over <= 0)
+                widths << s.Natural;
+            else if (over <= slack)
+                widths << s.Natural - int(qint64(over) * (s.Natural - own) / std::max(1, slack));
+            else
+                widths << std::max(least, int(qint64(numberRoom) * own / std::max(1, values)));
+        }
     }
     // Rounding leaves neither a sliver nor a scroll bar: the widest column that
     // may take it does (when it can without going under the narrowest width).
@@ -816,6 +842,29 @@ void TNorvik_cxGrid::fitColumns()
     const int rest = room - std::accumulate(widths.begin(), widths.end(), 0);
     if (widest >= 0 && widths.at(widest) + rest >= narrowest)
         widths[widest] += rest;
+    // What rounding and the least widths put over the room comes off the
+    // columns with most to spare: first down to the figures' values, then
+    // down to the least width a column has.
+    int excess = std::accumulate(widths.begin(), widths.end(), 0) - room;
+    for (int pass = 0; pass < 2 && excess > 0; ++pass) {
+        const auto floorOf = [&](int i) {
+            const TSutun &s = columns.at(i);
+            if (s.Text)
+                return narrowest;
+            return pass == 0 ? std::max(s.Values, h->minimumSectionSize()) : h->minimumSectionSize();
+        };
+        while (excess > 0) {
+            int most = -1;
+            for (int i = 0; i < columns.size(); ++i)
+                if (widths.at(i) > floorOf(i) && (most < 0 || widths.at(i) - floorOf(i) > widths.at(most) - floorOf(most)))
+                    most = i;
+            if (most < 0)
+                break;
+            const int take = std::min(excess, std::max(1, (widths.at(most) - floorOf(most)) / 4));
+            widths[most] -= take;
+            excess -= take;
+        }
+    }
     FFitting = true;
     const auto done = qScopeGuard([this] { FFitting = false; });
     for (int i = 0; i < columns.size(); ++i)

@@ -60,6 +60,14 @@ void TNorvik_cxGroupBox::Loaded()
     CheckClick();
 }
 
+QSize TNorvik_cxGroupBox::minimumSizeHint() const
+{
+    QSize s = QGroupBox::minimumSizeHint();
+    if (m_useCheckBox) // the box drawn where the title goes, from 8 px in, with room to its right
+        s.setWidth(std::max(s.width(), QFontMetrics(m_checkBox->font()).horizontalAdvance(m_caption) + 30 + 16));
+    return s;
+}
+
 void TNorvik_cxGroupBox::PaintCheckBox()
 {
     if (!m_useCheckBox) {

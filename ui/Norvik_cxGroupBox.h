@@ -30,6 +30,8 @@ public:
 
     // The design is in place: children follow the loaded check state.
     void Loaded();
+    // Wide enough for the caption of the check box too.
+    QSize minimumSizeHint() const override;
 
 signals:
     // After each click of the caption check box.

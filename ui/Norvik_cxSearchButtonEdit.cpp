@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QAbstractListModel>
+#include <QFontMetrics>
 #include <QListView>
 #include <QScrollBar>
 #include <QStyle>
@@ -53,7 +54,21 @@ public:
             return FItems.at(aIndex.row()).itemText;
         if (aRole == Qt::UserRole)
             return aIndex.row();
+        if (aRole == Qt::SizeHintRole && FRowHeight > 0)
+            return QSize(-1, FRowHeight);
         return {};
+    }
+    // Rows tall enough for the dots and cedillas of Turkish capitals and
+    // the tails below the line in aFont: some fonts draw them outside the
+    // line height a row gets by default.
+    void SetRowFont(const QFont &aFont)
+    {
+        const QFontMetrics fm(aFont);
+        const QRect caps = fm.tightBoundingRect(QStringLiteral("ÇĞİÖŞÜÂ"));
+        const QRect tails = fm.tightBoundingRect(QStringLiteral("gjpqyşçğ"));
+        const int overTop = std::max(0, -caps.top() - fm.ascent());
+        const int overBottom = std::max(0, tails.bottom() - fm.descent());
+        FRowHeight = fm.height() + 2 * std::max(overTop, overBottom) + 4;
     }
     bool canFetchMore(const QModelIndex &aParent) const override { return !aParent.isValid() && FCanFetchMore(); }
     void fetchMore(const QModelIndex &aParent) override
@@ -70,6 +85,7 @@ public:
     std::function<void()> FFetchMore;
 
 private:
+    int FRowHeight = 0;
     const TSearchButtonEditItems &FItems;
 };
 
@@ -89,6 +105,7 @@ TNorvik_cxSearchButtonEdit::TNorvik_cxSearchButtonEdit(QWidget *aParent)
     FCompleter->setWidget(this);
     if (auto *list = qobject_cast<QListView *>(FCompleter->popup()))
         list->setUniformItemSizes(true);
+    FListModel->SetRowFont(FCompleter->popup()->font());
     connect(FCompleter, qOverload<const QModelIndex &>(&QCompleter::activated), this,
             [this](const QModelIndex &aIndex) { Guarded([&] { PickRow(aIndex.data(Qt::UserRole).toInt()); }); });
     connect(lineEdit(), &QLineEdit::textEdited, this,

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHash>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -163,6 +164,16 @@ void Panel_FormFree(QWidget *pnl)
     pnl->setParent(window.formerParent.data());
     setScreenCursor(nullptr);
     window.form.reset();
+}
+
+int TitleWidth(const QString &aTitle)
+{
+    // Title bars write in a bold face of the system font; the icon and the
+    // three buttons take about as much again as a short title.
+    constexpr int DecorationWidth = 140;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(aTitle) + DecorationWidth;
 }
 
 void SetCursorBusy()

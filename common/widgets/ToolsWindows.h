@@ -24,6 +24,11 @@ void Panel_CreateForm(QWidget *pnl, const QString &FCaption);
 void CenterOnMainWindow(QWidget *aWindow);
 void Panel_FormFree(QWidget *pnl);
 
+// The width a window needs for its title to be read whole in its title bar
+// (the bar's icon and buttons beside it): a short message must not cut its
+// caption.
+int TitleWidth(const QString &aTitle);
+
 void SetCursorBusy();
 void SetCursorNormal();
 void DelayedSetFocus(QObject *aOwner, QWidget *aControl);

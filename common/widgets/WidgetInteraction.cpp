@@ -2,9 +2,12 @@
 
 #include "common/widgets/NotificationPopup.h"
 #include "common/widgets/ProgressForms.h"
+#include "common/widgets/ToolsWindows.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QHash>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -121,6 +124,11 @@ int messageDialog(const QString &title, const QString &text, const TMsgDlgButton
         if (button == escapeButton)
             box.setEscapeButton(pushButton);
     }
+
+    // A short message keeps its title whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(Tools::TitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 
     bool closedByTimer = false;
     if (autoCloseInterval > 0) {

@@ -595,6 +595,8 @@ void TFResmiFatura::SatirlariYukle()
         FSatirlar->Column(i).Caption = basliklar[i];
     for (int c : {cFiyat, cKDVsizTutar, cTutar})
         FSatirlar->Column(c).DisplayFormat = QStringLiteral(",0.00");
+    // A quantity is a figure (sized whole, typed in Turkish); a part of a unit shows.
+    FSatirlar->Column(cMiktar).DisplayFormat = QStringLiteral(",0.##");
     FSatirlar->Column(cStokId).Visible = FSatirlar->Column(cTransientId).Visible = false;
     if (MasterGrid()->DataSource() != FSatirlar)
         MasterGrid()->SetDataSource(FSatirlar);

@@ -30,13 +30,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 using kalmora::ui::TGridColumn;
 using kalmora::ui::TGridModel;
@@ -111,8 +116,14 @@ TFFaturaSec::TFFaturaSec(QWidget *aOwner)
     connect(btnOdemeYap, &QAction::triggered, this, [this] { RunAction([this] { btnOdemeYapClick(); }); });
     connect(btnOrtalamaVadeHesapla, &QAction::triggered, this, [this] { RunAction([this] { btnOrtalamaVadeHesaplaClick(); }); });
 
-    // Lines and serials of the focused invoice, and the totals.
-    auto *alt = new QVBoxLayout(pnlClientBottom());
+    // Lines and serials of the focused invoice, and the totals, in the
+    // bottom panel's own layout (a second layout on it would lay out
+    // nothing: the panel's contents kept their first 100 × 30 pixels).
+    // The base's empty additional-information pages give way to them.
+    auto *alt = qobject_cast<QVBoxLayout *>(pnlClientBottom()->layout());
+    if (!alt)
+        alt = new QVBoxLayout(pnlClientBottom());
+    pcAdditionalInfoBottom()->hide();
     auto *split = new QSplitter(Qt::Horizontal, pnlClientBottom());
     split->setObjectName(QStringLiteral("pnlDetails"));
     pnlDetails = split;
@@ -223,6 +234,7 @@ void TFFaturaSec::showEvent(QShowEvent *aEvent)
     btnPrint()->setEnabled(PencereAraclari::RaporOnizlemeVar());
     // The lines, serials and totals always show; "Detay Ekranı" hides the lines and serials only.
     pnlClientBottom()->setVisible(true);
+    DetaylaraYerVer();
     if (TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
         if (!kullanici->GetAyarAsBoolean(AyarKey(QStringLiteral("btnDetails.Down")), true)) {
             btnDetails->setChecked(false);
@@ -545,9 +557,46 @@ void TFFaturaSec::btnPrintClick()
                                   {QStringLiteral("AskForTasarimAdi"), true}});
 }
 
+void TFFaturaSec::DetaylaraYerVer()
+{
+    // Four lines of the focused invoice at least, and the totals under them:
+    // the list above gives way to them, never the other way round.
+    const int satir = DetailGrid->verticalHeader()->defaultSectionSize();
+    // The captions, the footer of sums and a scroll bar across come on top.
+    constexpr int Alt = 24;
+    pnlDetails->setMinimumHeight(DetailGrid->horizontalHeader()->height() + 4 * satir + 2 * DetailGrid->frameWidth() + Alt
+                                 + DetailGrid->horizontalScrollBar()->sizeHint().height());
+    auto *bolme = findChild<QSplitter *>(QStringLiteral("splClientTop"));
+    if (!bolme)
+        return;
+    const int alt = bolme->indexOf(pnlClientBottom());
+    if (alt < 0)
+        return;
+    bolme->setCollapsible(alt, false);
+    QPointer<QSplitter> b(bolme);
+    QMetaObject::invokeMethod(
+        this,
+        [this, b, alt] {
+            if (!b)
+                return;
+            QList<int> boylar = b->sizes();
+            const int gereken = pnlClientBottom()->minimumSizeHint().height();
+            if (alt >= boylar.size() || boylar.at(alt) >= gereken)
+                return;
+            const int toplam = std::accumulate(boylar.begin(), boylar.end(), 0);
+            const int kalan = std::max(0, toplam - gereken);
+            for (int i = 0; i < boylar.size(); ++i)
+                boylar[i] = i == alt ? gereken : (i == 0 ? kalan : 0);
+            b->setSizes(boylar);
+        },
+        Qt::QueuedConnection);
+}
+
 void TFFaturaSec::btnDetailsClick()
 {
     pnlDetails->setVisible(btnDetails->isChecked());
+    if (pnlDetails->isVisible())
+        DetaylaraYerVer();
     // Kept with the list's other settings when it closes.
     if (TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
         kullanici->SetAyarAsBoolean(AyarKey(QStringLiteral("btnDetails.Down")), btnDetails->isChecked());

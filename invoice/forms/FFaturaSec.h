@@ -38,6 +38,8 @@ public:
     void SecimToplamlari();
     // "Liste": the listed invoices to the report preview.
     void btnPrintClick();
+    // The detail panel gets its height under the list.
+    void DetaylaraYerVer();
     // "Detay Ekranı": the lines and serials shown exactly while it is down.
     void btnDetailsClick();
     // The account and the focused line's product into the program's context

@@ -189,7 +189,10 @@ TFKullanici::TFKullanici(QWidget *aOwner)
         if (aIndex != FRightsPage || !InputControlManager()->Modified())
             return;
         PageControl()->setCurrentIndex(0);
-        if (!ConfirmUnsavedChanges())
+        FSayfaIcinKayit = true;
+        const bool onaylandi = ConfirmUnsavedChanges();
+        FSayfaIcinKayit = false;
+        if (!onaylandi)
             return;
         const int id = Entity() ? Entity()->Id() : 0;
         if (id <= 0) {
@@ -414,5 +417,12 @@ void TFKullanici::SaveEntity()
     }
     ShowRights();
     InputControlManager()->SetModified(false);
+    if (FSayfaIcinKayit && CloseAfterSave()) {
+        // Saved on the way to the rights page: the card stays open on them,
+        // and its caller still learns of the save when it closes.
+        FormResult()->SetResult(FormResultCode::Ok);
+        FormResult()->SetValue(QStringLiteral("EntityId"), k->Id());
+        return;
+    }
     FinishSave(k->Id());
 }

@@ -72,5 +72,7 @@ private:
     std::vector<std::unique_ptr<TKullaniciYetki>> FRolOnizleme; // preview of a new role's rights
     bool FYetkileriRoleGoreVer = false;
     bool FSkipYetkiChanged = false;
+    // A save asked for by the move to the rights page keeps the card open.
+    bool FSayfaIcinKayit = false;
     int FRightsPage = -1;
 };

@@ -769,6 +769,8 @@ bool TFMain::KullaniciDegistir()
     YetkileriYukle();
     ApplyMenuRules();
     LoadBarLayout();
+    // The new user's own start: the retail list when his card asks for it.
+    TGirisIsleri::Calistir(QStringLiteral("PerakendeSatislar"), TGirisOrtami::Program(FDM));
     return true;
 }
 

@@ -1383,6 +1383,9 @@ void TFRecete::ReceteArkasiYazdir(const QString &aTasarim)
     TRecete *r = receteService->Entity();
     if (!r || !Kayitli(QStringLiteral("TFRaporOnizleme")) || !CetasDokumOnayi())
         return;
+    // The back prints what the header shows (the transaction number of a
+    // provision-free institution or one typed in), saved yet or not.
+    BasliktanAktar();
     const TRDOK_UstBilgilerDto ust = RecDokumTools::UstBilgiGetir(receteService->EczaneParametreleri(), r);
     std::vector<TRArkasi_ReceteItemDto> receteler;
     std::vector<TRArkasi_ReceteSeriItemDto> seriler;

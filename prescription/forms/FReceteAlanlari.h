@@ -43,6 +43,10 @@ inline QComboBox *secimListesi(const char *aName, const QStringList &aItems)
     c->setObjectName(QString::fromLatin1(aName));
     for (int i = 0; i < aItems.size(); ++i)
         c->addItem(aItems.at(i), i + 1);
+    // A long choice ("Geçici Koruma Kanunu ...") drops down whole; the box
+    // itself leaves the header's room to the dates and names.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(14);
     return c;
 }
 

@@ -500,6 +500,8 @@ void TFStokSayim::KodOkundu(int aRow, const TKarekod &aKod)
     const double fiyat = FService->GetStokFiyat(stokId);
     const double mevcut = FService->GetStokBakiye(stokId);
     int satir = SatirOf(QStringLiteral("StokId"), stokId);
+    if (aKod.SeriNo.isEmpty() && satir < 0 && !BaskasininSayimiDegil(aRow, stokId))
+        return;
     if (aKod.SeriNo.isEmpty()) {
         // A typed barcode: the row gets the product, the user types the count.
         if (satir < 0 && (aRow < 0 || aRow >= FSatirlar->rowCount() || SatirStokId(aRow) != 0))
@@ -548,6 +550,24 @@ void TFStokSayim::KodOkundu(int aRow, const TKarekod &aKod)
     SerileriYukle();
     if (chkAninda->isChecked() && BaskaSayimSatiriVar(stokId))
         StoklariSayimaGoreKaydet(stokId);
+}
+
+bool TFStokSayim::BaskasininSayimiDegil(int aRow, int aStokId)
+{
+    // A product in another user's count is refused at once: a row with its
+    // stock and a zero count would read as counted until its save refuses it.
+    try {
+        FService->GetByStokIdNative(0, aStokId);
+        return true;
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        if (FSatirlar->IsEditing() && FSatirlar->EditRow() == aRow && SatirStokId(aRow) == 0)
+            FSatirlar->Cancel();
+        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+        MasterGrid()->setFocus();
+        return false;
+    }
 }
 
 void TFStokSayim::btnUrunSecClick()

@@ -88,6 +88,8 @@ private:
     // Whether a saved count row of another product than aStokId is listed
     // (what the instant count applies).
     bool BaskaSayimSatiriVar(int aStokId) const;
+    // False (the user told, a new row given up) when another user counts the product.
+    bool BaskasininSayimiDegil(int aRow, int aStokId);
     int SatirOf(const QString &aAlan, const QVariant &aDeger) const;
     void Yetki(TYetkiAksiyonTipi aAksiyon) const;
     void YeniServis();

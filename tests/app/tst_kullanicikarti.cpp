@@ -20,8 +20,14 @@
 #include "ui/Norvik_cxDBTreeList.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_Edits.h"
+#include "ui/FRepoKart.h"
+#include "ui/FormResult.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 class tst_KullaniciKarti : public QObject {
@@ -129,6 +135,74 @@ private slots:
         QVERIFY(value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1 AND YETKILI = 'T'"), {id})
                     .toInt()
                 > 0);
+    }
+
+    // In the height a 1024×768 screen leaves, the card's options scroll down
+    // but never sideways: the card is as wide as its pages with the scroll
+    // bar beside them, and that fits the screen.
+    void cardFitsTheSmallScreen()
+    {
+        TFKullanici card;
+        card.LoadEntity(value(QStringLiteral("SELECT ID FROM KULLANICI WHERE KOD = 'norvik'")).toInt());
+        const QSize hint = card.sizeHint();
+        QVERIFY2(hint.width() <= 1024 - 16, qPrintable(QString::number(hint.width())));
+        card.resize(hint.width(), 540);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        auto *pages = card.findChild<QScrollArea *>(QStringLiteral("PageScrollArea"));
+        QVERIFY(pages);
+        QTRY_VERIFY(pages->verticalScrollBar()->isVisible());
+        QVERIFY2(!pages->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("%1 px of pages in %2 px").arg(pages->widget()->minimumSizeHint().width())
+                                .arg(pages->viewport()->width())));
+    }
+
+    // Opened from the user list (modal, closing after a save), the card goes
+    // to its "Yetkiler" page over typed changes by saving them when asked:
+    // it stays open on that page with the typing kept, and its caller still
+    // learns of the save when it is closed.
+    void rightsPageOverTypingKeepsTheCard()
+    {
+        const int id = value(QStringLiteral("SELECT ID FROM KULLANICI WHERE KOD = 'eczaci'")).toInt();
+        QVERIFY(id > 0);
+        const QString ad = QStringLiteral("AYŞE ECZACI YENİ");
+        bool acikKaldi = false;
+        bool yetkilerde = false;
+        kalmora::test::TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?"),
+                       QStringLiteral("Yes"));
+        dialogs.expectWindow<TFKullanici>(QStringLiteral("Kullanıcı Tanımları"), [&](QWidget *aPencere) {
+            auto *card = aPencere->findChild<TFKullanici *>();
+            if (!card)
+                card = qobject_cast<TFKullanici *>(aPencere);
+            QVERIFY(card);
+            auto *adi = card->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtAdi"));
+            adi->setFocus();
+            adi->selectAll();
+            for (const QChar c : ad)
+                QTest::sendKeyEvent(QTest::Click, adi, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QVERIFY(card->InputControlManager()->Modified());
+            // The navigator's "Yetkiler", clicked.
+            auto *nav = card->findChild<QListWidget *>(QStringLiteral("NavBarItems"));
+            QVERIFY(nav);
+            const QList<QListWidgetItem *> items = nav->findItems(QStringLiteral("Yetkiler"), Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualItemRect(items.first()).center());
+            QTRY_COMPARE(card->PageControl()->currentWidget(), card->tabYetkiler);
+            QCoreApplication::processEvents();
+            acikKaldi = aPencere->isVisible();
+            yetkilerde = card->PageControl()->currentWidget() == card->tabYetkiler;
+            QCOMPARE(adi->text(), ad);
+            QTimer::singleShot(0, card, [card] { card->Button(QStringLiteral("btnClose"))->trigger(); });
+        });
+        const auto sonuc = TFRepoKart::Execute<TFKullanici>(nullptr, id, true, true);
+        QVERIFY(dialogs.allAnswered());
+        QVERIFY(acikKaldi);
+        QVERIFY(yetkilerde);
+        QVERIFY(sonuc);
+        QCOMPARE(sonuc->Result(), FormResultCode::Ok);
+        QCOMPARE(sonuc->GetValue(QStringLiteral("EntityId")).toInt(), id);
+        QCOMPARE(value(QStringLiteral("SELECT ADI FROM KULLANICI WHERE ID = $1"), {id}), ad);
     }
 
     // Saving the logged-in user loads his rights again at once.

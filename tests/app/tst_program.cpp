@@ -807,7 +807,9 @@ private slots:
         QVERIFY(main->KullaniciDegistir());
         TAskingWindow::Log = nullptr;
         QCOMPARE(log, QStringList{QStringLiteral("save prompt")});
-        QVERIFY(main->MdiArea()->subWindowList().isEmpty());
+        // Only what the new user starts with is open (his retail list).
+        for (const QMdiSubWindow *sub : main->MdiArea()->subWindowList())
+            QVERIFY(!dynamic_cast<TAskingWindow *>(sub->widget()));
         QVERIFY(m_driver->Seen.size() >= 2);
         QVERIFY(m_driver->Seen.first().startsWith(QStringLiteral("Onay|Yapılan değişiklikleri")));
         QCOMPARE(m_driver->Seen.at(1), QStringLiteral("login"));
@@ -816,6 +818,58 @@ private slots:
         m_driver->Logins.clear();
         QVERIFY(!main->KullaniciDegistir());
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+    }
+
+    // "Perakende satışlar bölümü otomatik olarak açılsın" is the logged-in
+    // user's own: a user without administration who ticked it gets the
+    // retail window at his login by "Kullanıcı Değiştir", one who did not
+    // gets an empty desk.
+    void retailWindowAtTheLoginOfItsUser_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("not ticked") << false;
+    }
+    void retailWindowAtTheLoginOfItsUser()
+    {
+        QFETCH(bool, ticked);
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        static int turn = 0;
+        const QString kod = QStringLiteral("tezgah%1").arg(++turn % 2);
+        makeUser(kod, QStringLiteral("1"),
+                 {TYetkiManager::KokKod + QStringLiteral(".satışlar.görüntüle"),
+                  TYetkiManager::KokKod + QStringLiteral(".satışlar.perakendesatışlar.günceltarih.görüntüle"),
+                  TYetkiManager::KokKod + QStringLiteral(".satışlar.perakendesatışlar.günceltarih.yeni")});
+        {
+            auto c = TDBConnection::CreateUniConnection(TDBConnection::GetInstance().ConnectionString());
+            c->Connect();
+            c->Exec(QStringLiteral("UPDATE KULLANICI SET PER_ON_START = $1 WHERE KOD = $2"),
+                    {ticked ? QStringLiteral("T") : QStringLiteral("F"), kod});
+        }
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
+        m_driver->Logins = {{kod, QStringLiteral("1")}};
+        QVERIFY2(main->KullaniciDegistir(), qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), kod);
+        QVERIFY(!TAppManager::GetInstance().AktifKullanici()->isSuperKullanici());
+        QVERIFY(main->MenuItem(QStringLiteral("miPerakendeSatislar"))->isVisible());
+        const auto perakende = [main] {
+            int n = 0;
+            for (const QMdiSubWindow *sub : main->MdiArea()->subWindowList())
+                n += QLatin1String(sub->widget()->metaObject()->className()) == QLatin1String("TFPerakendeSatis") ? 1 : 0;
+            return n;
+        };
+        if (ticked)
+            QTRY_COMPARE(perakende(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(perakende(), ticked ? 1 : 0);
+        // The administrator back for the cases that follow, on an empty desk.
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        QVERIFY2(main->KullaniciDegistir(), qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
     }
 
     // The role and user windows end to end, by keys: a role under "Normal

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <utility>
 #include <QFileDialog>
 #include <QLabel>
@@ -202,6 +203,36 @@ private slots:
         dialogs.expect("Onay", "Silinsin mi?", escape);
         QVERIFY(!Tools::ConfirmationDialog("Onay", "Silinsin mi?", mbYes));
         QVERIFY(dialogs.allAnswered());
+    }
+
+    // A short message or question is wide enough for its title to be read
+    // whole in the title bar ("Perakende Uyarısı" over a one-word text).
+    void titleFitsItsWindow_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("message") << QStringLiteral("Perakende Uyarısı") << false;
+        QTest::newRow("question") << QStringLiteral("Reçete Kayıt Onayı Sorusu") << true;
+    }
+    void titleFitsItsWindow()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, question);
+        int width = 0;
+        TDialogAnswers dialogs;
+        dialogs.expect(title, QStringLiteral("Antibiyotik"), [&](QWidget *aDialog) {
+            width = aDialog->width();
+            pressKey(aDialog, Qt::Key_Escape);
+        });
+        if (question)
+            Tools::ConfirmationDialog(title, QStringLiteral("Antibiyotik"), mbNo);
+        else
+            Tools::MessageDialog(title, QStringLiteral("Antibiyotik"));
+        QVERIFY(dialogs.allAnswered());
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100,
+                 qPrintable(QStringLiteral("%1 px for \"%2\"").arg(width).arg(title)));
     }
 
     void autoCloseAnswersOk()

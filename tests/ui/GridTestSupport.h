@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -83,6 +85,100 @@ inline bool showFocused(QWidget *aWidget)
     QApplication::setActiveWindow(aWidget);
     aWidget->setFocus();
     return QTest::qWaitForWindowActive(aWidget);
+}
+
+
+// The figure cells (money, quantities, dates) of the shown rows whose text
+// does not fit its cell, as "row/caption: text (needed > width px)"; the
+// columns of aFields only when given. The room a cell's text has is measured
+// as the style draws it: the cell less the focus frame's margin on each side.
+inline QStringList elidedFigureCells(const kalmora::ui::TNorvik_cxGrid *aGrid, const QStringList &aFields = {})
+{
+    QStringList cut;
+    const kalmora::ui::TGridModel *m = aGrid->DataSource();
+    if (!m)
+        return {QStringLiteral("no model")};
+    const int margin = aGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, aGrid) + 1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (aGrid->isColumnHidden(c) || !m->IsFigureColumn(c))
+            continue;
+        if (!aFields.isEmpty() && !aFields.contains(m->Columns().at(c).FieldName, Qt::CaseInsensitive))
+            continue;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex index = m->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || aGrid->isRowHidden(r))
+                continue;
+            QFont font = aGrid->font();
+            if (const QVariant f = index.data(Qt::FontRole); f.canConvert<QFont>())
+                font = f.value<QFont>();
+            const int needed = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+            const int width = aGrid->visualRect(index).width();
+            if (needed > width)
+                cut << QStringLiteral("%1/%2: %3 (%4 > %5 px)")
+                           .arg(r)
+                           .arg(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), text)
+                           .arg(needed)
+                           .arg(width);
+        }
+    }
+    if (!cut.isEmpty() && !aGrid->FitColumns())
+        cut << QStringLiteral("(the grid no longer fits its columns)");
+    return cut;
+}
+
+
+// A line edit whose text does not fit its field: "name: text (needed > room px)";
+// empty when the whole text is in sight. The room is the field less its
+// frame, its text margins and the 2 px a side a line edit keeps.
+inline QString cutText(const QLineEdit *aEdit)
+{
+    if (!aEdit || aEdit->text().isEmpty())
+        return {};
+    const int frame = aEdit->hasFrame() ? 2 * aEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, aEdit) : 0;
+    const QMargins m = aEdit->textMargins();
+    const int room = aEdit->width() - frame - m.left() - m.right() - 4;
+    const int needed = QFontMetrics(aEdit->font()).horizontalAdvance(aEdit->text());
+    if (needed <= room)
+        return {};
+    return QStringLiteral("%1: %2 (%3 > %4 px)").arg(aEdit->objectName(), aEdit->text()).arg(needed).arg(room);
+}
+
+
+// Keys typed into the grid's current cell as a user does: the first one
+// opens the cell's editor with it, the rest go into that editor.
+inline bool typeIntoCell(kalmora::ui::TNorvik_cxGrid *aGrid, const QString &aText)
+{
+    if (aText.isEmpty())
+        return false;
+    // A grid that keeps its editor open along the line has it open on the
+    // cell already: its text is typed over.
+    QString rest = aText;
+    if (!aGrid->ActiveEditor()) {
+        aGrid->setFocus();
+        if (aText.at(0).unicode() < 128)
+            QTest::keyClick(aGrid, char(aText.at(0).unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, aGrid, Qt::Key_unknown, QString(aText.at(0)), Qt::NoModifier);
+        if (!QTest::qWaitFor([aGrid] { return aGrid->ActiveEditor() != nullptr; }, 3000))
+            return false;
+        rest = aText.mid(1);
+    }
+    QWidget *editor = aGrid->ActiveEditor();
+    QLineEdit *line = qobject_cast<QLineEdit *>(editor);
+    if (!line)
+        line = editor->findChild<QLineEdit *>();
+    if (line && rest == aText)
+        line->selectAll();
+    QWidget *target = line ? static_cast<QWidget *>(line) : editor;
+    for (const QChar c : rest) {
+        // Digits and separators as their own keys (number editors read the key).
+        if (c.unicode() < 128)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    return true;
 }
 
 } // namespace kalmora::test

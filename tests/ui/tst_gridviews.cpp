@@ -21,6 +21,7 @@
 
 using namespace kalmora::ui;
 using kalmora::test::TListRowSource;
+using kalmora::test::elidedFigureCells;
 
 namespace {
 
@@ -153,7 +154,8 @@ private slots:
 
     // Columns are sized by what they hold: a product's name is not cut while
     // discount rates and amounts take the room (equal columns did that), short
-    // numbers keep their width when room is tight, the grid never scrolls
+    // numbers keep their width when room is tight (their captions cut first),
+    // and only in a very narrow window every column gives some up; the grid never scrolls
     // sideways while the columns can fit, and a width set by hand stays.
     void namesGetTheRoom_data()
     {
@@ -162,7 +164,9 @@ private slots:
         QTest::addColumn<bool>("numbersWhole");
         QTest::newRow("1024 screen") << 1000 << true << true;
         QTest::newRow("a narrower window") << 600 << false << true;
-        QTest::newRow("a narrow window") << 400 << false << false;
+        // The numbers' captions give way before their values.
+        QTest::newRow("a narrow window") << 400 << false << true;
+        QTest::newRow("a very narrow window") << 340 << false << false;
     }
     void namesGetTheRoom()
     {
@@ -216,6 +220,65 @@ private slots:
         t.Grid->resize(width + 100, 300);
         QCoreApplication::processEvents();
         QCOMPARE(t.Grid->columnWidth(sBarkod), dragged);
+    }
+
+    // A document's figures are shown whole however long its texts: amounts
+    // read as text (as a database's exact numbers come) with a number
+    // format, amounts in a currency editor, quantities and dates keep their
+    // width while the names and notes give way, in a window as wide as a
+    // 1024 screen gives and in a narrower one.
+    void figuresStayWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1024 screen") << 1000;
+        QTest::newRow("a narrower window") << 760;
+    }
+    void figuresStayWhole()
+    {
+        QFETCH(int, width);
+        enum { sTarih, sBelge, sAciklama, sMiktar, sBorc, sAlacak, sBakiye, sNot, sSayi };
+        QList<TGridField> fields;
+        for (const char *f : {"TARIH", "BELGE", "ACIKLAMA", "MIKTAR", "BORC", "ALACAK", "BAKIYE", "NOT"})
+            fields.append({QString::fromLatin1(f)});
+        const QString uzun = QStringLiteral("PAROL 500 MG 20 FİLM KAPLI TABLET, DEPODAN GELEN İADE FATURASININ AÇIKLAMASI %1");
+        QList<QVariantList> rows;
+        for (int i = 1; i <= 12; ++i)
+            rows.append({QDateTime(QDate(2026, 12, 29), QTime(0, 0)), QStringLiteral("ALF2026000000%1").arg(i, 3, 10, QLatin1Char('0')),
+                         uzun.arg(i), 1250.0 * i, QStringLiteral("12345.67"), 98765.43 * i, QStringLiteral("%1.25").arg(1234567 * i),
+                         uzun.arg(-i)});
+        TGridUnderTest t;
+        t.Model->Columns() = {TGridColumn::Of(QStringLiteral("TARIH"), QStringLiteral("Tarih")),
+                              TGridColumn::Of(QStringLiteral("BELGE"), QStringLiteral("Belge No")),
+                              TGridColumn::Of(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama")),
+                              TGridColumn::Of(QStringLiteral("MIKTAR"), QStringLiteral("Miktar")),
+                              TGridColumn::Of(QStringLiteral("BORC"), QStringLiteral("Borç")),
+                              TGridColumn::Of(QStringLiteral("ALACAK"), QStringLiteral("Alacak"),
+                                              QStringLiteral("CurrencyEditWithButtons")),
+                              TGridColumn::Of(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye")),
+                              TGridColumn::Of(QStringLiteral("NOT"), QStringLiteral("Not"))};
+        t.Model->Column(sMiktar).DisplayFormat = QStringLiteral(",0");
+        t.Model->Column(sBorc).DisplayFormat = QStringLiteral(",0.00");
+        t.Model->Column(sAlacak).DisplayFormat = QStringLiteral(",0.00");
+        t.Model->Column(sBakiye).DisplayFormat = QStringLiteral(",0.00");
+        t.Model->Open(std::make_unique<TListRowSource>(fields, rows));
+        t.show();
+        t.Grid->resize(width, 400);
+        for (int c : {sTarih, sMiktar, sBorc, sAlacak, sBakiye})
+            QVERIFY2(t.Model->IsFigureColumn(c), qPrintable(t.Model->Columns().at(c).Caption));
+        for (int c : {sBelge, sAciklama, sNot})
+            QVERIFY2(!t.Model->IsFigureColumn(c), qPrintable(t.Model->Columns().at(c).Caption));
+        QTRY_VERIFY_WITH_TIMEOUT(t.Grid->columnWidth(sAciklama) < t.Grid->viewport()->width() / 3, 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(t.Grid.get()).isEmpty(),
+                                  qPrintable(elidedFigureCells(t.Grid.get()).join(u'\n')), 5000);
+        // The texts took what was left: the grid does not scroll sideways.
+        QVERIFY(!t.Grid->horizontalScrollBar()->isVisible());
+        QVERIFY(t.Grid->columnWidth(sAciklama) >= 40 && t.Grid->columnWidth(sNot) >= 40);
+        // A larger figure typed into a row widens its column.
+        t.Model->Edit(0);
+        t.Model->SetValue(sBorc, QStringLiteral("987654321.99"));
+        t.Model->Post();
+        QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(t.Grid.get()).isEmpty(),
+                                  qPrintable(elidedFigureCells(t.Grid.get()).join(u'\n')), 5000);
     }
 
     // --- filter row --------------------------------------------------------------

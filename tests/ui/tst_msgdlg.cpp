@@ -3,6 +3,7 @@
 #include "ui/Norvik_MsgDlg.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@ private slots:
     void noneShowsNothing();
     void givenCaptionsKeepResults();
     void longMessageWraps();
+    void titleFitsItsWindow();
     void focusComesBack();
     void ctrlCCopiesTheMessage();
 };
@@ -132,6 +134,23 @@ void tst_MsgDlg::longMessageWraps()
     TNorvik_MsgDlg::ShowMsgDlg(QString(), QStringLiteral("Reçete kaydedilemedi. ").repeated(60), nullptr, dtOk);
     QVERIFY(longSize.height() > shortSize.height());
     QVERIFY(longSize.width() <= halfScreen + 32 + 200);
+}
+
+// A one-word message keeps its title whole in the title bar.
+void tst_MsgDlg::titleFitsItsWindow()
+{
+    int width = 0;
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Perakende Uyarısı"), QStringLiteral("Antibiyotik"), [&](QWidget *dialog) {
+        width = dialog->width();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Perakende Uyarısı"), QStringLiteral("Antibiyotik"), nullptr, dtOk);
+    QVERIFY(dialogs.allAnswered());
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(QStringLiteral("Perakende Uyarısı")) + 100,
+             qPrintable(QString::number(width)));
 }
 
 void tst_MsgDlg::focusComesBack()

@@ -128,6 +128,7 @@ private slots:
     void searchFromTheThirdCharacter_data();
     void searchFromTheThirdCharacter();
     void pickByKeyboard();
+    void turkishCapitalsKeepTheirDots();
     void longListScrollsToAllRowsInOrder();
     void patientsAndCombinedSearch();
     void cardSavedFromTheEditIsShownAsSaved_data();
@@ -258,6 +259,36 @@ void tst_SearchEdit::pickByKeyboard()
     window.Key(Qt::Key_Return);
     QVERIFY(recorded.Record->Entries.isEmpty());
     QCOMPARE(window.edit->CurrentItemId(), plus);
+}
+
+// The found names in the list are drawn whole: the dots of İ, Ö and Ü
+// above the capitals and the tails of ş, ç and g below the line lie inside
+// their row, as the row's text is placed (centred on its line).
+void tst_SearchEdit::turkishCapitalsKeepTheirDots()
+{
+    Urun(QStringLiteral("ÖZTÜRK İĞNE ŞIRINGASI"));
+    Urun(QStringLiteral("ÖZÜT ÇİÇEK yağı"));
+    TStokService service(*FManager);
+    TSearchWindow window;
+    window.edit->SetProvider(std::make_shared<TStokSearchButtonProvider>(service));
+    QVERIFY(window.Show());
+    window.Type(QStringLiteral("ÖZ"));
+    window.Type(QStringLiteral("Ü"));
+    QTRY_VERIFY(window.edit->IsListDroppedDown());
+    QAbstractItemView *list = window.edit->ListView();
+    QVERIFY(list->model()->rowCount() >= 1);
+    const QFontMetrics fm(list->font());
+    const QRect caps = fm.tightBoundingRect(QStringLiteral("ÖÜİÇŞĞ"));
+    const QRect tails = fm.tightBoundingRect(QStringLiteral("gjpqyşçğ"));
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QRect row = list->visualRect(list->model()->index(r, 0));
+        const int lineTop = row.top() + (row.height() - fm.height()) / 2;
+        const int baseline = lineTop + fm.ascent();
+        QVERIFY2(baseline + caps.top() >= row.top() && baseline + tails.bottom() <= row.bottom(),
+                 qPrintable(QStringLiteral("row %1: %2 px high, glyphs %3..%4 around the baseline %5")
+                                .arg(r).arg(row.height()).arg(caps.top()).arg(tails.bottom()).arg(baseline - row.top())));
+    }
+    window.edit->hidePopup();
 }
 
 void tst_SearchEdit::longListScrollsToAllRowsInOrder()

@@ -48,6 +48,9 @@ TFReceteRapor_ReceteKayitDefteri::TFReceteRapor_ReceteKayitDefteri(QWidget *aOwn
     ReceteEylemleri(popRecete);
     StokMevcuduGosterilsin = true;
     lblStokMevcudu->show();
+    connect(dsMain, &QAbstractItemModel::modelReset, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { Calistir([this] { IlkSatiraGec(); }); }, Qt::QueuedConnection);
+    });
     EskiVeriyiRenklendir();
 }
 
@@ -71,6 +74,21 @@ void TFReceteRapor_ReceteKayitDefteri::btnShowReportClick()
                .GetReceteKayitDefteri(sedDokumYili->value(), sedBasDefNo->value(), sedBitDefNo->value(),
                                       sedBaslangicAy->value(), sedBitisAy->value(),
                                       QLatin1String(durumlar[qBound(0, lcbDurum->currentIndex(), 2)])));
+}
+
+void TFReceteRapor_ReceteKayitDefteri::IlkSatiraGec()
+{
+    // The list opens on its first line, whose product's stock the footer
+    // then shows (not the "0" it starts with).
+    if (!dsMain->Active() || dsMain->rowCount() == 0)
+        return;
+    if (!MasterGrid->currentIndex().isValid())
+        for (int c = 0; c < dsMain->columnCount(); ++c)
+            if (!MasterGrid->isColumnHidden(c)) {
+                MasterGrid->setCurrentIndex(dsMain->index(0, c));
+                break;
+            }
+    StokMevcudunuGoster(MasterGrid->currentIndex().row());
 }
 
 void TFReceteRapor_ReceteKayitDefteri::btnPrintClick()

@@ -24,4 +24,8 @@ public:
     QSpinBox *sedBitisAy = nullptr;
     QComboBox *lcbDurum = nullptr;
     kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
+
+private:
+    // The first line focused once the list is shown, and its stock under the grid.
+    void IlkSatiraGec();
 };

@@ -398,6 +398,46 @@ private Q_SLOTS:
         QVERIFY2(!text.contains(QStringLiteral(": 0,00")), qPrintable(text));
     }
 
+    // At 1024×768 the person's invoice shows its lines' figures whole: 250
+    // pieces typed at 12.345,67 and their amount of 3.086.417,50, while the
+    // long product name gives way.
+    void figuresWholeAt1024()
+    {
+        TRecordedInteraction sessiz;
+        const int hasta = d.Hasta(QStringLiteral("GENİŞ"));
+        QPointer<TFResmiFatura> f = Ac(hasta, nullptr);
+        QVERIFY(showActive(f));
+        f->resize(1024, 600);
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QTRY_COMPARE(f->Satirlar()->State(), TDataSetState::dsInsert);
+        const int r = f->Satirlar()->EditRow();
+        hucreyeYaz(grid, r, 0, QStringLiteral("TEKERLEKLİ SANDALYE ALÜMİNYUM KATLANIR AYAK DESTEKLİ YETİŞKİN BOY"));
+        hucreyeYaz(grid, r, 2, 20.0);
+        // The price, then the quantity, each typed into its cell and left with Enter.
+        for (const auto &[sutun, metin] : {std::pair{3, "12345,67"}, std::pair{1, "250"}}) {
+            const QModelIndex hucre = f->Satirlar()->index(r, sutun);
+            grid->setCurrentIndex(hucre);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(hucre).center());
+            QTRY_VERIFY(grid->ActiveEditor());
+            QVERIFY(typeIntoCell(grid, QString::fromLatin1(metin)));
+            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+            QTRY_COMPARE(f->Satirlar()->Value(r, sutun).toDouble(), QLocale(QLocale::Turkish).toDouble(QString::fromLatin1(metin)));
+        }
+        QTRY_COMPARE(f->Satirlar()->Value(r, 1).toDouble(), 250.0);
+        QTRY_COMPARE(f->Satirlar()->Value(r, 3).toDouble(), 12345.67);
+        QTRY_COMPARE(f->Satirlar()->Value(r, 5).toDouble(), 3086417.5);
+        if (QWidget *editor = grid->ActiveEditor())
+            QTest::keyClick(editor, Qt::Key_Escape);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTRY_VERIFY(!f->Satirlar()->IsEditing());
+        QTRY_COMPARE(f->size(), QSize(1024, 600));
+        for (int sutun : {1, 3, 5})
+            QVERIFY2(f->Satirlar()->IsFigureColumn(sutun), qPrintable(f->Satirlar()->Columns().at(sutun).Caption));
+        QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(grid).isEmpty(), qPrintable(elidedFigureCells(grid).join(u'\n')), 5000);
+    }
+
     // A party whose invoices of the day reach its limit (5000 for an
     // account): "Kaydet" and "Fatura Basım" ask the same question; No
     // prints, Yes hands the invoice to the portal instead, one line per VAT

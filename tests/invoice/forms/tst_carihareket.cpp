@@ -215,6 +215,41 @@ private slots:
         QVERIFY(!f->windowTitle().startsWith(TFRepoForm::ModifiedCaption(QString(), true).trimmed()));
     }
 
+    // At 1024×768 the account's ledger shows its amounts whole: invoices of
+    // 250.000 and more, a payment of 12.345,67 typed into "Borç", the
+    // running balance and the dates, never cut to "250…".
+    void figuresWholeAt1024()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("BÜYÜK TUTARLI ECZA DEPOSU ANONİM ŞİRKETİ"));
+        TFaturaService s(*d.manager);
+        d.Alis(s, cari, 2500);
+        d.Alis(s, cari, 1234);
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
+        QVERIFY(f);
+        f->resize(1024, 600);
+        f->chkBorcAlacakEsitOlanlariGosterme->setChecked(false);
+        kalmora::ui::TGridModel *m = f->Hareketler();
+        QTRY_COMPARE(m->rowCount(), 2);
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QTRY_VERIFY(m->IsEditing());
+        QVERIFY(m->setData(m->index(m->EditRow(), m->FindColumn(QStringLiteral("FisTipi"))), int(ckbNakitOdeme), Qt::EditRole));
+        const QModelIndex borc = m->index(m->EditRow(), m->FindColumn(QStringLiteral("Borc")));
+        grid->setCurrentIndex(borc);
+        QVERIFY(typeIntoCell(grid, QStringLiteral("12345,67")));
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+        QTRY_COMPARE(m->FieldValue(borc.row(), QStringLiteral("Borc")).toDouble(), 12345.67);
+        if (m->IsEditing())
+            QVERIFY(m->PostShown());
+        QTRY_VERIFY(!m->IsEditing() && m->rowCount() == 3);
+        QTRY_COMPARE(f->size(), QSize(1024, 600));
+        for (const char *alan : {"Borc", "Alacak", "Bakiye"})
+            QVERIFY2(m->IsFigureColumn(m->FindColumn(QLatin1String(alan))), alan);
+        QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(grid).isEmpty(), qPrintable(elidedFigureCells(grid).join(u'\n')), 5000);
+    }
+
     // Two invoices paid from the ledger: the new row proposes their unpaid
     // total, its id comes back, and closing the invoices with it pays both.
     void paymentModeClosesTheInvoices()
@@ -508,6 +543,46 @@ private slots:
         QCOMPARE(f.lblBakiyeToplami->text(), QStringLiteral("-200,00 TL"));
         QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("BORÇ"));
         QCOMPARE(f.Seriler()->count(), 2);
+    }
+
+    // At 1024×768 the invoice list's detail panel has its room: the focused
+    // invoice's lines show several rows under the list, and its totals
+    // ("Borç", "Alacak", "Bakiye" and the rest) are in sight whole.
+    void invoiceListDetailsHaveTheirRoomAt1024()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("DETAY PANELİ DEPOSU"));
+        TFaturaService s(*d.manager);
+        for (int i = 0; i < 3; ++i)
+            d.Exec(QStringLiteral("UPDATE STOK_FIS SET TARIH = now() WHERE ID = $1"), {d.Alis(s, cari, 2500 + i)->Id()});
+        TFFaturaSec liste;
+        liste.setProperty("InitialFaturaTipi", 1);
+        liste.setProperty("InitialCariID", cari->Id());
+        liste.resize(1024, 600);
+        QVERIFY(showActive(&liste));
+        liste.LoadBrowseList(true);
+        QCOMPARE(liste.BrowseGridModel()->rowCount(), 3);
+        TNorvik_cxGrid *liste1 = liste.BrowseGrid();
+        auto *satirlar = liste.findChild<TNorvik_cxGrid *>(QStringLiteral("DetailGrid"));
+        QVERIFY(satirlar);
+        QTest::mouseClick(liste1->viewport(), Qt::LeftButton, {}, liste1->visualRect(liste.BrowseGridModel()->index(0, 1)).center());
+        QTRY_VERIFY(satirlar->model() && satirlar->model()->rowCount() >= 1);
+        QTRY_COMPARE(liste.size(), QSize(1024, 600));
+        QVERIFY(liste.pnlDetails->isVisible());
+        const int satir = satirlar->verticalHeader()->defaultSectionSize();
+        QVERIFY2(satirlar->viewport()->height() >= 4 * satir,
+                 qPrintable(QStringLiteral("%1 px of lines").arg(satirlar->viewport()->height())));
+        QVERIFY2(liste1->viewport()->height() >= 4 * satir, qPrintable(QString::number(liste1->viewport()->height())));
+        const QRect pencere = liste.rect();
+        for (QLineEdit *alan : {liste.cedBorc, liste.cedAlacak, liste.cedBakiye, liste.cedSecilenFaturaToplami}) {
+            const QRect yer(alan->mapTo(&liste, QPoint(0, 0)), alan->size());
+            QVERIFY2(alan->isVisible() && pencere.contains(yer), qPrintable(alan->objectName()));
+            QVERIFY2(cutText(alan).isEmpty(), qPrintable(cutText(alan) + QStringLiteral(" (totals at least %1 px wide in %2)")
+                                                                  .arg(alan->parentWidget()->minimumSizeHint().width())
+                                                                  .arg(alan->parentWidget()->width())));
+        }
+        QVERIFY2(elidedFigureCells(satirlar).isEmpty(), qPrintable(elidedFigureCells(satirlar).join(u'\n')));
+        QVERIFY2(elidedFigureCells(liste1).isEmpty(), qPrintable(elidedFigureCells(liste1).join(u'\n')));
     }
 
     // The invoice list's "Liste" hands the listed invoices to the preview;

@@ -155,6 +155,47 @@ void tst_Fatura::tabFromQuantityReachesThePrice()
     QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Miktar")).toDouble(), 3.0);
 }
 
+// At 1024×768 a purchase of an expensive drug in quantity keeps its
+// figures whole: 250 boxes at 12.345,67, their amounts and the dates,
+// while the product's long name gives way.
+void tst_Fatura::figuresWholeAt1024()
+{
+    TRecordedInteraction sessiz;
+    d.Depo(QStringLiteral("GENİŞ ECZA DEPOSU"));
+    const QString barkod = QStringLiteral("8691120000031");
+    const int id = d.Urun(barkod, QStringLiteral("ENOKSAPARİN SODYUM 6000 IU/0,6 ML KULLANIMA HAZIR ŞIRINGA 10 ADET"), grup,
+                          {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+    d.Fiyat(id, int(sfytSatis), at(2020, 1, 1), 12345.67);
+    TFFatura *f = Ac(sftAlisFaturasi);
+    QVERIFY(f);
+    f->resize(1024, 600);
+    QVERIFY(CariSec(f, QStringLiteral("GENİŞ ECZA")));
+    QVERIFY(SatirGir(f, barkod, 1));
+    TNorvik_cxGrid *grid = f->MasterGrid();
+    grid->setFocus();
+    if (QWidget *editor = grid->ActiveEditor())
+        QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!grid->ActiveEditor());
+    if (f->Satirlar()->IsEditing())
+        QTest::keyClick(grid, Qt::Key_Escape);
+    QTRY_VERIFY(!f->Satirlar()->IsEditing());
+    const QModelIndex miktar = f->Satirlar()->index(0, f->Satirlar()->FindColumn(QStringLiteral("Miktar")));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(miktar).center());
+    QTRY_COMPARE(grid->currentIndex(), miktar);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTRY_VERIFY(lineEditor(grid));
+    lineEditor(grid)->selectAll();
+    QTest::keyClicks(lineEditor(grid), QStringLiteral("250"));
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+    QTRY_COMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Miktar")).toDouble(), 250.0);
+    if (QWidget *editor = grid->ActiveEditor())
+        QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_COMPARE(f->size(), QSize(1024, 600));
+    QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(grid).isEmpty(), qPrintable(elidedFigureCells(grid).join(u'\n')), 5000);
+    QVERIFY(elidedFigureCells(grid, {QStringLiteral("Miktar")}).isEmpty());
+    QVERIFY(f->Satirlar()->IsFigureColumn(f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat"))));
+}
+
 // F2 on the new line of a product without a price (it waits on "Miktar"
 // for its price): the refusal is told, the line stays to be completed and
 // the window goes on; typing the price then stores it.

@@ -104,6 +104,7 @@ private slots:
     void cleanup();
     void purchaseTypedInWithCarriedDiscount();
     void tabFromQuantityReachesThePrice();
+    void figuresWholeAt1024();
     void f2OnALineWithoutAPrice();
     void scannedPacksKeepTheirBarcode_data();
     void scannedPacksKeepTheirBarcode();

@@ -13,6 +13,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/invoice/forms/FTestResmiFatura.h"
 #include "tests/stock/StockFixture.h"
+#include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "common/BStringList.h"
@@ -46,10 +47,13 @@
 #include "stock/forms/StokPencereleri.h"
 #include "stock/forms/TahsilatGruplari.h"
 #include "tests/harness/DialogGuard.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "tests/sgk/CetasStandin.h"
 #include "prescription/CetasIstemcisi.h"
 #include "data/Doktor.h"
 #include "ui/FRepoHareket.h"
+#include "report/ReportExport.h"
+#include "report/ReportJob.h"
 #include "common/MedulaPipe.h"
 #include "common/ToolsMessages.h"
 #include "prescription/forms/ReceteMesajlari.h"
@@ -63,6 +67,8 @@
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1523,7 +1529,11 @@ private slots:
             auto *field = form->findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY2(field, name);
             const QRect seen(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
-            QVERIFY2(scroll->viewport()->rect().contains(seen), name);
+            QVERIFY2(scroll->viewport()->rect().contains(seen),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7, header at least %8 wide")
+                                    .arg(QLatin1String(name)).arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height())
+                                    .arg(scroll->viewport()->width()).arg(scroll->viewport()->height())
+                                    .arg(scroll->widget()->minimumSizeHint().width())));
         }
         QVERIFY(form->MasterGrid()->viewport()->height() >= 21);
         // Its lowest height fits a 1024×768 work area (the main window's
@@ -1535,6 +1545,105 @@ private slots:
         form->resize(1016, 900);
         QTRY_COMPARE(form->height(), 900);
         QTRY_COMPARE(toplamlar->verticalScrollBar()->maximum(), 0);
+    }
+
+    // F10 prints the back of the prescription with its transaction number,
+    // the one stored with it and the one typed into the header before the
+    // save alike: the shipped design printed to a PDF reads
+    // "İşlem No : <number>".
+    void backPrintShowsTheTransactionNumber_data()
+    {
+        QTest::addColumn<bool>("kayitli");
+        QTest::newRow("typed, not saved yet") << false;
+        QTest::newRow("stored") << true;
+    }
+    void backPrintShowsTheTransactionNumber()
+    {
+        QFETCH(bool, kayitli);
+        const QString no = kayitli ? QStringLiteral("2K7Q9X") : QStringLiteral("4T1M8Z");
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        const int id = form->Service().Entity()->Id();
+        if (kayitli) {
+            d.Exec(QStringLiteral("UPDATE RECETE SET ISLEM_NO = $1 WHERE STOK_FIS_ID = $2"), {no, id});
+            form->LoadEntity(id);
+        } else {
+            auto *islemNo = form->findChild<QLineEdit *>(QStringLiteral("edtIslemNo"));
+            QVERIFY(islemNo && islemNo->isEnabled());
+            islemNo->setFocus();
+            typeText(islemNo, no);
+            QCOMPARE(islemNo->text(), no);
+        }
+        gOnizleme = {};
+        // F10 where the user is: in the number just typed, or on the lines.
+        QVERIFY(showActive(form.get()));
+        if (kayitli)
+            form->MasterGrid()->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() && form->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QFile tasarim(QStringLiteral(":/db/stored/mxsDokumler/TRecete.ReceteArkasiDokum.ReceteArkasiDokum"));
+        QVERIFY(tasarim.open(QIODevice::ReadOnly));
+        TReportJob job;
+        QStringList adlar;
+        for (const TRaporVeriSeti &v : std::as_const(gOnizleme.VeriSetleri))
+            adlar << v.Adi;
+        job.SetReportDatasets(gOnizleme.VeriSetleri, adlar);
+        job.LoadDesign(tasarim.readAll());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("arka.pdf"));
+        ReportExport::Pdf(job.Prepare(), pdf);
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString metin = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        QVERIFY2(metin.contains(QStringLiteral("İşlem No : ") + no), qPrintable(metin));
+        Sil(*form);
+    }
+
+    // At 1024×768 a prescription's figures and dates are read whole: the
+    // lines' quantities, prices and amounts (12.345,67 a box, 25 boxes),
+    // the prescription and purchase dates ("29.12.2026", never "9.12.2026")
+    // and the doctor's name (never its last letters).
+    void figuresAndDatesWholeAt1024()
+    {
+        const QDateTime dun(QDate::currentDate().addDays(-1), QTime(8, 0));
+        const QString barkod = QStringLiteral("8690000000066");
+        static int urun = 0;
+        if (!urun) {
+            urun = d.Urun(barkod, QStringLiteral("ENOKSAPARİN SODYUM 6000 IU/0,6 ML KULLANIMA HAZIR ŞIRINGA 10 ADET"),
+                          d.Grup(QStringLiteral("İlaç"), 10, 1), {{"ICADEDI", 1}, {"KDV_ORANI", 10}, {"RECETE_HESAP_TIPI", int(rhtIlac)}});
+            d.Fiyat(urun, sfytSatis, dun, 12345.67);
+            d.Hareket(d.Fis(sftAlisFaturasi, dun), urun, sftAlisFaturasi, shrtGiris, 40, dun);
+        }
+        auto doktor = std::make_unique<TDoktor>(QStringLiteral("D%1").arg(++m_n), QStringLiteral("MEHMET"), QStringLiteral("YILMAZ"));
+        const int doktorId = d.manager->Save(std::move(doktor)).Id();
+        auto form = Ac();
+        QVERIFY(form);
+        form->resize(1016, 600);
+        QTRY_COMPARE(form->width(), 1016);
+        Baslik(*form, m_hasta, QStringLiteral("ALİ"));
+        auto *dr = form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeDoktorID"));
+        Sec(dr, QStringLiteral("MEHMET"), doktorId);
+        Yaz(*form, barkod);
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(form->Satirlar()->index(0, fMiktar));
+        QVERIFY(typeIntoCell(grid, QStringLiteral("25")));
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+        QTRY_COMPARE(form->Satirlar()->Value(0, fMiktar).toDouble(), 25.0);
+        if (form->Satirlar()->IsEditing())
+            form->Satirlar()->PostShown();
+        QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(grid).isEmpty(), qPrintable(elidedFigureCells(grid).join(u'\n')), 5000);
+        for (const char *ad : {"dedRecTarihi", "dedAlisTarihi"}) {
+            auto *tarih = form->findChild<QLineEdit *>(QString::fromLatin1(ad));
+            QVERIFY2(tarih && tarih->text() == QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), ad);
+            QVERIFY2(cutText(tarih).isEmpty(), qPrintable(cutText(tarih)));
+        }
+        QVERIFY(dr->lineEdit()->text().contains(QStringLiteral("YILMAZ")));
+        QVERIFY2(cutText(dr->lineEdit()).isEmpty(), qPrintable(cutText(dr->lineEdit())));
+        Sil(*form);
     }
 
     // A valid identity number typed into its field brings its patient's

@@ -234,6 +234,50 @@ void tst_PerakendeSatis::fitsTheSmallScreen()
     }
 }
 
+// At 1024×768 a sale of an expensive product in quantity shows its figures
+// whole: "Miktar" 250, "Fiyat" 12.345,67 and "Tutar" 3.086.417,50, never
+// cut to "250…" while the product's name has room to give.
+void tst_PerakendeSatis::figuresShowWholeAt1024()
+{
+    const QString barkod = QStringLiteral("8690000000097");
+    const QDateTime dun = QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0));
+    const int departman = d.Value(QStringLiteral("SELECT min(ID) FROM STOK_DEPARTMAN")).toInt();
+    const int urun = d.Urun(barkod, QStringLiteral("İNSÜLİN GLARJİN 100 Ü/ML 3 ML 5 KULLANIMA HAZIR KALEM UZUN ADLI"), 0,
+                            {{"DEPARTMAN_ID", departman}});
+    d.Fiyat(urun, sfytSatis, dun, 12345.67);
+    d.Hareket(d.Fis(11, dun), urun, 11, 1, 300, dun);
+    auto form = Ac();
+    QVERIFY(form);
+    form->resize(1024, 600);
+    scan(Barkod(*form), kParol);
+    scan(Barkod(*form), barkod);
+    TGridModel *s = form->Satirlar();
+    QTRY_COMPARE(s->rowCount(), 2);
+    const int satir = s->Value(0, fStokId).toInt() == urun ? 0 : 1;
+    kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+    grid->setFocus();
+    grid->setCurrentIndex(s->index(satir, fMiktar));
+    QVERIFY(typeIntoCell(grid, QStringLiteral("250")));
+    QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+    QTRY_COMPARE(s->Value(satir, fMiktar).toDouble(), 250.0);
+    if (s->IsEditing())
+        s->PostShown();
+    QTRY_COMPARE(s->Value(satir, fTutar).toDouble(), 3086417.5);
+    QTRY_COMPARE(form->size(), QSize(1024, 600));
+    const auto genislikler = [&] {
+        QStringList l;
+        for (int c = 0; c < s->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                l << QStringLiteral("%1=%2").arg(s->Columns().at(c).Caption).arg(grid->columnWidth(c));
+        return QStringLiteral("%1 px: ").arg(grid->viewport()->width()) + l.join(u' ');
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(grid).isEmpty(),
+                              qPrintable(elidedFigureCells(grid).join(u'\n') + u'\n' + genislikler()), 5000);
+    for (int alan : {int(fMiktar), int(fBrutFiyat), int(fTutar)})
+        QVERIFY2(s->IsFigureColumn(alan), qPrintable(s->Columns().at(alan).Caption));
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+}
+
 // A failed print of a sale paid in cash and by card: the sale is kept,
 // the fields show the stored collections (never the cash worked out
 // again over the card) and the notification says it was kept.

@@ -10,6 +10,7 @@
 #include "tests/harness/OkcStandin.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/stock/StockFixture.h"
+#include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "common/Hook.h"
@@ -96,6 +97,7 @@ private slots:
     void failedPrintKeepsTheSale();
     void fitsTheSmallScreen_data();
     void fitsTheSmallScreen();
+    void figuresShowWholeAt1024();
     void failedPrintShowsTheStoredPayment();
     void registerWaitStopsOnTheStopButton();
     void barcodeListOfThePriceCheck();

@@ -334,19 +334,20 @@ private Q_SLOTS:
         u.d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'F' WHERE ID = ?"), {p2});
     }
 
-    // A product another user counts: the typed count is refused, and no
-    // row is left that looks counted.
+    // A product another user starts counting while this user types its
+    // count: the typed count is refused at its save, and no row is left
+    // that looks counted.
     void baskasininSaydigiUrunReddedilir()
     {
-        u.d.Exec(QStringLiteral("INSERT INTO STOK_SAYIM (CREATOR_USER_ID, ROW_VERSION, STOK_ID, MIKTAR, FIYAT, SAYIM_MIKTAR, "
-                                "FARK_MIKTAR, TUTAR) VALUES (987, 1, ?, 0, 0, 1, 1, 0)"),
-                 {p1});
         TFStokSayim *w = ac();
         QVERIFY(w);
         w->chkAninda->setChecked(false);
         TRecordedInteraction kayit;
         barkodHucresine(w, P1);
         QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
+        u.d.Exec(QStringLiteral("INSERT INTO STOK_SAYIM (CREATOR_USER_ID, ROW_VERSION, STOK_ID, MIKTAR, FIYAT, SAYIM_MIKTAR, "
+                                "FARK_MIKTAR, TUTAR) VALUES (987, 1, ?, 0, 0, 1, 1, 0)"),
+                 {p1});
         w->Satirlar()->SetValue(4, 20);
         QTest::keyClick(w->MasterGrid(), Qt::Key_F2);
         QTRY_COMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
@@ -359,6 +360,52 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("row %1: Sayım %2 / Fark %3").arg(r).arg(w->Satirlar()->Value(r, 4).toDouble())
                                     .arg(w->Satirlar()->Value(r, 5).toDouble())));
         QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM WHERE STOK_ID = ?"), {p1}).toInt(), 1);
+    }
+
+    // Scanned, a product another user counts is refused at once, a pack as
+    // well as a plain barcode, with and without the instant application: the
+    // user is told whose count holds it, and no row shows the product with
+    // its stock and a count it never had.
+    void baskasininSaydigiUrunOkutulunca_data()
+    {
+        QTest::addColumn<bool>("karekodlu");
+        QTest::addColumn<bool>("aninda");
+        QTest::newRow("barcode") << false << false;
+        QTest::newRow("barcode, instant") << false << true;
+        QTest::newRow("pack") << true << false;
+        QTest::newRow("pack, instant") << true << true;
+    }
+    void baskasininSaydigiUrunOkutulunca()
+    {
+        QFETCH(bool, karekodlu);
+        QFETCH(bool, aninda);
+        u.d.Exec(QStringLiteral("INSERT INTO STOK_SAYIM (CREATOR_USER_ID, ROW_VERSION, STOK_ID, MIKTAR, FIYAT, SAYIM_MIKTAR, "
+                                "FARK_MIKTAR, TUTAR) VALUES (987, 1, ?, 8, 0, 8, 0, 0)"),
+                 {p1});
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        w->chkAninda->setChecked(aninda);
+        TRecordedInteraction kayit;
+        barkodHucresine(w, karekodlu ? karekod(P1, QStringLiteral("X1")) : P1);
+        const auto soylenen = [&] {
+            return kayit.Record->Texts(QStringLiteral("message")) + kayit.Record->Texts(QStringLiteral("notification"));
+        };
+        QTRY_COMPARE(soylenen().size(), 1);
+        QVERIFY2(soylenen().constFirst() == QStringLiteral("Hata|[987] kullancısında ürün zaten kayıtlı!"),
+                 qPrintable(soylenen().constFirst()));
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        for (int r = 0; r < w->Satirlar()->rowCount(); ++r)
+            QVERIFY2(w->Satirlar()->Value(r, 1).toString() != QStringLiteral("SAYILAN BİR"),
+                     qPrintable(QStringLiteral("row %1: Sayım %2 / Fark %3").arg(r).arg(w->Satirlar()->Value(r, 4).toDouble())
+                                    .arg(w->Satirlar()->Value(r, 5).toDouble())));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) || '/' || sum(SAYIM_MIKTAR) FROM STOK_SAYIM WHERE STOK_ID = ?"),
+                           {p1})
+                     .toString(),
+                 QStringLiteral("1/8"));
+        // The next product is counted as usual.
+        barkodHucresine(w, P2);
+        QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SERİLİ İKİ"));
+        QCOMPARE(soylenen().size(), 1);
     }
 
     // Zero counts for the products not counted: one that another user

@@ -30,6 +30,7 @@
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
+#include "stock/StokService.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -636,6 +637,15 @@ private slots:
         QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Yılı"), QStringLiteral("Defter No"), QStringLiteral("Doktor Adı"),
                                                    QStringLiteral("Tarih"), QStringLiteral("Ürün Adı"), QStringLiteral("Adet"),
                                                    QStringLiteral("Hasta Adı"), QStringLiteral("Tc Kimlik No"), QStringLiteral("Fiyat")}));
+        // The first line is focused with the list, and the footer shows its
+        // product's stock on hand (not "0").
+        const int stokId = e.dsMain->FieldValue(0, QStringLiteral("StokId")).toInt();
+        QVERIFY(stokId > 0);
+        const double mevcut = TStokService().GetBakiye(stokId);
+        QVERIFY(mevcut != 0);
+        QTRY_COMPARE(e.MasterGrid->currentIndex().row(), 0);
+        QTRY_COMPARE(e.lblStokMevcudu->text(), QStringLiteral("Stok Mevcudu : ") + QLocale(QLocale::Turkish).toString(mevcut));
+        QVERIFY(e.lblStokMevcudu->isVisible());
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
         e.popRecete->BeforePopup(e.popRecete);
         QCOMPARE(e.SeciliRecete(), receteId);
