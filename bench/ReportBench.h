@@ -44,6 +44,9 @@ void Rakam(TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs,
 
 // EXPLAIN (ANALYZE, BUFFERS) of the aKac slowest figures that ran one statement.
 void EnYavasPlanlari(TRaporBenchOrtami &aOrtam, int aKac);
+// EXPLAIN (ANALYZE, BUFFERS) of one statement, with the settings the service
+// gives a report statement, under the title aBaslik.
+void PlaniYaz(TRaporBenchOrtami &aOrtam, const QString &aBaslik, const TRaporSorgu &aSorgu);
 
 // The serial, expiry, purchase-invoice and swap figures (report_bench_seri.cpp).
 void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam);

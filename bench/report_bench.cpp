@@ -24,6 +24,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "report/ReportExport.h"
 #include "report/ReportJob.h"
+#include "report/RaporSorgusu.h"
 #include "report/data/ListeServisleri.h"
 #include "report/data/StokRaporService.h"
 #include "db/DatabaseObjects.h"
@@ -246,6 +247,52 @@ void UzunKelime()
                                      .arg(satir));
 }
 
+// The load average of the last minute, as uptime prints it.
+QString yuk()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 0) : QStringLiteral("?");
+}
+
+// A year report beside the plain read of the same rows: the rows alone from
+// their own table, as many columns, through the same reader and settings.
+// The two run interleaved, seven times each. The report's median is held
+// against its goal and against 1.3 times the plain read's median, the
+// slowest of both beside; then the plan of the report's statement.
+void YilRaporu(kalmora::bench::TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs,
+               const std::function<int()> &aIs, const TRaporSorgu &aSorgu, const TRaporSorgu &aDuz)
+{
+    if (!aOrtam.Sadece.isEmpty() && !aAd.contains(aOrtam.Sadece))
+        return;
+    std::vector<double> rapor, duz;
+    int satir = 0, duzSatir = 0;
+    for (int i = 0; i < aOrtam.Tekrar; ++i) {
+        QElapsedTimer t;
+        t.start();
+        satir = aIs();
+        rapor.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        duzSatir = int(aOrtam.Servis.Calistir(aDuz).Satirlar.size());
+        duz.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double median = kalmora::bench::MedianOf(rapor), duzMedian = kalmora::bench::MedianOf(duz);
+    const double oran = duzMedian > 0 ? median / duzMedian : 0;
+    kalmora::bench::ReportFigure(
+        aAd, median, QStringLiteral("< %1 ms and <= 1.3x plain read").arg(aHedefMs),
+        median < aHedefMs && oran <= 1.3,
+        QStringLiteral("median of %1, slowest %2 ms; plain read of the same rows %3 ms, slowest %4 ms; ratio %5; "
+                       "%6 rows (plain read %7); load %8")
+            .arg(rapor.size())
+            .arg(*std::max_element(rapor.begin(), rapor.end()), 0, 'f', 1)
+            .arg(duzMedian, 0, 'f', 1)
+            .arg(*std::max_element(duz.begin(), duz.end()), 0, 'f', 1)
+            .arg(oran, 0, 'f', 2)
+            .arg(satir)
+            .arg(duzSatir)
+            .arg(yuk()));
+    kalmora::bench::PlaniYaz(aOrtam, QStringLiteral("\"%1\" (median %2 ms)").arg(aAd).arg(median, 0, 'f', 1), aSorgu);
+}
+
 // The stock reports' figures of this half: each query as the screen runs it.
 void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
 {
@@ -288,8 +335,19 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
         while (p.next())
             std::printf("    %s\n", qPrintable(p.value(0).toString()));
     }
-    Rakam(aOrtam, QStringLiteral("movement list, one year"), 3000, [&] { return hareket(yil, shltDetay); },
-          QStringLiteral("the screen runs it in its stoppable worker"), hareketSorgusu(yil, shltDetay));
+    // The plain read: the year's movement rows with as many of their own
+    // columns as the list has (20).
+    const auto hareketSatirlari = [&](const QDate &aBas) {
+        TRaporSorgu q{QStringLiteral("SELECT h.ID, h.STOK_ID, h.STOK_FIS_ID, h.CREATOR_USER_ID, h.ISLEM_TARIHI, "
+                                     "h.HAREKET_TIPI, h.FIS_TIPI, h.REC_YAZILAN_STOK_ID, h.ACIKLAMA, h.RAPORLU_ILAC, "
+                                     "h.GECICI, h.MIKTAR, h.MAL_FAZLASI, h.GIREN, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT, "
+                                     "h.TUTAR, h.BRUT_FIYAT, h.CREATION_TIME FROM STOK_HAREKET h "
+                                     "WHERE h.ISLEM_TARIHI >= ? AND h.ISLEM_TARIHI <= ?"),
+                      {TSorguKosullari::GunBasi(aBas), TSorguKosullari::GunSonu(son)}};
+        return q;
+    };
+    YilRaporu(aOrtam, QStringLiteral("movement list, one year"), 3000, [&] { return hareket(yil, shltDetay); },
+              hareketSorgusu(yil, shltDetay), hareketSatirlari(yil));
     Rakam(aOrtam, QStringLiteral("movement list per product, one year"), 3000, [&] { return hareket(yil, shltTekKalem); },
           {}, hareketSorgusu(yil, shltTekKalem));
     Rakam(aOrtam, QStringLiteral("sales analysis, one month"), 1500, [&] {
@@ -310,13 +368,23 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
     Rakam(aOrtam, QStringLiteral("group profit subtotals, one month, both pages"), 1000, [&] {
         return int(s.GetSatisKarToplamlari(ay, son, sftPerakendeSatis).size() + s.GetSatisKarToplamlari(ay, son, sftReceteliSatis).size());
     });
-    Rakam(aOrtam, QStringLiteral("inventory at a date with totals (average cost)"), 5000, [&] {
-        const QDateTime an(son.addMonths(-6), QTime(23, 59, 59, 999));
-        const int n = satir(s.GetEnvanterListesi(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat,
-                                                 true, false, erstUrunAdi));
-        s.GetEnvanterAltToplamListesi(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, true, false);
-        return n;
-    });
+    // The plain read: each product on hand at the moment, its quantity
+    // summed from its movements up to then, with as many of its card's
+    // columns as the list has (10), in the list's order.
+    const QDateTime an(son.addMonths(-6), QTime(23, 59, 59, 999));
+    const TRaporSorgu eldekiler{
+        QStringLiteral("SELECT s.ID, s.BARKOD_1, s.URUN_ADI, s.URUN_GRUBU_ID, s.FIRMA_ID, q.Q, s.KDV_ORANI, s.KAR_ORANI, "
+                       "s.DURUM, s.RECETE_TIPI FROM STOK s JOIN (SELECT h.STOK_ID, sum(h.GIREN) - sum(h.CIKAN) AS Q "
+                       "FROM STOK_HAREKET h WHERE h.GECICI = 'F' AND h.ISLEM_TARIHI <= ? GROUP BY h.STOK_ID) q "
+                       "ON q.STOK_ID = s.ID WHERE q.Q > 0 ORDER BY s.URUN_ADI"),
+        {an}};
+    // As the screen reads them: the list and its totals from one statement.
+    YilRaporu(aOrtam, QStringLiteral("inventory at a date with totals (average cost)"), 3000, [&] {
+        return satir(s.GetEnvanterListesiToplamlariyla(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama,
+                                                       erftAktifSatisFiyat, true, false, erstUrunAdi).Liste);
+    }, TStokRaporService::GetEnvanterListesiToplamlariylaSorgusu(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama,
+                                                                 erftAktifSatisFiyat, true, false, erstUrunAdi),
+              eldekiler);
     Rakam(aOrtam, QStringLiteral("idle products, one month"), 2000, [&] {
         return satir(s.GetHareketGormeyenUrunlerListesi(ay, son, dtipHepsi, HgustUrunAdinaGore, {}, {}, {}, {}, {}, {},
                                                         false, false));
@@ -428,19 +496,27 @@ void EnYavasPlanlari(TRaporBenchOrtami &aOrtam, int aKac)
         if (!o.Sorgu.Sql.isEmpty())
             tek.push_back(o);
     std::sort(tek.begin(), tek.end(), [](const TRaporOlcumu &a, const TRaporOlcumu &b) { return a.MedyanMs > b.MedyanMs; });
+    for (int i = 0; i < aKac && i < int(tek.size()); ++i)
+        PlaniYaz(aOrtam, QStringLiteral("\"%1\" (median %2 ms)").arg(tek[i].Ad).arg(tek[i].MedyanMs, 0, 'f', 1),
+                 tek[i].Sorgu);
+}
+
+void PlaniYaz(TRaporBenchOrtami &aOrtam, const QString &aBaslik, const TRaporSorgu &aSorgu)
+{
     kalmora::orm::Connection &c = aOrtam.Servis.GetConnection();
-    for (int i = 0; i < aKac && i < int(tek.size()); ++i) {
-        std::printf("\nEXPLAIN (ANALYZE, BUFFERS) of \"%s\" (median %.1f ms), JIT off as the screens run it:\n",
-                    qPrintable(tek[i].Ad), tek[i].MedyanMs);
-        QSqlQuery p(aOrtam.Db);
-        p.exec(QStringLiteral("BEGIN"));
-        p.exec(QStringLiteral("SET LOCAL jit = off"));
-        if (!p.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + c.Inline(tek[i].Sorgu.Sql, tek[i].Sorgu.Params)))
-            std::printf("    %s\n", qPrintable(p.lastError().text()));
-        while (p.next())
-            std::printf("    %s\n", qPrintable(p.value(0).toString()));
-        QSqlQuery(aOrtam.Db).exec(QStringLiteral("COMMIT"));
-    }
+    std::printf("\nEXPLAIN (ANALYZE, BUFFERS) of %s, JIT off as the screens run it:\n", qPrintable(aBaslik));
+    QSqlQuery p(aOrtam.Db);
+    p.exec(QStringLiteral("BEGIN"));
+    p.exec(QStringLiteral("SET LOCAL jit = off"));
+    // The settings the service gives a report statement.
+    p.exec(QStringLiteral("SET LOCAL work_mem = '64MB'"));
+    if (RaporSorgusu::SirayiOkuyucuKurar(aSorgu.Sql))
+        p.exec(QStringLiteral("SET LOCAL parallel_tuple_cost = %1").arg(QLatin1String(RaporSorgusu::KParalelSatirMaliyeti)));
+    if (!p.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + c.Inline(aSorgu.Sql, aSorgu.Params)))
+        std::printf("    %s\n", qPrintable(p.lastError().text()));
+    while (p.next())
+        std::printf("    %s\n", qPrintable(p.value(0).toString()));
+    QSqlQuery(aOrtam.Db).exec(QStringLiteral("COMMIT"));
     std::fflush(stdout);
 }
 

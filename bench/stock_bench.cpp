@@ -20,6 +20,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "stock/StokBakiyeOzeti.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 #include "tests/db/ObjectsDatabase.h"
 
 #include <QCoreApplication>
@@ -364,14 +365,22 @@ void measureAt(double scale)
                 QStringLiteral("< 20 ms"), ts < 20, QStringLiteral("%1 of 1000 differ").arg(diff)});
     }
     // --- set-based bulk update of every product ---------------------------
+    // Every row's writing costs what the table's triggers and indexes make
+    // it cost: the goal is the hand-written UPDATE of the same change (the
+    // flag, the row version, the modifier and the moment), each flipping
+    // every product's flag in turn on the same rows, seven times each.
     {
         auto [ts, th] = interleaved(
-            3, [&](int i) { s.SetAllStokIEGM(i % 2 == 0); },
-            [&](int i) { query(QStringLiteral("UPDATE STOK SET IEGM = ?"), {i % 2 == 0 ? QStringLiteral("F") : QStringLiteral("T")}); });
+            7, [&](int i) { s.SetAllStokIEGM(i % 2 == 0); },
+            [&](int i) {
+                query(QStringLiteral("UPDATE STOK SET IEGM = ?, ROW_VERSION = ROW_VERSION + 1, LAST_MODIFIER_USER_ID = ?, "
+                                     "LAST_MODIFICATION_TIME = localtimestamp"),
+                      {i % 2 == 0 ? QStringLiteral("F") : QStringLiteral("T"), StokSorgu::AktifKullaniciId()});
+            });
         s.SetAllStokIEGM(true);
         const int n = kalmora::test::scalar(g_db, QStringLiteral("SELECT count(*) FROM STOK WHERE IEGM = 'T'")).toInt();
         report({QStringLiteral("bulk update of all %1 products").arg(urunSayisi), QStringLiteral("ms"), ts, th,
-                QStringLiteral("< 2000 ms"), ts < 2000,
+                QStringLiteral("<= 1.3x the hand-written UPDATE (%1 ms)").arg(1.3 * th, 0, 'f', 0), ts <= 1.3 * th,
                 n == urunSayisi ? QStringLiteral("all changed") : QStringLiteral("%1 changed").arg(n)});
     }
     // --- monthly min/max -------------------------------------------------------

@@ -166,18 +166,25 @@ int main(int argc, char **argv)
                 s.Save();
                 id = s.Entity()->Id();
             }
-            std::vector<double> servis, el;
+            std::vector<double> servis, el, yukleme;
+            int yuklemeKomut = 0;
             TOwningList<TStokHareketiDto> servis_kayitlar, el_kayitlar;
             for (int i = 0; i < 11; ++i) {
                 {
                     kalmora::orm::ObjectManager m(connection);
                     TFaturaService s(m);
                     s.TurboBoostModeOnLoad = true;
+                    const int hook =
+                        connection.AddStatementHook([&](const QString &, const QVariantList &) { ++yuklemeKomut; });
+                    yuklemeKomut = 0;
                     QElapsedTimer t;
                     t.start();
                     s.Load(id);
+                    const double yuklendi = t.nsecsElapsed() / 1e6;
                     servis_kayitlar = s.GetStokHareketleri();
                     servis.push_back(t.nsecsElapsed() / 1e6);
+                    yukleme.push_back(yuklendi);
+                    connection.RemoveStatementHook(hook);
                 }
                 {
                     // The same records with one query of the lines and their products.
@@ -266,10 +273,17 @@ int main(int argc, char **argv)
                     ayni = ayni && x.Iskonto(n) == y.Iskonto(n) && x.IskontoTutar(n) == y.IskontoTutar(n);
                 fark += ayni ? 0 : 1;
             }
-            const double ms = kalmora::bench::MedianOf(servis);
-            kalmora::bench::ReportFigure(QStringLiteral("load a 500-line document into line records"), ms, QStringLiteral("< 150 ms"), ms < 150,
-                   QStringLiteral("hand-written query %1 ms; %2 records, %3 differ")
-                       .arg(kalmora::bench::MedianOf(el), 0, 'f', 1)
+            const double ms = kalmora::bench::MedianOf(servis), elMs = kalmora::bench::MedianOf(el);
+            kalmora::bench::ReportFigure(QStringLiteral("load a 500-line document into line records"), ms,
+                   QStringLiteral("< 150 ms and <= 2x hand"), ms < 150 && ms <= 2 * elMs,
+                   QStringLiteral("slowest %1 ms; hand-written query %2 ms, slowest %3 ms; ratio %4; the document "
+                                  "loaded in %5 ms, %6 statements; %7 records, %8 differ")
+                       .arg(*std::max_element(servis.begin(), servis.end()), 0, 'f', 1)
+                       .arg(elMs, 0, 'f', 1)
+                       .arg(*std::max_element(el.begin(), el.end()), 0, 'f', 1)
+                       .arg(elMs > 0 ? ms / elMs : 0, 0, 'f', 2)
+                       .arg(kalmora::bench::MedianOf(yukleme), 0, 'f', 1)
+                       .arg(yuklemeKomut)
                        .arg(servis_kayitlar.size())
                        .arg(fark));
         }

@@ -13,8 +13,9 @@
 // alone, beside the hand-written query's first page (LIMIT); "typed" is the
 // whole third keystroke in a shown search edit: the search, the list filled
 // and dropped down. "whole" is the provider's whole answer beside the whole
-// hand-written query, and "all" checks that the list, scrolled through to
-// its end, shows exactly the hand-written query's whole answer.
+// hand-written query (goal: at most twice its time), and "all" checks that
+// the list, scrolled through to its end, shows exactly the hand-written
+// query's whole answer.
 // Figures are printed, never asserted.
 //
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
@@ -100,7 +101,7 @@ struct TSearchFigures {
     QString Text;
     int Rows = 0;
     bool Same = false, All = false;
-    double Provider = 0, Typed = 0, Hand = 0, Whole = 0, HandWhole = 0;
+    double Provider = 0, Typed = 0, Hand = 0, Whole = 0, HandWhole = 0, WholeSlowest = 0;
 };
 
 // The provider's whole answer read page by page, as the list reads it.
@@ -189,15 +190,17 @@ TSearchFigures measureSearch(QSqlDatabase &aDb, ISearchButtonEditProviderInterfa
     f.Typed = kalmora::bench::MedianOf(typed);
     f.Hand = kalmora::bench::MedianOf(hand);
     f.Whole = kalmora::bench::MedianOf(whole);
+    f.WholeSlowest = *std::max_element(whole.begin(), whole.end());
     f.HandWhole = kalmora::bench::MedianOf(handWhole);
     return f;
 }
 
 void printSearch(const char *aWhat, const TSearchFigures &f)
 {
-    std::printf("  %-10s %-6s %6d %6s %8.1f ms %8.1f ms %8.1f ms %6d ms %8.1f ms %8.1f ms %5s\n", aWhat,
+    std::printf("  %-10s %-6s %6d %6s %8.1f ms %8.1f ms %8.1f ms %6d ms %8.1f ms %8.1f ms %8.1f ms %5.2fx %-6s %5s\n", aWhat,
                 qPrintable(QLatin1Char('"') + f.Text + QLatin1Char('"')), f.Rows, f.Same ? "yes" : "NO", f.Provider,
-                f.Typed, f.Hand, 50, f.Whole, f.HandWhole, f.All ? "yes" : "NO");
+                f.Typed, f.Hand, 50, f.Whole, f.WholeSlowest, f.HandWhole, f.HandWhole > 0 ? f.Whole / f.HandWhole : 0.0,
+                f.Whole <= 2 * f.HandWhole ? "met" : "MISSED", f.All ? "yes" : "NO");
 }
 
 // The patient list's statement written plainly: the same rows and columns,
@@ -300,8 +303,8 @@ static int benchMain(int argc, char **argv)
     auto hasta = std::make_shared<THastaSearchButtonProvider>(hastalar);
 
     std::printf("\nSearch edit: the third character typed (median of %d)\n", kRuns);
-    std::printf("  %-10s %-6s %6s %6s %11s %11s %11s %9s %11s %11s %5s\n", "", "text", "rows", "same",
-                "provider", "typed", "hand query", "goal", "whole", "hand whole", "all");
+    std::printf("  %-10s %-6s %6s %6s %11s %11s %11s %9s %11s %11s %11s %6s %-6s %5s\n", "", "text", "rows", "same",
+                "provider", "typed", "hand query", "goal", "whole", "slowest", "hand whole", "ratio", "<= 2x", "all");
     for (const char *text : {"PAR", "MOK", "ŞUR", "100", "ADE", "XQZ"})
         printSearch("products", measureSearch(db, *stok, stok, QString::fromUtf8(kStokSql), QString::fromUtf8(text)));
     for (const char *text : {"ALİ", "YIL", "ÖZT", "HAT"})

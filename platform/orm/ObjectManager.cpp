@@ -2,6 +2,7 @@
 #include "platform/orm/SaveAll.h"
 #include "platform/orm/Events.h"
 #include "platform/orm/OrmInternal.h"
+#include "platform/orm/ResultText.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -180,9 +181,10 @@ struct ManagerImpl {
     }
 
     // One row -> entity (the held one when the identity map has it).
-    Entity *materialize(const ClassMapping::Cache &plan, const ClassMapping *root, QSqlQuery &qr, bool *isNew)
+    Entity *materialize(const ClassMapping::Cache &plan, const ClassMapping *root, QSqlQuery &qr,
+                        const RowValues &values, bool *isNew)
     {
-        const int id = qr.value(plan.idSel).toInt();
+        const int id = values.Value(plan.idSel).toInt();
         if (Attached *a = byRoot.value(root).value(id, nullptr)) {
             *isNew = false;
             return a->obj.get();
@@ -201,7 +203,7 @@ struct ManagerImpl {
                 known[j] = false;
                 continue;
             }
-            QVariant v = qr.value(s);
+            QVariant v = values.Value(s);
             kolonYukle(*cc.columns.at(j).member, *obj, v);
             old[j] = std::move(v);
         }
@@ -220,9 +222,10 @@ struct ManagerImpl {
         QList<Entity *> fresh;
         if (qr.size() > 0)
             result.reserve(qr.size());
+        const RowValues values(qr);
         while (qr.next()) {
             bool isNew = false;
-            Entity *e = materialize(plan, root, qr, &isNew);
+            Entity *e = materialize(plan, root, qr, values, &isNew);
             result.append(e);
             if (isNew)
                 fresh.append(e);

@@ -99,4 +99,64 @@ double ResultText::Double(int row, int column) const
     return value;
 }
 
+RowValues::RowValues(QSqlQuery &query) : m_query(query)
+{
+    const QSqlResult *result = query.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    const char *type = handle.typeName();
+    if (!type || (qstrcmp(type, "pg_result*") != 0 && qstrcmp(type, "PGresult*") != 0))
+        return;
+    const PGresult *r = *static_cast<PGresult *const *>(handle.constData());
+    // A whole result only (a forward-only query holds one row at a time).
+    if (!r || query.isForwardOnly() || PQntuples(r) != query.size() || PQnfields(r) != query.record().count())
+        return;
+    m_result = r;
+    m_rows = PQntuples(r);
+    const int columns = PQnfields(r);
+    m_kinds.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c) {
+        switch (PQftype(r, c)) {
+        case 16: m_kinds.push_back(Kind::Bool); break;               // bool
+        case 21: case 23: m_kinds.push_back(Kind::Int); break;       // int2, int4
+        case 700: case 701: m_kinds.push_back(Kind::Double); break;  // float4, float8
+        case 25: case 1042: case 1043: m_kinds.push_back(Kind::Text); break; // text, bpchar, varchar
+        default: m_kinds.push_back(Kind::Driver); break;
+        }
+    }
+}
+
+QVariant RowValues::Value(int column) const
+{
+    const int row = m_query.at();
+    if (!m_result || row < 0 || row >= m_rows || column < 0 || column >= int(m_kinds.size()))
+        return m_query.value(column);
+    const PGresult *r = pgResult(m_result);
+    if (PQgetisnull(r, row, column))
+        return m_query.value(column);
+    const char *text = PQgetvalue(r, row, column);
+    const int length = PQgetlength(r, row, column);
+    switch (m_kinds[size_t(column)]) {
+    case Kind::Bool: return QVariant(text[0] == 't');
+    case Kind::Int: {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text, text + length, value);
+        if (error == std::errc() && end == text + length)
+            return QVariant(value);
+        break;
+    }
+    case Kind::Double: {
+        // The shortest text that reads back exactly; NaN and infinity
+        // (words) as the driver reads them.
+        double value = 0;
+        const auto [end, error] = std::from_chars(text, text + length, value);
+        if (error == std::errc() && end == text + length)
+            return QVariant(value);
+        break;
+    }
+    case Kind::Text: return QVariant(QString::fromUtf8(text, length));
+    case Kind::Driver: break;
+    }
+    return m_query.value(column);
+}
+
 } // namespace kalmora::orm

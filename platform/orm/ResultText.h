@@ -35,4 +35,24 @@ private:
     std::vector<QList<QByteArray>> m_texts;
 };
 
+// The values of a query's rows as QSqlQuery::value gives them, the common
+// types (integers, floating point, texts, booleans) read from the driver's
+// result without its text round trip; NULL and every other type through the
+// query. For a reader of many objects of many columns: a row is read in
+// place, never copied.
+class RowValues {
+public:
+    // A query just run, not read yet; it reads the query's current row.
+    explicit RowValues(QSqlQuery &query);
+
+    QVariant Value(int column) const;
+
+private:
+    enum class Kind : char { Driver, Bool, Int, Double, Text };
+    QSqlQuery &m_query;
+    const void *m_result = nullptr; // the driver's whole PGresult
+    int m_rows = 0;
+    std::vector<Kind> m_kinds;
+};
+
 } // namespace kalmora::orm

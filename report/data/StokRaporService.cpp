@@ -682,8 +682,15 @@ TSorguKosullari EnvanterKosullari(const QString &aBaslangicUrunAdi, const QStrin
 // The products with their quantity at the moment (Q_HEPSI all final rows,
 // Q_BORCSUZ without owed-drug documents) and their unit cost of the cost
 // kind, worked out once per product.
+// The quantity: a moment in the later half of the movements' span is
+// reached from the kept balance back through the final rows after it (a
+// year-end inventory reads a few months' rows, not the ten years before
+// it); an earlier one sums the rows up to it. Which of the two runs is
+// decided once, in the statement, from the ends of the date index. Without
+// the owed-drug documents the rows up to the moment are summed.
+// With aFiyatla each product's sale price at the moment too (FIYAT).
 TRaporSorgu EnvanterUrunleri(const QDateTime &aAn, const TSorguKosullari &aKosullar, TEnvanterRaporMaliyetTuru aMaliyet,
-                             TEnvanterRaporFiyatTuru aFiyat, bool aEldekiler, bool aBorcIlac)
+                             TEnvanterRaporFiyatTuru aFiyat, bool aEldekiler, bool aBorcIlac, bool aFiyatla)
 {
     // The unit cost (MALIYET) and the profit percentage on the sale price
     // without VAT (KAR) of each product, in "?" the moment.
@@ -691,12 +698,13 @@ TRaporSorgu EnvanterUrunleri(const QDateTime &aAn, const TSorguKosullari &aKosul
     bool ortalamaKar = false, sonAlisKar = false;
     switch (aMaliyet) {
     case ermtOrtalama:
-        // The weighted average of the purchase invoices up to the day from
-        // one pass over them; the function where the earlier program's data
-        // or the other kinds of entry decide.
+        // The weighted average of the purchase invoices up to the end of the
+        // day, from the product's kept purchase figures of its last purchase
+        // day up to then; the function where the earlier program's data or
+        // the other kinds of entry decide.
         maliyet = QStringLiteral(
             "CASE WHEN coalesce(s.FB_ID, 0) = 0 AND al.N > 0 THEN CASE WHEN coalesce(al.M, 0) = 0 THEN 0 "
-            "ELSE round(((al.T / (1 + coalesce(s.KDV_ORANI, 0) / 100)) / al.M)::numeric, 2)::double precision END "
+            "ELSE dbo.IkiHaneyeYuvarla((al.T / (1 + coalesce(s.KDV_ORANI, 0) / 100)) / al.M) END "
             "ELSE dbo.GetStokOrtalamaMaliyet(s.ID, ?) END");
         ortalamaKar = true;
         break;
@@ -711,36 +719,116 @@ TRaporSorgu EnvanterUrunleri(const QDateTime &aAn, const TSorguKosullari &aKosul
         break;
     }
     TRaporSorgu q;
-    q.Sql = QStringLiteral("q AS (SELECT h.STOK_ID, sum(h.GIREN) - sum(h.CIKAN) AS Q_HEPSI, "
-                           "sum(CASE WHEN h.FIS_TIPI <> 9 THEN h.GIREN ELSE 0 END) - sum(CASE WHEN h.FIS_TIPI <> 9 THEN h.CIKAN ELSE 0 END) AS Q_BORCSUZ "
-                           "FROM STOK_HAREKET h WHERE h.GECICI = 'F' AND h.ISLEM_TARIHI <= ? GROUP BY h.STOK_ID), "
-                           "e AS MATERIALIZED (SELECT s.ID, coalesce(q.Q_HEPSI, 0)::double precision AS Q_HEPSI, ")
+    const QString toplam = QStringLiteral(
+        "SELECT h.STOK_ID, sum(h.GIREN) - sum(h.CIKAN) AS Q_HEPSI, "
+        "sum(CASE WHEN h.FIS_TIPI <> 9 THEN h.GIREN ELSE 0 END) - sum(CASE WHEN h.FIS_TIPI <> 9 THEN h.CIKAN ELSE 0 END) AS Q_BORCSUZ "
+        "FROM STOK_HAREKET h WHERE h.GECICI = 'F' AND h.ISLEM_TARIHI <= ?");
+    if (aBorcIlac) {
+        q.Sql = QStringLiteral("q AS (") + toplam + QStringLiteral(" GROUP BY h.STOK_ID), ");
+        q.Params << aAn;
+    } else {
+        q.Sql = QStringLiteral("yon AS MATERIALIZED (SELECT coalesce(?::timestamp >= min(ISLEM_TARIHI) "
+                               "+ (max(ISLEM_TARIHI) - min(ISLEM_TARIHI)) / 2, false) AS SONDAN FROM STOK_HAREKET), "
+                               "q AS (")
+            + toplam
+            + QStringLiteral(" AND NOT (SELECT SONDAN FROM yon) GROUP BY h.STOK_ID "
+                             "UNION ALL SELECT b.STOK_ID, b.GIREN - b.CIKAN - coalesce(x.G, 0) + coalesce(x.C, 0), NULL "
+                             "FROM STOK_BAKIYE b LEFT JOIN (SELECT h.STOK_ID, sum(h.GIREN) AS G, sum(h.CIKAN) AS C "
+                             "FROM STOK_HAREKET h WHERE h.GECICI = 'F' AND h.ISLEM_TARIHI > ? GROUP BY h.STOK_ID) x "
+                             "ON x.STOK_ID = b.STOK_ID WHERE (SELECT SONDAN FROM yon)), ");
+        q.Params << aAn << aAn << aAn;
+    }
+    // The product's columns the costs need go with its row, and its sale
+    // price at the moment where the profit or the totals take it: each read
+    // once a product.
+    const bool fiyatli = ortalamaKar || aFiyatla;
+    q.Sql += QStringLiteral("e AS MATERIALIZED (SELECT s.ID, s.FB_ID, s.KDV_ORANI, s.KAR_ORANI, ")
+        + (fiyatli ? SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("?")) : QStringLiteral("NULL::double precision"))
+        + QStringLiteral(" AS FIYAT, coalesce(q.Q_HEPSI, 0)::double precision AS Q_HEPSI, ")
         + (aBorcIlac ? QStringLiteral("coalesce(q.Q_BORCSUZ, 0)") : QStringLiteral("coalesce(q.Q_HEPSI, 0)"))
         + QStringLiteral("::double precision AS Q FROM STOK s LEFT JOIN q ON q.STOK_ID = s.ID WHERE ") + aKosullar.Ve()
         + (aEldekiler ? QStringLiteral(" AND coalesce(q.Q_HEPSI, 0) > 0") : QString())
-        + QStringLiteral("), al AS (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS T "
-                         "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
-                         "AND a.ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day' GROUP BY a.STOK_ID), "
-                         "m0 AS (SELECT e.ID, (")
+        + QStringLiteral("), m0 AS (SELECT s.ID, (")
         + maliyet
-        + QStringLiteral(")::double precision AS MALIYET FROM e JOIN STOK s ON s.ID = e.ID LEFT JOIN al ON al.STOK_ID = e.ID), "
-                         "m AS (SELECT m0.ID, m0.MALIYET, ");
-    if (ortalamaKar)
-        q.Sql += QStringLiteral("coalesce(round(((n.N - m0.MALIYET) * 100 / nullif(n.N, 0))::numeric, 2)::double precision, 0) AS KAR "
-                                "FROM m0 JOIN STOK s ON s.ID = m0.ID CROSS JOIN LATERAL (SELECT ")
-            + SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("?"))
-            + QStringLiteral(" / (1 + coalesce(s.KDV_ORANI, 0) / 100) AS N) n)");
-    else if (sonAlisKar)
-        q.Sql += QStringLiteral("coalesce(dbo.GetStokSonAlisFiyatinaGoreKar(m0.ID, ?), 0) AS KAR FROM m0)");
-    else
-        q.Sql += QStringLiteral("coalesce(s.KAR_ORANI, 0) AS KAR FROM m0 JOIN STOK s ON s.ID = m0.ID)");
-    q.Params << aAn << aKosullar.Degerler() << aAn;
+        + QStringLiteral(")::double precision AS MALIYET FROM e s");
+    if (fiyatli)
+        q.Params << aAn;
+    q.Params << aKosullar.Degerler();
     for (int i = maliyet.count(QLatin1Char('?')); i > 0; --i)
         q.Params << aAn;
-    if (ortalamaKar || sonAlisKar)
+    if (aMaliyet == ermtOrtalama) {
+        q.Sql += QStringLiteral(" LEFT JOIN LATERAL (SELECT k.ADET AS N, k.MIKTAR AS M, k.TUTAR AS T FROM STOK_ALIS_MALIYETI k "
+                                "WHERE k.STOK_ID = s.ID AND k.GUN <= date_trunc('day', ?::timestamp) "
+                                "ORDER BY k.GUN DESC LIMIT 1) al ON true");
         q.Params << aAn;
+    }
+    q.Sql += QStringLiteral("), m AS MATERIALIZED (SELECT m0.ID, m0.MALIYET, ");
+    if (ortalamaKar) {
+        q.Sql += QStringLiteral("coalesce(dbo.IkiHaneyeYuvarla((n.N - m0.MALIYET) * 100 / nullif(n.N, 0)), 0) AS KAR "
+                                "FROM m0 JOIN e s ON s.ID = m0.ID CROSS JOIN LATERAL (SELECT "
+                                "s.FIYAT / (1 + coalesce(s.KDV_ORANI, 0) / 100) AS N) n)");
+    } else if (sonAlisKar) {
+        q.Sql += QStringLiteral("coalesce(dbo.GetStokSonAlisFiyatinaGoreKar(m0.ID, ?), 0) AS KAR FROM m0)");
+        q.Params << aAn;
+    } else {
+        q.Sql += QStringLiteral("coalesce(s.KAR_ORANI, 0) AS KAR FROM m0 JOIN e s ON s.ID = m0.ID)");
+    }
     return q;
 }
+
+} // namespace
+
+namespace {
+
+// The totals of the inventory's products (the CTEs e and m), in one row.
+QString EnvanterToplamlari()
+{
+    // The sale totals always take the plain balance.
+    return QStringLiteral(
+        "SELECT round(coalesce(sum(e.Q_HEPSI * e.FIYAT), 0)::numeric, 2)::double precision AS \"SatisFiyatToplamKdvli\", "
+        "round(coalesce(sum(e.Q_HEPSI * e.FIYAT / (1 + coalesce(e.KDV_ORANI, 0) / 100)), 0)::numeric, 2)::double precision "
+        "AS \"SatisFiyatToplamKdvsiz\", "
+        "round(coalesce(sum(e.Q * m.MALIYET), 0)::numeric, 2)::double precision AS \"MaliyetToplami\" "
+        "FROM e JOIN m ON m.ID = e.ID");
+}
+
+// The inventory list's statement; with aToplamlar each row carries the
+// totals of the list's rows too (kEnvanterToplamAlanlari, the same on every
+// row), summed from the same worked-out products.
+TRaporSorgu EnvanterListesiSorgusu(const QDateTime &aEnvanterTarihi, const QString &aBaslangicUrunAdi,
+                                   const QString &aBitisUrunAdi, const QList<int> &aUrunGrubu, const QList<int> &aFirma,
+                                   double aKdvOrani, TDurumTipi aDurum, TEnvanterRaporMaliyetTuru amaliyetTuru,
+                                   TEnvanterRaporFiyatTuru afiyatTuru, bool eldekiUrunleriGoster, bool borcIlacGoster,
+                                   TEnvanterRaporSiralamaTipi aSiralamaTipi, bool aToplamlar)
+{
+    const TRaporSorgu u = EnvanterUrunleri(
+        aEnvanterTarihi, EnvanterKosullari(aBaslangicUrunAdi, aBitisUrunAdi, aUrunGrubu, aFirma, aKdvOrani, aDurum),
+        amaliyetTuru, afiyatTuru, eldekiUrunleriGoster, borcIlacGoster, aToplamlar);
+    QString siralama = QStringLiteral(" ORDER BY s.URUN_ADI");
+    if (aSiralamaTipi == erstUrunGrubuVeUrunAdi)
+        siralama = QStringLiteral(" ORDER BY \"UrunGrubu\", s.URUN_ADI");
+    else if (aSiralamaTipi == erstFirmaAdiUrunAdi)
+        siralama = QStringLiteral(" ORDER BY \"Firma\", s.URUN_ADI");
+    TRaporSorgu q;
+    q.Params = u.Params;
+    q.Sql = QStringLiteral("WITH ") + u.Sql;
+    if (aToplamlar)
+        q.Sql += QStringLiteral(", t AS (") + EnvanterToplamlari() + QLatin1Char(')');
+    q.Sql += QStringLiteral(" SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\", ug.ADI AS \"UrunGrubu\", "
+                            "f.ACIKLAMA AS \"Firma\", round(e.Q)::integer AS \"Mevcut\", s.KDV_ORANI AS \"KdvOrani\", "
+                            "m.KAR::double precision AS \"Kar\", m.MALIYET::double precision AS \"Maliyet\", "
+                            "(m.MALIYET * e.Q)::double precision AS \"MaliyetTutar\"");
+    if (aToplamlar)
+        q.Sql += QStringLiteral(", t.\"SatisFiyatToplamKdvli\", t.\"SatisFiyatToplamKdvsiz\", t.\"MaliyetToplami\"");
+    q.Sql += QStringLiteral(" FROM e JOIN m ON m.ID = e.ID JOIN STOK s ON s.ID = e.ID ")
+        + (aToplamlar ? QStringLiteral("CROSS JOIN t ") : QString())
+        + QStringLiteral("LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN GRUP f ON f.ID = s.FIRMA_ID")
+        + siralama;
+    return q;
+}
+
+// The totals' fields, as GetEnvanterAltToplamListesi names them.
+constexpr const char *kEnvanterToplamAlanlari[] = {"SatisFiyatToplamKdvli", "SatisFiyatToplamKdvsiz", "MaliyetToplami"};
 
 } // namespace
 
@@ -751,25 +839,52 @@ TRaporSorgu TStokRaporService::GetEnvanterListesiSorgusu(const QDateTime &aEnvan
                                                          TEnvanterRaporFiyatTuru afiyatTuru, bool eldekiUrunleriGoster,
                                                          bool borcIlacGoster, TEnvanterRaporSiralamaTipi aSiralamaTipi)
 {
-    const TRaporSorgu u = EnvanterUrunleri(
-        aEnvanterTarihi, EnvanterKosullari(aBaslangicUrunAdi, aBitisUrunAdi, aUrunGrubu, aFirma, aKdvOrani, aDurum),
-        amaliyetTuru, afiyatTuru, eldekiUrunleriGoster, borcIlacGoster);
-    QString siralama = QStringLiteral(" ORDER BY s.URUN_ADI");
-    if (aSiralamaTipi == erstUrunGrubuVeUrunAdi)
-        siralama = QStringLiteral(" ORDER BY \"UrunGrubu\", s.URUN_ADI");
-    else if (aSiralamaTipi == erstFirmaAdiUrunAdi)
-        siralama = QStringLiteral(" ORDER BY \"Firma\", s.URUN_ADI");
-    TRaporSorgu q;
-    q.Sql = QStringLiteral("WITH ") + u.Sql
-        + QStringLiteral(" SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\", ug.ADI AS \"UrunGrubu\", "
-                         "f.ACIKLAMA AS \"Firma\", round(e.Q)::integer AS \"Mevcut\", s.KDV_ORANI AS \"KdvOrani\", "
-                         "m.KAR::double precision AS \"Kar\", m.MALIYET::double precision AS \"Maliyet\", "
-                         "(m.MALIYET * e.Q)::double precision AS \"MaliyetTutar\" "
-                         "FROM e JOIN m ON m.ID = e.ID JOIN STOK s ON s.ID = e.ID "
-                         "LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID LEFT JOIN GRUP f ON f.ID = s.FIRMA_ID")
-        + siralama;
-    q.Params = u.Params;
-    return q;
+    return EnvanterListesiSorgusu(aEnvanterTarihi, aBaslangicUrunAdi, aBitisUrunAdi, aUrunGrubu, aFirma, aKdvOrani, aDurum,
+                                  amaliyetTuru, afiyatTuru, eldekiUrunleriGoster, borcIlacGoster, aSiralamaTipi, false);
+}
+
+TRaporSorgu TStokRaporService::GetEnvanterListesiToplamlariylaSorgusu(
+    const QDateTime &aEnvanterTarihi, const QString &aBaslangicUrunAdi, const QString &aBitisUrunAdi,
+    const QList<int> &aUrunGrubu, const QList<int> &aFirma, double aKdvOrani, TDurumTipi aDurum,
+    TEnvanterRaporMaliyetTuru amaliyetTuru, TEnvanterRaporFiyatTuru afiyatTuru, bool eldekiUrunleriGoster,
+    bool borcIlacGoster, TEnvanterRaporSiralamaTipi aSiralamaTipi)
+{
+    return EnvanterListesiSorgusu(aEnvanterTarihi, aBaslangicUrunAdi, aBitisUrunAdi, aUrunGrubu, aFirma, aKdvOrani, aDurum,
+                                  amaliyetTuru, afiyatTuru, eldekiUrunleriGoster, borcIlacGoster, aSiralamaTipi, true);
+}
+
+TStokRaporService::TEnvanterListesi TStokRaporService::EnvanterToplamlariniAyir(TRaporVeriSeti aSatirlar)
+{
+    TEnvanterListesi sonuc;
+    constexpr int kToplam = int(std::size(kEnvanterToplamAlanlari));
+    const int n = int(aSatirlar.Alanlar.size()) - kToplam;
+    for (int i = 0; i < kToplam; ++i)
+        if (n < 0 || aSatirlar.Alanlar.at(n + i).Adi != QLatin1String(kEnvanterToplamAlanlari[i]))
+            throw Exception(QStringLiteral("Envanter toplamları okunamadı."));
+    sonuc.AltToplam.Adi = aSatirlar.Adi;
+    QVariantList toplamlar;
+    for (int i = 0; i < kToplam; ++i) {
+        sonuc.AltToplam.Alanlar << aSatirlar.Alanlar.at(n + i);
+        // No row: the totals of nothing.
+        toplamlar << (aSatirlar.Satirlar.isEmpty() ? QVariant(0.0) : aSatirlar.Satirlar.first().value(n + i));
+    }
+    sonuc.AltToplam.Satirlar << toplamlar;
+    aSatirlar.Alanlar.resize(n);
+    for (QVariantList &satir : aSatirlar.Satirlar)
+        satir.resize(n);
+    sonuc.Liste = std::move(aSatirlar);
+    return sonuc;
+}
+
+TStokRaporService::TEnvanterListesi TStokRaporService::GetEnvanterListesiToplamlariyla(
+    const QDateTime &aEnvanterTarihi, const QString &aBaslangicUrunAdi, const QString &aBitisUrunAdi,
+    const QList<int> &aUrunGrubu, const QList<int> &aFirma, double aKdvOrani, TDurumTipi aDurum,
+    TEnvanterRaporMaliyetTuru amaliyetTuru, TEnvanterRaporFiyatTuru afiyatTuru, bool eldekiUrunleriGoster,
+    bool borcIlacGoster, TEnvanterRaporSiralamaTipi aSiralamaTipi)
+{
+    return EnvanterToplamlariniAyir(Calistir(GetEnvanterListesiToplamlariylaSorgusu(
+        aEnvanterTarihi, aBaslangicUrunAdi, aBitisUrunAdi, aUrunGrubu, aFirma, aKdvOrani, aDurum, amaliyetTuru,
+        afiyatTuru, eldekiUrunleriGoster, borcIlacGoster, aSiralamaTipi)));
 }
 
 TRaporVeriSeti TStokRaporService::GetEnvanterListesi(const QDateTime &aEnvanterTarihi, const QString &aBaslangicUrunAdi,
@@ -792,17 +907,10 @@ TRaporSorgu TStokRaporService::GetEnvanterAltToplamListesiSorgusu(
 {
     const TRaporSorgu u = EnvanterUrunleri(
         aEnvanterTarihi, EnvanterKosullari(aBaslangicUrunAdi, aBitisUrunAdi, aUrunGrubu, aFirma, aKdvOrani, aDurum),
-        amaliyetTuru, afiyatTuru, eldekiUrunleriGoster, borcIlacGoster);
-    // The sale totals always take the plain balance.
+        amaliyetTuru, afiyatTuru, eldekiUrunleriGoster, borcIlacGoster, true);
     TRaporSorgu q;
-    q.Sql = QStringLiteral("WITH ") + u.Sql + QStringLiteral(", p AS (SELECT e.ID, ")
-        + SatisFiyati(QStringLiteral("e.ID"), QStringLiteral("?"))
-        + QStringLiteral(" AS FIYAT FROM e) SELECT round(coalesce(sum(e.Q_HEPSI * p.FIYAT), 0)::numeric, 2)::double precision AS \"SatisFiyatToplamKdvli\", "
-                         "round(coalesce(sum(e.Q_HEPSI * p.FIYAT / (1 + coalesce(s.KDV_ORANI, 0) / 100)), 0)::numeric, 2)::double precision AS \"SatisFiyatToplamKdvsiz\", "
-                         "round(coalesce(sum(e.Q * m.MALIYET), 0)::numeric, 2)::double precision AS \"MaliyetToplami\" "
-                         "FROM e JOIN m ON m.ID = e.ID JOIN p ON p.ID = e.ID JOIN STOK s ON s.ID = e.ID");
+    q.Sql = QStringLiteral("WITH ") + u.Sql + QLatin1Char(' ') + EnvanterToplamlari();
     q.Params = u.Params;
-    q.Params << aEnvanterTarihi;
     return q;
 }
 

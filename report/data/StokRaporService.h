@@ -166,6 +166,25 @@ public:
                                       ApplicationConsts::TEnvanterRaporMaliyetTuru amaliyetTuru,
                                       ApplicationConsts::TEnvanterRaporFiyatTuru afiyatTuru, bool eldekiUrunleriGoster,
                                       bool borcIlacGoster, ApplicationConsts::TEnvanterRaporSiralamaTipi aSiralamaTipi);
+    // The list and its totals from one statement: the list's rows and
+    // columns, and the one row of totals GetEnvanterAltToplamListesi gives.
+    struct TEnvanterListesi {
+        TRaporVeriSeti Liste;
+        TRaporVeriSeti AltToplam;
+    };
+    // The list's statement whose rows carry the totals in three more columns.
+    static TRaporSorgu GetEnvanterListesiToplamlariylaSorgusu(
+        const QDateTime &aEnvanterTarihi, const QString &aBaslangicUrunAdi, const QString &aBitisUrunAdi,
+        const QList<int> &aUrunGrubu, const QList<int> &aFirma, double aKdvOrani, ApplicationConsts::TDurumTipi aDurum,
+        ApplicationConsts::TEnvanterRaporMaliyetTuru amaliyetTuru, ApplicationConsts::TEnvanterRaporFiyatTuru afiyatTuru,
+        bool eldekiUrunleriGoster, bool borcIlacGoster, ApplicationConsts::TEnvanterRaporSiralamaTipi aSiralamaTipi);
+    // The rows of that statement as the list and its totals.
+    static TEnvanterListesi EnvanterToplamlariniAyir(TRaporVeriSeti aSatirlar);
+    TEnvanterListesi GetEnvanterListesiToplamlariyla(
+        const QDateTime &aEnvanterTarihi, const QString &aBaslangicUrunAdi, const QString &aBitisUrunAdi,
+        const QList<int> &aUrunGrubu, const QList<int> &aFirma, double aKdvOrani, ApplicationConsts::TDurumTipi aDurum,
+        ApplicationConsts::TEnvanterRaporMaliyetTuru amaliyetTuru, ApplicationConsts::TEnvanterRaporFiyatTuru afiyatTuru,
+        bool eldekiUrunleriGoster, bool borcIlacGoster, ApplicationConsts::TEnvanterRaporSiralamaTipi aSiralamaTipi);
     static TRaporSorgu GetEnvanterAltToplamListesiSorgusu(const QDateTime &aEnvanterTarihi,
                                                           const QString &aBaslangicUrunAdi,
                                                           const QString &aBitisUrunAdi, const QList<int> &aUrunGrubu,

@@ -202,6 +202,12 @@ void tst_SearchEdit::searchFromTheThirdCharacter_data()
     QTest::newRow("Turkish letters") << "İRİ" << QStringList{"ASPİRİN"} << true;
     QTest::newRow("blanks count for the text, not for the threshold") << "  PA" << QStringList{} << false;
     QTest::newRow("a LIKE wildcard is a character") << "0%_" << QStringList{"100%_SAF"} << true;
+    // The text is written into the statement as a value: quotes and
+    // backslashes are characters of the name, never of the statement.
+    QTest::newRow("a quote is a character") << "D'V" << QStringList{"D'VİT \\ 'A'"} << true;
+    QTest::newRow("a backslash is a character") << "T \\" << QStringList{"D'VİT \\ 'A'"} << true;
+    QTest::newRow("a quote ending the text") << "'A'" << QStringList{"D'VİT \\ 'A'"} << true;
+    QTest::newRow("a statement in the text finds nothing") << "'); DROP TABLE STOK; --" << QStringList{} << false;
     QTest::newRow("nothing found: empty and closed") << "XYZ" << QStringList{} << false;
 }
 
@@ -210,7 +216,8 @@ void tst_SearchEdit::searchFromTheThirdCharacter()
     QFETCH(QString, typed);
     QFETCH(QStringList, listed);
     QFETCH(bool, droppedDown);
-    for (const char *name : {"PAROL 500 MG", "parol çocuk", "APARTMAN ŞURUP", "ASPİRİN", "100%_SAF", "1000 SAF"})
+    for (const char *name : {"PAROL 500 MG", "parol çocuk", "APARTMAN ŞURUP", "ASPİRİN", "100%_SAF", "1000 SAF",
+                             "D'VİT \\ 'A'"})
         Urun(QString::fromUtf8(name));
     TStokService service(*FManager);
     TSearchWindow window;
@@ -221,6 +228,7 @@ void tst_SearchEdit::searchFromTheThirdCharacter()
     QCOMPARE(window.edit->IsListDroppedDown(), droppedDown);
     QCOMPARE(window.edit->currentText(), typed);
     QVERIFY(!window.edit->CurrentItemObject());
+    QCOMPARE(scalar(FDb, QStringLiteral("SELECT count(*) FROM STOK")).toInt(), 7);
 }
 
 void tst_SearchEdit::pickByKeyboard()

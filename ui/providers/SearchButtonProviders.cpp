@@ -11,6 +11,10 @@
 #include "prescription/KurumService.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ResultText.h"
+
+#include <QSqlQuery>
 
 using kalmora::orm::Condition;
 using kalmora::orm::Entity;
@@ -56,20 +60,42 @@ Condition Contains(const QString &aExpression, const QString &aText)
                           {StokSorgu::LikeDeseni(aText, estContains)});
 }
 
+// One row of a found answer: its cells as the server sent them.
+struct TSatir {
+    const kalmora::orm::ResultText &Sonuc;
+    int Satir;
+};
+
+QString Str(const TSatir &aRow, int aIndex)
+{
+    return aRow.Sonuc.String(aRow.Satir, aIndex);
+}
+
 // Id and the named members of the rows the criteria finds, made into items.
+// A search's whole answer may be every product: the cells are read straight
+// into the items, without a row of values in between.
 template <class TCriteria>
 TSearchButtonEditItems ListItems(TCriteria aCriteria, const QStringList &aMembers,
-                                 const std::function<QString(const ResultRow &)> &aText, int aKind = 0)
+                                 const std::function<QString(const TSatir &)> &aText, int aKind = 0)
 {
     QList<Projection> projections{Projection::Property(QStringLiteral("Id")).As(QStringLiteral("Id"))};
     for (const QString &member : aMembers)
         projections << Projection::Property(member).As(member);
     aCriteria.SetProjections(projections);
+    QVariantList params;
+    const QString sql = aCriteria.SqlText(&params);
+    // The plan depends on the text searched for (one that every name holds
+    // reads the names' own order, a rare one the trigram index): the values
+    // go written into the statement, so each search is planned for its own;
+    // a prepared statement soon falls back to one plan for any text (for
+    // every product's name: a sort on disk, 5 times as long).
+    kalmora::orm::Connection &connection = aCriteria.Manager().GetConnection();
+    QSqlQuery q = connection.Select(connection.Inline(sql, params));
+    const kalmora::orm::ResultText rows(q);
     TSearchButtonEditItems items;
-    const QList<ResultRow> rows = aCriteria.ListValues();
-    items.reserve(rows.size());
-    for (const ResultRow &row : rows)
-        items.append({aText(row), row.Value(0).toInt(), aKind, nullptr});
+    items.reserve(rows.RowCount());
+    for (int r = 0; r < rows.RowCount(); ++r)
+        items.append({aText(TSatir{rows, r}), rows.Int(r, 0), aKind, nullptr});
     return items;
 }
 
@@ -100,10 +126,6 @@ QList<int> IdsOf(const TSearchButtonEditItems &aItems)
     return ids;
 }
 
-QString Str(const ResultRow &aRow, int aIndex)
-{
-    return aRow.Value(aIndex).toString();
-}
 
 QString AdiSoyadi(const QString &aAdi, const QString &aSoyadi)
 {
@@ -124,7 +146,7 @@ TSearchButtonEditItems SearchDoktorlar(TDoktorService &aService, const QString &
     return ListItems(aService.GetAll().Where(Contains(kAdiSoyadi, aText)).OrderBy(QStringLiteral("Adi"))
                          .OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id")),
                      {QStringLiteral("Adi"), QStringLiteral("Soyadi")},
-                     [&aSuffix](const ResultRow &r) { return AdiSoyadi(Str(r, 1), Str(r, 2)) + aSuffix; }, aKind);
+                     [&aSuffix](const TSatir &r) { return AdiSoyadi(Str(r, 1), Str(r, 2)) + aSuffix; }, aKind);
 }
 
 TSearchButtonEditItems SearchKurumlar(TKurumService &aService, const QString &aText, const QString &aSuffix,
@@ -132,7 +154,7 @@ TSearchButtonEditItems SearchKurumlar(TKurumService &aService, const QString &aT
 {
     return ListItems(aService.GetAll().Where(Contains(QStringLiteral("{Adi}"), aText)).OrderBy(QStringLiteral("Adi"))
                          .OrderBy(QStringLiteral("Id")),
-                     {QStringLiteral("Adi")}, [&aSuffix](const ResultRow &r) { return Str(r, 1) + aSuffix; }, aKind);
+                     {QStringLiteral("Adi")}, [&aSuffix](const TSatir &r) { return Str(r, 1) + aSuffix; }, aKind);
 }
 
 TSearchButtonEditItems SearchCariler(TCariService &aService, const QString &aText, const QString &aSuffix,
@@ -140,7 +162,7 @@ TSearchButtonEditItems SearchCariler(TCariService &aService, const QString &aTex
 {
     return ListItems(aService.GetAll().Where(Contains(QStringLiteral("{HesapUnvani}"), aText))
                          .OrderBy(QStringLiteral("HesapUnvani")).OrderBy(QStringLiteral("Id")),
-                     {QStringLiteral("HesapUnvani")}, [&aSuffix](const ResultRow &r) { return Str(r, 1) + aSuffix; },
+                     {QStringLiteral("HesapUnvani")}, [&aSuffix](const TSatir &r) { return Str(r, 1) + aSuffix; },
                      aKind);
 }
 
@@ -313,7 +335,7 @@ static const QStringList kUrunAdi{QStringLiteral("UrunAdi")};
 
 TSearchButtonEditItems TStokSearchButtonProvider::Search(const QString &aSearchText)
 {
-    return ListItems(StokAramasi(FService, aSearchText), kUrunAdi, [](const ResultRow &r) { return Str(r, 1); });
+    return ListItems(StokAramasi(FService, aSearchText), kUrunAdi, [](const TSatir &r) { return Str(r, 1); });
 }
 
 TSearchButtonEditPage TStokSearchButtonProvider::SearchEntityPage(const QString &aSearchText,
@@ -324,7 +346,7 @@ TSearchButtonEditPage TStokSearchButtonProvider::SearchEntityPage(const QString 
         c.Where(Condition::Sql(QStringLiteral("({UrunAdi}, {Id}) > (?, ?)"), {aAfter->itemText, aAfter->itemId}));
     // One row past the page tells whether more follow.
     c.Take(aLimit + 1);
-    TSearchButtonEditPage page{ListItems(c, kUrunAdi, [](const ResultRow &r) { return Str(r, 1); }), false};
+    TSearchButtonEditPage page{ListItems(c, kUrunAdi, [](const TSatir &r) { return Str(r, 1); }), false};
     if (page.items.size() > aLimit) {
         page.items.removeLast();
         page.more = true;
@@ -392,7 +414,7 @@ TSearchButtonEditItems THastaSearchButtonProvider::SearchPatients(THastaService 
         c.Where(Prop(QStringLiteral("Durum")) == true);
     c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id"));
     return ListItems(c, {QStringLiteral("Adi"), QStringLiteral("Soyadi"), QStringLiteral("TcKimlikNo")},
-                     [&](const ResultRow &r) {
+                     [&](const TSatir &r) {
                          QString text = AdiSoyadi(Str(r, 1), Str(r, 2));
                          if (aWithTcKimlikNo && !Tools::IsEmpty(Str(r, 3)))
                              text += QLatin1Char(' ') + Str(r, 3);

@@ -118,7 +118,7 @@ TRaporSorgu TFEnvanterHazirlama::Sorgu(bool aAltToplam) const
         return TStokRaporService::GetEnvanterAltToplamListesiSorgusu(
             EnvanterTarihi(), lcbBaslangicStok->currentText(), lcbBitisStok->currentText(), Secililer(cbxUrunGrubu),
             Secililer(cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, chkEldekiler->isChecked(), chkBorcIlac->isChecked());
-    return TStokRaporService::GetEnvanterListesiSorgusu(
+    return TStokRaporService::GetEnvanterListesiToplamlariylaSorgusu(
         EnvanterTarihi(), lcbBaslangicStok->currentText(), lcbBitisStok->currentText(), Secililer(cbxUrunGrubu),
         Secililer(cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, chkEldekiler->isChecked(), chkBorcIlac->isChecked(),
         TEnvanterRaporSiralamaTipi(qMax(0, lcbSiralamaTipi->currentIndex())));
@@ -127,16 +127,23 @@ TRaporSorgu TFEnvanterHazirlama::Sorgu(bool aAltToplam) const
 void TFEnvanterHazirlama::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
+    // The list and its totals from one statement.
     const TRaporSorgu s = Sorgu(false);
-    SetDataSourceList(SorguCalistir(s.Sql, s.Params));
-    AltToplamlariHesapla();
+    TStokRaporService::TEnvanterListesi l = TStokRaporService::EnvanterToplamlariniAyir(SorguCalistir(s.Sql, s.Params));
+    SetDataSourceList(std::move(l.Liste));
+    AltToplamlariGoster(std::move(l.AltToplam));
     LoadDataSourceListToGrid(true);
 }
 
 void TFEnvanterHazirlama::AltToplamlariHesapla()
 {
     // One row: on the screen's own connection, without the worker's window.
-    FAltToplam = FStokRaporService->Calistir(Sorgu(true));
+    AltToplamlariGoster(FStokRaporService->Calistir(Sorgu(true)));
+}
+
+void TFEnvanterHazirlama::AltToplamlariGoster(TRaporVeriSeti aAltToplam)
+{
+    FAltToplam = std::move(aAltToplam);
     FAltToplam->Adi = QStringLiteral("Alt Toplamlar");
     LoadResultListToGrid(*FAltToplam,
                          {{QStringLiteral("SatisFiyatToplamKdvli"), QStringLiteral("Satış Fiyat Toplamı (KDVLİ)")},

@@ -45,7 +45,9 @@ public:
     const TRaporVeriSeti *AltToplamlar() const { return FAltToplam ? &*FAltToplam : nullptr; }
 
 private:
+    // The totals alone, or the list with its totals.
     TRaporSorgu Sorgu(bool aAltToplam) const;
+    void AltToplamlariGoster(TRaporVeriSeti aAltToplam);
     void TasarimiSec(const QString &aAd);
     std::optional<TRaporVeriSeti> FAltToplam;
 };

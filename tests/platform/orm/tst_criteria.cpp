@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cmath>
+
 // Criteria, projections, cursors and model events.
 class TestCriteria : public QObject {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void resultRowNameIndex();
     void resultTextReadsAsValues_data();
     void resultTextReadsAsValues();
+    void rowValuesAreTheDriversValues_data();
+    void rowValuesAreTheDriversValues();
     void uniqueResult();
     void valuesAreBoundNotSpliced();
     void unknownMemberRaises();
@@ -210,6 +214,60 @@ void TestCriteria::resultTextReadsAsValues()
         if (t)
             t->Rollback();
     }
+}
+
+void TestCriteria::rowValuesAreTheDriversValues_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::newRow("small integers") << "(1::int2), ('-32768'::int2), (NULL::int2)";
+    QTest::newRow("integers") << "(2147483647), ('-2147483648'::int4), (0), (NULL::int4)";
+    QTest::newRow("floating point")
+        << "(0.1::float8), (-0.0::float8), (1e-300::float8), (1.7976931348623157e308::float8), ('NaN'::float8), "
+           "('Infinity'::float8), ('-Infinity'::float8), (0.5::float4), (NULL::float8)";
+    QTest::newRow("texts") << "('Çağrı ŞİMŞEK'::text), (''::text), ('T'::char(1)), ('ab '::char(3)), "
+                              "('İ''ÖĞ\\'::varchar), (NULL::varchar)";
+    QTest::newRow("booleans") << "(true), (false), (NULL::bool)";
+    // Read through the driver.
+    QTest::newRow("decimals") << "(12.345::numeric), (NULL::numeric)";
+    QTest::newRow("big integers") << "(9007199254740993::int8), (NULL::int8)";
+    QTest::newRow("moments") << "('2024-02-29 23:59:59.999'::timestamp), (NULL::timestamp)";
+    QTest::newRow("days") << "('2024-02-29'::date), (NULL::date)";
+}
+
+void TestCriteria::rowValuesAreTheDriversValues()
+{
+    // Each value as its own row: the same type and value as the query's own.
+    QFETCH(QString, values);
+    const QString sql = QStringLiteral("SELECT v, 7 FROM (VALUES %1) x(v)").arg(values);
+    QSqlQuery okunan = fx->conn->Select(sql, {});
+    const RowValues degerler(okunan);
+    QSqlQuery q = fx->conn->Select(sql, {});
+    int satir = 0;
+    while (okunan.next() && q.next()) {
+        for (int c = 0; c < 2; ++c) {
+            const QVariant a = degerler.Value(c), b = q.value(c);
+            QCOMPARE(a.isNull(), b.isNull());
+            QCOMPARE(a.metaType(), b.metaType());
+            if (b.typeId() == QMetaType::Double && std::isnan(b.toDouble()))
+                QVERIFY(std::isnan(a.toDouble()));
+            else if (b.typeId() == QMetaType::Double)
+                QVERIFY(a.toDouble() == b.toDouble() && std::signbit(a.toDouble()) == std::signbit(b.toDouble()));
+            else
+                QCOMPARE(a, b);
+        }
+        ++satir;
+    }
+    QCOMPARE(satir, int(values.count(QLatin1String("), ("))) + 1);
+    // A forward-only query holds one row at a time: read through the query.
+    QSqlQuery tek(fx->conn->Database());
+    tek.setForwardOnly(true);
+    QVERIFY(tek.exec(sql));
+    const RowValues tekDegerler(tek);
+    QVERIFY(tek.next());
+    QSqlQuery ayni = fx->conn->Select(sql, {});
+    QVERIFY(ayni.next());
+    QCOMPARE(tekDegerler.Value(0).isNull(), ayni.value(0).isNull());
+    QCOMPARE(tekDegerler.Value(1), QVariant(7));
 }
 
 void TestCriteria::uniqueResult()

@@ -79,6 +79,9 @@ private slots:
     void zamAlanFiyatGecmisi_data();
     void zamAlanFiyatGecmisi();
     void envanter();
+    void envanterToplamlariylaTekSorgu_data();
+    void envanterToplamlariylaTekSorgu();
+    void envanterToplamlariNeBulunmazsaSifir();
     void secimListeleri();
     void saatBicimiHatali();
     void tekrarlananRaporDegerlerineGorePlanlanir();
@@ -592,6 +595,78 @@ void TestStokRaporService::envanter()
                                           false, erstUrunAdi).Satirlar.size(), 0);
     QCOMPARE(m_servis->GetEnvanterListesi(ayBitis, {}, {}, {}, {}, 0, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, false,
                                           false, erstUrunAdi).Satirlar.size(), 7);
+}
+
+void TestStokRaporService::envanterToplamlariylaTekSorgu_data()
+{
+    QTest::addColumn<QDateTime>("an");
+    QTest::addColumn<int>("maliyet");
+    QTest::addColumn<bool>("eldekiler");
+    QTest::addColumn<bool>("borcIlac");
+    // Early moments are summed up to them, late ones reached back from the
+    // kept balance: both ways give the database functions' figures.
+    QTest::newRow("early, average") << an(2024, 1, 31, 23, 59, 59, 999) << int(ermtOrtalama) << false << false;
+    QTest::newRow("at a sale's moment") << an(2024, 3, 10, 12) << int(ermtOrtalama) << false << false;
+    QTest::newRow("late, average, on hand") << an(2024, 3, 31, 23, 59, 59, 999) << int(ermtOrtalama) << true << false;
+    QTest::newRow("late, average, every product") << an(2024, 3, 31, 23, 59, 59) << int(ermtOrtalama) << false << false;
+    QTest::newRow("late, owed drugs left out") << an(2024, 3, 31, 23, 59, 59, 999) << int(ermtOrtalama) << false << true;
+    QTest::newRow("late, last purchase") << an(2024, 3, 31, 23, 59, 59, 999) << int(ermtSonAlisFiyati) << false << false;
+    QTest::newRow("after every row, sale price") << an(2024, 5, 1) << int(ermtSatisFiyatiMaliyetHaric) << false << false;
+}
+
+void TestStokRaporService::envanterToplamlariylaTekSorgu()
+{
+    QFETCH(QDateTime, an);
+    QFETCH(int, maliyet);
+    QFETCH(bool, eldekiler);
+    QFETCH(bool, borcIlac);
+    const auto tur = TEnvanterRaporMaliyetTuru(maliyet);
+    const TStokRaporService::TEnvanterListesi l = m_servis->GetEnvanterListesiToplamlariyla(
+        an, {}, {}, {}, {}, -1, dtipHepsi, tur, erftAktifSatisFiyat, eldekiler, borcIlac, erstUrunAdi);
+    // The list as the list alone gives it, field by field and row by row.
+    const TRaporVeriSeti liste = m_servis->GetEnvanterListesi(an, {}, {}, {}, {}, -1, dtipHepsi, tur, erftAktifSatisFiyat,
+                                                              eldekiler, borcIlac, erstUrunAdi);
+    QCOMPARE(l.Liste.Alanlar.size(), liste.Alanlar.size());
+    for (int i = 0; i < liste.Alanlar.size(); ++i)
+        QCOMPARE(l.Liste.Alanlar.at(i).Adi, liste.Alanlar.at(i).Adi);
+    QCOMPARE(l.Liste.Satirlar, liste.Satirlar);
+    QVERIFY(!l.Liste.Satirlar.isEmpty());
+    // The totals as the totals alone give them.
+    const TRaporVeriSeti toplam = m_servis->GetEnvanterAltToplamListesi(an, {}, {}, {}, {}, -1, dtipHepsi, tur,
+                                                                        erftAktifSatisFiyat, eldekiler, borcIlac);
+    QCOMPARE(l.AltToplam.Satirlar, toplam.Satirlar);
+    QCOMPARE(l.AltToplam.Alanlar.size(), toplam.Alanlar.size());
+    for (int i = 0; i < toplam.Alanlar.size(); ++i)
+        QCOMPARE(l.AltToplam.Alanlar.at(i).Adi, toplam.Alanlar.at(i).Adi);
+    // Each product's quantity and average cost as the database's functions
+    // give them at the moment, and the cost total the rows' own.
+    double maliyetToplami = 0;
+    for (const QVariantList &r : l.Liste.Satirlar) {
+        const int id = r.value(kolon(l.Liste, "StokId")).toInt();
+        const double mevcut = scalar(m_db, borcIlac ? QStringLiteral("SELECT dbo.GetStokBorcIlacHaricBakiye(?, ?)")
+                                                    : QStringLiteral("SELECT dbo.GetStokBakiye(?, ?)"),
+                                     {id, an}).toDouble();
+        QVERIFY2(r.value(kolon(l.Liste, "Mevcut")).toInt() == qRound(mevcut), qPrintable(QString::number(id)));
+        if (eldekiler)
+            QVERIFY(mevcut > 0);
+        if (tur == ermtOrtalama)
+            QVERIFY2(qAbs(r.value(kolon(l.Liste, "Maliyet")).toDouble()
+                          - scalar(m_db, QStringLiteral("SELECT dbo.GetStokOrtalamaMaliyet(?, ?)"), {id, an}).toDouble())
+                         < 1e-9,
+                     qPrintable(QString::number(id)));
+        maliyetToplami += r.value(kolon(l.Liste, "MaliyetTutar")).toDouble();
+    }
+    QVERIFY(qAbs(l.AltToplam.Satirlar.first().value(kolon(l.AltToplam, "MaliyetToplami")).toDouble()
+                 - std::round(maliyetToplami * 100) / 100) < 1e-9);
+}
+
+void TestStokRaporService::envanterToplamlariNeBulunmazsaSifir()
+{
+    // No product of the list: one row of zero totals, as the totals alone give.
+    const TStokRaporService::TEnvanterListesi l = m_servis->GetEnvanterListesiToplamlariyla(
+        an(2024, 3, 31), {}, {}, {}, {}, 18, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, false, false, erstUrunAdi);
+    QVERIFY(l.Liste.Satirlar.isEmpty());
+    QCOMPARE(l.AltToplam.Satirlar, (QList<QVariantList>{{0.0, 0.0, 0.0}}));
 }
 
 void TestStokRaporService::secimListeleri()
