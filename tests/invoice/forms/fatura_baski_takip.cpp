@@ -7,6 +7,7 @@
 #include "tests/invoice/forms/tst_fatura.h"
 
 #include "tests/harness/BosTakipIstemcileri.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/GonderilenTasarim.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
@@ -28,8 +29,6 @@
 #include <QAction>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -223,10 +222,8 @@ void tst_Fatura::purchasePrintsToPdf()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("alis.pdf"))) || !failure.isEmpty(), 10000);
     QCOMPARE(failure, QString());
     QCOMPARE(record->Texts(QStringLiteral("message")), QStringList());
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dir.filePath(QStringLiteral("alis.pdf")), QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(60000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = kalmora::test::pdfMetni(dir.filePath(QStringLiteral("alis.pdf")));
+    QVERIFY(!text.isEmpty());
     QVERIFY2(text.contains(QStringLiteral("BASILAN İLAÇ")) && text.contains(QStringLiteral("BASKI ALIŞ DEPOSU"))
                  && text.contains(QStringLiteral("ALB-1")),
              qPrintable(text));

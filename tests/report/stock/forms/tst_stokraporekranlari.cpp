@@ -21,6 +21,7 @@
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/harness/PdfMetni.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/GridModel.h"
@@ -29,8 +30,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -97,10 +96,8 @@ class TestStokRaporEkranlari : public QObject {
             QVERIFY2(pdf.open(QIODevice::ReadOnly) && pdf.readAll().startsWith("%PDF"), qPrintable(dosya));
         }();
         // The PDF's text holds the first page's lines.
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dosya, QStringLiteral("-")});
-        [&] { QVERIFY(p.waitForFinished(60000)); }();
-        const QString pdfMetni = QString::fromUtf8(p.readAllStandardOutput());
+        const QString pdfMetni = kalmora::test::pdfMetni(dosya);
+        [&] { QVERIFY(!pdfMetni.isEmpty()); }();
         for (const QString &satir : metin.mid(0, 3))
             [&] { QVERIFY2(pdfMetni.contains(satir), qPrintable(satir + QStringLiteral(" / ") + pdfMetni)); }();
         return metin;
