@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlQuery;
 class TCariBase;
 class TFirebirdVeritabani;
 namespace kalmora::orm {
@@ -145,6 +146,9 @@ private:
     void AktarilanReceteleriSil();
 
     void AdimBasligiGoster(const QString &aBaslik);
+    // The card steps' row loop: aSatir for each row of aSorgu (FGecerliId
+    // its ID), the gauge moved and the cards written fifty rows to a transaction.
+    void KartSatirlariniAktar(QSqlQuery &aSorgu, const std::function<void()> &aSatir);
     struct TGrupTuru {
         QString Baslik;
         int Sahip;
