@@ -105,6 +105,9 @@ public:
     // nothing. Empty (with its fields) unless aDoldur.
     TRaporVeriSeti ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bool aDoldur);
     static TRaporVeriSeti BosReceteIlaclari();
+    // The prescription lists' "Yazdır": the rows with aIlaclar (their
+    // prescriptions' lines, detail data only when aIlacli) and the period.
+    void ReceteListesiYazdir(const TRaporVeriSeti &aIlaclar, bool aIlacli, const QDate &aBaslangic, const QDate &aBitis);
     // The name of a bank POS as the pharmacy names it: 0 "Banka 1", 1 to 5
     // the names set, anything else empty.
     static QString BankaAdi(int aBankaPosNo);

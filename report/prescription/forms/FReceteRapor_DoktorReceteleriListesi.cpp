@@ -65,11 +65,6 @@ void TFReceteRapor_DoktorReceteleriListesi::btnShowReportClick()
 
 void TFReceteRapor_DoktorReceteleriListesi::btnPrintClick()
 {
-    if (!DataSourceList())
-        btnShowReportClick();
-    EkliYazdir({dsReceteIlaclari},
-               {QStringLiteral("SetNilToDetailData"), !chkReceteIlaclari->isChecked(),
-                QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())},
-               true);
+    ReceteListesiYazdir(dsReceteIlaclari, chkReceteIlaclari->isChecked(), dtBaslangicTarihi->Date(),
+                        dtBitisTarihi->Date());
 }

@@ -150,12 +150,7 @@ void TFReceteRapor_KurumReceteleriListesi::btnShowReportClick()
 
 void TFReceteRapor_KurumReceteleriListesi::btnPrintClick()
 {
-    if (!DataSourceList())
-        btnShowReportClick();
-    EkliYazdir({dsReceteIlaclari},
-               {QStringLiteral("SetNilToDetailData"), !chkReceteIlaclari->isChecked(),
-                QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())},
-               true);
+    ReceteListesiYazdir(dsReceteIlaclari, chkReceteIlaclari->isChecked(), dtBaslangicTarihi->Date(),
+                        dtBitisTarihi->Date());
     TasarimSec(lcbListeTipi->currentIndex() == 1 ? QStringLiteral("Tek Kalem Liste") : QStringLiteral("Detay Liste"));
 }
