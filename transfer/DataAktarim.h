@@ -149,6 +149,9 @@ private:
     // The card steps' row loop: aSatir for each row of aSorgu (FGecerliId
     // its ID), the gauge moved and the cards written fifty rows to a transaction.
     void KartSatirlariniAktar(QSqlQuery &aSorgu, const std::function<void()> &aSatir);
+    // A card just filled: saved, its opening balance carried, and freed.
+    template <class S, class E>
+    void KartiKaydet(S &aService, E *aKart, const QVariant &aBakiye);
     struct TGrupTuru {
         QString Baslik;
         int Sahip;

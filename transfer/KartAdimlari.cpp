@@ -174,6 +174,14 @@ void notAta(E &aKart, const QSqlQuery &q)
 
 } // namespace
 
+template <class S, class E>
+void TDataAktarim::KartiKaydet(S &aService, E *aKart, const QVariant &aBakiye)
+{
+    aService.Save();
+    CariBakiyeAktar(aKart, aBakiye);
+    birak(aService, aKart);
+}
+
 void TDataAktarim::KartSatirlariniAktar(QSqlQuery &aSorgu, const std::function<void()> &aSatir)
 {
     const qint64 toplam = aSorgu.size();
@@ -357,9 +365,7 @@ void TDataAktarim::DoktorAktar()
         d->SetSaglikKurulus(kurulus.Bul(metin(q, "SAGLIK_KURULUS")));
         ozel.Ata(*d, q);
         d->SetDurum(bir(q, "DURUM"));
-        service.Save();
-        CariBakiyeAktar(d, q.value(QStringLiteral("BAKIYE")));
-        birak(service, d);
+        KartiKaydet(service, d, q.value(QStringLiteral("BAKIYE")));
     });
 }
 
@@ -437,9 +443,7 @@ void TDataAktarim::CariAktar()
                             {c->FbId()});
         while (s.next())
             c->Subeler().Add(std::make_unique<TCariSube>(c, s.value(0).toString(), s.value(1).toString()));
-        service.Save();
-        CariBakiyeAktar(c, q.value(QStringLiteral("BAKIYE")));
-        birak(service, c);
+        KartiKaydet(service, c, q.value(QStringLiteral("BAKIYE")));
     });
 }
 
@@ -536,9 +540,7 @@ void TDataAktarim::KurumAktar()
         notAta(*k, q);
         ozel.Ata(*k, q);
         k->SetDurum(bir(q, "DURUM"));
-        service.Save();
-        CariBakiyeAktar(k, q.value(QStringLiteral("BAKIYE")));
-        birak(service, k);
+        KartiKaydet(service, k, q.value(QStringLiteral("BAKIYE")));
     });
 }
 
