@@ -704,8 +704,8 @@ private slots:
         auto *e = mdiWindow<TFStokRapor_MiadiDolacakUrunlerListesi>(m_main);
         QVERIFY(e);
         QVERIFY2(screenTexts(e).isEmpty(), qPrintable(screenTexts(e)));
-        e->dtBasTar->SetDate(QDate::currentDate());
-        e->dtBitTar->SetDate(QDate::currentDate().addMonths(1));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBasTar"))->SetDate(QDate::currentDate());
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitTar"))->SetDate(QDate::currentDate().addMonths(1));
         QVERIFY(clickCommand(e, QStringLiteral("btnRaporAl")));
         QTRY_COMPARE(e->dsMain->rowCount(), 1);
         QVERIFY2(screenTexts(e).isEmpty(), qPrintable(screenTexts(e)));

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QSpinBox;
 
 // "Reçete Kayıt Defteri": the register book's lines of a year, a month
@@ -17,11 +19,8 @@ public:
     // "<year> Yılına Ait <start>-<end> Numaraları Arası Reçete Kayıt Defteri Dökümü", from the texts shown.
     QString Baslik() const;
 
-    QSpinBox *sedDokumYili = nullptr;
-    QSpinBox *sedBasDefNo = nullptr;
-    QSpinBox *sedBitDefNo = nullptr;
-    QSpinBox *sedBaslangicAy = nullptr;
-    QSpinBox *sedBitisAy = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

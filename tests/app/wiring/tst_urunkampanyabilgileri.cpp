@@ -350,7 +350,7 @@ private slots:
             listelenen = unvanlar(*e);
             dismissDialog(dialog);
         });
-        liste.btnSmsGonder->trigger();
+        Kontrol<QAction>(&liste, QStringLiteral("btnSmsGonder"))->trigger();
         QVERIFY(dialogs.waitAllAnswered());
         QCOMPARE(acilis, QString::number(k.can));
         QCOMPARE(listelenen, QStringList{QStringLiteral("CAN KAYA")});

@@ -15,6 +15,7 @@
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -267,10 +268,10 @@ private slots:
         TRecordedInteraction kayit;
         raporfx::raporAl(*e);
         sekmeTikla(*e, TFKasaRapor::skPerakende);
-        e->dtBaslangicTarihi->setFocus();
-        QTRY_VERIFY(e->dtBaslangicTarihi->hasFocus());
-        e->dtBaslangicTarihi->SetDate(QDate::currentDate().addDays(3));
-        QTest::keyClick(e->dtBaslangicTarihi, Qt::Key_Tab);
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->setFocus();
+        QTRY_VERIFY(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->hasFocus());
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->SetDate(QDate::currentDate().addDays(3));
+        QTest::keyClick(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi")), Qt::Key_Tab);
         QTRY_VERIFY(kayit.Record->Texts(QStringLiteral("message"))
                         .contains(QStringLiteral("Uyarı|Başlangıç Tarihi Bitiş Tarihinden Büyük Olamaz.")));
         const int once = e->SekmeYuklemeSayisi();

@@ -72,8 +72,8 @@ class TestHareketinYeri : public QObject {
     template <class T>
     static void donem(T &aForm, const QDate &aBas, const QDate &aBit)
     {
-        aForm.edtBasTar->SetDate(aBas);
-        aForm.edtBitTar->SetDate(aBit);
+        Kontrol<TNorvik_cxDateEdit>(&aForm, QStringLiteral("edtBasTar"))->SetDate(aBas);
+        Kontrol<TNorvik_cxDateEdit>(&aForm, QStringLiteral("edtBitTar"))->SetDate(aBit);
     }
     // "Hareketin Yerini Göster" opens one document: its kind, the values handed to it.
     void acar(TFStokRaporEkrani &aForm, int aFisTipi, const QStringList &aDegerler)
@@ -158,13 +158,13 @@ private slots:
         TFStokRapor_HareketListesi form;
         QVERIFY(showActive(&form));
         donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
-        form.lcbListeTipi->setCurrentIndex(2);
+        Kontrol<QComboBox>(&form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(2);
         raporAl(form);
         QVERIFY(form.dsMain->rowCount() > 0);
         QVERIFY(satiraTikla(form, QStringLiteral("StokId"), int(Aspirin)));
         QVERIFY(!sunuluyor(form));
         // The detail list again: offered.
-        form.lcbListeTipi->setCurrentIndex(0);
+        Kontrol<QComboBox>(&form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(0);
         raporAl(form);
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), 2));
         QVERIFY(sunuluyor(form));

@@ -185,8 +185,8 @@ void TestStokRaporEkranlari::hareketListesi()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_HareketListesi>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     raporAl(*form);
     // 23:59 of the end day is inside, the next day is not.
     QCOMPARE(form->dsMain->rowCount(), 8);
@@ -195,15 +195,15 @@ void TestStokRaporEkranlari::hareketListesi()
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("Kullanici"))));
     QVERIFY(form->VisibleFieldsList.contains(QStringLiteral("Kullanici")));
     // The date-and-time order enables the time boxes; from the start second on.
-    QVERIFY(!form->edtBasSaat->isEnabled());
-    form->lcbSiralamaTipi->setCurrentIndex(6);
-    QVERIFY(form->edtBasSaat->isEnabled());
-    form->edtBasSaat->setTime(QTime(8, 0));
-    form->edtBitSaat->setTime(QTime(23, 59));
+    QVERIFY(!Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->isEnabled());
+    Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(6);
+    QVERIFY(Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->isEnabled());
+    Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->setTime(QTime(8, 0));
+    Kontrol<QTimeEdit>(form, QStringLiteral("edtBitSaat"))->setTime(QTime(23, 59));
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 8);
-    form->lcbSiralamaTipi->setCurrentIndex(0);
-    QVERIFY(!form->edtBasSaat->isEnabled());
+    Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(0);
+    QVERIFY(!Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->isEnabled());
     QCOMPARE(form->SeciliTasarim(), QStringLiteral("Detay Liste"));
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("İSMAİL O'NEİL")), qPrintable(metin.join(u'|')));
@@ -215,15 +215,15 @@ void TestStokRaporEkranlari::hareketListesiTekKalemTasarimi()
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_HareketListesi>();
     // The list type chooses the design, the design the list type.
-    form->lcbListeTipi->setCurrentIndex(2);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(2);
     QCOMPARE(form->SeciliTasarim(), QStringLiteral("Tek Kalem Liste"));
-    QCOMPARE(form->lcbSiralamaTipi->count(), 5);
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->count(), 5);
     form->cbxRaporTasarim->setCurrentIndex(form->cbxRaporTasarim->findText(QStringLiteral("Detay Liste")));
-    QCOMPARE(form->lcbListeTipi->currentIndex(), 0);
-    form->lcbListeTipi->setCurrentIndex(2);
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbListeTipi"))->currentIndex(), 0);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(2);
     // Zero dates leave the period open: every product that moved.
-    form->edtBasTar->SetDate(QDate());
-    form->edtBitTar->SetDate(QDate());
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate());
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate());
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 6);
     const QStringList metin = yazdir(*form);
@@ -239,8 +239,8 @@ void TestStokRaporEkranlari::hareketListesiOnAyarli()
         {QStringLiteral("InitialBasTar"), an(2024, 3, 1), QStringLiteral("InitialBitTar"), an(2024, 3, 31)});
     QTRY_COMPARE(form->RaporSayisi(), 1);
     QVERIFY(form->PageControl->isHidden());
-    QCOMPARE(form->edtBasTar->Date(), QDate(2024, 3, 1));
-    QCOMPARE(form->lcbSiralamaTipi->currentIndex(), 7);
+    QCOMPARE(Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->Date(), QDate(2024, 3, 1));
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->currentIndex(), 7);
     // No owed-drug movement in the fixture.
     QCOMPARE(form->dsMain->rowCount(), 0);
 }
@@ -249,9 +249,9 @@ void TestStokRaporEkranlari::bitimSuresiDolacak()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_BitimSuresiDolacakListesi>();
-    QCOMPARE(form->lcbHastaDurumu->currentIndex(), 2);
-    QCOMPARE(form->edtBasTar->Date(), QDate::currentDate());
-    form->lcbHastaDurumu->setCurrentIndex(0);
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbHastaDurumu"))->currentIndex(), 2);
+    QCOMPARE(Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->Date(), QDate::currentDate());
+    Kontrol<QComboBox>(form, QStringLiteral("lcbHastaDurumu"))->setCurrentIndex(0);
     raporAl(*form);
     QCOMPARE(baslik(*form, QStringLiteral("AdiSoyadi")), QStringLiteral("Hasta Adı - Soyadı"));
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("HastaId"))));
@@ -315,15 +315,15 @@ void TestStokRaporEkranlari::zamAlanlar()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_ZamAlanUrunFirma>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     raporAl(*form);
     QCOMPARE(sutun(*form, QStringLiteral("UrunAdi")), QStringList{QStringLiteral("ASPİRİN")});
     QCOMPARE(baslik(*form, QStringLiteral("Tutar")), QStringLiteral("PSF Kar Tutar"));
     // The institution page has no rows until it is queried.
-    form->tbSayfalar->setCurrentIndex(1);
+    Kontrol<QTabBar>(form, QStringLiteral("tbSayfalar"))->setCurrentIndex(1);
     QCOMPARE(form->dsMain->rowCount(), 0);
-    form->tbSayfalar->setCurrentIndex(0);
+    Kontrol<QTabBar>(form, QStringLiteral("tbSayfalar"))->setCurrentIndex(0);
     QCOMPARE(form->dsMain->rowCount(), 1);
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("Zam Alan")) && metin.contains(QStringLiteral("37,50")), qPrintable(metin.join(u'|')));
