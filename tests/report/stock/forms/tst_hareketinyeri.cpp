@@ -196,7 +196,7 @@ private slots:
         TFStokRapor_SatisAnalizListesi form;
         QVERIFY(showActive(&form));
         donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
-        form.lcbIslemYeri->setCurrentIndex(2);
+        Kontrol<QComboBox>(&form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(2);
         raporAl(form);
         QVERIFY(satiraTikla(form, QStringLiteral("StokHareketId"), 5));
         QVERIFY(sunuluyor(form));

@@ -176,16 +176,16 @@ void TestStokFiltreleri::urunListesiUyariVeUts()
     {
         // The warning kind: only products of that kind; no device-tracking box without its token.
         auto form = ekran<TFStokRapor_UrunListesi>();
-        QVERIFY(form->chkUts->isHidden());
-        QCOMPARE(form->lcbRRUyariTipi->itemText(6), QStringLiteral("Antibiyotik"));
-        form->lcbRRUyariTipi->setCurrentIndex(1);
+        QVERIFY(Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->isHidden());
+        QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbRRUyariTipi"))->itemText(6), QStringLiteral("Antibiyotik"));
+        Kontrol<QComboBox>(form, QStringLiteral("lcbRRUyariTipi"))->setCurrentIndex(1);
         raporAl(*form);
         QCOMPARE(urunler(*form), QStringList{QStringLiteral("İNCİ SABUN")});
     }
     p->UTSToken = QStringLiteral("jeton");
     auto form = ekran<TFStokRapor_UrunListesi>();
-    QVERIFY(form->chkUts->isVisible());
-    form->chkUts->setChecked(true);
+    QVERIFY(Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->isVisible());
+    Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->setChecked(true);
     raporAl(*form);
     QCOMPARE(urunler(*form), QStringList{QStringLiteral("SIFIR")});
     p->UTSToken.clear();

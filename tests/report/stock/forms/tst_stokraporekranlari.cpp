@@ -162,7 +162,7 @@ void TestStokRaporEkranlari::urunListesi()
     auto form = ekran<TFStokRapor_UrunListesi>();
     QCOMPARE(form->windowTitle(), QStringLiteral("Stok Raporları"));
     // Without shelf tracking "Yerine Göre" is not offered.
-    QCOMPARE(form->lcbSiralamaTipi->itemText(form->lcbSiralamaTipi->count() - 1), QStringLiteral("Miktara Göre Azalan"));
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->itemText(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->count() - 1), QStringLiteral("Miktara Göre Azalan"));
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 7);
     QCOMPARE(baslik(*form, QStringLiteral("UrunAdi")), QStringLiteral("Ürün Adı"));
@@ -171,7 +171,7 @@ void TestStokRaporEkranlari::urunListesi()
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("KamuOrani"))));
     QVERIFY(!form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("KamuTutari"))));
     // Sorted by firm: the firm column stays.
-    form->lcbSiralamaTipi->setCurrentIndex(3);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(3);
     raporAl(*form);
     QVERIFY(!form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("Firma"))));
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("UrunGrubu"))));
@@ -264,8 +264,8 @@ void TestStokRaporEkranlari::satisKarlilik()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_SatisKarlilik>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 1));
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 1);
     QCOMPARE(baslik(*form, QStringLiteral("SatisToplam")), QStringLiteral("Satış Toplam"));
@@ -283,9 +283,9 @@ void TestStokRaporEkranlari::satisKarlilik()
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("37,50")) && metin.contains(QStringLiteral("7,50")), qPrintable(metin.join(u'|')));
     // The retail page over March: the first group made 10 with VAT, 10 / 1.10 without.
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
-    form->RaporPageControl->setCurrentWidget(form->tsPerakendeAltToplam);
-    QTableWidget *t = form->tsPerakendeAltToplam;
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
+    form->RaporPageControl->setCurrentWidget(Kontrol<QTableWidget>(form, QStringLiteral("tsPerakendeAltToplam")));
+    QTableWidget *t = Kontrol<QTableWidget>(form, QStringLiteral("tsPerakendeAltToplam"));
     QCOMPARE(t->item(0, 0)->text(), QStringLiteral("İLAÇ"));
     QCOMPARE(t->item(1, 0)->text(), QStringLiteral("KDV'li Kar Toplam"));
     QCOMPARE(t->item(1, 1)->text(), QStringLiteral("10"));
@@ -296,15 +296,15 @@ void TestStokRaporEkranlari::satisAnalizi()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_SatisAnalizListesi>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
-    form->lcbIslemYeri->setCurrentIndex(2);
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(2);
     raporAl(*form);
     // The prescription line: 2 × 20 less 3.
     QCOMPARE(form->dsMain->rowCount(), 1);
     QCOMPARE(sutun(*form, QStringLiteral("IskontoluTutar")), QStringList{QStringLiteral("37,00")});
     QCOMPARE(baslik(*form, QStringLiteral("IskontoluTutar")), QStringLiteral("İskontolu Tutar"));
-    form->lcbIslemYeri->setCurrentIndex(1);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(1);
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 4);
     const QStringList metin = yazdir(*form);
@@ -334,17 +334,17 @@ void TestStokRaporEkranlari::stokAylik()
     TRecordedInteraction interaction;
     auto form = ekran<TFStokAylik>({QStringLiteral("InitialStokID"), int(Aspirin)});
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->sedYil->setValue(2024);
+    Kontrol<QSpinBox>(form, QStringLiteral("sedYil"))->setValue(2024);
     QTRY_COMPARE(form->RaporSayisi(), 2);
     QCOMPARE(form->dsMain->rowCount(), 12);
     QCOMPARE(sutun(*form, QStringLiteral("AyName")).value(2), QStringLiteral("Mart"));
     QCOMPARE(baslik(*form, QStringLiteral("Cikan")), QStringLiteral("Satılanlar"));
-    QCOMPARE(form->lblGirenler->text(), QStringLiteral("20"));
+    QCOMPARE(Kontrol<QLabel>(form, QStringLiteral("lblGirenler"))->text(), QStringLiteral("20"));
     // Every outgoing movement without the box: the column reads "Çıkanlar".
-    form->chkSatislar->setChecked(false);
+    Kontrol<QCheckBox>(form, QStringLiteral("chkSatislar"))->setChecked(false);
     QTRY_COMPARE(form->RaporSayisi(), 3);
     QCOMPARE(baslik(*form, QStringLiteral("Cikan")), QStringLiteral("Çıkanlar"));
-    QVERIFY(form->lblRecete->isHidden());
+    QVERIFY(Kontrol<QLabel>(form, QStringLiteral("lblRecete"))->isHidden());
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("Stok Aylık Rapor")) && metin.contains(QStringLiteral("Ocak")), qPrintable(metin.join(u'|')));
 }
@@ -356,14 +356,14 @@ void TestStokRaporEkranlari::stokHastalar()
                                        QStringLiteral("D'VİT %5_A")});
     QCOMPARE(form->windowTitle(), QStringLiteral("D'VİT %5_A - Kullanan Hastalar Listesi"));
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     raporAl(*form);
     QCOMPARE(sutun(*form, QStringLiteral("HastaAdi")).size(), 1);
     // "Borç İlaç" narrows the shown rows without a query: none.
-    form->lcbIslemYeri->setCurrentIndex(3);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(3);
     QCOMPARE(form->dsMain->rowCount(), 0);
-    form->lcbIslemYeri->setCurrentIndex(2);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(2);
     QCOMPARE(form->dsMain->rowCount(), 1);
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("Ürünü Kullanan Hastalar Listesi")), qPrintable(metin.join(u'|')));

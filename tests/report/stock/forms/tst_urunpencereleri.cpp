@@ -371,13 +371,13 @@ void TestUrunPencereleri::hastalarMenusuVeEskiSatirlar()
         nullptr, {QStringLiteral("InitialStokID"), int(Negatif), QStringLiteral("InitialStokAdi"), QStringLiteral("NEGATİF")});
     showActive(form.get());
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     form->btnShowReportClick();
     // The current sale to Ayşe, then the earlier program's.
     QCOMPARE(form->dsMain->rowCount(), 2);
-    QCOMPARE(form->popHastaTC->actions().size(), 1);
-    QAction *kopyala = form->popHastaTC->actions().first();
+    QCOMPARE(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))->actions().size(), 1);
+    QAction *kopyala = Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))->actions().first();
     QCOMPARE(kopyala->text(), QStringLiteral("actHastaTCNoCopy"));
     QColor arka, yazi;
     const struct {
@@ -388,7 +388,7 @@ void TestUrunPencereleri::hastalarMenusuVeEskiSatirlar()
     for (const auto &s : satirlar) {
         GlobalContextList().SetValue(QStringLiteral("HastaTCNo"), QString());
         form->MasterGrid->setCurrentIndex(form->dsMain->index(s.satir, 0));
-        QVERIFY(form->popHastaTC->BeforePopup(form->popHastaTC));
+        QVERIFY(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))));
         QCOMPARE(kopyala->isEnabled(), s.acik);
         QCOMPARE(GlobalContextList().Values(QStringLiteral("HastaTCNo")), s.acik ? QStringLiteral("12345678901") : QString());
         QCOMPARE(form->MasterGrid->OnCustomDrawCell(s.satir, arka, yazi), s.eski);
@@ -407,8 +407,8 @@ void TestUrunPencereleri::hastalarBosListeYazdirilmaz()
         nullptr, {QStringLiteral("InitialStokID"), int(Negatif), QStringLiteral("InitialStokAdi"), QStringLiteral("NEGATİF")});
     showActive(form.get());
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->edtBasTar->SetDate(QDate(2023, 1, 1));
-    form->edtBitTar->SetDate(QDate(2023, 1, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2023, 1, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2023, 1, 31));
     form->btnShowReportClick();
     QCOMPARE(form->dsMain->rowCount(), 0);
     // No preview opens: a modal one would be an unexpected dialog here.
@@ -417,8 +417,8 @@ void TestUrunPencereleri::hastalarBosListeYazdirilmaz()
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w == form.get(), qPrintable(w->metaObject()->className()));
     // With rows the design prints them.
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     form->btnShowReportClick();
     QString hata;
     const QString metin = raporfx::yazdirPdf(
