@@ -294,8 +294,8 @@ int RaporEkranlari(const QDate &aBugun)
         e.resize(1000, 700);
         e.show();
         QApplication::processEvents();
-        e.deBaslangicTarihi->SetDate(yilBasi);
-        e.deBitisTarihi->SetDate(aBugun);
+        e.findChild<TNorvik_cxDateEdit *>(QStringLiteral("deBaslangicTarihi"))->SetDate(yilBasi);
+        e.findChild<TNorvik_cxDateEdit *>(QStringLiteral("deBitisTarihi"))->SetDate(aBugun);
         yaz("history window \"Hastanın Aldığı İlaçlar\", a year of one patient", olc(kez, [&](TOlcum &o) {
                 e.Listele();
                 QApplication::processEvents();

@@ -62,12 +62,17 @@ public:
     void ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QString &aReceteIdAlani = QStringLiteral("ReceteId"));
     // The focused row's prescription id; 0 without one or on an earlier program's row.
     int SeciliRecete() const;
+    // "Reçete Arkası Yazdır": the back print of the focused row's prescription.
+    void ReceteArkasiYazdir();
+
+protected:
+    // The prescription actions, for the screens' own menus.
     QAction *btnReceteBilgisi = nullptr;
     QAction *btnSgkIslemNoKopyala = nullptr;
     QAction *btnEReceteNoKopyala = nullptr;
-    // "Reçete Arkası Yazdır": the back print of the focused row's prescription.
     QAction *btnReceteArkasiYazdir = nullptr;
-    void ReceteArkasiYazdir();
+
+public:
 
     // A row of the filter page with fixed captions (item = ordinal).
     QComboBox *Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili = 0);
@@ -97,7 +102,11 @@ public:
     // while the program uses the cash register for retail sales or
     // prescriptions; hidden, nothing is ticked.
     TNorvik_cxEntityCheckComboBox *OkcDurumuListesi();
+
+protected:
     QLabel *lblOkcState = nullptr;
+
+public:
 
     // The lines of the prescriptions the rows list (field "ReceteId"), as
     // the printout's dataset "Reçete İlaçları": ReceteId, StokId, StokAdi,

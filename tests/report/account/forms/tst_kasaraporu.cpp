@@ -248,13 +248,13 @@ private slots:
             QVERIFY2(acilanlar.at(0).Degerler.contains(QStringLiteral("LoadStokHareketId=%1").arg(retailHareket)),
                      qPrintable(acilanlar.at(0).Degerler));
         } else if (sekme == TFKasaRapor::skRecete) {
-            e->btnReceteBilgisi->trigger();
+            Kontrol<QAction>(e, QStringLiteral("btnReceteBilgisi"))->trigger();
             QCOMPARE(acilanlar.size(), 1);
             QCOMPARE(acilanlar.at(0).Tip, sftReceteliSatis);
             QVERIFY2(acilanlar.at(0).Degerler.contains(QStringLiteral("ID=%1").arg(recete)), qPrintable(acilanlar.at(0).Degerler));
-            QCOMPARE(e->btnSgkIslemNoKopyala->text(), QStringLiteral("Sgk İşlem No Kopyala"));
-            QVERIFY(!e->btnEReceteNoKopyala->isVisible() && !e->btnReceteArkasiYazdir->isVisible());
-            e->btnSgkIslemNoKopyala->trigger();
+            QCOMPARE(Kontrol<QAction>(e, QStringLiteral("btnSgkIslemNoKopyala"))->text(), QStringLiteral("Sgk İşlem No Kopyala"));
+            QVERIFY(!Kontrol<QAction>(e, QStringLiteral("btnEReceteNoKopyala"))->isVisible() && !Kontrol<QAction>(e, QStringLiteral("btnReceteArkasiYazdir"))->isVisible());
+            Kontrol<QAction>(e, QStringLiteral("btnSgkIslemNoKopyala"))->trigger();
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2AB34CD"));
         }
         m->hide();

@@ -294,7 +294,7 @@ private slots:
         TFReceteRapor_HastaReceteleriListesi e;
         QVERIFY(showActive(&e));
         e.popHasta->BeforePopup(e.popHasta);
-        QVERIFY(!e.btnReceteBilgisi->isEnabled() && !e.btnSgkIslemNoKopyala->isEnabled() && !e.btnReceteArkasiYazdir->isEnabled());
+        QVERIFY(!Kontrol<QAction>(&e, QStringLiteral("btnReceteBilgisi"))->isEnabled() && !Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled() && !Kontrol<QAction>(&e, QStringLiteral("btnReceteArkasiYazdir"))->isEnabled());
         QCOMPARE(e.SeciliRecete(), 0);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), QStringList{QStringLiteral("AYŞE YILMAZ")});
@@ -302,11 +302,11 @@ private slots:
         e.popHasta->BeforePopup(e.popHasta);
         QCOMPARE(e.SeciliRecete(), receteId);
         QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
-        QVERIFY(!e.btnSgkIslemNoKopyala->isEnabled() && !e.btnEReceteNoKopyala->isEnabled());
+        QVERIFY(!Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled() && !Kontrol<QAction>(&e, QStringLiteral("btnEReceteNoKopyala"))->isEnabled());
         // The back of the focused prescription prints with its default design.
-        QVERIFY(e.btnReceteArkasiYazdir->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnReceteArkasiYazdir"))->isEnabled());
         QString hata;
-        const QString text = raporfx::yazdirPdf(this, [&] { e.btnReceteArkasiYazdir->trigger(); }, &hata);
+        const QString text = raporfx::yazdirPdf(this, [&] { Kontrol<QAction>(&e, QStringLiteral("btnReceteArkasiYazdir"))->trigger(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("AYŞE")) && text.contains(QStringLiteral("AĞRI KESİCİ")), qPrintable(text + hata));
     }
 
@@ -355,16 +355,16 @@ private slots:
             return r;
         };
         const QDate dun = QDate::currentDate().addDays(-1);
-        e->deBaslangicTarihi->SetDate(dun.addDays(-3));
-        e->deBitisTarihi->SetDate(dun.addDays(-2));
-        emit e->deBitisTarihi->editingFinished();
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBaslangicTarihi"))->SetDate(dun.addDays(-3));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->SetDate(dun.addDays(-2));
+        emit Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->editingFinished();
         QCOMPARE(sutunu(), QStringList{});
         QString hata;
         QCOMPARE(raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata), QString());
-        e->deBitisTarihi->SetDate(dun);
-        emit e->deBitisTarihi->editingFinished();
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->SetDate(dun);
+        emit Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->editingFinished();
         QCOMPARE(sutunu(), QStringList{deger});
-        if (!e->btnYazdir->isVisible())
+        if (!Kontrol<QAction>(e, QStringLiteral("btnYazdir"))->isVisible())
             return;
         const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(isim) && text.contains(deger), qPrintable(text + hata));
@@ -384,7 +384,7 @@ private slots:
         e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
         QVERIFY(showActive(&e));
         QCOMPARE(e.windowTitle(), QStringLiteral("AYŞE YILMAZ Hastasının İlaç Bitim Bilgileri"));
-        QVERIFY(!e.deBaslangicTarihi->isVisible() && !e.btnYazdir->isVisible());
+        QVERIFY(!Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBaslangicTarihi"))->isVisible() && !Kontrol<QAction>(&e, QStringLiteral("btnYazdir"))->isVisible());
         QCOMPARE(e.Model()->rowCount(), 1);
         QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("UrunAdi")).toString(), QStringLiteral("AĞRI KESİCİ"));
         QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("IlacBitimTarihi")).toDate(), QDate::currentDate().addDays(10));
@@ -449,9 +449,9 @@ private slots:
         QVERIFY(e.Model()->MarkedRows().isEmpty());
 
         // An empty period: nothing published, the commands off, the panel empty.
-        e.deBaslangicTarihi->SetDate(QDate(2001, 1, 1));
-        e.deBitisTarihi->SetDate(QDate(2001, 1, 2));
-        emit e.deBitisTarihi->editingFinished();
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBaslangicTarihi"))->SetDate(QDate(2001, 1, 1));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBitisTarihi"))->SetDate(QDate(2001, 1, 2));
+        emit Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBitisTarihi"))->editingFinished();
         QCOMPARE(e.Model()->rowCount(), 0);
         e.popStok->BeforePopup(e.popStok);
         QCOMPARE(deger("ActiveStokID"), QString::number(urun));
@@ -527,10 +527,10 @@ private slots:
         e.popStok->BeforePopup(e.popStok);
         QCOMPARE(deger("ActiveStokID"), QString::number(urun));
         QCOMPARE(deger("StokBarkod"), QStringLiteral("8690000000777"));
-        QVERIFY(e.actHareketYeri && e.actHareketYeri->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("actHareketYeri")) && Kontrol<QAction>(&e, QStringLiteral("actHareketYeri"))->isEnabled());
         const int hareket = e.Model()->FieldValue(0, QStringLiteral("stokHareketId")).toInt();
         QVERIFY(hareket > 0);
-        e.actHareketYeri->trigger();
+        Kontrol<QAction>(&e, QStringLiteral("actHareketYeri"))->trigger();
         QCOMPARE(acilan.FisTipi, int(ApplicationConsts::sftReceteliSatis));
         QCOMPARE(acilan.Id, QString::number(receteId));
         QCOMPARE(acilan.FisId, QString::number(receteId));
@@ -640,7 +640,7 @@ private slots:
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
         Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete")));
         QCOMPARE(e.SeciliRecete(), receteId);
-        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled());
         const QString baslik = QStringLiteral("%1 Yılına Ait %2-%3 Numaraları Arası Reçete Kayıt Defteri Dökümü")
                                    .arg(Kontrol<QSpinBox>(&e, QStringLiteral("sedDokumYili"))->value()).arg(bas).arg(bit);
         QCOMPARE(e.Baslik(), baslik);
@@ -729,7 +729,7 @@ private slots:
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
         e.popHasta->BeforePopup(e.popHasta);
         QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
-        QVERIFY(!e.btnReceteBilgisi->isEnabled());
+        QVERIFY(!Kontrol<QAction>(&e, QStringLiteral("btnReceteBilgisi"))->isEnabled());
         QString hata;
         const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Tek Kalem")) && text.contains(QStringLiteral("SGK")), qPrintable(text + hata));
@@ -951,7 +951,7 @@ private slots:
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
         Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete")));
         QCOMPARE(e.SeciliRecete(), yesil);
-        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled());
         e.cbxRaporTasarim->setCurrentIndex(e.cbxRaporTasarim->findText(QStringLiteral("Mor Reçete Listesi")));
         QString hata;
         QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
@@ -1005,7 +1005,7 @@ private slots:
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
         Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete")));
         QCOMPARE(e.SeciliRecete(), ozelRecete);
-        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled());
         QString hata;
         const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Özel Reçete Listesi")) && text.contains(QStringLiteral("AYŞE YILMAZ")), qPrintable(text + hata));

@@ -66,7 +66,7 @@ class TestHareketinYeri : public QObject {
     static bool sunuluyor(TFStokRaporEkrani &aForm)
     {
         aForm.popStok->BeforePopup(aForm.popStok);
-        return aForm.actHareketYeri->isEnabled();
+        return Kontrol<QAction>(&aForm, QStringLiteral("actHareketYeri"))->isEnabled();
     }
     // The screen's period.
     template <class T>
@@ -78,7 +78,7 @@ class TestHareketinYeri : public QObject {
     // "Hareketin Yerini Göster" opens one document: its kind, the values handed to it.
     void acar(TFStokRaporEkrani &aForm, int aFisTipi, const QStringList &aDegerler)
     {
-        aForm.actHareketYeri->trigger();
+        Kontrol<QAction>(&aForm, QStringLiteral("actHareketYeri"))->trigger();
         QCOMPARE(m_acilanlar.size(), 1);
         QCOMPARE(m_acilanlar.first().FisTipi, aFisTipi);
         QCOMPARE(m_acilanlar.first().Degerler, aDegerler);
@@ -144,8 +144,8 @@ private slots:
         QVERIFY(showActive(&form));
         donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
         raporAl(form);
-        QCOMPARE(form.actHareketYeri->text(), QStringLiteral("Hareketin Yerini Göster"));
-        QVERIFY(form.popStok->actions().contains(form.actHareketYeri));
+        QCOMPARE(Kontrol<QAction>(&form, QStringLiteral("actHareketYeri"))->text(), QStringLiteral("Hareketin Yerini Göster"));
+        QVERIFY(form.popStok->actions().contains(Kontrol<QAction>(&form, QStringLiteral("actHareketYeri"))));
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), satir));
         QVERIFY(sunuluyor(form));
         acar(form, fisTipi, degerler);
