@@ -418,13 +418,13 @@ private slots:
         e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
         QVERIFY(showActive(&e));
         QCOMPARE(e.Model()->rowCount(), 1);
-        QVERIFY(e.UrunPaneli->isVisible());
+        QVERIFY(Kontrol<TUrunBilgiPaneli>(&e, QStringLiteral("pnlUrunBilgi"))->isVisible());
         e.MasterGrid()->setFocus();
         e.MasterGrid()->setCurrentIndex(e.Model()->index(0, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
-        QTRY_COMPARE(e.UrunPaneli->edtStokRaf->text(), QStringLiteral("ÖN RAF A1"));
-        QCOMPARE(e.UrunPaneli->cedStokFiyat->text(), Tools::CurrToStrF(42.5));
-        QCOMPARE(e.UrunPaneli->dedFiyatTarihi->text(), fiyatTarihi.date().toString(QStringLiteral("dd.MM.yyyy")));
-        QVERIFY(!e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        QTRY_COMPARE(Kontrol<QLineEdit>(&e, QStringLiteral("edtStokRaf"))->text(), QStringLiteral("ÖN RAF A1"));
+        QCOMPARE(Kontrol<QLineEdit>(&e, QStringLiteral("cedStokFiyat"))->text(), Tools::CurrToStrF(42.5));
+        QCOMPARE(Kontrol<QLineEdit>(&e, QStringLiteral("dedFiyatTarihi"))->text(), fiyatTarihi.date().toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!Kontrol<QLineEdit>(&e, QStringLiteral("cedStokBakiyesi"))->text().isEmpty());
 
         QCOMPARE(e.MasterGrid()->PopupMenu, e.popStok);
         QCOMPARE(e.Button(QStringLiteral("btnDetail"))->menu(), static_cast<QMenu *>(e.popStok));
@@ -488,9 +488,9 @@ private slots:
         GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
         QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection));
         QCOMPARE(deger("ActiveStokID"), QString::number(urun));
-        QTRY_VERIFY(!e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        QTRY_VERIFY(!Kontrol<QLineEdit>(&e, QStringLiteral("cedStokBakiyesi"))->text().isEmpty());
         e.MasterGrid()->setCurrentIndex(e.Model()->index(1, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
-        QTRY_VERIFY(e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        QTRY_VERIFY(Kontrol<QLineEdit>(&e, QStringLiteral("cedStokBakiyesi"))->text().isEmpty());
         GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
         bool yayinlandi = true;
         QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection, Q_RETURN_ARG(bool, yayinlandi)));
