@@ -65,15 +65,6 @@ public:
     // "Reçete Arkası Yazdır": the back print of the focused row's prescription.
     void ReceteArkasiYazdir();
 
-protected:
-    // The prescription actions, for the screens' own menus.
-    QAction *btnReceteBilgisi = nullptr;
-    QAction *btnSgkIslemNoKopyala = nullptr;
-    QAction *btnEReceteNoKopyala = nullptr;
-    QAction *btnReceteArkasiYazdir = nullptr;
-
-public:
-
     // A row of the filter page with fixed captions (item = ordinal).
     QComboBox *Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili = 0);
 
@@ -103,11 +94,6 @@ public:
     // prescriptions; hidden, nothing is ticked.
     TNorvik_cxEntityCheckComboBox *OkcDurumuListesi();
 
-protected:
-    QLabel *lblOkcState = nullptr;
-
-public:
-
     // The lines of the prescriptions the rows list (field "ReceteId"), as
     // the printout's dataset "Reçete İlaçları": ReceteId, StokId, StokAdi,
     // Miktar, Fiyat, Tutar, in the rows' order; a prescription gone adds
@@ -128,6 +114,15 @@ public:
     static QList<TRaporFaturaVadeDto> ListelenenFaturaVadeleri(const TRaporVeriSeti &aListe);
     // Those due dates as the printout's dataset "Vade Detayları".
     static TRaporVeriSeti VadeDetaylari(const QList<TRaporFaturaVadeDto> &aVadeler);
+
+protected:
+    // The prescription actions, for the screens' own menus.
+    QAction *btnReceteBilgisi = nullptr;
+    QAction *btnSgkIslemNoKopyala = nullptr;
+    QAction *btnEReceteNoKopyala = nullptr;
+    QAction *btnReceteArkasiYazdir = nullptr;
+    // The label of "Okc Durumu", shown with it.
+    QLabel *lblOkcState = nullptr;
 
 private:
     QString FReceteIdAlani = QStringLiteral("ReceteId");
