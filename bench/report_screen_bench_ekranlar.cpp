@@ -148,14 +148,14 @@ int RaporEkranlari(const QDate &aBugun)
     // change, a year's day table.
     if (bolum("kasa")) {
         auto e = ac<TFKasaRapor>(QStringLiteral("TFKasaRapor"));
-        e->dtBaslangicTarihi->SetDate(yilBasi);
-        e->dtBitisTarihi->SetDate(aBugun);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBaslangicTarihi"))->SetDate(yilBasi);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBitisTarihi"))->SetDate(aBugun);
         yaz("\"Kasa Raporu\" of a year: summary and active tab", olc(kez, [&](TOlcum &) {
                 e->btnShowReportClick();
                 gosterilen(*e);
             }),
             1500);
-        e->dtBaslangicTarihi->SetDate(ayBasi);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBaslangicTarihi"))->SetDate(ayBasi);
         e->btnShowReportClick();
         int sekme = TFKasaRapor::skPerakende;
         TOlcum degisim = olc(kez, [&](TOlcum &o) {
@@ -166,7 +166,7 @@ int RaporEkranlari(const QDate &aBugun)
         });
         yaz("\"Kasa Raporu\": a tab change on a month", degisim, 500);
         e->RaporPageControl->setCurrentIndex(TFKasaRapor::skOzet);
-        e->dtBaslangicTarihi->SetDate(yilBasi);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBaslangicTarihi"))->SetDate(yilBasi);
         e->btnShowReportClick();
         yaz("\"Detay Bilgi\" of a year", olc(kez, [&](TOlcum &o) {
                 e->RaporPageControl->setCurrentIndex(TFKasaRapor::skOzet);
@@ -181,12 +181,12 @@ int RaporEkranlari(const QDate &aBugun)
     // The turnover analysis of a year, its four tabs.
     if (bolum("analiz")) {
         auto e = ac<TFKarlilikVeTahsilatAnalizi>(QStringLiteral("TFKarlilikVeTahsilatAnalizi"));
-        e->dtBaslangicTarihi->SetDate(yilBasi);
-        e->dtBitisTarihi->SetDate(aBugun);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBaslangicTarihi"))->SetDate(yilBasi);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBitisTarihi"))->SetDate(aBugun);
         yaz("turnover analysis of a year, the four tabs", olc(kez, [&](TOlcum &o) {
                 e->btnShowReportClick();
                 gosterilen(*e);
-                o.Not = QStringLiteral("%1 institutions, %2 groups").arg(e->dsMain->rowCount()).arg(e->dsUrunGrubu->rowCount());
+                o.Not = QStringLiteral("%1 institutions, %2 groups").arg(e->dsMain->rowCount()).arg(e->findChild<kalmora::ui::TGridModel *>(QStringLiteral("dsUrunGrubu"))->rowCount());
             }),
             3500);
     }
@@ -205,9 +205,9 @@ int RaporEkranlari(const QDate &aBugun)
     // A year's institution prescriptions with their lines for the printout.
     if (bolum("kurum")) {
         auto e = ac<TFReceteRapor_KurumReceteleriListesi>(QStringLiteral("TFReceteRapor_KurumReceteleriListesi"));
-        e->dtBaslangicTarihi->SetDate(yilBasi);
-        e->dtBitisTarihi->SetDate(aBugun);
-        e->chkReceteIlaclari->setChecked(true);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBaslangicTarihi"))->SetDate(yilBasi);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBitisTarihi"))->SetDate(aBugun);
+        e->findChild<QCheckBox *>(QStringLiteral("chkReceteIlaclari"))->setChecked(true);
         yaz("\"Kurum Reçeteleri Listesi\" of a year with lines", olc(kez, [&](TOlcum &o) {
                 e->btnShowReportClick();
                 gosterilen(*e);
@@ -222,8 +222,8 @@ int RaporEkranlari(const QDate &aBugun)
     // its footer read before any event runs), the whole list right after.
     if (bolum("hasta")) {
         auto e = ac<TFReceteRapor_HastaIlaclariListesi>(QStringLiteral("TFReceteRapor_HastaIlaclariListesi"));
-        e->dtBaslangicTarihi->SetDate(yilBasi);
-        e->dtBitisTarihi->SetDate(aBugun);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBaslangicTarihi"))->SetDate(yilBasi);
+        e->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtBitisTarihi"))->SetDate(aBugun);
         TOlcum ilk, hepsi;
         for (int i = 0; i < kez; ++i) {
             QElapsedTimer t;
@@ -294,8 +294,8 @@ int RaporEkranlari(const QDate &aBugun)
         e.resize(1000, 700);
         e.show();
         QApplication::processEvents();
-        e.deBaslangicTarihi->SetDate(yilBasi);
-        e.deBitisTarihi->SetDate(aBugun);
+        e.findChild<TNorvik_cxDateEdit *>(QStringLiteral("deBaslangicTarihi"))->SetDate(yilBasi);
+        e.findChild<TNorvik_cxDateEdit *>(QStringLiteral("deBitisTarihi"))->SetDate(aBugun);
         yaz("history window \"Hastanın Aldığı İlaçlar\", a year of one patient", olc(kez, [&](TOlcum &o) {
                 e.Listele();
                 QApplication::processEvents();

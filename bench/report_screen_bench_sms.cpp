@@ -158,7 +158,7 @@ int SmsHatirlatma(const QDate &aBugun)
         QApplication::processEvents();
     } while (e.dsMain->rowCount() < 500 && gun < 60);
     const int satir = e.dsMain->rowCount();
-    e.mmSmsIcerik->setPlainText(QStringLiteral("Sayın [\"UNVANI\"], [\"ILACADI\"] ilacınız [\"ILAC_BIT_TARIH\"] tarihinde bitiyor."));
+    e.findChild<TNorvik_cxMemo *>(QStringLiteral("mmSmsIcerik"))->setPlainText(QStringLiteral("Sayın [\"UNVANI\"], [\"ILACADI\"] ilacınız [\"ILAC_BIT_TARIH\"] tarihinde bitiyor."));
     std::vector<double> gonderim, gonderimDonma;
     int numara = 0;
     for (int i = 0; i < kez; ++i) {
@@ -166,7 +166,7 @@ int SmsHatirlatma(const QDate &aBugun)
         QElapsedTimer t;
         t.start();
         donma.Basla();
-        e.btnSmsGonder->trigger();
+        e.findChild<QAction *>(QStringLiteral("btnSmsGonder"))->trigger();
         while (gw.requestCount(smsfx::sendPath) == onceki && t.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         gonderim.push_back(ms(t));

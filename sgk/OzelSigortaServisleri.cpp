@@ -111,6 +111,63 @@ const TXmlDugum *sonuc(const TSoapCevabi &c, const QString &aIslem, const QStrin
     return s;
 }
 
+// The prescriptions of an "…Result" in what both insurers' answers carry;
+// aBas, aRecete and aIlac read each insurer's own fields of the head, a
+// prescription and a drug.
+template <class TBas, class FBas, class FRecete, class FIlac>
+std::unique_ptr<TBas> recetelerOku(const TSoapCevabi &aCevap, const QString &aIslem, const QString &aServis, FBas aBas,
+                                   FRecete aRecete, FIlac aIlac)
+{
+    const TOkuyucu o{aCevap, aServis};
+    auto bas = std::make_unique<TBas>();
+    const TXmlDugum *k = sonuc(aCevap, aIslem, aServis);
+    if (!k)
+        return bas;
+    bas->_ResultCode = o.sayi(k, "_ResultCode");
+    aBas(o, k, *bas);
+    bas->_CompareGUID = o.metin(k, "_CompareGUID");
+    for (const TXmlDugum *r : o.dizi(k, "returnReceipes")) {
+        typename decltype(bas->returnReceipes)::value_type t;
+        t._SiteID = o.metin(r, "_SiteID");
+        t._ActionID = o.sayi(r, "_ActionID");
+        t._PatientNo = o.sayi(r, "_PatientNo");
+        t._PatientName = o.metin(r, "_PatientName");
+        t._TCID = o.metin(r, "_TCID");
+        t._ActionDate = o.metin(r, "_ActionDate");
+        t._DrSpeciality = o.metin(r, "_DrSpeciality");
+        t._DrNo = o.metin(r, "_DrNo");
+        t._ProtocolNO = o.metin(r, "_ProtocolNO");
+        t._PrescriptionDate = o.metin(r, "_PrescriptionDate");
+        t._DrugGivenDate = o.metin(r, "_DrugGivenDate");
+        aRecete(o, r, t);
+        for (const TXmlDugum *d : o.dizi(r, "returnDrugs")) {
+            typename decltype(t.returnDrugs)::value_type g;
+            g._ActionID = o.sayi(d, "_ActionID");
+            aIlac(o, d, g);
+            g._SiteID = o.metin(d, "_SiteID");
+            g._Dose1 = o.metin(d, "_Dose1");
+            g._Dose2 = o.metin(d, "_Dose2");
+            g._SubactionID = o.sayi(d, "_SubactionID");
+            g._Material = o.metin(d, "_Material");
+            g._Barcode = o.metin(d, "_Barcode");
+            g._CurrentCost = o.metin(d, "_CurrentCost");
+            g._FoundationCost = o.metin(d, "_FoundationCost");
+            g._Discount = o.metin(d, "_Discount");
+            g._Amount = o.metin(d, "_Amount");
+            g._PatientCost = o.metin(d, "_PatientCost");
+            g._BioEquivalance = o.metin(d, "_BioEquivalance");
+            g._EndDate = o.metin(d, "_EndDate");
+            g._SerialCode = o.metin(d, "_SerialCode");
+            g._PartitionCode = o.metin(d, "_PartitionCode");
+            g._ExpiryDate = o.metin(d, "_ExpiryDate");
+            g._DataMatrix = o.metin(d, "_DataMatrix");
+            t.returnDrugs.push_back(std::move(g));
+        }
+        bas->returnReceipes.push_back(std::move(t));
+    }
+    return bas;
+}
+
 } // namespace
 
 // ---- PAI ------------------------------------------------------------------------------
@@ -203,55 +260,14 @@ std::unique_ptr<clsReturnRecipeHead> PaiItsSoap::GetRecipesByDate(const clsUserP
 
 std::unique_ptr<clsReturnRecipeHead> PaiItsSoap::CevapOku(const TSoapCevabi &aCevap, const QString &aIslem)
 {
-    const TOkuyucu o{aCevap, kServis};
-    auto bas = std::make_unique<clsReturnRecipeHead>();
-    const TXmlDugum *k = sonuc(aCevap, aIslem, kServis);
-    if (!k)
-        return bas;
-    bas->_ResultCode = o.sayi(k, "_ResultCode");
-    bas->_ErrMessage = o.metin(k, "_ErrMessage");
-    bas->_CompareGUID = o.metin(k, "_CompareGUID");
-    for (const TXmlDugum *r : o.dizi(k, "returnReceipes")) {
-        clsReturnGetRecipe t;
-        t._SiteID = o.metin(r, "_SiteID");
-        t._ActionID = o.sayi(r, "_ActionID");
-        t._PatientNo = o.sayi(r, "_PatientNo");
-        t._PatientName = o.metin(r, "_PatientName");
-        t._TCID = o.metin(r, "_TCID");
-        t._ActionDate = o.metin(r, "_ActionDate");
-        t._DrSpeciality = o.metin(r, "_DrSpeciality");
-        t._DrNo = o.metin(r, "_DrNo");
-        t._ProtocolNO = o.metin(r, "_ProtocolNO");
-        t._PrescriptionDate = o.metin(r, "_PrescriptionDate");
-        t._DrugGivenDate = o.metin(r, "_DrugGivenDate");
-        t._CurrentStep = o.sayi(r, "_CurrentStep");
-        for (const TXmlDugum *d : o.dizi(r, "returnDrugs")) {
-            clsReturnGetDrug g;
-            g._ActionID = o.sayi(d, "_ActionID");
+    using Bas = clsReturnRecipeHead;
+    return recetelerOku<Bas>(
+        aCevap, aIslem, kServis, [](const TOkuyucu &o, const TXmlDugum *k, Bas &b) { b._ErrMessage = o.metin(k, "_ErrMessage"); },
+        [](const TOkuyucu &o, const TXmlDugum *r, clsReturnGetRecipe &t) { t._CurrentStep = o.sayi(r, "_CurrentStep"); },
+        [](const TOkuyucu &o, const TXmlDugum *d, clsReturnGetDrug &g) {
             g._ACCOUNTTRANSACTIONID = o.metin(d, "_ACCOUNTTRANSACTIONID");
-            g._SiteID = o.metin(d, "_SiteID");
-            g._Dose1 = o.metin(d, "_Dose1");
-            g._Dose2 = o.metin(d, "_Dose2");
-            g._SubactionID = o.sayi(d, "_SubactionID");
-            g._Material = o.metin(d, "_Material");
-            g._Barcode = o.metin(d, "_Barcode");
-            g._CurrentCost = o.metin(d, "_CurrentCost");
-            g._FoundationCost = o.metin(d, "_FoundationCost");
-            g._Discount = o.metin(d, "_Discount");
-            g._Amount = o.metin(d, "_Amount");
-            g._PatientCost = o.metin(d, "_PatientCost");
-            g._BioEquivalance = o.metin(d, "_BioEquivalance");
             g._StartDate = o.metin(d, "_StartDate");
-            g._EndDate = o.metin(d, "_EndDate");
-            g._SerialCode = o.metin(d, "_SerialCode");
-            g._PartitionCode = o.metin(d, "_PartitionCode");
-            g._ExpiryDate = o.metin(d, "_ExpiryDate");
-            g._DataMatrix = o.metin(d, "_DataMatrix");
-            t.returnDrugs.push_back(std::move(g));
-        }
-        bas->returnReceipes.push_back(std::move(t));
-    }
-    return bas;
+        });
 }
 
 std::unique_ptr<PaiItsSoap> GetPaiItsSoap(bool aWsdl, const QString &aAdres, std::optional<TOzelSigortaAyarlari> aAyarlar)
@@ -367,55 +383,14 @@ std::unique_ptr<clsReturnRecipeHead> PharmacySystemIntegrationSoap::GetRecipesBy
 std::unique_ptr<clsReturnRecipeHead> PharmacySystemIntegrationSoap::CevapOku(const TSoapCevabi &aCevap,
                                                                             const QString &aIslem)
 {
-    const TOkuyucu o{aCevap, kServis};
-    auto bas = std::make_unique<clsReturnRecipeHead>();
-    const TXmlDugum *k = sonuc(aCevap, aIslem, kServis);
-    if (!k)
-        return bas;
-    bas->_ResultCode = o.sayi(k, "_ResultCode");
-    bas->_ErrorMessage = o.metin(k, "_ErrorMessage");
-    bas->_CompareGUID = o.metin(k, "_CompareGUID");
-    for (const TXmlDugum *r : o.dizi(k, "returnReceipes")) {
-        clsReturnGetRecipe t;
-        t._SiteID = o.metin(r, "_SiteID");
-        t._ActionID = o.sayi(r, "_ActionID");
-        t._PatientNo = o.sayi(r, "_PatientNo");
-        t._PatientName = o.metin(r, "_PatientName");
-        t._TCID = o.metin(r, "_TCID");
-        t._ActionDate = o.metin(r, "_ActionDate");
-        t._DrSpeciality = o.metin(r, "_DrSpeciality");
-        t._DrNo = o.metin(r, "_DrNo");
-        t._ProtocolNO = o.metin(r, "_ProtocolNO");
-        t._PrescriptionDate = o.metin(r, "_PrescriptionDate");
-        t._DrugGivenDate = o.metin(r, "_DrugGivenDate");
-        t._CurrentStep = o.metin(r, "_CurrentStep");
-        for (const TXmlDugum *d : o.dizi(r, "returnDrugs")) {
-            clsReturnGetDrug g;
-            g._ActionID = o.sayi(d, "_ActionID");
+    using Bas = clsReturnRecipeHead;
+    return recetelerOku<Bas>(
+        aCevap, aIslem, kServis, [](const TOkuyucu &o, const TXmlDugum *k, Bas &b) { b._ErrorMessage = o.metin(k, "_ErrorMessage"); },
+        [](const TOkuyucu &o, const TXmlDugum *r, clsReturnGetRecipe &t) { t._CurrentStep = o.metin(r, "_CurrentStep"); },
+        [](const TOkuyucu &o, const TXmlDugum *d, clsReturnGetDrug &g) {
             g._MaterialID = o.sayi(d, "_MaterialID");
-            g._SiteID = o.metin(d, "_SiteID");
-            g._Dose1 = o.metin(d, "_Dose1");
-            g._Dose2 = o.metin(d, "_Dose2");
-            g._SubactionID = o.sayi(d, "_SubactionID");
-            g._Material = o.metin(d, "_Material");
-            g._Barcode = o.metin(d, "_Barcode");
-            g._CurrentCost = o.metin(d, "_CurrentCost");
-            g._FoundationCost = o.metin(d, "_FoundationCost");
-            g._Discount = o.metin(d, "_Discount");
-            g._Amount = o.metin(d, "_Amount");
-            g._PatientCost = o.metin(d, "_PatientCost");
-            g._BioEquivalance = o.metin(d, "_BioEquivalance");
-            g._EndDate = o.metin(d, "_EndDate");
-            g._SerialCode = o.metin(d, "_SerialCode");
-            g._PartitionCode = o.metin(d, "_PartitionCode");
-            g._ExpiryDate = o.metin(d, "_ExpiryDate");
-            g._DataMatrix = o.metin(d, "_DataMatrix");
             g._AcccountTransectionID = o.metin(d, "_AcccountTransectionID");
-            t.returnDrugs.push_back(std::move(g));
-        }
-        bas->returnReceipes.push_back(std::move(t));
-    }
-    return bas;
+        });
 }
 
 std::unique_ptr<PharmacySystemIntegrationSoap>

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlQuery;
 class TCariBase;
 class TFirebirdVeritabani;
 namespace kalmora::orm {
@@ -145,6 +146,12 @@ private:
     void AktarilanReceteleriSil();
 
     void AdimBasligiGoster(const QString &aBaslik);
+    // The card steps' row loop: aSatir for each row of aSorgu (FGecerliId
+    // its ID), the gauge moved and the cards written fifty rows to a transaction.
+    void KartSatirlariniAktar(QSqlQuery &aSorgu, const std::function<void()> &aSatir);
+    // A card just filled: saved, its opening balance carried, and freed.
+    template <class S, class E>
+    void KartiKaydet(S &aService, E *aKart, const QVariant &aBakiye);
     struct TGrupTuru {
         QString Baslik;
         int Sahip;

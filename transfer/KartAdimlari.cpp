@@ -144,8 +144,58 @@ void birak(S &aService, E *aEntity)
     delete aEntity;
 }
 
+// The three special groups of one card kind, set from the row's old group
+// names (OZEL_GRUP_1 … 3).
+template <class S1, class S2, class S3>
+class TOzelGruplar {
+public:
+    explicit TOzelGruplar(kalmora::orm::ObjectManager &aManager) : F1(aManager), F2(aManager), F3(aManager) {}
+    template <class E>
+    void Ata(E &aKart, const QSqlQuery &q)
+    {
+        aKart.SetOzelGrup1(F1.Bul(metin(q, "OZEL_GRUP_1")));
+        aKart.SetOzelGrup2(F2.Bul(metin(q, "OZEL_GRUP_2")));
+        aKart.SetOzelGrup3(F3.Bul(metin(q, "OZEL_GRUP_3")));
+    }
+
+private:
+    TGrupBul<S1> F1;
+    TGrupBul<S2> F2;
+    TGrupBul<S3> F3;
+};
+
+// The row's notes (NOTLAR) onto the card; a card without keeps none.
+template <class E>
+void notAta(E &aKart, const QSqlQuery &q)
+{
+    if (!metin(q, "NOTLAR").isEmpty())
+        aKart.SetNotlar(notMetni(metin(q, "NOTLAR")));
+}
 
 } // namespace
+
+template <class S, class E>
+void TDataAktarim::KartiKaydet(S &aService, E *aKart, const QVariant &aBakiye)
+{
+    aService.Save();
+    CariBakiyeAktar(aKart, aBakiye);
+    birak(aService, aKart);
+}
+
+void TDataAktarim::KartSatirlariniAktar(QSqlQuery &aSorgu, const std::function<void()> &aSatir)
+{
+    const qint64 toplam = aSorgu.size();
+    qint64 n = 0;
+    SatirIlerle(0, toplam);
+    TPartiYazimi parti(*FManager);
+    while (aSorgu.next()) {
+        FGecerliId = metin(aSorgu, "ID");
+        aSatir();
+        parti.Satir();
+        SatirIlerle(++n, toplam);
+    }
+    parti.Bitir();
+}
 
 void TDataAktarim::AdimBasligiGoster(const QString &aBaslik)
 {
@@ -286,17 +336,10 @@ void TDataAktarim::DoktorAktar()
     TGrupBul<TDoktorBransService> brans(*FManager);
     TGrupBul<TDoktorUniteService> unite(*FManager);
     TGrupBul<TDoktorSaglikKurulusService> kurulus(*FManager);
-    TGrupBul<TDoktorOzelGrup1Service> ozel1(*FManager);
-    TGrupBul<TDoktorOzelGrup2Service> ozel2(*FManager);
-    TGrupBul<TDoktorOzelGrup3Service> ozel3(*FManager);
+    TOzelGruplar<TDoktorOzelGrup1Service, TDoktorOzelGrup2Service, TDoktorOzelGrup3Service> ozel(*FManager);
 
     QSqlQuery q = sorgu(FDb, sql);
-    const qint64 toplam = q.size();
-    qint64 n = 0;
-    SatirIlerle(0, toplam);
-    TPartiYazimi parti(*FManager);
-    while (q.next()) {
-        FGecerliId = metin(q, "ID");
+    KartSatirlariniAktar(q, [&] {
         service.New();
         TDoktor *d = service.Entity();
         d->SetFbId(tam(q, "ID"));
@@ -316,22 +359,14 @@ void TDataAktarim::DoktorAktar()
         d->SetGsm(metin(q, "GSM"));
         d->SetFax(metin(q, "FAX"));
         d->SetEmail(metin(q, "EMAIL"));
-        if (!metin(q, "NOTLAR").isEmpty())
-            d->SetNotlar(notMetni(metin(q, "NOTLAR")));
+        notAta(*d, q);
         d->SetBrans(brans.Bul(metin(q, "BRANS")));
         d->SetUnite(unite.Bul(metin(q, "UNITE")));
         d->SetSaglikKurulus(kurulus.Bul(metin(q, "SAGLIK_KURULUS")));
-        d->SetOzelGrup1(ozel1.Bul(metin(q, "OZEL_GRUP_1")));
-        d->SetOzelGrup2(ozel2.Bul(metin(q, "OZEL_GRUP_2")));
-        d->SetOzelGrup3(ozel3.Bul(metin(q, "OZEL_GRUP_3")));
+        ozel.Ata(*d, q);
         d->SetDurum(bir(q, "DURUM"));
-        service.Save();
-        CariBakiyeAktar(d, q.value(QStringLiteral("BAKIYE")));
-        birak(service, d);
-        parti.Satir();
-        SatirIlerle(++n, toplam);
-    }
-    parti.Bitir();
+        KartiKaydet(service, d, q.value(QStringLiteral("BAKIYE")));
+    });
 }
 
 namespace {
@@ -353,9 +388,7 @@ void TDataAktarim::CariAktar()
     AdimBasligiGoster(QStringLiteral("Cari"));
     TCariServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
-    TGrupBul<TCariOzelGrup1Service> ozel1(*FManager);
-    TGrupBul<TCariOzelGrup2Service> ozel2(*FManager);
-    TGrupBul<TCariOzelGrup3Service> ozel3(*FManager);
+    TOzelGruplar<TCariOzelGrup1Service, TCariOzelGrup2Service, TCariOzelGrup3Service> ozel(*FManager);
 
     // The retail account the program needs, before any old one.
     service.New();
@@ -375,12 +408,7 @@ void TDataAktarim::CariAktar()
                                             "AND NOT EXISTS (SELECT 1 FROM kalmora_fb.DOKTOR D WHERE D.CARIKARTID = C.ID) "
                                             "AND NOT EXISTS (SELECT 1 FROM kalmora_fb.KURUM K WHERE K.CARIKARTID = C.ID) ORDER BY C.ID")
                                  .arg(cariKolonlari()));
-    const qint64 toplam = q.size();
-    qint64 n = 0;
-    SatirIlerle(0, toplam);
-    TPartiYazimi parti(*FManager);
-    while (q.next()) {
-        FGecerliId = metin(q, "ID");
+    KartSatirlariniAktar(q, [&] {
         service.New();
         TCari *c = service.Entity();
         c->SetFbId(tam(q, "ID"));
@@ -408,23 +436,15 @@ void TDataAktarim::CariAktar()
         c->SetDogumTarihi(tarih(q, "DOGUMTAR"));
         c->SetEvlilikTarihi(tarih(q, "EVLILIKTAR"));
         c->SetOzelTarih(tarih(q, "OZELTAR"));
-        if (!metin(q, "NOTLAR").isEmpty())
-            c->SetNotlar(notMetni(metin(q, "NOTLAR")));
-        c->SetOzelGrup1(ozel1.Bul(metin(q, "OZEL_GRUP_1")));
-        c->SetOzelGrup2(ozel2.Bul(metin(q, "OZEL_GRUP_2")));
-        c->SetOzelGrup3(ozel3.Bul(metin(q, "OZEL_GRUP_3")));
+        notAta(*c, q);
+        ozel.Ata(*c, q);
         adresAta(*c, adres, metin(q, "IL"), metin(q, "ILCE"));
         QSqlQuery s = sorgu(FDb, QStringLiteral("SELECT SUBEADI, GLNNO FROM kalmora_fb.SUBE WHERE DEPOID = ? ORDER BY ID"),
                             {c->FbId()});
         while (s.next())
             c->Subeler().Add(std::make_unique<TCariSube>(c, s.value(0).toString(), s.value(1).toString()));
-        service.Save();
-        CariBakiyeAktar(c, q.value(QStringLiteral("BAKIYE")));
-        birak(service, c);
-        parti.Satir();
-        SatirIlerle(++n, toplam);
-    }
-    parti.Bitir();
+        KartiKaydet(service, c, q.value(QStringLiteral("BAKIYE")));
+    });
 }
 
 void TDataAktarim::KurumAktar()
@@ -452,17 +472,10 @@ void TDataAktarim::KurumAktar()
              bakiye("K.CARIKARTID"));
     TKurumServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
-    TGrupBul<TKurumOzelGrup1Service> ozel1(*FManager);
-    TGrupBul<TKurumOzelGrup2Service> ozel2(*FManager);
-    TGrupBul<TKurumOzelGrup3Service> ozel3(*FManager);
+    TOzelGruplar<TKurumOzelGrup1Service, TKurumOzelGrup2Service, TKurumOzelGrup3Service> ozel(*FManager);
 
     QSqlQuery q = sorgu(FDb, sql);
-    const qint64 toplam = q.size();
-    qint64 n = 0;
-    SatirIlerle(0, toplam);
-    TPartiYazimi parti(*FManager);
-    while (q.next()) {
-        FGecerliId = metin(q, "ID");
+    KartSatirlariniAktar(q, [&] {
         service.New();
         TKurum *k = service.Entity();
         k->SetFbId(tam(q, "ID"));
@@ -524,19 +537,11 @@ void TDataAktarim::KurumAktar()
         k->SetHKPTahOdemeSuresi(tam(q, "HKPTAH_ODEME_SURESI"));
         k->SetRecArkDokKDVHesDetay(false);
         k->SetRecKarekodGoster(false);
-        if (!metin(q, "NOTLAR").isEmpty())
-            k->SetNotlar(notMetni(metin(q, "NOTLAR")));
-        k->SetOzelGrup1(ozel1.Bul(metin(q, "OZEL_GRUP_1")));
-        k->SetOzelGrup2(ozel2.Bul(metin(q, "OZEL_GRUP_2")));
-        k->SetOzelGrup3(ozel3.Bul(metin(q, "OZEL_GRUP_3")));
+        notAta(*k, q);
+        ozel.Ata(*k, q);
         k->SetDurum(bir(q, "DURUM"));
-        service.Save();
-        CariBakiyeAktar(k, q.value(QStringLiteral("BAKIYE")));
-        birak(service, k);
-        parti.Satir();
-        SatirIlerle(++n, toplam);
-    }
-    parti.Bitir();
+        KartiKaydet(service, k, q.value(QStringLiteral("BAKIYE")));
+    });
 }
 
 namespace {
@@ -575,15 +580,8 @@ void TDataAktarim::HastaKartsizCariAktar()
                                  .arg(cariKolonlari()));
     THastaServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
-    TGrupBul<THastaOzelGrup1Service> ozel1(*FManager);
-    TGrupBul<THastaOzelGrup2Service> ozel2(*FManager);
-    TGrupBul<THastaOzelGrup3Service> ozel3(*FManager);
-    const qint64 toplam = q.size();
-    qint64 n = 0;
-    SatirIlerle(0, toplam);
-    TPartiYazimi parti(*FManager);
-    while (q.next()) {
-        FGecerliId = metin(q, "ID");
+    TOzelGruplar<THastaOzelGrup1Service, THastaOzelGrup2Service, THastaOzelGrup3Service> ozel(*FManager);
+    KartSatirlariniAktar(q, [&] {
         service.New();
         THasta *h = service.Entity();
         if (!metin(q, "HESKODU").trimmed().isEmpty())
@@ -607,19 +605,13 @@ void TDataAktarim::HastaKartsizCariAktar()
         h->SetTelefon1(metin(q, "TELEFON1"));
         h->SetTelefon2(metin(q, "TELEFON2"));
         h->SetHastaTipi(htipDiger);
-        if (!metin(q, "NOTLAR").isEmpty())
-            h->SetNotlar(notMetni(metin(q, "NOTLAR")));
-        h->SetOzelGrup1(ozel1.Bul(metin(q, "OZEL_GRUP_1")));
-        h->SetOzelGrup2(ozel2.Bul(metin(q, "OZEL_GRUP_2")));
-        h->SetOzelGrup3(ozel3.Bul(metin(q, "OZEL_GRUP_3")));
+        notAta(*h, q);
+        ozel.Ata(*h, q);
         service.Save();
         FAileReisiList.insert(tam(q, "ID"), h->Id());
         CariBakiyeAktar(h, q.value(QStringLiteral("BAKIYE")));
         birak(service, h);
-        parti.Satir();
-        SatirIlerle(++n, toplam);
-    }
-    parti.Bitir();
+    });
 }
 
 void TDataAktarim::HastaAktar()
@@ -642,9 +634,7 @@ void TDataAktarim::HastaAktar()
              grupAdi("H", "HASTAOZELGRUP3ID", "OZEL_GRUP_3"), bakiye("H.CARIKARTID"));
     THastaServiceEx service(*FManager);
     TUlkeSehirIlceSemtMahalleService adres(*FManager);
-    TGrupBul<THastaOzelGrup1Service> ozel1(*FManager);
-    TGrupBul<THastaOzelGrup2Service> ozel2(*FManager);
-    TGrupBul<THastaOzelGrup3Service> ozel3(*FManager);
+    TOzelGruplar<THastaOzelGrup1Service, THastaOzelGrup2Service, THastaOzelGrup3Service> ozel(*FManager);
     // Institutions by code, the first of a shared code.
     QHash<QString, int> kurumlar;
     {
@@ -655,13 +645,8 @@ void TDataAktarim::HastaAktar()
     }
 
     QSqlQuery q = sorgu(FDb, sql);
-    const qint64 toplam = q.size();
-    qint64 n = 0;
-    SatirIlerle(0, toplam);
-    TPartiYazimi parti(*FManager);
     TBorcIlacAktarimi borcIlaclar(FDb, *FManager, StokHaritasi());
-    while (q.next()) {
-        FGecerliId = metin(q, "ID");
+    KartSatirlariniAktar(q, [&] {
         service.New();
         THasta *h = service.Entity();
         if (!kirp(q, "KODU").isEmpty())
@@ -686,16 +671,13 @@ void TDataAktarim::HastaAktar()
         h->SetSicilNo(metin(q, "SICIL_TAHSISNO"));
         h->SetEReceteNo(metin(q, "ERECETENO").toUtf8());
         h->SetTeslimTc(metin(q, "TESLIMTC").toUtf8());
-        if (!metin(q, "NOTLAR").isEmpty())
-            h->SetNotlar(notMetni(metin(q, "NOTLAR")));
+        notAta(*h, q);
         const QString kurumKodu = metin(q, "KURUMKODU");
         if (!kurumKodu.isEmpty()) {
             const int kurumId = kurumlar.value(kurumKodu);
             h->SetKurum(kurumId > 0 ? service.KurumService().GetById(kurumId) : nullptr);
         }
-        h->SetOzelGrup1(ozel1.Bul(metin(q, "OZEL_GRUP_1")));
-        h->SetOzelGrup2(ozel2.Bul(metin(q, "OZEL_GRUP_2")));
-        h->SetOzelGrup3(ozel3.Bul(metin(q, "OZEL_GRUP_3")));
+        ozel.Ata(*h, q);
         const int hesap = tam(q, "CARIKARTID");
         if (hesap > 0 && FAileReisiList.contains(hesap))
             h->SetAileReisi(service.GetById(FAileReisiList.value(hesap)));
@@ -710,10 +692,7 @@ void TDataAktarim::HastaAktar()
         if (hesap > 0 && !FAileReisiList.contains(hesap))
             FAileReisiList.insert(hesap, h->Id());
         birak(service, h);
-        parti.Satir();
-        SatirIlerle(++n, toplam);
-    }
-    parti.Bitir();
+    });
     AddSorunluBorcIlaclar(borcIlaclar.Sorunlar());
 }
 

@@ -4,45 +4,26 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
-#include "data/AppManager.h"
-#include "data/ProgramParametreleri.h"
-#include "data/Sms.h"
-#include "data/SmsService.h"
 #include "platform/orm/ObjectManager.h"
 #include "prescription/HastaService.h"
 #include "report/data/ListeServisleri.h"
 #include "report/stock/forms/StokRaporKontrolleri.h"
-#include "ui/EnumerationProviders.h"
-#include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
-#include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
-#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace ApplicationConsts;
 
-namespace {
-
-
-} // namespace
-
 TFIlaciBitecekHastalaraHatirlatma::TFIlaciBitecekHastalaraHatirlatma(QWidget *aOwner)
-    : TFStokRaporEkrani(aOwner), FSmsService(std::make_unique<TSmsService>()),
-      FHastaService(std::make_unique<THastaService>(StokRaporService().Manager()))
+    : TFStokRaporEkrani(aOwner), FHastaService(std::make_unique<THastaService>(StokRaporService().Manager()))
 {
     setObjectName(QStringLiteral("FIlaciBitecekHastalaraHatirlatma"));
     setWindowTitle(QStringLiteral("İlacı Bitecek Hastalara Hatırlatma"));
@@ -62,26 +43,8 @@ TFIlaciBitecekHastalaraHatirlatma::TFIlaciBitecekHastalaraHatirlatma(QWidget *aO
     cbxFirma = FirmaListesi();
     cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
 
-    const auto dugme = [this](const char *aAd, const QString &aBaslik, void (TFIlaciBitecekHastalaraHatirlatma::*aIs)()) {
-        QAction *a = BarManager->addAction(aBaslik);
-        a->setObjectName(QString::fromLatin1(aAd));
-        connect(a, &QAction::triggered, this, [this, aIs] { Calistir([this, aIs] { (this->*aIs)(); }); });
-        return a;
-    };
-    btnSmsGonder = dugme("btnSmsGonder", QStringLiteral("Sms Gönder"), &TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderClick);
-    btnSmsGonderimRaporu = dugme("btnSmsGonderimRaporu", QStringLiteral("Sms Gönderim Raporu"),
-                                 &TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderimRaporuClick);
-    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, QString::fromLatin1(TSmsMesajPaneli::GonderimRaporu()));
-
-    const TSmsMesajPaneli mesaj = TSmsMesajPaneli::Kur(tsRaporGenel);
-    sbeSmsIzah = mesaj.sbeSmsIzah;
-    btnSmsIzah = mesaj.btnSmsIzah;
-    ecbSmsGonderen = mesaj.ecbSmsGonderen;
-    cbxSmsGonCep = mesaj.cbxSmsGonCep;
-    ceKontorMiktari = mesaj.ceKontorMiktari;
-    mmSmsIcerik = mesaj.mmSmsIcerik;
-    connect(btnSmsIzah, &QToolButton::clicked, this, [this] { Calistir([this] { MesajSecimiClick(); }); });
-    connect(mmSmsIcerik, &QPlainTextEdit::textChanged, this, [this] { SmsMetniniSinirla(mmSmsIcerik, MesajUzunlugu); });
+    FMesaj = new TSmsMesajPaneli(this, tsRaporGenel, [this](const std::function<void()> &aIs) { Calistir(aIs); });
+    FMesaj->EylemleriEkle(BarManager, [this] { btnSmsGonderClick(); });
 
     FDataSourceColumnsList = {{QStringLiteral("IlacBitimTarihi"), QStringLiteral("İlaç Bitim Tarihi")},
                               {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
@@ -99,7 +62,7 @@ TFIlaciBitecekHastalaraHatirlatma::TFIlaciBitecekHastalaraHatirlatma(QWidget *aO
     if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
         detay->setMenu(popHasta);
     popHasta->addSeparator();
-    popHasta->addAction(btnSmsGonderimRaporu);
+    popHasta->addAction(FMesaj->GonderimRaporuEylemi());
     popHasta->BeforePopup = [this](QObject *) {
         const int row = MasterGrid->currentIndex().row();
         const int hasta = HastaId(row);
@@ -111,7 +74,7 @@ TFIlaciBitecekHastalaraHatirlatma::TFIlaciBitecekHastalaraHatirlatma(QWidget *aO
         }
         int i = 0;
         for (QAction *a : popHasta->actions())
-            if (!a->isSeparator() && a != btnSmsGonderimRaporu)
+            if (!a->isSeparator() && a != FMesaj->GonderimRaporuEylemi())
                 a->setEnabled(i++ < 6 && hasta > 0);
         return true;
     };
@@ -128,26 +91,8 @@ void TFIlaciBitecekHastalaraHatirlatma::showEvent(QShowEvent *aEvent)
     const QDate bugun = QDate::currentDate();
     dtBaslangicTarihi->SetDate(bugun);
     dtBitisTarihi->SetDate(bugun.addDays(1));
-    cbxSmsGonCep->SetProvider(
-        std::make_shared<TGonderilecekNumaraTipiProvider>(EnumCaptions<TGonderilecekNumaraTipi>(), true), true);
-    cbxSmsGonCep->SetChecked(0, true);
-    QTimer::singleShot(0, this, [this] { Calistir([this] { HesapSor(); }); });
-}
-
-void TFIlaciBitecekHastalaraHatirlatma::HesapSor()
-{
-    const TSmsGonderimi::THesapDurumu durum = TSmsGonderimi::HesapSor();
-    SMS_User = durum.Hesap.User;
-    SMS_Pass = durum.Hesap.Pass;
-    SMS_Bayi = durum.Hesap.Bayi;
-    FKontor = durum.Kontor;
-    ceKontorMiktari->setText(QString::number(FKontor));
-}
-
-void TFIlaciBitecekHastalaraHatirlatma::KontorOku()
-{
-    FKontor = TSmsGonderimi::Kontor({SMS_User, SMS_Pass, SMS_Bayi});
-    ceKontorMiktari->setText(QString::number(FKontor));
+    FMesaj->Hazirla();
+    QTimer::singleShot(0, this, [this] { Calistir([this] { FMesaj->HesapSor(); }); });
 }
 
 int TFIlaciBitecekHastalaraHatirlatma::HastaId(int aRow)
@@ -213,37 +158,11 @@ QList<TGenelMesajGonderimDto> TFIlaciBitecekHastalaraHatirlatma::MesajGonderimLi
     return liste;
 }
 
-void TFIlaciBitecekHastalaraHatirlatma::MesajSecimiClick()
-{
-    TSmsMesajPaneli::SablonSec(this, *FSmsService, sbeSmsIzah, mmSmsIcerik);
-}
-
-void TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderimRaporuClick()
-{
-    TSmsMesajPaneli::GonderimRaporunuAc();
-}
-
-bool TFIlaciBitecekHastalaraHatirlatma::CheckSmsSendInput()
-{
-    using H = TSmsGonderimi::TGirdiHatasi;
-    const H hata = TSmsGonderimi::GirdiKontrol(mmSmsIcerik->toPlainText(), FKontor, cbxSmsGonCep->GetSelectedCount() > 0,
-                                               dsMain->Active() && dsMain->rowCount() > 0);
-    switch (hata) {
-    case H::Yok: return true;
-    case H::Mesaj: mmSmsIcerik->setFocus(); break;
-    case H::Numara: cbxSmsGonCep->setFocus(); break;
-    case H::Kontor:
-    case H::Liste: MasterGrid->setFocus(); break;
-    }
-    return false;
-}
-
 void TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderClick()
 {
-    if (!CheckSmsSendInput())
+    if (!FMesaj->GirdiUygun(dsMain->Active() && dsMain->rowCount() > 0, MasterGrid))
         return;
-    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
-    TSmsGonderimi gonderim({SMS_User, SMS_Pass, SMS_Bayi}, p ? p->SMS_FirmaID : smsHepsi);
+    TSmsGonderimi gonderim = FMesaj->Gonderim();
     gonderim.IlacYaz = true;
     // The earlier program's patients found by their migrated card in the
     // sending worker, not here row by row.
@@ -256,15 +175,13 @@ void TFIlaciBitecekHastalaraHatirlatma::btnSmsGonderClick()
         const THasta *hasta = aSatir.HiddenCariId > 0 ? hastalar.GetHastaByFBID(aSatir.HiddenCariId) : nullptr;
         aSatir.HiddenCariId = hasta ? hasta->Id() : 0;
     };
-    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), liste,
-                                              cbxSmsGonCep->IsChecked(0), cbxSmsGonCep->IsChecked(1), FKontor);
-    if (!gonderim.Gonderen().isEmpty()) {
-        SMS_SenderName = gonderim.Gonderen();
-        ecbSmsGonderen->setText(SMS_SenderName);
-    }
-    if (gitti)
-        KontorOku();
+    FMesaj->Gonder(gonderim, liste);
     MasterGrid->setFocus();
     if (dsMain->rowCount() > 0)
         MasterGrid->setCurrentIndex(dsMain->index(0, 0));
+}
+
+int TFIlaciBitecekHastalaraHatirlatma::Kontor() const
+{
+    return FMesaj->Kontor();
 }

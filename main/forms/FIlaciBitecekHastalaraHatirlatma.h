@@ -5,15 +5,11 @@
 
 #include <memory>
 
-class QAction;
 class QComboBox;
-class QLineEdit;
-class QToolButton;
 class THastaService;
+class TSmsMesajPaneli;
 class TNorvik_cxDateEdit;
 class TNorvik_cxEntityCheckComboBox;
-class TNorvik_cxMemo;
-class TSmsService;
 
 // "İlacı Bitecek Hastalara Hatırlatma": the patients whose medication ends
 // in a period, and one reminder filled for each ("[\"ILACADI\"]",
@@ -28,19 +24,12 @@ public:
     ~TFIlaciBitecekHastalaraHatirlatma() override;
 
     void btnShowReportClick() override;
-    void HesapSor();
-    void MesajSecimiClick();
     void btnSmsGonderClick();
-    void btnSmsGonderimRaporuClick();
     // The rows as the send reads them (the earlier program's patients by
     // their migrated card).
     QList<TGenelMesajGonderimDto> MesajGonderimListesi();
-    int Kontor() const { return FKontor; }
+    int Kontor() const;
 
-    QString SMS_User;
-    QString SMS_Pass;
-    QString SMS_Bayi;
-    QString SMS_SenderName;
 
     TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
@@ -51,16 +40,6 @@ public:
     QComboBox *lcbHareketTipi = nullptr;
     TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
     TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    QComboBox *sbeSmsIzah = nullptr;
-    QToolButton *btnSmsIzah = nullptr;
-    QLineEdit *ecbSmsGonderen = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxSmsGonCep = nullptr;
-    TNorvik_cxMemo *mmSmsIcerik = nullptr;
-    QLineEdit *ceKontorMiktari = nullptr;
-    QAction *btnSmsGonder = nullptr;
-    QAction *btnSmsGonderimRaporu = nullptr;
-
-    static constexpr int MesajUzunlugu = 160;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -69,13 +48,10 @@ private:
     // With aEskiler: the earlier program's rows keep their old id (marked
     // there, one flag per row) for the sending worker to translate.
     QList<TGenelMesajGonderimDto> MesajGonderimListesi(QList<bool> *aEskiler);
-    bool CheckSmsSendInput();
-    void KontorOku();
     // The row's patient card (the migrated one for an earlier program's row); 0 without one.
     int HastaId(int aRow);
 
-    std::unique_ptr<TSmsService> FSmsService;
     std::unique_ptr<THastaService> FHastaService;
-    int FKontor = 0;
+    TSmsMesajPaneli *FMesaj = nullptr;
     bool FShown = false;
 };

@@ -2,33 +2,20 @@
 #include "main/forms/SmsMesajPaneli.h"
 
 #include "common/ToolsDialogs.h"
-#include "data/AppManager.h"
-#include "data/ProgramParametreleri.h"
-#include "data/Sms.h"
-#include "data/SmsService.h"
 #include "report/data/CariRaporService.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/EnumerationProviders.h"
-#include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
-#include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
-#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace ApplicationConsts;
 
@@ -96,11 +83,10 @@ private:
     int FSonraki = 0;
 };
 
-
 } // namespace
 
 TFUrunKampanyaBilgileri::TFUrunKampanyaBilgileri(QWidget *aOwner)
-    : TFStokRaporEkrani(aOwner), FSmsService(std::make_unique<TSmsService>())
+    : TFStokRaporEkrani(aOwner)
 {
     setObjectName(QStringLiteral("FUrunKampanyaBilgileri"));
     setWindowTitle(QStringLiteral("Ürün Kampanya Bilgileri"));
@@ -122,27 +108,8 @@ TFUrunKampanyaBilgileri::TFUrunKampanyaBilgileri(QWidget *aOwner)
     for (QAction *a : BarManager->actions())
         if (QWidget *w = BarManager->widgetForAction(a); w == cbxRaporTasarim || (w && w->inherits("QLabel")))
             a->setVisible(false);
-    const auto dugme = [this](const char *aAd, const QString &aBaslik, void (TFUrunKampanyaBilgileri::*aIs)()) {
-        QAction *a = BarManager->addAction(aBaslik);
-        a->setObjectName(QString::fromLatin1(aAd));
-        connect(a, &QAction::triggered, this, [this, aIs] { Calistir([this, aIs] { (this->*aIs)(); }); });
-        return a;
-    };
-    btnSmsGonder = dugme("btnSmsGonder", QStringLiteral("Sms Gönder"), &TFUrunKampanyaBilgileri::btnSmsGonderClick);
-    btnSmsGonderimRaporu = dugme("btnSmsGonderimRaporu", QStringLiteral("Sms Gönderim Raporu"),
-                                 &TFUrunKampanyaBilgileri::btnSmsGonderimRaporuClick);
-    // The delivery report belongs to the account reports: off until it is registered.
-    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, QString::fromLatin1(TSmsMesajPaneli::GonderimRaporu()));
-
-    const TSmsMesajPaneli mesaj = TSmsMesajPaneli::Kur(tsRaporGenel);
-    sbeSmsIzah = mesaj.sbeSmsIzah;
-    btnSmsIzah = mesaj.btnSmsIzah;
-    ecbSmsGonderen = mesaj.ecbSmsGonderen;
-    cbxSmsGonCep = mesaj.cbxSmsGonCep;
-    ceKontorMiktari = mesaj.ceKontorMiktari;
-    mmSmsIcerik = mesaj.mmSmsIcerik;
-    connect(btnSmsIzah, &QToolButton::clicked, this, [this] { Calistir([this] { MesajSecimiClick(); }); });
-    connect(mmSmsIcerik, &QPlainTextEdit::textChanged, this, [this] { SmsMetniniSinirla(mmSmsIcerik, MesajUzunlugu); });
+    FMesaj = new TSmsMesajPaneli(this, tsRaporGenel, [this](const std::function<void()> &aIs) { Calistir(aIs); });
+    FMesaj->EylemleriEkle(BarManager, [this] { btnSmsGonderClick(); });
 
     FDataSourceColumnsList = {{QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvanı")},
                               {QStringLiteral("Telefon"), QStringLiteral("Cep Telefon 1")},
@@ -160,11 +127,11 @@ TFUrunKampanyaBilgileri::TFUrunKampanyaBilgileri(QWidget *aOwner)
     if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
         detay->setMenu(popCari);
     popCari->addSeparator();
-    popCari->addAction(btnSmsGonderimRaporu);
+    popCari->addAction(FMesaj->GonderimRaporuEylemi());
     popCari->BeforePopup = [this](QObject *) {
         const bool var = PublishContext();
         for (QAction *a : popCari->actions())
-            if (!a->isSeparator() && a != btnSmsGonderimRaporu)
+            if (!a->isSeparator() && a != FMesaj->GonderimRaporuEylemi())
                 a->setEnabled(var);
         return true;
     };
@@ -181,34 +148,16 @@ void TFUrunKampanyaBilgileri::showEvent(QShowEvent *aEvent)
     const QDate bugun = QDate::currentDate();
     dtBaslangicTarihi->SetDate(QDate(bugun.year(), bugun.month(), 1));
     dtBitisTarihi->SetDate(bugun);
-    cbxSmsGonCep->SetProvider(
-        std::make_shared<TGonderilecekNumaraTipiProvider>(EnumCaptions<TGonderilecekNumaraTipi>(), true), true);
-    cbxSmsGonCep->SetChecked(0, true);
+    FMesaj->Hazirla();
     // The account is asked once the screen stands; a list asked for by the
     // caller follows at once.
     QTimer::singleShot(0, this, [this] {
         Calistir([this] {
-            HesapSor();
+            FMesaj->HesapSor();
             if (!InitialHastaIdList.trimmed().isEmpty())
                 btnShowReportClick();
         });
     });
-}
-
-void TFUrunKampanyaBilgileri::HesapSor()
-{
-    const TSmsGonderimi::THesapDurumu durum = TSmsGonderimi::HesapSor();
-    SMS_User = durum.Hesap.User;
-    SMS_Pass = durum.Hesap.Pass;
-    SMS_Bayi = durum.Hesap.Bayi;
-    FKontor = durum.Kontor;
-    ceKontorMiktari->setText(QString::number(FKontor));
-}
-
-void TFUrunKampanyaBilgileri::KontorOku()
-{
-    FKontor = TSmsGonderimi::Kontor({SMS_User, SMS_Pass, SMS_Bayi});
-    ceKontorMiktari->setText(QString::number(FKontor));
 }
 
 void TFUrunKampanyaBilgileri::btnShowReportClick()
@@ -264,16 +213,6 @@ void TFUrunKampanyaBilgileri::btnShowReportClick()
         MasterGrid->setColumnHidden(c, !dsMain->Column(c).Visible);
 }
 
-void TFUrunKampanyaBilgileri::MesajSecimiClick()
-{
-    TSmsMesajPaneli::SablonSec(this, *FSmsService, sbeSmsIzah, mmSmsIcerik);
-}
-
-void TFUrunKampanyaBilgileri::btnSmsGonderimRaporuClick()
-{
-    TSmsMesajPaneli::GonderimRaporunuAc();
-}
-
 bool TFUrunKampanyaBilgileri::PublishContext()
 {
     const int row = MasterGrid->currentIndex().row();
@@ -283,39 +222,21 @@ bool TFUrunKampanyaBilgileri::PublishContext()
     return CariBaglaminiYayinla(grup);
 }
 
-bool TFUrunKampanyaBilgileri::CheckSmsSendInput()
-{
-    using H = TSmsGonderimi::TGirdiHatasi;
-    const H hata = TSmsGonderimi::GirdiKontrol(mmSmsIcerik->toPlainText(), FKontor, cbxSmsGonCep->GetSelectedCount() > 0,
-                                               !FMesajGonderimListesi->isEmpty());
-    switch (hata) {
-    case H::Yok: return true;
-    case H::Mesaj: mmSmsIcerik->setFocus(); break;
-    case H::Numara: cbxSmsGonCep->setFocus(); break;
-    case H::Kontor:
-    case H::Liste: MasterGrid->setFocus(); break;
-    }
-    return false;
-}
-
 void TFUrunKampanyaBilgileri::btnSmsGonderClick()
 {
     CommitActiveEdit(focusWidget());
-    if (!CheckSmsSendInput())
+    if (!FMesaj->GirdiUygun(!FMesajGonderimListesi->isEmpty(), MasterGrid))
         return;
-    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
-    TSmsGonderimi gonderim({SMS_User, SMS_Pass, SMS_Bayi}, p ? p->SMS_FirmaID : smsHepsi);
+    TSmsGonderimi gonderim = FMesaj->Gonderim();
     // The list carries no balances: the placeholder reads "0".
     gonderim.BakiyeYaz = false;
-    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), *FMesajGonderimListesi,
-                                              cbxSmsGonCep->IsChecked(0), cbxSmsGonCep->IsChecked(1), FKontor);
-    if (!gonderim.Gonderen().isEmpty()) {
-        SMS_SenderName = gonderim.Gonderen();
-        ecbSmsGonderen->setText(SMS_SenderName);
-    }
-    if (gitti)
-        KontorOku();
+    FMesaj->Gonder(gonderim, *FMesajGonderimListesi);
     MasterGrid->setFocus();
     if (dsMain->rowCount() > 0)
         MasterGrid->setCurrentIndex(dsMain->index(0, 0));
+}
+
+int TFUrunKampanyaBilgileri::Kontor() const
+{
+    return FMesaj->Kontor();
 }

@@ -53,6 +53,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/OkcStandin.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/ui/GridTestSupport.h"
@@ -82,11 +83,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -153,13 +152,6 @@ void clickBox(QCheckBox *aBox)
     o.text = aBox->text();
     const QRect indicator = aBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, aBox);
     QTest::mouseClick(aBox, Qt::LeftButton, Qt::NoModifier, indicator.center());
-}
-
-QString pdfText(const QString &aFile)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {aFile, QStringLiteral("-")});
-    return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 } // namespace
@@ -695,7 +687,7 @@ private slots:
         QTest::mouseClick(dugme, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || !failure.isEmpty(), 10000);
         QCOMPARE(failure, QString());
-        const QString text = pdfText(pdf);
+        const QString text = kalmora::test::pdfMetni(pdf);
         QVERIFY2(text.contains(QStringLiteral("KAREKOD İLACI")) && text.contains(QStringLiteral("GÜNLÜK DEPOSU"))
                      && text.contains(QStringLiteral("GUN-1")),
                  qPrintable(text));
@@ -712,8 +704,8 @@ private slots:
         auto *e = mdiWindow<TFStokRapor_MiadiDolacakUrunlerListesi>(m_main);
         QVERIFY(e);
         QVERIFY2(screenTexts(e).isEmpty(), qPrintable(screenTexts(e)));
-        e->dtBasTar->SetDate(QDate::currentDate());
-        e->dtBitTar->SetDate(QDate::currentDate().addMonths(1));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBasTar"))->SetDate(QDate::currentDate());
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitTar"))->SetDate(QDate::currentDate().addMonths(1));
         QVERIFY(clickCommand(e, QStringLiteral("btnRaporAl")));
         QTRY_COMPARE(e->dsMain->rowCount(), 1);
         QVERIFY2(screenTexts(e).isEmpty(), qPrintable(screenTexts(e)));
@@ -728,7 +720,7 @@ private slots:
         QVERIFY(clickCommand(e, QStringLiteral("btnYazdir")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || !failure.isEmpty(), 10000);
         QCOMPARE(failure + record->Texts(QStringLiteral("message")).join(u'\n'), QString());
-        const QString text = pdfText(pdf);
+        const QString text = kalmora::test::pdfMetni(pdf);
         QVERIFY2(text.contains(QStringLiteral("Miadı Dolacak Ürünler Listesi")) && text.contains(QStringLiteral("KAREKOD İLACI")),
                  qPrintable(text));
         m_main->MdiArea()->closeAllSubWindows();
@@ -775,7 +767,7 @@ private slots:
         QVERIFY(clickCommand(w, QStringLiteral("btnPrint")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf) || !failure.isEmpty(), 10000);
         QCOMPARE(failure + record->Texts(QStringLiteral("message")).join(u'\n'), QString());
-        const QString text = pdfText(pdf);
+        const QString text = kalmora::test::pdfMetni(pdf);
         QVERIFY2(text.contains(QStringLiteral("KAREKOD İLACI")), qPrintable(text));
     }
 

@@ -5,6 +5,7 @@
 // connections at once) and the drug-tracking notice of an invoice.
 
 #include "InvoiceFixture.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsNumbers.h"
@@ -30,7 +31,7 @@ namespace {
 
 // Drug tracking that notifies every pack it is sent and records the call.
 // Device tracking that only records the refused notifications.
-class ReddedenUts : public IUTSService {
+class ReddedenUts : public kalmora::test::TBosUtsIstemcisi {
 public:
     QStringList Reddedilen;
     TResult AlmakIstemiyorum(const QString &aId) override
@@ -40,47 +41,13 @@ public:
         r->SNC = aId;
         return r;
     }
-    TResult AlmaBildirByUrunNumarasi(const QString &, const QString &, const QString &, int, const QString &) override { return nullptr; }
-    TResult AlmaBildirByEssizKimlik(const QString &, int, const QString &) override { return nullptr; }
-    TResult AlmaBildirByVermeBildirimId(const QString &, int, const QString &) override { return nullptr; }
-    TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &, const QDate &, const QString &, const QString &, int,
-                                                const QString &, const TTuketiciBilgiDto &) override
-    {
-        return nullptr;
-    }
-    TResult TuketiciyeVermeBildirByEssizKimlik(const QString &, const QDate &, int, const QString &,
-                                               const TTuketiciBilgiDto &) override
-    {
-        return nullptr;
-    }
-    TResult VermeBildirByUrunNumarasi(const QString &, const QString &, const QString &, const QString &,
-                                      const QString &, int, const QString &, const QDate &) override
-    {
-        return nullptr;
-    }
-    TResult VermeBildirByEssizKimlik(const QString &, const QString &, const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &, const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &, int) override { return nullptr; }
-    TResult IptalBildirByUrl(const QString &, const QString &) override { return nullptr; }
-    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
-    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
-                                                              const QString &, int) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
-    {
-        return nullptr;
-    }
 };
 
-class KayitliIts : public IItsIslemleriService {
+class KayitliIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList Cagrilar;
     QStringList Seriler;
     QString Gln;
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Alis"), d); }
     void AlisIade_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("AlisIade"), d); }
     void Satis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Satis"), d); }
@@ -88,9 +55,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirSatis"), d); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void kaydet(const QString &ad, TITSIslemleriDto &d)

@@ -3,14 +3,12 @@
 // with Turkish letters and the lira sign.
 
 #include "ReportTestSupport.h"
+#include "tests/report/GonderilenTasarim.h"
 #include "db/ReportDesigns.h"
 #include "report/ReportExport.h"
 #include "report/ReportJob.h"
 
 #include <QDirIterator>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace reporttest;
@@ -1115,20 +1113,8 @@ void TestShippedDesigns::designs()
 
     const TOrnek ornek = ornekler().value(name);
     QVERIFY2(!ornek.Texts.isEmpty(), "sample data missing");
-    TReportJob job;
-    QStringList names;
-    for (const TRaporVeriSeti &s : ornek.Sets)
-        names << s.Adi;
-    job.SetReportDatasets(ornek.Sets, names);
-    job.LoadDesign(xml);
-    const TPreparedReport r = job.Prepare();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("d.pdf"));
-    ReportExport::Pdf(r, pdf);
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(60000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString text = tasarimMetni(xml, ornek.Sets);
+    QVERIFY(!text.isEmpty());
     for (const QString &t : ornek.Texts)
         QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + text));
 }

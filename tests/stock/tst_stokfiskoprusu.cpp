@@ -23,6 +23,7 @@
 #include "stock/OkcTools.h"
 #include "stock/StokFisFastWriter.h"
 #include "stock/StokFisService.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/tracking/ItsCevaplayici.h"
 #include "tracking/ItsIslemleriService.h"
@@ -40,7 +41,7 @@ namespace {
 
 // Drug tracking that answers each pack by its serial: "H…" serials fail
 // with code 11, the rest are notified. Records the operations called.
-class FakeIts : public IItsIslemleriService {
+class FakeIts : public kalmora::test::TBosItsIstemcisi {
 public:
     bool Kontrol = true;
     bool Coksun = false; // the whole request fails
@@ -61,8 +62,6 @@ public:
         cevapla(QStringLiteral("Deaktivasyon:") + aItsTip, d, true);
     }
     void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     // An accepted pack changes its state: a notification leaves it notified,
@@ -100,19 +99,8 @@ private:
 // Device tracking that answers by the item's serial (or lot for a lot
 // item): "H…" an error, "U…" a warning, "X…" a thrown transport error, the
 // rest information with the notification id "N-" + serial or lot.
-class FakeUts : public IUTSService {
+class FakeUts : public kalmora::test::TBosUtsIstemcisi {
 public:
-    TResult AlmakIstemiyorum(const QString &) override { return nullptr; }
-    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
-    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
-                                                              const QString &, int) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
-    {
-        return nullptr;
-    }
     QStringList Cagrilar;
 
     TResult AlmaBildirByUrunNumarasi(const QString &u, const QString &l, const QString &s, int a,

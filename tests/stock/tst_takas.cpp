@@ -6,6 +6,7 @@
 // tracking clients.
 
 #include "StockFixture.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
@@ -40,7 +41,7 @@ namespace {
 const QDateTime kMiad = at(2029, 1, 1);
 
 // Drug tracking: every pack is answered notified (or not, on a cancel).
-class FakeIts : public IItsIslemleriService {
+class FakeIts : public kalmora::test::TBosItsIstemcisi {
 public:
     bool Kontrol = true;
     QStringList Cagrilar;
@@ -53,8 +54,6 @@ public:
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirIptal"), d, false); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { cevapla(QStringLiteral("Deaktivasyon"), d, true); }
     void UrunDogrulama(TITSIslemleriDto &d) override { Cagrilar << QStringLiteral("Dogrulama:%1").arg(d.SeriItems.size()); }
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void cevapla(const QString &ad, TITSIslemleriDto &d, bool bildirildi)
@@ -69,19 +68,8 @@ private:
 
 // Device tracking: information with the id "N-" + serial (or lot), an error
 // for serials starting with "H"; records each call.
-class FakeUts : public IUTSService {
+class FakeUts : public kalmora::test::TBosUtsIstemcisi {
 public:
-    TResult AlmakIstemiyorum(const QString &) override { return nullptr; }
-    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
-    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
-                                                              const QString &, int) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
-    {
-        return nullptr;
-    }
     QStringList Cagrilar;
     TResult AlmaBildirByUrunNumarasi(const QString &u, const QString &l, const QString &s, int a, const QString &k) override
     {

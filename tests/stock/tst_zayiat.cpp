@@ -3,6 +3,7 @@
 // document's bridge against a fake tracking client.
 
 #include "StockFixture.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
@@ -16,11 +17,10 @@ using namespace stockfx;
 namespace {
 
 // Records the deactivations and notifies every pack.
-class FakeIts : public IItsIslemleriService {
+class FakeIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList Cagrilar;
     QList<bool> OncekiBayraklar;
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Alis"); }
     void AlisIade_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("AlisIade"); }
     void Satis_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Satis"); }
@@ -28,8 +28,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("DevirSatis"); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("DevirIptal"); }
     void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &aItsTip) override
     {
         Cagrilar << QStringLiteral("Deaktivasyon:") + aItsTip;

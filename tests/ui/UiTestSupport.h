@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace kalmora::test {
 
@@ -22,6 +23,22 @@ inline void typeText(QWidget *aTarget, const QString &aText, Qt::KeyboardModifie
 {
     for (const QChar c : aText)
         QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key_unknown, QString(c), aModifiers);
+}
+
+// A window's control found by its object name, as the window keeps its
+// controls to itself; a missing one stops the test with its name.
+template <class T>
+T *Kontrol(const QObject *aPencere, const QString &aAd)
+{
+    T *k = aPencere->findChild<T *>(aAd);
+    if (!k)
+        qFatal("%s: no control named %s", qPrintable(aPencere->objectName()), qPrintable(aAd));
+    return k;
+}
+template <class T, class W>
+T *Kontrol(const std::unique_ptr<W> &aPencere, const QString &aAd)
+{
+    return Kontrol<T>(aPencere.get(), aAd);
 }
 
 // Shows a window and waits until it is on screen and active.

@@ -13,26 +13,39 @@
 
 using namespace ApplicationConsts;
 
-TFCariRapor_GelenFaturalarListesi::TFCariRapor_GelenFaturalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFCariRapor_GelenFaturalarListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+    QComboBox *lcbTarihTuru = nullptr;
+    QComboBox *lcbOdemeDurumu = nullptr;
+    QCheckBox *chkVadelerGorunsun = nullptr;
+    TRaporAralikKutusu *lcbBaslangicDepo = nullptr;
+    TRaporAralikKutusu *lcbBitisDepo = nullptr;
+};
+
+TFCariRapor_GelenFaturalarListesi::TFCariRapor_GelenFaturalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Gelen Faturalar Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdBirAyOnce);
-    lcbDurum = DurumListesi();
-    lcbListeTipi = Liste(QStringLiteral("Liste Tipi"), EnumCaptions<TCariRaporFaturalarListesiListeTipi>().mid(1, 2),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdBirAyOnce);
+    ui->lcbDurum = DurumListesi();
+    ui->lcbListeTipi = Liste(QStringLiteral("Liste Tipi"), EnumCaptions<TCariRaporFaturalarListesiListeTipi>().mid(1, 2),
                          QStringLiteral("lcbListeTipi"));
-    lcbTarihTuru = Liste(QStringLiteral("Tarih Türü"), EnumCaptions<TCariRaporFaturalarListesiTarihTuru>().mid(1, 3),
+    ui->lcbTarihTuru = Liste(QStringLiteral("Tarih Türü"), EnumCaptions<TCariRaporFaturalarListesiTarihTuru>().mid(1, 3),
                          QStringLiteral("lcbTarihTuru"));
-    lcbOdemeDurumu = Liste(QStringLiteral("Ödeme Durumu"), EnumCaptions<TCariRaporFaturalarListesiOdemeTuru>(),
+    ui->lcbOdemeDurumu = Liste(QStringLiteral("Ödeme Durumu"), EnumCaptions<TCariRaporFaturalarListesiOdemeTuru>(),
                            QStringLiteral("lcbOdemeDurumu"));
-    chkVadelerGorunsun = Secim(QStringLiteral("Faturalara Ait Vadeler Görünsün"), QStringLiteral("chkVadelerGorunsun"));
-    lcbBaslangicDepo = AralikKutusu(arDepo, QStringLiteral("lcbBaslangicDepo"));
-    SatirEkle(QStringLiteral("Baş. Depo Adı"), lcbBaslangicDepo);
-    lcbBitisDepo = AralikKutusu(arDepo, QStringLiteral("lcbBitisDepo"));
-    SatirEkle(QStringLiteral("Bit. Depo Adı"), lcbBitisDepo);
-    connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
+    ui->chkVadelerGorunsun = Secim(QStringLiteral("Faturalara Ait Vadeler Görünsün"), QStringLiteral("chkVadelerGorunsun"));
+    ui->lcbBaslangicDepo = AralikKutusu(arDepo, QStringLiteral("lcbBaslangicDepo"));
+    SatirEkle(QStringLiteral("Baş. Depo Adı"), ui->lcbBaslangicDepo);
+    ui->lcbBitisDepo = AralikKutusu(arDepo, QStringLiteral("lcbBitisDepo"));
+    SatirEkle(QStringLiteral("Bit. Depo Adı"), ui->lcbBitisDepo);
+    connect(ui->lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
 
     FDataSourceColumnsList = {{QStringLiteral("FaturaTarih"), QStringLiteral("Fatura Tarih")},
                               {QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvanı")},
@@ -85,13 +98,13 @@ void TFCariRapor_GelenFaturalarListesi::showEvent(QShowEvent *aEvent)
 
 void TFCariRapor_GelenFaturalarListesi::ListeTipiDegisti()
 {
-    const bool faturalar = lcbListeTipi->currentIndex() != 1;
+    const bool faturalar = ui->lcbListeTipi->currentIndex() != 1;
     TasarimSec(faturalar ? QStringLiteral("Faturalar Listesi") : QStringLiteral("Vadeler Listesi"));
-    lcbTarihTuru->setEnabled(faturalar);
-    lcbOdemeDurumu->setEnabled(faturalar);
-    chkVadelerGorunsun->setEnabled(faturalar);
+    ui->lcbTarihTuru->setEnabled(faturalar);
+    ui->lcbOdemeDurumu->setEnabled(faturalar);
+    ui->chkVadelerGorunsun->setEnabled(faturalar);
     if (!faturalar)
-        chkVadelerGorunsun->setChecked(false);
+        ui->chkVadelerGorunsun->setChecked(false);
 }
 
 void TFCariRapor_GelenFaturalarListesi::btnShowReportClick()
@@ -100,19 +113,19 @@ void TFCariRapor_GelenFaturalarListesi::btnShowReportClick()
     QList<double> oranlar;
     if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
         oranlar = {p->Kdv1, p->Kdv2, p->Kdv3, p->Kdv4, p->Kdv5, p->Kdv6, p->Kdv7};
-    const int listeTipi = lcbListeTipi->currentIndex() + 1;
-    const int tarihTuru = lcbTarihTuru->currentIndex() + 1;
+    const int listeTipi = ui->lcbListeTipi->currentIndex() + 1;
+    const int tarihTuru = ui->lcbTarihTuru->currentIndex() + 1;
     // The invoice list has no due-date rows to bound by; that choice is
     // only for the due-date list.
     if (listeTipi == crfltFaturalar && tarihTuru == crfttVadeTarihineGore)
         throw Exception(QStringLiteral("Vade tarihine göre sıralama yalnızca Vadeler Listesi ile kullanılabilir."));
     const TRaporSorgu s = TCariRaporService::GetGelenFaturaListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartAdi(lcbBaslangicDepo),
-        KartAdi(lcbBitisDepo), listeTipi, qMax(0, lcbOdemeDurumu->currentIndex()), tarihTuru,
-        qMax(0, lcbDurum->currentIndex()), oranlar);
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartAdi(ui->lcbBaslangicDepo),
+        KartAdi(ui->lcbBitisDepo), listeTipi, qMax(0, ui->lcbOdemeDurumu->currentIndex()), tarihTuru,
+        qMax(0, ui->lcbDurum->currentIndex()), oranlar);
     TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
     FFaturaVadeDtoList.clear();
-    if (chkVadelerGorunsun->isChecked())
+    if (ui->chkVadelerGorunsun->isChecked())
         FFaturaVadeDtoList = ListelenenFaturaVadeleri(rows);
     Goster(std::move(rows));
 }
@@ -121,10 +134,10 @@ void TFCariRapor_GelenFaturalarListesi::btnPrintClick()
 {
     if (!DataSourceList())
         btnShowReportClick();
-    const bool detayVar = chkVadelerGorunsun->isChecked() && !FFaturaVadeDtoList.isEmpty();
+    const bool detayVar = ui->chkVadelerGorunsun->isChecked() && !FFaturaVadeDtoList.isEmpty();
     EkliYazdir({VadeDetaylari(FFaturaVadeDtoList)},
                {QStringLiteral("SetNilToDetailData"), !detayVar, QStringLiteral("RaporBaslangicTarih"),
-                QDateTime(dtBaslangicTarihi->Date(), QTime()), QStringLiteral("RaporBitisTarih"),
-                QDateTime(dtBitisTarihi->Date(), QTime())});
-    TasarimSec(lcbListeTipi->currentIndex() != 1 ? QStringLiteral("Faturalar Listesi") : QStringLiteral("Vadeler Listesi"));
+                QDateTime(ui->dtBaslangicTarihi->Date(), QTime()), QStringLiteral("RaporBitisTarih"),
+                QDateTime(ui->dtBitisTarihi->Date(), QTime())});
+    TasarimSec(ui->lcbListeTipi->currentIndex() != 1 ? QStringLiteral("Faturalar Listesi") : QStringLiteral("Vadeler Listesi"));
 }

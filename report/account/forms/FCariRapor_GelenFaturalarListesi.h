@@ -3,6 +3,8 @@
 #include "data/RaporDto.h"
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 
 // "Gelen Faturalar Listesi": purchase invoices with the bases and VAT of
@@ -15,16 +17,6 @@ public:
     void btnShowReportClick() override;
     void btnPrintClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-    QComboBox *lcbTarihTuru = nullptr;
-    QComboBox *lcbOdemeDurumu = nullptr;
-    QCheckBox *chkVadelerGorunsun = nullptr;
-    TRaporAralikKutusu *lcbBaslangicDepo = nullptr;
-    TRaporAralikKutusu *lcbBitisDepo = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
@@ -32,4 +24,7 @@ private:
     void ListeTipiDegisti();
     QList<TRaporFaturaVadeDto> FFaturaVadeDtoList;
     bool FVergiBasliklari = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -16,20 +16,32 @@
 
 using namespace ApplicationConsts;
 
-TFCariRapor_HareketGormeyenlerListesi::TFCariRapor_HareketGormeyenlerListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFCariRapor_HareketGormeyenlerListesi::Ui {
+    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
+    TRaporAralikKutusu *sbeBitisCari = nullptr;
+    QComboBox *cbxHesapTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbBakiyeTipi = nullptr;
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    QAction *btnPasifYap = nullptr;
+};
+
+TFCariRapor_HareketGormeyenlerListesi::TFCariRapor_HareketGormeyenlerListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Hareket Görmeyen Cariler Listesi"));
-    sbeBaslangicCari = KartAraligi(QStringLiteral("sbeBaslangicCari"));
-    SatirEkle(QStringLiteral("Baş. Cari"), sbeBaslangicCari);
-    sbeBitisCari = KartAraligi(QStringLiteral("sbeBitisCari"));
-    SatirEkle(QStringLiteral("Bit. Cari"), sbeBitisCari);
-    cbxHesapTipi = Liste(QStringLiteral("Hesap Adı"), EnumCaptions<TCariSecimGrubu>(), QStringLiteral("cbxHesapTipi"));
-    lcbDurum = DurumListesi();
-    lcbBakiyeTipi = Liste(QStringLiteral("Bakiye Tipi"), EnumCaptions<TCariRaporBakiyeTipi>(), QStringLiteral("lcbBakiyeTipi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdBirAyOnce);
+    ui->sbeBaslangicCari = KartAraligi(QStringLiteral("sbeBaslangicCari"));
+    SatirEkle(QStringLiteral("Baş. Cari"), ui->sbeBaslangicCari);
+    ui->sbeBitisCari = KartAraligi(QStringLiteral("sbeBitisCari"));
+    SatirEkle(QStringLiteral("Bit. Cari"), ui->sbeBitisCari);
+    ui->cbxHesapTipi = Liste(QStringLiteral("Hesap Adı"), EnumCaptions<TCariSecimGrubu>(), QStringLiteral("cbxHesapTipi"));
+    ui->lcbDurum = DurumListesi();
+    ui->lcbBakiyeTipi = Liste(QStringLiteral("Bakiye Tipi"), EnumCaptions<TCariRaporBakiyeTipi>(), QStringLiteral("lcbBakiyeTipi"));
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdBirAyOnce);
 
     FDataSourceColumnsList = {{QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvanı")},
                               {QStringLiteral("HesapTipi"), QStringLiteral("Hesap Tipi")},
@@ -47,12 +59,12 @@ TFCariRapor_HareketGormeyenlerListesi::TFCariRapor_HareketGormeyenlerListesi(QWi
     HiddenFieldsList = {QStringLiteral("HiddenCariId"), QStringLiteral("HiddenCariGrubuId")};
 
     CariMenusu();
-    btnPasifYap = new QAction(QStringLiteral("Listedekilerin Tümünü Pasif Yap"), this);
-    btnPasifYap->setObjectName(QStringLiteral("btnPasifYap"));
-    btnPasifYap->setProperty("kalmoraEkranEylemi", true);
+    ui->btnPasifYap = new QAction(QStringLiteral("Listedekilerin Tümünü Pasif Yap"), this);
+    ui->btnPasifYap->setObjectName(QStringLiteral("btnPasifYap"));
+    ui->btnPasifYap->setProperty("kalmoraEkranEylemi", true);
     popCari->addSeparator();
-    popCari->addAction(btnPasifYap);
-    connect(btnPasifYap, &QAction::triggered, this, [this] {
+    popCari->addAction(ui->btnPasifYap);
+    connect(ui->btnPasifYap, &QAction::triggered, this, [this] {
         try {
             btnPasifYapClick();
         } catch (const Exception &e) {
@@ -66,10 +78,10 @@ TFCariRapor_HareketGormeyenlerListesi::~TFCariRapor_HareketGormeyenlerListesi() 
 void TFCariRapor_HareketGormeyenlerListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    const int grup = cbxHesapTipi->currentIndex();
+    const int grup = ui->cbxHesapTipi->currentIndex();
     const TRaporSorgu s = TCariRaporService::GetHareketGormeyenlerListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartId(sbeBaslangicCari), KartId(sbeBitisCari),
-        grup >= 0 && grup <= 7 ? grup : 0, qMax(0, lcbDurum->currentIndex()), qMax(0, lcbBakiyeTipi->currentIndex()));
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartId(ui->sbeBaslangicCari), KartId(ui->sbeBitisCari),
+        grup >= 0 && grup <= 7 ? grup : 0, qMax(0, ui->lcbDurum->currentIndex()), qMax(0, ui->lcbBakiyeTipi->currentIndex()));
     Goster(SorguCalistir(s.Sql, s.Params));
 }
 

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QAction;
 
 // "Hareket Görmeyen Cariler Listesi": cards without an account movement in
@@ -16,12 +18,8 @@ public:
     // filter applied), their number in the question; the rows stay listed.
     void btnPasifYapClick();
 
-    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
-    TRaporAralikKutusu *sbeBitisCari = nullptr;
-    QComboBox *cbxHesapTipi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbBakiyeTipi = nullptr;
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    QAction *btnPasifYap = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -17,47 +17,66 @@
 
 using namespace ApplicationConsts;
 
-TFCariRapor_HareketlerListesi::TFCariRapor_HareketlerListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFCariRapor_HareketlerListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
+    TRaporAralikKutusu *sbeBitisCari = nullptr;
+    QComboBox *lcbIslemVade = nullptr;
+    QComboBox *cbxHesapTipi = nullptr;
+    QCheckBox *chkVadesiOlmayanlarGorunsun = nullptr;
+    QCheckBox *chkVadeDetay = nullptr;
+    QComboBox *lcbAcikKapali = nullptr;
+    QComboBox *lcbIslemTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+    QComboBox *lcbIslemSekli = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QComboBox *cbxBankaPos = nullptr;
+};
+
+TFCariRapor_HareketlerListesi::TFCariRapor_HareketlerListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Cari Hareketler Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdBirAyOnce);
-    sbeBaslangicCari = KartAraligi(QStringLiteral("sbeBaslangicCari"));
-    SatirEkle(QStringLiteral("Baş. Cari"), sbeBaslangicCari);
-    sbeBitisCari = KartAraligi(QStringLiteral("sbeBitisCari"));
-    SatirEkle(QStringLiteral("Bit. Cari"), sbeBitisCari);
-    lcbIslemVade = Liste(QStringLiteral("İşlem / Vade Tarihi"), EnumCaptions<TCariRaporHareketListesiSiralamaTipi>(),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdBirAyOnce);
+    ui->sbeBaslangicCari = KartAraligi(QStringLiteral("sbeBaslangicCari"));
+    SatirEkle(QStringLiteral("Baş. Cari"), ui->sbeBaslangicCari);
+    ui->sbeBitisCari = KartAraligi(QStringLiteral("sbeBitisCari"));
+    SatirEkle(QStringLiteral("Bit. Cari"), ui->sbeBitisCari);
+    ui->lcbIslemVade = Liste(QStringLiteral("İşlem / Vade Tarihi"), EnumCaptions<TCariRaporHareketListesiSiralamaTipi>(),
                          QStringLiteral("lcbIslemVade"));
-    cbxHesapTipi = Liste(QStringLiteral("Hesap Adı"), EnumCaptions<TCariSecimGrubu>(), QStringLiteral("cbxHesapTipi"));
-    chkVadesiOlmayanlarGorunsun =
+    ui->cbxHesapTipi = Liste(QStringLiteral("Hesap Adı"), EnumCaptions<TCariSecimGrubu>(), QStringLiteral("cbxHesapTipi"));
+    ui->chkVadesiOlmayanlarGorunsun =
         Secim(QStringLiteral("Vadesi Olmayanlar Görünsün"), QStringLiteral("chkVadesiOlmayanlarGorunsun"));
-    chkVadesiOlmayanlarGorunsun->setEnabled(false);
-    chkVadeDetay = Secim(QStringLiteral("Listede Vade Detayı"), QStringLiteral("chkVadeDetay"));
-    lcbAcikKapali = Liste(QStringLiteral("Açık / Kapalı"), EnumCaptions<TCariRaporHareketListesiAcikKapali>(),
+    ui->chkVadesiOlmayanlarGorunsun->setEnabled(false);
+    ui->chkVadeDetay = Secim(QStringLiteral("Listede Vade Detayı"), QStringLiteral("chkVadeDetay"));
+    ui->lcbAcikKapali = Liste(QStringLiteral("Açık / Kapalı"), EnumCaptions<TCariRaporHareketListesiAcikKapali>(),
                           QStringLiteral("lcbAcikKapali"));
-    lcbIslemTipi = Liste(QStringLiteral("İşlem Tipi"), EnumCaptions<TCKBHareketTipi>(), QStringLiteral("lcbIslemTipi"));
-    lcbDurum = DurumListesi();
-    lcbListeTipi =
+    ui->lcbIslemTipi = Liste(QStringLiteral("İşlem Tipi"), EnumCaptions<TCKBHareketTipi>(), QStringLiteral("lcbIslemTipi"));
+    ui->lcbDurum = DurumListesi();
+    ui->lcbListeTipi =
         Liste(QStringLiteral("Liste Tipi"), EnumCaptions<TRaporlarGenelListeTipi>(), QStringLiteral("lcbListeTipi"));
-    lcbIslemSekli =
+    ui->lcbIslemSekli =
         Liste(QStringLiteral("İşlem Şekli"), EnumCaptions<TCKBTipi>().mid(0, 13), QStringLiteral("lcbIslemSekli"));
-    lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"), EnumCaptions<TCariRaporHareketListesiSiralamaTipi>(),
+    ui->lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"), EnumCaptions<TCariRaporHareketListesiSiralamaTipi>(),
                             QStringLiteral("lcbSiralamaTipi"));
-    cbxBankaPos = Liste(QStringLiteral("Banka Pos"), {QStringLiteral("Hepsi")}, QStringLiteral("cbxBankaPos"));
+    ui->cbxBankaPos = Liste(QStringLiteral("Banka Pos"), {QStringLiteral("Hepsi")}, QStringLiteral("cbxBankaPos"));
     FBankaPosNolari << 0;
     for (int n = 1; n <= 5; ++n)
         if (const QString ad = BankaAdi(n); !ad.trimmed().isEmpty()) {
-            cbxBankaPos->addItem(ad);
+            ui->cbxBankaPos->addItem(ad);
             FBankaPosNolari << n;
         }
 
-    connect(lcbIslemVade, &QComboBox::currentIndexChanged, this, [this](int i) {
-        chkVadesiOlmayanlarGorunsun->setEnabled(i == 1);
-        chkVadesiOlmayanlarGorunsun->setChecked(i == 1);
+    connect(ui->lcbIslemVade, &QComboBox::currentIndexChanged, this, [this](int i) {
+        ui->chkVadesiOlmayanlarGorunsun->setEnabled(i == 1);
+        ui->chkVadesiOlmayanlarGorunsun->setChecked(i == 1);
     });
-    connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
+    connect(ui->lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
 
     FDataSourceColumnsList = {{QStringLiteral("IslemTarihi"), QStringLiteral("İşlem Tarihi")},
                               {QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvanı")},
@@ -93,9 +112,9 @@ void TFCariRapor_HareketlerListesi::showEvent(QShowEvent *aEvent)
         return;
     FHatirlatmaBitti = true;
     // The payment reminder: the open movements of the period, at once.
-    dtBaslangicTarihi->SetDate(InitialBasTar.date());
-    dtBitisTarihi->SetDate(InitialBitTar.date());
-    lcbAcikKapali->setCurrentIndex(crhitakAcik);
+    ui->dtBaslangicTarihi->SetDate(InitialBasTar.date());
+    ui->dtBitisTarihi->SetDate(InitialBitTar.date());
+    ui->lcbAcikKapali->setCurrentIndex(crhitakAcik);
     PageControl->hide();
     QTimer::singleShot(0, this, [this] {
         Calistir([this] {
@@ -112,29 +131,29 @@ void TFCariRapor_HareketlerListesi::showEvent(QShowEvent *aEvent)
 
 void TFCariRapor_HareketlerListesi::ListeTipiDegisti()
 {
-    const bool detay = lcbListeTipi->currentIndex() != rgltNormal;
+    const bool detay = ui->lcbListeTipi->currentIndex() != rgltNormal;
     TasarimSec(detay ? QStringLiteral("Detay Liste") : QStringLiteral("Tek Kalem Liste"));
-    for (QWidget *w : {static_cast<QWidget *>(lcbSiralamaTipi), static_cast<QWidget *>(chkVadeDetay),
-                       static_cast<QWidget *>(cbxBankaPos)}) {
+    for (QWidget *w : {static_cast<QWidget *>(ui->lcbSiralamaTipi), static_cast<QWidget *>(ui->chkVadeDetay),
+                       static_cast<QWidget *>(ui->cbxBankaPos)}) {
         w->setEnabled(detay);
         if (QLabel *l = StokRaporKontrolleri::Etiketi(w))
             l->setEnabled(detay);
     }
     if (!detay)
-        chkVadeDetay->setChecked(false);
+        ui->chkVadeDetay->setChecked(false);
 }
 
 void TFCariRapor_HareketlerListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    const bool normal = lcbListeTipi->currentIndex() == rgltNormal;
-    const int pos = FBankaPosNolari.value(cbxBankaPos->currentIndex(), 0);
+    const bool normal = ui->lcbListeTipi->currentIndex() == rgltNormal;
+    const int pos = FBankaPosNolari.value(ui->cbxBankaPos->currentIndex(), 0);
     const TRaporSorgu s = TCariRaporService::GetCariHareketListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartId(sbeBaslangicCari), KartId(sbeBitisCari),
-        qMax(0, cbxHesapTipi->currentIndex()), qMax(0, lcbDurum->currentIndex()), qMax(0, lcbIslemVade->currentIndex()),
-        qMax(0, lcbSiralamaTipi->currentIndex()), qMax(0, lcbAcikKapali->currentIndex()),
-        qMax(0, lcbIslemSekli->currentIndex()), qMax(0, lcbIslemTipi->currentIndex()), normal ? 1 : 0,
-        chkVadesiOlmayanlarGorunsun->isChecked(), normal ? 0 : pos);
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartId(ui->sbeBaslangicCari), KartId(ui->sbeBitisCari),
+        qMax(0, ui->cbxHesapTipi->currentIndex()), qMax(0, ui->lcbDurum->currentIndex()), qMax(0, ui->lcbIslemVade->currentIndex()),
+        qMax(0, ui->lcbSiralamaTipi->currentIndex()), qMax(0, ui->lcbAcikKapali->currentIndex()),
+        qMax(0, ui->lcbIslemSekli->currentIndex()), qMax(0, ui->lcbIslemTipi->currentIndex()), normal ? 1 : 0,
+        ui->chkVadesiOlmayanlarGorunsun->isChecked(), normal ? 0 : pos);
     TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
     HiddenFieldsList = {QStringLiteral("StokFisId"), QStringLiteral("HiddenCariId"), QStringLiteral("HiddenCariGrubuId"),
                         QStringLiteral("HiddenField"), QStringLiteral("BankaPosNo")};
@@ -150,7 +169,7 @@ void TFCariRapor_HareketlerListesi::btnShowReportClick()
         AlanEkle(rows, QStringLiteral("CalcBankaAdi"), [k](const QVariantList &r) { return BankaAdi(r.value(k).toInt()); });
     // The due dates of the listed invoices, when asked for.
     FFaturaVadeDtoList.clear();
-    if (chkVadeDetay->isChecked())
+    if (ui->chkVadeDetay->isChecked())
         FFaturaVadeDtoList = ListelenenFaturaVadeleri(rows);
     Goster(std::move(rows));
 }
@@ -159,11 +178,11 @@ void TFCariRapor_HareketlerListesi::btnPrintClick()
 {
     if (!DataSourceList())
         btnShowReportClick();
-    const bool detayVar = chkVadeDetay->isChecked() && !FFaturaVadeDtoList.isEmpty();
+    const bool detayVar = ui->chkVadeDetay->isChecked() && !FFaturaVadeDtoList.isEmpty();
     EkliYazdir({VadeDetaylari(FFaturaVadeDtoList)},
                {QStringLiteral("SetNilToDetailData"), !detayVar, QStringLiteral("RaporBaslangicTarih"),
-                QDateTime(dtBaslangicTarihi->Date(), QTime()), QStringLiteral("RaporBitisTarih"),
-                QDateTime(dtBitisTarihi->Date(), QTime())});
-    TasarimSec(lcbListeTipi->currentIndex() == rgltNormal ? QStringLiteral("Tek Kalem Liste")
+                QDateTime(ui->dtBaslangicTarihi->Date(), QTime()), QStringLiteral("RaporBitisTarih"),
+                QDateTime(ui->dtBitisTarihi->Date(), QTime())});
+    TasarimSec(ui->lcbListeTipi->currentIndex() == rgltNormal ? QStringLiteral("Tek Kalem Liste")
                                                           : QStringLiteral("Detay Liste"));
 }

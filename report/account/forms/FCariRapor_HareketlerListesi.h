@@ -3,6 +3,8 @@
 #include "data/RaporDto.h"
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 
@@ -22,22 +24,6 @@ public:
     const QList<TRaporFaturaVadeDto> &FaturaVadeDtoList() const { return FFaturaVadeDtoList; }
     bool HatirlatmaModu() const { return OnAyarliAcilis(); }
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
-    TRaporAralikKutusu *sbeBitisCari = nullptr;
-    QComboBox *lcbIslemVade = nullptr;
-    QComboBox *cbxHesapTipi = nullptr;
-    QCheckBox *chkVadesiOlmayanlarGorunsun = nullptr;
-    QCheckBox *chkVadeDetay = nullptr;
-    QComboBox *lcbAcikKapali = nullptr;
-    QComboBox *lcbIslemTipi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-    QComboBox *lcbIslemSekli = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    QComboBox *cbxBankaPos = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
@@ -46,4 +32,7 @@ private:
     QList<int> FBankaPosNolari; // the POS number of each item of cbxBankaPos
     QList<TRaporFaturaVadeDto> FFaturaVadeDtoList;
     bool FHatirlatmaBitti = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -8,29 +8,41 @@
 
 using namespace ApplicationConsts;
 
-TFCariRapor_KesilenFaturalarListesi::TFCariRapor_KesilenFaturalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFCariRapor_KesilenFaturalarListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
+    TRaporAralikKutusu *sbeBitisCari = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QComboBox *lcbFaturaTipi = nullptr;
+    QComboBox *lcbOdemeDurumu = nullptr;
+};
+
+TFCariRapor_KesilenFaturalarListesi::TFCariRapor_KesilenFaturalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Kesilen Faturalar Listesi"));
     // The two dates are not checked against each other here.
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdBirAyOnce);
-    lcbDurum = DurumListesi();
-    sbeBaslangicCari = KartAraligi(QStringLiteral("sbeBaslangicCari"));
-    SatirEkle(QStringLiteral("Baş. Cari"), sbeBaslangicCari);
-    sbeBitisCari = KartAraligi(QStringLiteral("sbeBitisCari"));
-    SatirEkle(QStringLiteral("Bit. Cari"), sbeBitisCari);
-    lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"), EnumCaptions<TKesilenFaturalarSiralamaTipi>(),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdBirAyOnce);
+    ui->lcbDurum = DurumListesi();
+    ui->sbeBaslangicCari = KartAraligi(QStringLiteral("sbeBaslangicCari"));
+    SatirEkle(QStringLiteral("Baş. Cari"), ui->sbeBaslangicCari);
+    ui->sbeBitisCari = KartAraligi(QStringLiteral("sbeBitisCari"));
+    SatirEkle(QStringLiteral("Bit. Cari"), ui->sbeBitisCari);
+    ui->lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"), EnumCaptions<TKesilenFaturalarSiralamaTipi>(),
                             QStringLiteral("lcbSiralamaTipi"));
-    lcbFaturaTipi =
+    ui->lcbFaturaTipi =
         Liste(QStringLiteral("Fatura Tipi"), EnumCaptions<TKesilenFaturalarFaturaTipi>(), QStringLiteral("lcbFaturaTipi"));
-    lcbOdemeDurumu = Liste(QStringLiteral("Ödeme Durumu"), EnumCaptions<TCariRaporFaturalarListesiOdemeTuru>(),
+    ui->lcbOdemeDurumu = Liste(QStringLiteral("Ödeme Durumu"), EnumCaptions<TCariRaporFaturalarListesiOdemeTuru>(),
                            QStringLiteral("lcbOdemeDurumu"));
-    lcbOdemeDurumu->setEnabled(false);
-    connect(lcbFaturaTipi, &QComboBox::currentIndexChanged, this, [this](int i) {
-        lcbOdemeDurumu->setEnabled(i == kfftKurum);
+    ui->lcbOdemeDurumu->setEnabled(false);
+    connect(ui->lcbFaturaTipi, &QComboBox::currentIndexChanged, this, [this](int i) {
+        ui->lcbOdemeDurumu->setEnabled(i == kfftKurum);
         if (i != kfftKurum)
-            lcbOdemeDurumu->setCurrentIndex(0);
+            ui->lcbOdemeDurumu->setCurrentIndex(0);
     });
     FDataSourceColumnsList = {{QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvanı")},
                               {QStringLiteral("FaturaTipi"), QStringLiteral("Fatura Tipi")},
@@ -47,19 +59,19 @@ TFCariRapor_KesilenFaturalarListesi::~TFCariRapor_KesilenFaturalarListesi() = de
 void TFCariRapor_KesilenFaturalarListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    const int tip = qMax(0, lcbFaturaTipi->currentIndex());
+    const int tip = qMax(0, ui->lcbFaturaTipi->currentIndex());
     const TRaporSorgu s = TCariRaporService::GetKesilenFaturaListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartAdi(sbeBaslangicCari), KartAdi(sbeBitisCari),
-        tip == 1 || tip == 2 ? tip : tip == 0 ? 0 : 3, qMax(0, lcbOdemeDurumu->currentIndex()),
-        qMax(0, lcbDurum->currentIndex()));
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartAdi(ui->sbeBaslangicCari), KartAdi(ui->sbeBitisCari),
+        tip == 1 || tip == 2 ? tip : tip == 0 ? 0 : 3, qMax(0, ui->lcbOdemeDurumu->currentIndex()),
+        qMax(0, ui->lcbDurum->currentIndex()));
     TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
     // Invoice numbers compare as text.
-    Sirala(rows, lcbSiralamaTipi->currentIndex() == kfftFaturaNo ? QStringLiteral("FaturaNo") : QStringLiteral("HesapUnvani"));
+    Sirala(rows, ui->lcbSiralamaTipi->currentIndex() == kfftFaturaNo ? QStringLiteral("FaturaNo") : QStringLiteral("HesapUnvani"));
     Goster(std::move(rows));
 }
 
 void TFCariRapor_KesilenFaturalarListesi::btnPrintClick()
 {
-    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                    QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())});
+    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(ui->dtBaslangicTarihi->Date(), QTime()),
+                    QStringLiteral("RaporBitisTarih"), QDateTime(ui->dtBitisTarihi->Date(), QTime())});
 }

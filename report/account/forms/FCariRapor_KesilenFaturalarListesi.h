@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 // "Kesilen Faturalar Listesi": issued person, return and institution invoices.
 class TFCariRapor_KesilenFaturalarListesi : public TFRaporEkrani {
     Q_OBJECT
@@ -11,12 +13,8 @@ public:
     void btnShowReportClick() override;
     void btnPrintClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
-    TRaporAralikKutusu *sbeBitisCari = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    QComboBox *lcbFaturaTipi = nullptr;
-    QComboBox *lcbOdemeDurumu = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -13,16 +15,8 @@ public:
     ~TFCariRapor_SonDurumListesi() override;
     void btnShowReportClick() override;
 
-    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
-    TRaporAralikKutusu *sbeBitisCari = nullptr;
-    QComboBox *cbxHesapTipi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbBakiyeTipi = nullptr;
-    QComboBox *lcbVeresiyeTipi = nullptr;
-    QLineEdit *meMinLimit = nullptr;
-    QLineEdit *meMaxLimit = nullptr;
-    QLineEdit *meMinKrediLimit = nullptr;
-    QLineEdit *meMaxKrediLimit = nullptr;
-    QLineEdit *meIskonto = nullptr;
-    QCheckBox *chkBakiyeSifirOlanlar = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

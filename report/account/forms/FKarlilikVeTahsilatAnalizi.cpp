@@ -40,8 +40,22 @@ QString dilimMetni(double aDeger)
 
 } // namespace
 
+struct TFKarlilikVeTahsilatAnalizi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    QLabel *lblPerKarOran = nullptr;
+    QLabel *lblPerNetKarOran = nullptr;
+    QLabel *lblRecKarOran = nullptr;
+    QLabel *lblKurumIskonto = nullptr;
+    QLabel *lblReceteNetKar = nullptr;
+    QLabel *lblSatisKar = nullptr;
+    kalmora::ui::TNorvik_cxGrid *UrunGrubuGrid = nullptr;
+    kalmora::ui::TGridModel *dsUrunGrubu = nullptr;
+    kalmora::ui::TGridModel *dsIlacKarAnalizi = nullptr;
+};
+
 TFKarlilikVeTahsilatAnalizi::TFKarlilikVeTahsilatAnalizi(QWidget *aOwner)
-    : TFRaporEkrani(aOwner), FReceteRaporService(std::make_unique<TReceteRaporService>())
+    : TFRaporEkrani(aOwner), FReceteRaporService(std::make_unique<TReceteRaporService>()), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Ciro / Karlılık ve Tahsilat Analizleri"));
     // Nothing to print, design or export here.
@@ -59,15 +73,15 @@ TFKarlilikVeTahsilatAnalizi::TFKarlilikVeTahsilatAnalizi(QWidget *aOwner)
     auto *tarihler = new QWidget(tsGenel);
     auto *satir = new QHBoxLayout(tarihler);
     satir->setContentsMargins(0, 0, 0, 0);
-    dtBaslangicTarihi = new TNorvik_cxDateEdit(tarihler);
-    dtBaslangicTarihi->setObjectName(QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = new TNorvik_cxDateEdit(tarihler);
-    dtBitisTarihi->setObjectName(QStringLiteral("dtBitisTarihi"));
-    satir->addWidget(dtBaslangicTarihi);
+    ui->dtBaslangicTarihi = new TNorvik_cxDateEdit(tarihler);
+    ui->dtBaslangicTarihi->setObjectName(QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = new TNorvik_cxDateEdit(tarihler);
+    ui->dtBitisTarihi->setObjectName(QStringLiteral("dtBitisTarihi"));
+    satir->addWidget(ui->dtBaslangicTarihi);
     satir->addWidget(new QLabel(QStringLiteral("/"), tarihler));
-    satir->addWidget(dtBitisTarihi);
+    satir->addWidget(ui->dtBitisTarihi);
     SatirEkle(QStringLiteral("Baş. / Bit. Tarih"), tarihler);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdBirAyOnce);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdBirAyOnce);
 
     const auto grafik = [this](QWidget *aSekme, const char *aAd) {
         auto *seri = new QPieSeries;
@@ -112,21 +126,21 @@ TFKarlilikVeTahsilatAnalizi::TFKarlilikVeTahsilatAnalizi(QWidget *aOwner)
 
     QWidget *grup = sekme("tsUrunGrubu", QStringLiteral("Ürün Grup Analizi"));
     auto *grupYerlesim = new QHBoxLayout(grup);
-    dsUrunGrubu = new kalmora::ui::TGridModel(this);
-    dsUrunGrubu->setObjectName(QStringLiteral("dsUrunGrubu"));
-    UrunGrubuGrid = new kalmora::ui::TNorvik_cxGrid(grup);
-    UrunGrubuGrid->setObjectName(QStringLiteral("UrunGrubuGrid"));
-    UrunGrubuGrid->SetDataSource(dsUrunGrubu);
-    UrunGrubuGrid->SetDataOptions(false, false, false, false);
-    UrunGrubuGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grupYerlesim->addWidget(UrunGrubuGrid, 3);
+    ui->dsUrunGrubu = new kalmora::ui::TGridModel(this);
+    ui->dsUrunGrubu->setObjectName(QStringLiteral("dsUrunGrubu"));
+    ui->UrunGrubuGrid = new kalmora::ui::TNorvik_cxGrid(grup);
+    ui->UrunGrubuGrid->setObjectName(QStringLiteral("UrunGrubuGrid"));
+    ui->UrunGrubuGrid->SetDataSource(ui->dsUrunGrubu);
+    ui->UrunGrubuGrid->SetDataOptions(false, false, false, false);
+    ui->UrunGrubuGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grupYerlesim->addWidget(ui->UrunGrubuGrid, 3);
     grupYerlesim->addWidget(grafik(grup, "grfUrunGrubu"), 2);
 
     // The slices' table is kept for the pie only; no grid shows it.
     QWidget *dilim = sekme("tsIlacKarTablosu", QStringLiteral("İlaç Kar Tablosu Dağılımı"));
     auto *dilimYerlesim = new QVBoxLayout(dilim);
-    dsIlacKarAnalizi = new kalmora::ui::TGridModel(this);
-    dsIlacKarAnalizi->setObjectName(QStringLiteral("dsIlacKarAnalizi"));
+    ui->dsIlacKarAnalizi = new kalmora::ui::TGridModel(this);
+    ui->dsIlacKarAnalizi->setObjectName(QStringLiteral("dsIlacKarAnalizi"));
     dilimYerlesim->addWidget(grafik(dilim, "grfIlacKar"));
 
     QWidget *ciro = sekme("tsCiroAnalizi", QStringLiteral("Ciro Analizi"));
@@ -171,18 +185,18 @@ TFKarlilikVeTahsilatAnalizi::TFKarlilikVeTahsilatAnalizi(QWidget *aOwner)
         }
     }
     tablo->setRowStretch(int(std::size(satirlar)), 1);
-    lblPerKarOran = yuzdeler.at(0);
-    lblPerNetKarOran = yuzdeler.at(1);
-    lblRecKarOran = yuzdeler.at(2);
-    lblKurumIskonto = yuzdeler.at(3);
-    lblReceteNetKar = yuzdeler.at(4);
-    lblSatisKar = yuzdeler.at(5);
+    ui->lblPerKarOran = yuzdeler.at(0);
+    ui->lblPerNetKarOran = yuzdeler.at(1);
+    ui->lblRecKarOran = yuzdeler.at(2);
+    ui->lblKurumIskonto = yuzdeler.at(3);
+    ui->lblReceteNetKar = yuzdeler.at(4);
+    ui->lblSatisKar = yuzdeler.at(5);
     RaporPageControl->setCurrentIndex(0);
 }
 
 TFKarlilikVeTahsilatAnalizi::~TFKarlilikVeTahsilatAnalizi()
 {
-    UrunGrubuGrid->SetDataSource(nullptr);
+    ui->UrunGrubuGrid->SetDataSource(nullptr);
 }
 
 QColor TFKarlilikVeTahsilatAnalizi::GetRandomColor()
@@ -194,11 +208,11 @@ QColor TFKarlilikVeTahsilatAnalizi::GetRandomColor()
 void TFKarlilikVeTahsilatAnalizi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    const QDate bas = dtBaslangicTarihi->Date(), bit = dtBitisTarihi->Date();
+    const QDate bas = ui->dtBaslangicTarihi->Date(), bit = ui->dtBitisTarihi->Date();
     // A run starts from empty product-group and slice tables; what it does
     // not reach (an error, "İşlemi Durdur") stays empty.
-    dsUrunGrubu->Close();
-    dsIlacKarAnalizi->Close();
+    ui->dsUrunGrubu->Close();
+    ui->dsIlacKarAnalizi->Close();
     GrafigiDoldur(skUrunGrubu, {});
     GrafigiDoldur(skIlacKarTablosu, {});
 
@@ -227,7 +241,7 @@ void TFKarlilikVeTahsilatAnalizi::btnShowReportClick()
         grupDilimleri << qMakePair(g.UrunGrupAdi, g.SatisToplam);
     }
     const QStringList gizli{QStringLiteral("UrunGrupId")};
-    LoadResultListToGrid(gruplar, FDataSourceColumnsList, dsUrunGrubu, UrunGrubuGrid, true, &gizli);
+    LoadResultListToGrid(gruplar, FDataSourceColumnsList, ui->dsUrunGrubu, ui->UrunGrubuGrid, true, &gizli);
     GrafigiDoldur(skUrunGrubu, grupDilimleri);
 
     QList<QVariantList> dilimSatirlari;
@@ -236,7 +250,7 @@ void TFKarlilikVeTahsilatAnalizi::btnShowReportClick()
         dilimSatirlari << QVariantList{d.ToplamTutar, d.No, d.Aciklama};
         dilimler << qMakePair(d.Aciklama, d.ToplamTutar);
     }
-    dsIlacKarAnalizi->Open(std::make_unique<kalmora::ui::TFixedRowSource>(
+    ui->dsIlacKarAnalizi->Open(std::make_unique<kalmora::ui::TFixedRowSource>(
         QStringList{QStringLiteral("ToplamTutar"), QStringLiteral("No"), QStringLiteral("Aciklama")}, dilimSatirlari));
     GrafigiDoldur(skIlacKarTablosu, dilimler);
 }
@@ -249,12 +263,12 @@ void TFKarlilikVeTahsilatAnalizi::CiroAnaliziniGoster()
                                a.KurumIskonto,     a.ReceteNetKar,   a.SatislarToplami,  a.SatisKar};
     for (int i = 0; i < Tutarlar.size(); ++i)
         Tutarlar.at(i)->setText(Tools::TutarMetni(tutarlar[i]));
-    lblPerKarOran->setText(yuzdeMetni(a.PerKarOran));
-    lblPerNetKarOran->setText(yuzdeMetni(a.PerNetKarOran));
-    lblRecKarOran->setText(yuzdeMetni(a.RecKarOran));
-    lblKurumIskonto->setText(yuzdeMetni(a.KurumIskontoOran));
-    lblReceteNetKar->setText(yuzdeMetni(a.ReceteNetKarOran));
-    lblSatisKar->setText(yuzdeMetni(a.SatisKarOran));
+    ui->lblPerKarOran->setText(yuzdeMetni(a.PerKarOran));
+    ui->lblPerNetKarOran->setText(yuzdeMetni(a.PerNetKarOran));
+    ui->lblRecKarOran->setText(yuzdeMetni(a.RecKarOran));
+    ui->lblKurumIskonto->setText(yuzdeMetni(a.KurumIskontoOran));
+    ui->lblReceteNetKar->setText(yuzdeMetni(a.ReceteNetKarOran));
+    ui->lblSatisKar->setText(yuzdeMetni(a.SatisKarOran));
     GrafigiDoldur(skCiroAnalizi, {{QStringLiteral("Perakende"), a.PerNetSatis}, {QStringLiteral("Reçete"), a.ReceteSatisTutar}});
 }
 

@@ -44,20 +44,9 @@ public:
     // A random colour, each part 0 to 254: every slice gets one.
     Q_INVOKABLE static QColor GetRandomColor();
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
     QList<QWidget *> Sekmeler;
     // The twelve amounts of "Ciro Analizi" in their order (TTutar).
     QList<QLineEdit *> Tutarlar;
-    QLabel *lblPerKarOran = nullptr;
-    QLabel *lblPerNetKarOran = nullptr;
-    QLabel *lblRecKarOran = nullptr;
-    QLabel *lblKurumIskonto = nullptr;
-    QLabel *lblReceteNetKar = nullptr;
-    QLabel *lblSatisKar = nullptr;
-    kalmora::ui::TNorvik_cxGrid *UrunGrubuGrid = nullptr;
-    kalmora::ui::TGridModel *dsUrunGrubu = nullptr;
-    kalmora::ui::TGridModel *dsIlacKarAnalizi = nullptr;
 
 private:
     void CiroAnaliziniGoster();
@@ -65,4 +54,7 @@ private:
     std::unique_ptr<TReceteRaporService> FReceteRaporService;
     QList<QPieSeries *> FGrafikler; // one per tab
     TCiroAnalizi FAnaliz;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

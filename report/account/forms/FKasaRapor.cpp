@@ -60,22 +60,35 @@ void SutunSirasi(TRaporVeriSeti &aListe, const QStringList &aSira)
 
 } // namespace
 
+struct TFKasaRapor::Ui {
+    // The prescription rows' menu.
+    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxKullanici = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
+    QCheckBox *chkVeresiye = nullptr;
+    QLabel *lblAdet = nullptr;
+    QLabel *lblToplamReceteSayisi = nullptr;
+    QLabel *lblNakitReceteSayisi = nullptr;
+};
+
 TFKasaRapor::TFKasaRapor(QWidget *aOwner)
-    : TFRaporEkrani(aOwner), FKasaRaporService(std::make_unique<TKasaRaporService>())
+    : TFRaporEkrani(aOwner), FKasaRaporService(std::make_unique<TKasaRaporService>()), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Kasa Raporu"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    dtBaslangicTarihi->SetDate(QDate::currentDate());
-    dtBitisTarihi->SetDate(QDate::currentDate());
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    cbxKullanici = K::GrupListesi(tsGenel, QStringLiteral("cbxKullanici"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    ui->dtBaslangicTarihi->SetDate(QDate::currentDate());
+    ui->dtBitisTarihi->SetDate(QDate::currentDate());
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    ui->cbxKullanici = K::GrupListesi(tsGenel, QStringLiteral("cbxKullanici"),
                                   std::make_shared<TStokKullaniciProvider>(*StokRaporService().KullaniciService(),
                                                                            QStringLiteral("Adi")));
-    SatirEkle(QStringLiteral("Kullanici"), cbxKullanici);
-    cbxOkcDurumu = K::EnumCheckListesi(tsGenel, QStringLiteral("cbxOkcDurumu"), EnumCaptions<TOkcState>(), false);
-    SatirEkle(QStringLiteral("Okc Durumu"), cbxOkcDurumu);
-    chkVeresiye = Secim(QStringLiteral("Veresiye Nakit Tahsilatı"), QStringLiteral("chkVeresiye"));
+    SatirEkle(QStringLiteral("Kullanici"), ui->cbxKullanici);
+    ui->cbxOkcDurumu = K::EnumCheckListesi(tsGenel, QStringLiteral("cbxOkcDurumu"), EnumCaptions<TOkcState>(), false);
+    SatirEkle(QStringLiteral("Okc Durumu"), ui->cbxOkcDurumu);
+    ui->chkVeresiye = Secim(QStringLiteral("Veresiye Nakit Tahsilatı"), QStringLiteral("chkVeresiye"));
 
     // The summary tab: the twelve amounts, the three counts, the four pies.
     auto *ozet = new QWidget(RaporPageControl);
@@ -106,12 +119,15 @@ TFKasaRapor::TFKasaRapor(QWidget *aOwner)
     satir(1, QStringLiteral("Nakit Tahsilat"), Tutarlar.at(9));
     satir(2, QStringLiteral("Nakit Ödeme"), Tutarlar.at(10));
     satir(3, QStringLiteral("Kasa Mevcut"), Tutarlar.at(11));
-    lblAdet = new QLabel(QStringLiteral("0"), ozet);
-    lblToplamReceteSayisi = new QLabel(QStringLiteral("0"), ozet);
-    lblNakitReceteSayisi = new QLabel(QStringLiteral("0"), ozet);
-    satir(4, QStringLiteral("Toplam Satış Adedi :"), lblAdet);
-    satir(5, QStringLiteral("Toplam Reçete Sayısı"), lblToplamReceteSayisi);
-    satir(6, QStringLiteral("Nakit Reçete Sayısı"), lblNakitReceteSayisi);
+    ui->lblAdet = new QLabel(QStringLiteral("0"), ozet);
+    ui->lblAdet->setObjectName(QStringLiteral("lblAdet"));
+    ui->lblToplamReceteSayisi = new QLabel(QStringLiteral("0"), ozet);
+    ui->lblToplamReceteSayisi->setObjectName(QStringLiteral("lblToplamReceteSayisi"));
+    ui->lblNakitReceteSayisi = new QLabel(QStringLiteral("0"), ozet);
+    ui->lblNakitReceteSayisi->setObjectName(QStringLiteral("lblNakitReceteSayisi"));
+    satir(4, QStringLiteral("Toplam Satış Adedi :"), ui->lblAdet);
+    satir(5, QStringLiteral("Toplam Reçete Sayısı"), ui->lblToplamReceteSayisi);
+    satir(6, QStringLiteral("Nakit Reçete Sayısı"), ui->lblNakitReceteSayisi);
     const QStringList basliklar{QStringLiteral("Perakende Satışlar"), QStringLiteral("Perakende İskonto"),
                                 QStringLiteral("Reçeteli Satışlar"), QStringLiteral("Reçete Detayı")};
     for (int g = 0; g < 4; ++g) {
@@ -151,14 +167,14 @@ TFKasaRapor::TFKasaRapor(QWidget *aOwner)
     // Retail lines: the product items and the line's document; returns: the product items.
     HareketYeriEkle(QStringLiteral("hiddenstokhareketid"), true, [this] { return AktifSekme() == skPerakende; });
     // Prescriptions: the prescription's window and its operation number.
-    popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
-    popRecete->setObjectName(QStringLiteral("popRecete"));
-    popRecete->SetDataActions({});
-    ReceteEylemleri(popRecete, QStringLiteral("StokFisId"));
+    ui->popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    ui->popRecete->setObjectName(QStringLiteral("popRecete"));
+    ui->popRecete->SetDataActions({});
+    ReceteEylemleri(ui->popRecete, QStringLiteral("StokFisId"));
     btnSgkIslemNoKopyala->setText(QStringLiteral("Sgk İşlem No Kopyala"));
     btnEReceteNoKopyala->setVisible(false);
     btnReceteArkasiYazdir->setVisible(false);
-    connect(popRecete, &QMenu::aboutToShow, this, [this] { popRecete->BeforePopup(popRecete); });
+    connect(ui->popRecete, &QMenu::aboutToShow, this, [this] { ui->popRecete->BeforePopup(ui->popRecete); });
     // Collections, payments, discounts and credit sales: the row's account.
     CariMenusu();
     popCari->BeforePopup = [this](QObject *) {
@@ -272,7 +288,7 @@ void TFKasaRapor::MenuyuAyarla(TSekme aSekme)
     switch (aSekme) {
     case skPerakende:
     case skSatisIade: menu = popStok; break;
-    case skRecete: menu = popRecete; break;
+    case skRecete: menu = ui->popRecete; break;
     case skNakitTahsilat:
     case skNakitOdeme:
     case skKrediliTahsilat:
@@ -320,19 +336,19 @@ void TFKasaRapor::FiltreleriAyarla()
             l->setVisible(aGoster);
     };
     const bool satis = s == skPerakende || s == skRecete;
-    goster(cbxKullanici, satis || s == skIskonto || s == skSatisIade);
+    goster(ui->cbxKullanici, satis || s == skIskonto || s == skSatisIade);
     if (s != skOzet)
-        goster(cbxOkcDurumu, satis && okc);
+        goster(ui->cbxOkcDurumu, satis && okc);
     if (s != skOzet)
-        goster(chkVeresiye, s == skNakitTahsilat);
+        goster(ui->chkVeresiye, s == skNakitTahsilat);
     if (!okc)
-        goster(cbxOkcDurumu, false);
+        goster(ui->cbxOkcDurumu, false);
 }
 
 void TFKasaRapor::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    FOzet = FKasaRaporService->GetOzetBilgi(dtBaslangicTarihi->Date(), dtBitisTarihi->Date());
+    FOzet = FKasaRaporService->GetOzetBilgi(ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date());
     OzetiGoster();
     FRaporAlindi = true;
     SekmeYukle();
@@ -347,9 +363,9 @@ void TFKasaRapor::OzetiGoster()
                                o.NakitTahsilatToplam, o.NakitOdemeToplam,         o.KasaMevcut};
     for (int i = 0; i < Tutarlar.size(); ++i)
         Tutarlar.at(i)->setText(para(degerler[i]));
-    lblAdet->setText(QString::number(o.PerakendeToplamSatisSayisi));
-    lblToplamReceteSayisi->setText(QString::number(o.ToplamReceteSayisi));
-    lblNakitReceteSayisi->setText(QString::number(o.ToplamNakitReceteSayisi));
+    ui->lblAdet->setText(QString::number(o.PerakendeToplamSatisSayisi));
+    ui->lblToplamReceteSayisi->setText(QString::number(o.ToplamReceteSayisi));
+    ui->lblNakitReceteSayisi->setText(QString::number(o.ToplamNakitReceteSayisi));
     const auto dilim = [](QPieSeries *aSeri, const QString &aAd, QColor aRenk, double aDeger) {
         QPieSlice *s = aSeri->append(aAd, aDeger);
         s->setColor(aRenk);
@@ -409,7 +425,7 @@ void TFKasaRapor::SekmeYukle()
     MasterGrid->show();
     if (!FRaporAlindi)
         return;
-    const QDate bas = dtBaslangicTarihi->Date(), bit = dtBitisTarihi->Date();
+    const QDate bas = ui->dtBaslangicTarihi->Date(), bit = ui->dtBitisTarihi->Date();
     TRaporVeriSeti rows;
     if (s == skDetay) {
         const TDetayBilgiListesi l = FKasaRaporService->GetDetayBilgiListesi(bas, bit);
@@ -438,9 +454,9 @@ void TFKasaRapor::SekmeYukle()
     } else {
         static const int tipler[] = {0, krltPerakendeSatis, krltReceteliSatis, krltNakitTahsilat, krltNakitOdeme,
                                      krltKrediliTahsilat, krltKrediliOdeme, 0, krltIskontoGiris, krltSatisIade};
-        const TRaporSorgu q = TKasaRaporService::GetKasaRaporSorgusu(bas, bit, K::Secili(cbxKullanici),
-                                                                     cbxOkcDurumu->isVisible() ? K::Secili(cbxOkcDurumu) : QList<int>{},
-                                                                     tipler[s], chkVeresiye->isChecked());
+        const TRaporSorgu q = TKasaRaporService::GetKasaRaporSorgusu(bas, bit, K::Secili(ui->cbxKullanici),
+                                                                     ui->cbxOkcDurumu->isVisible() ? K::Secili(ui->cbxOkcDurumu) : QList<int>{},
+                                                                     tipler[s], ui->chkVeresiye->isChecked());
         rows = SorguCalistir(q.Sql, q.Params);
         if (const int k = AlanSirasi(rows, QStringLiteral("BankaPosNo")); k >= 0)
             AlanEkle(rows, QStringLiteral("CalcBankaAdi"), [k](const QVariantList &r) { return BankaAdi(r.value(k).toInt()); });
@@ -503,8 +519,8 @@ void TFKasaRapor::btnPrintClick()
     const TSekme s = AktifSekme();
     if (s == skOzet || !FRaporAlindi)
         btnShowReportClick();
-    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                    QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())});
+    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(ui->dtBaslangicTarihi->Date(), QTime()),
+                    QStringLiteral("RaporBitisTarih"), QDateTime(ui->dtBitisTarihi->Date(), QTime())});
     if (const int i = cbxRaporTasarim->findText(SekmeAdi(s), Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
         cbxRaporTasarim->setCurrentIndex(i);
 }

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,19 +43,8 @@ public:
     // The sale-return tab names its product under Aciklama.
     bool PublishContext() override;
 
-    // The prescription rows' menu.
-    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
-
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxKullanici = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
-    QCheckBox *chkVeresiye = nullptr;
     QList<QWidget *> Sekmeler;
     QList<QLineEdit *> Tutarlar; // the twelve amounts of the summary, in their order
-    QLabel *lblAdet = nullptr;
-    QLabel *lblToplamReceteSayisi = nullptr;
-    QLabel *lblNakitReceteSayisi = nullptr;
 
 private:
     void OzetiGoster();
@@ -65,4 +56,7 @@ private:
     TOzetBilgiDto FOzet;
     bool FRaporAlindi = false;
     int FYuklemeSayisi = 0;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 // "Kullanıcı Takip Raporu": who created, changed or deleted which document
 // or account movement, and when; the latest action first.
 class TFKullaniciTakipRapor : public TFRaporEkrani {
@@ -11,9 +13,8 @@ public:
     ~TFKullaniciTakipRapor() override;
     void btnShowReportClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxIslemYeri = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxIslemTipi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxKullanici = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -466,13 +466,28 @@ TNorvik_cxEntityCheckComboBox *TFRaporEkrani::OkcDurumuListesi()
     return c;
 }
 
+namespace {
+
+// The fields of "Reçete İlaçları" and the columns they are read from: the
+// empty set and the query take both from here.
+struct TReceteIlaciAlani {
+    const char *Adi;
+    QMetaType::Type Tip;
+    const char *Kolon;
+};
+constexpr TReceteIlaciAlani kReceteIlaciAlanlari[] = {
+    {"ReceteId", QMetaType::Int, "sh.STOK_FIS_ID"}, {"StokId", QMetaType::Int, "sh.STOK_ID"},
+    {"StokAdi", QMetaType::QString, "s.URUN_ADI"},  {"Miktar", QMetaType::Double, "sh.MIKTAR"},
+    {"Fiyat", QMetaType::Double, "sh.FIYAT"},       {"Tutar", QMetaType::Double, "sh.TUTAR"}};
+
+} // namespace
+
 TRaporVeriSeti TFRaporEkrani::BosReceteIlaclari()
 {
     TRaporVeriSeti v;
     v.Adi = QStringLiteral("Reçete İlaçları");
-    v.Alanlar = {{QStringLiteral("ReceteId"), QMetaType::Int},     {QStringLiteral("StokId"), QMetaType::Int},
-                 {QStringLiteral("StokAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
-                 {QStringLiteral("Fiyat"), QMetaType::Double},    {QStringLiteral("Tutar"), QMetaType::Double}};
+    for (const TReceteIlaciAlani &a : kReceteIlaciAlanlari)
+        v.Alanlar << TRaporVeriAlani{QLatin1String(a.Adi), a.Tip};
     return v;
 }
 
@@ -498,11 +513,14 @@ TRaporVeriSeti TFRaporEkrani::ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bo
     idler.reserve(receteler.size());
     for (int id : std::as_const(receteler))
         idler << QString::number(id);
+    QStringList kolonlar;
+    for (const TReceteIlaciAlani &a : kReceteIlaciAlanlari)
+        kolonlar << QStringLiteral("%1 AS \"%2\"").arg(QLatin1String(a.Kolon), QLatin1String(a.Adi));
     const TRaporVeriSeti satirlar = SorguCalistir(
-        QStringLiteral("SELECT sh.STOK_FIS_ID AS \"ReceteId\", sh.STOK_ID AS \"StokId\", s.URUN_ADI AS \"StokAdi\", "
-                       "sh.MIKTAR AS \"Miktar\", sh.FIYAT AS \"Fiyat\", sh.TUTAR AS \"Tutar\" "
+        QStringLiteral("SELECT %1 "
                        "FROM STOK_HAREKET sh JOIN RECETE r ON r.STOK_FIS_ID = sh.STOK_FIS_ID LEFT JOIN STOK s ON s.ID = sh.STOK_ID "
-                       "WHERE sh.STOK_FIS_ID = ANY (?::integer[]) ORDER BY sh.STOK_FIS_ID, sh.ID"),
+                       "WHERE sh.STOK_FIS_ID = ANY (?::integer[]) ORDER BY sh.STOK_FIS_ID, sh.ID")
+            .arg(kolonlar.join(QStringLiteral(", "))),
         {QLatin1Char('{') + idler.join(QLatin1Char(',')) + QLatin1Char('}')});
     QHash<int, QList<QVariantList>> receteye;
     for (const QVariantList &r : satirlar.Satirlar)
@@ -510,6 +528,17 @@ TRaporVeriSeti TFRaporEkrani::ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bo
     for (int id : receteler)
         v.Satirlar << receteye.value(id);
     return v;
+}
+
+void TFRaporEkrani::ReceteListesiYazdir(const TRaporVeriSeti &aIlaclar, bool aIlacli, const QDate &aBaslangic,
+                                        const QDate &aBitis)
+{
+    if (!DataSourceList())
+        btnShowReportClick();
+    EkliYazdir({aIlaclar},
+               {QStringLiteral("SetNilToDetailData"), !aIlacli, QStringLiteral("RaporBaslangicTarih"),
+                QDateTime(aBaslangic, QTime()), QStringLiteral("RaporBitisTarih"), QDateTime(aBitis, QTime())},
+               true);
 }
 
 void TFRaporEkrani::ReceteArkasiYazdir()

@@ -62,11 +62,7 @@ public:
     void ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QString &aReceteIdAlani = QStringLiteral("ReceteId"));
     // The focused row's prescription id; 0 without one or on an earlier program's row.
     int SeciliRecete() const;
-    QAction *btnReceteBilgisi = nullptr;
-    QAction *btnSgkIslemNoKopyala = nullptr;
-    QAction *btnEReceteNoKopyala = nullptr;
     // "Reçete Arkası Yazdır": the back print of the focused row's prescription.
-    QAction *btnReceteArkasiYazdir = nullptr;
     void ReceteArkasiYazdir();
 
     // A row of the filter page with fixed captions (item = ordinal).
@@ -97,7 +93,6 @@ public:
     // while the program uses the cash register for retail sales or
     // prescriptions; hidden, nothing is ticked.
     TNorvik_cxEntityCheckComboBox *OkcDurumuListesi();
-    QLabel *lblOkcState = nullptr;
 
     // The lines of the prescriptions the rows list (field "ReceteId"), as
     // the printout's dataset "Reçete İlaçları": ReceteId, StokId, StokAdi,
@@ -105,6 +100,9 @@ public:
     // nothing. Empty (with its fields) unless aDoldur.
     TRaporVeriSeti ReceteIlaclari(const TRaporVeriSeti &aSatirlar, bool aDoldur);
     static TRaporVeriSeti BosReceteIlaclari();
+    // The prescription lists' "Yazdır": the rows with aIlaclar (their
+    // prescriptions' lines, detail data only when aIlacli) and the period.
+    void ReceteListesiYazdir(const TRaporVeriSeti &aIlaclar, bool aIlacli, const QDate &aBaslangic, const QDate &aBitis);
     // The name of a bank POS as the pharmacy names it: 0 "Banka 1", 1 to 5
     // the names set, anything else empty.
     static QString BankaAdi(int aBankaPosNo);
@@ -116,6 +114,15 @@ public:
     static QList<TRaporFaturaVadeDto> ListelenenFaturaVadeleri(const TRaporVeriSeti &aListe);
     // Those due dates as the printout's dataset "Vade Detayları".
     static TRaporVeriSeti VadeDetaylari(const QList<TRaporFaturaVadeDto> &aVadeler);
+
+protected:
+    // The prescription actions, for the screens' own menus.
+    QAction *btnReceteBilgisi = nullptr;
+    QAction *btnSgkIslemNoKopyala = nullptr;
+    QAction *btnEReceteNoKopyala = nullptr;
+    QAction *btnReceteArkasiYazdir = nullptr;
+    // The label of "Okc Durumu", shown with it.
+    QLabel *lblOkcState = nullptr;
 
 private:
     QString FReceteIdAlani = QStringLiteral("ReceteId");

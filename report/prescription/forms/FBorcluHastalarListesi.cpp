@@ -8,38 +8,53 @@
 #include <QComboBox>
 #include <QLabel>
 
-TFBorcluHastalarListesi::TFBorcluHastalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFBorcluHastalarListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
+    TRaporAralikKutusu *lcbBitisStok = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
+    TRaporAralikKutusu *lcbBitisHastaAdi = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QCheckBox *chkNegatifMevcutGosterme = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+};
+
+TFBorcluHastalarListesi::TFBorcluHastalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Borçlu Hastalar Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdAyBasindanBugune);
-    lcbBaslangicStok = ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdAyBasindanBugune);
+    ui->lcbBaslangicStok = ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"),
                                    QStringLiteral("lcbBaslangicStok"));
-    SatirEkle(QStringLiteral("Baş. Stok"), lcbBaslangicStok);
-    lcbBitisStok =
+    SatirEkle(QStringLiteral("Baş. Stok"), ui->lcbBaslangicStok);
+    ui->lcbBitisStok =
         ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"), QStringLiteral("lcbBitisStok"));
-    SatirEkle(QStringLiteral("Bit. Stok"), lcbBitisStok);
-    cbxFirma = FirmaListesi(QStringLiteral("Firması"));
-    cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
-    lcbDurum = DurumListesi();
-    lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
-    SatirEkle(QStringLiteral("Baş. Hasta Adı"), lcbBaslangicHastaAdi);
-    lcbBitisHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBitisHastaAdi"));
-    SatirEkle(QStringLiteral("Bit. Hasta Adı"), lcbBitisHastaAdi);
-    lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"),
+    SatirEkle(QStringLiteral("Bit. Stok"), ui->lcbBitisStok);
+    ui->cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    ui->cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
+    ui->lcbDurum = DurumListesi();
+    ui->lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
+    SatirEkle(QStringLiteral("Baş. Hasta Adı"), ui->lcbBaslangicHastaAdi);
+    ui->lcbBitisHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBitisHastaAdi"));
+    SatirEkle(QStringLiteral("Bit. Hasta Adı"), ui->lcbBitisHastaAdi);
+    ui->lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"),
                             {QStringLiteral("İşlem Tarihine Göre"), QStringLiteral("Adede Göre (Küçükten Büyüğe)"),
                              QStringLiteral("Adede Göre (Büyükten Küçüğe)"), QStringLiteral("Ürün Adına Göre"),
                              QStringLiteral("Tutara Göre (Küçükten Büyüğe)"), QStringLiteral("Tutara Göre (Büyükten Küçüğe)"),
                              QStringLiteral("Hasta Adına Göre")},
                             QStringLiteral("lcbSiralamaTipi"));
-    chkNegatifMevcutGosterme =
+    ui->chkNegatifMevcutGosterme =
         Secim(QStringLiteral("Negatif Mevcutluları Gösterme"), QStringLiteral("chkNegatifMevcutGosterme"));
-    lcbListeTipi = Liste(QStringLiteral("Liste Tipi"),
+    ui->lcbListeTipi = Liste(QStringLiteral("Liste Tipi"),
                          {QStringLiteral("Detay Liste"), QStringLiteral("Normal (Tek Kalem) Liste")},
                          QStringLiteral("lcbListeTipi"));
-    connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
+    connect(ui->lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
     const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
         {"IslemTarihi", "İşlem Tarihi", 25, false}, {"UrunAdi", "Ürün Adı", 80, true},
         {"CariUnvani", "Hasta Adı", 40, true},      {"Gsm", "Gsm", 40, false},
@@ -73,10 +88,10 @@ void TFBorcluHastalarListesi::showEvent(QShowEvent *aEvent)
 
 void TFBorcluHastalarListesi::ListeTipiDegisti()
 {
-    const bool detay = lcbListeTipi->currentIndex() != 1;
+    const bool detay = ui->lcbListeTipi->currentIndex() != 1;
     TasarimSec(detay ? QStringLiteral("Detay Liste") : QStringLiteral("Tek Kalem Liste"));
-    lcbSiralamaTipi->setEnabled(detay);
-    if (QLabel *l = StokRaporKontrolleri::Etiketi(lcbSiralamaTipi))
+    ui->lcbSiralamaTipi->setEnabled(detay);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(ui->lcbSiralamaTipi))
         l->setEnabled(detay);
 }
 
@@ -84,19 +99,19 @@ void TFBorcluHastalarListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
     TBorcluHastaFiltresi f;
-    f.BaslangicTarih = dtBaslangicTarihi->Date();
-    f.BitisTarih = dtBitisTarihi->Date();
-    f.BaslangicUrunAdi = KartAdi(lcbBaslangicStok);
-    f.BitisUrunAdi = KartAdi(lcbBitisStok);
-    f.BaslangicHasta = KartAdi(lcbBaslangicHastaAdi);
-    f.BitisHasta = KartAdi(lcbBitisHastaAdi);
-    f.Firma = Secililer(cbxFirma);
-    f.Durum = qMax(0, lcbDurum->currentIndex());
-    f.UrunGrubu = Secililer(cbxUrunGrubu);
+    f.BaslangicTarih = ui->dtBaslangicTarihi->Date();
+    f.BitisTarih = ui->dtBitisTarihi->Date();
+    f.BaslangicUrunAdi = KartAdi(ui->lcbBaslangicStok);
+    f.BitisUrunAdi = KartAdi(ui->lcbBitisStok);
+    f.BaslangicHasta = KartAdi(ui->lcbBaslangicHastaAdi);
+    f.BitisHasta = KartAdi(ui->lcbBitisHastaAdi);
+    f.Firma = Secililer(ui->cbxFirma);
+    f.Durum = qMax(0, ui->lcbDurum->currentIndex());
+    f.UrunGrubu = Secililer(ui->cbxUrunGrubu);
     // The sort chosen stays in force on the single-line list too.
-    f.SiralamaTipi = lcbSiralamaTipi->currentIndex() + 1;
-    f.ListeTipi = lcbListeTipi->currentIndex() == 1 ? 1 : 0;
-    f.NegatifMevcutGosterme = chkNegatifMevcutGosterme->isChecked();
+    f.SiralamaTipi = ui->lcbSiralamaTipi->currentIndex() + 1;
+    f.ListeTipi = ui->lcbListeTipi->currentIndex() == 1 ? 1 : 0;
+    f.NegatifMevcutGosterme = ui->chkNegatifMevcutGosterme->isChecked();
     const TRaporSorgu s = TReceteRaporService::GetBorcluHastalarListesiSorgusu(f);
     Goster(SorguCalistir(s.Sql, s.Params));
 }
@@ -104,5 +119,5 @@ void TFBorcluHastalarListesi::btnShowReportClick()
 void TFBorcluHastalarListesi::btnPrintClick()
 {
     TFRaporEkrani::btnPrintClick();
-    TasarimSec(lcbListeTipi->currentIndex() == 1 ? QStringLiteral("Tek Kalem Liste") : QStringLiteral("Detay Liste"));
+    TasarimSec(ui->lcbListeTipi->currentIndex() == 1 ? QStringLiteral("Tek Kalem Liste") : QStringLiteral("Detay Liste"));
 }

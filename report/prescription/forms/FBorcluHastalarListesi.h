@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 
 // "Borçlu Hastalar Listesi": the patients who took products on account,
@@ -15,22 +17,12 @@ public:
     void btnShowReportClick() override;
     void btnPrintClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
-    TRaporAralikKutusu *lcbBitisStok = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
-    TRaporAralikKutusu *lcbBitisHastaAdi = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    QCheckBox *chkNegatifMevcutGosterme = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     void ListeTipiDegisti();
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -12,18 +12,27 @@
 #include <QComboBox>
 #include <QToolButton>
 
+struct TFOzelReceteListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    QComboBox *lcbTarihTipi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxKurum = nullptr;
+    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
+};
+
 TFOzelReceteListesi::TFOzelReceteListesi(QWidget *aOwner)
-    : TFRaporEkrani(aOwner), FKurumService(std::make_unique<TKurumService>(StokRaporService().Manager()))
+    : TFRaporEkrani(aOwner), FKurumService(std::make_unique<TKurumService>(StokRaporService().Manager())),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Özel Reçete Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    dtBaslangicTarihi->SetDate(QDate::currentDate());
-    dtBitisTarihi->SetDate(QDate::currentDate());
-    lcbTarihTipi = Liste(QStringLiteral("Tarih Tipi"), {QStringLiteral("Kayıt Tarihi"), QStringLiteral("Reçete Tarihi")},
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    ui->dtBaslangicTarihi->SetDate(QDate::currentDate());
+    ui->dtBitisTarihi->SetDate(QDate::currentDate());
+    ui->lcbTarihTipi = Liste(QStringLiteral("Tarih Tipi"), {QStringLiteral("Kayıt Tarihi"), QStringLiteral("Reçete Tarihi")},
                          QStringLiteral("lcbTarihTipi"));
-    cbxKurum = Satir(QStringLiteral("Kurum"),
+    ui->cbxKurum = Satir(QStringLiteral("Kurum"),
                      StokRaporKontrolleri::GrupListesi(
                          tsGenel, QStringLiteral("cbxKurum"),
                          std::make_shared<TKurumProvider>(*FKurumService, QStringLiteral("Adi"))),
@@ -40,12 +49,12 @@ TFOzelReceteListesi::TFOzelReceteListesi(QWidget *aOwner)
             FDataSourceColumnsBolds.insert(QLatin1String(alan), true);
     }
     HiddenFieldsList = {QStringLiteral("Id")};
-    popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
-    popRecete->setObjectName(QStringLiteral("popRecete"));
-    MasterGrid->PopupMenu = popRecete;
+    ui->popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    ui->popRecete->setObjectName(QStringLiteral("popRecete"));
+    MasterGrid->PopupMenu = ui->popRecete;
     if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
-        detay->setMenu(popRecete);
-    ReceteEylemleri(popRecete, QStringLiteral("Id"));
+        detay->setMenu(ui->popRecete);
+    ReceteEylemleri(ui->popRecete, QStringLiteral("Id"));
 }
 
 TFOzelReceteListesi::~TFOzelReceteListesi() = default;
@@ -54,6 +63,6 @@ void TFOzelReceteListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
     const TRaporSorgu s = TReceteRaporService::GetOzelReceteListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Secililer(cbxKurum), lcbTarihTipi->currentIndex() == 1 ? 1 : 0);
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), Secililer(ui->cbxKurum), ui->lcbTarihTipi->currentIndex() == 1 ? 1 : 0);
     Goster(SorguCalistir(s.Sql, s.Params));
 }

@@ -15,12 +15,9 @@ public:
     ~TFOzelReceteListesi() override;
     void btnShowReportClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    QComboBox *lcbTarihTipi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxKurum = nullptr;
-    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
-
 private:
     std::unique_ptr<TKurumService> FKurumService;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

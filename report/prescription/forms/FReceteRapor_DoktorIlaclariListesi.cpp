@@ -5,25 +5,37 @@
 
 #include <QComboBox>
 
-TFReceteRapor_DoktorIlaclariListesi::TFReceteRapor_DoktorIlaclariListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_DoktorIlaclariListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
+    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
+    TRaporAralikKutusu *lcbBitisStok = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    TRaporAralikKutusu *lcbBaslangicDoktor = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+};
+
+TFReceteRapor_DoktorIlaclariListesi::TFReceteRapor_DoktorIlaclariListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Doktor İlaçları Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdAyBasindanBugune);
-    cbxFirma = FirmaListesi(QStringLiteral("Firması"));
-    lcbBaslangicStok = ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdAyBasindanBugune);
+    ui->cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    ui->lcbBaslangicStok = ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"),
                                    QStringLiteral("lcbBaslangicStok"));
-    SatirEkle(QStringLiteral("Başlangıç Stok"), lcbBaslangicStok);
-    lcbBitisStok =
+    SatirEkle(QStringLiteral("Başlangıç Stok"), ui->lcbBaslangicStok);
+    ui->lcbBitisStok =
         ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"), QStringLiteral("lcbBitisStok"));
-    SatirEkle(QStringLiteral("Bitiş Stok"), lcbBitisStok);
-    lcbDurum = DurumListesi();
-    lcbBaslangicDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
+    SatirEkle(QStringLiteral("Bitiş Stok"), ui->lcbBitisStok);
+    ui->lcbDurum = DurumListesi();
+    ui->lcbBaslangicDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
                                      QStringLiteral("lcbBaslangicDoktor"));
-    SatirEkle(QStringLiteral("Doktor Adı"), lcbBaslangicDoktor);
-    lcbListeTipi = Liste(QStringLiteral("Liste Tipi"), {QStringLiteral("Detay Liste"), QStringLiteral("Normal Liste")},
+    SatirEkle(QStringLiteral("Doktor Adı"), ui->lcbBaslangicDoktor);
+    ui->lcbListeTipi = Liste(QStringLiteral("Liste Tipi"), {QStringLiteral("Detay Liste"), QStringLiteral("Normal Liste")},
                          QStringLiteral("lcbListeTipi"));
     FDataSourceColumnsList = {{QStringLiteral("DoktorAdiSoyadi"), QStringLiteral("Doktor Adı")},
                               {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
@@ -43,10 +55,10 @@ TFReceteRapor_DoktorIlaclariListesi::~TFReceteRapor_DoktorIlaclariListesi() = de
 void TFReceteRapor_DoktorIlaclariListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    const int tip = lcbListeTipi->currentIndex() == 1 ? 1 : 0;
+    const int tip = ui->lcbListeTipi->currentIndex() == 1 ? 1 : 0;
     const TRaporSorgu s = TReceteRaporService::GetDoktorIlaclariListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartAdi(lcbBaslangicStok), KartAdi(lcbBitisStok),
-        KartAdi(lcbBaslangicDoktor), Secililer(cbxFirma), qMax(0, lcbDurum->currentIndex()), tip);
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartAdi(ui->lcbBaslangicStok), KartAdi(ui->lcbBitisStok),
+        KartAdi(ui->lcbBaslangicDoktor), Secililer(ui->cbxFirma), qMax(0, ui->lcbDurum->currentIndex()), tip);
     // The date column only on the detail list.
     HiddenFieldsList = {QStringLiteral("HiddenCariId"), QStringLiteral("StokId")};
     VisibleFieldsList.clear();

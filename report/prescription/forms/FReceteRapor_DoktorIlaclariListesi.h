@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 // "Doktor İlaçları Listesi": the products the doctors prescribed in a
 // period, line by line with the date or by quantity.
 class TFReceteRapor_DoktorIlaclariListesi : public TFRaporEkrani {
@@ -11,12 +13,8 @@ public:
     ~TFReceteRapor_DoktorIlaclariListesi() override;
     void btnShowReportClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
-    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
-    TRaporAralikKutusu *lcbBitisStok = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    TRaporAralikKutusu *lcbBaslangicDoktor = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

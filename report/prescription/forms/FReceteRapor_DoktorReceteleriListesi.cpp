@@ -9,27 +9,40 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-TFReceteRapor_DoktorReceteleriListesi::TFReceteRapor_DoktorReceteleriListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_DoktorReceteleriListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicDoktor = nullptr;
+    TRaporAralikKutusu *lcbBitisDoktor = nullptr;
+    QComboBox *lcbReceteTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QLineEdit *edtTani = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
+    QCheckBox *chkReceteIlaclari = nullptr;
+};
+
+TFReceteRapor_DoktorReceteleriListesi::TFReceteRapor_DoktorReceteleriListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Doktor Reçeteleri Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdAyBasindanBugune);
-    lcbBaslangicDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdAyBasindanBugune);
+    ui->lcbBaslangicDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
                                      QStringLiteral("lcbBaslangicDoktor"));
-    SatirEkle(QStringLiteral("Baş. Doktor Adı"), lcbBaslangicDoktor);
-    lcbBitisDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
+    SatirEkle(QStringLiteral("Baş. Doktor Adı"), ui->lcbBaslangicDoktor);
+    ui->lcbBitisDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
                                  QStringLiteral("lcbBitisDoktor"));
-    SatirEkle(QStringLiteral("Bit. Doktor Adı"), lcbBitisDoktor);
-    lcbReceteTipi = Liste(QStringLiteral("Reçete Tipi"),
+    SatirEkle(QStringLiteral("Bit. Doktor Adı"), ui->lcbBitisDoktor);
+    ui->lcbReceteTipi = Liste(QStringLiteral("Reçete Tipi"),
                           {QStringLiteral("Hepsi"), QStringLiteral("Beyaz"), QStringLiteral("Yeşil"), QStringLiteral("Kırmızı"),
                            QStringLiteral("Mor"), QStringLiteral("Turuncu"), QStringLiteral("Özel")},
                           QStringLiteral("lcbReceteTipi"));
-    lcbDurum = DurumListesi();
-    edtTani = SayiKutusu(QStringLiteral("Tanısı"), QStringLiteral("edtTani"));
-    cbxOkcDurumu = OkcDurumuListesi();
-    chkReceteIlaclari = Secim(QStringLiteral("Listede Reçete İlaçları"), QStringLiteral("chkReceteIlaclari"));
+    ui->lcbDurum = DurumListesi();
+    ui->edtTani = SayiKutusu(QStringLiteral("Tanısı"), QStringLiteral("edtTani"));
+    ui->cbxOkcDurumu = OkcDurumuListesi();
+    ui->chkReceteIlaclari = Secim(QStringLiteral("Listede Reçete İlaçları"), QStringLiteral("chkReceteIlaclari"));
     dsReceteIlaclari = BosReceteIlaclari();
     const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
         {"ReceteTarihi", "Reçete Tarihi", 50, false}, {"DoktorAdiSoyadi", "Doktor Adi", 80, true},
@@ -55,21 +68,16 @@ void TFReceteRapor_DoktorReceteleriListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
     const TRaporSorgu s = TReceteRaporService::GetDoktorReceteleriListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartAdi(lcbBaslangicDoktor), KartAdi(lcbBitisDoktor),
-        qMax(0, lcbReceteTipi->currentIndex()), qMax(0, lcbDurum->currentIndex()), edtTani->text(),
-        cbxOkcDurumu->isVisibleTo(this) ? Secililer(cbxOkcDurumu) : QList<int>{});
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartAdi(ui->lcbBaslangicDoktor), KartAdi(ui->lcbBitisDoktor),
+        qMax(0, ui->lcbReceteTipi->currentIndex()), qMax(0, ui->lcbDurum->currentIndex()), ui->edtTani->text(),
+        ui->cbxOkcDurumu->isVisibleTo(this) ? Secililer(ui->cbxOkcDurumu) : QList<int>{});
     TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
-    dsReceteIlaclari = ReceteIlaclari(rows, chkReceteIlaclari->isChecked());
+    dsReceteIlaclari = ReceteIlaclari(rows, ui->chkReceteIlaclari->isChecked());
     Goster(std::move(rows));
 }
 
 void TFReceteRapor_DoktorReceteleriListesi::btnPrintClick()
 {
-    if (!DataSourceList())
-        btnShowReportClick();
-    EkliYazdir({dsReceteIlaclari},
-               {QStringLiteral("SetNilToDetailData"), !chkReceteIlaclari->isChecked(),
-                QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())},
-               true);
+    ReceteListesiYazdir(dsReceteIlaclari, ui->chkReceteIlaclari->isChecked(), ui->dtBaslangicTarihi->Date(),
+                        ui->dtBitisTarihi->Date());
 }

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -15,14 +17,10 @@ public:
     void btnShowReportClick() override;
     void btnPrintClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicDoktor = nullptr;
-    TRaporAralikKutusu *lcbBitisDoktor = nullptr;
-    QComboBox *lcbReceteTipi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QLineEdit *edtTani = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
-    QCheckBox *chkReceteIlaclari = nullptr;
     TRaporVeriSeti dsReceteIlaclari;
+
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -4,16 +4,23 @@
 
 #include <QComboBox>
 
-TFReceteRapor_DoktorlarListesi::TFReceteRapor_DoktorlarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_DoktorlarListesi::Ui {
+    TRaporAralikKutusu *lcbBaslangicDoktor = nullptr;
+    TRaporAralikKutusu *lcbBitisDoktor = nullptr;
+    QComboBox *lcbDurum = nullptr;
+};
+
+TFReceteRapor_DoktorlarListesi::TFReceteRapor_DoktorlarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Doktorlar Listesi"));
-    lcbBaslangicDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
+    ui->lcbBaslangicDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
                                      QStringLiteral("lcbBaslangicDoktor"));
-    SatirEkle(QStringLiteral("Baş. Doktor Adı"), lcbBaslangicDoktor);
-    lcbBitisDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
+    SatirEkle(QStringLiteral("Baş. Doktor Adı"), ui->lcbBaslangicDoktor);
+    ui->lcbBitisDoktor = ListeKutusu(TStokRaporService::GetDoktorListAsCursor(), QStringLiteral("AdiSoyadi"),
                                  QStringLiteral("lcbBitisDoktor"));
-    SatirEkle(QStringLiteral("Bit. Doktor Adı"), lcbBitisDoktor);
-    lcbDurum = DurumListesi();
+    SatirEkle(QStringLiteral("Bit. Doktor Adı"), ui->lcbBitisDoktor);
+    ui->lcbDurum = DurumListesi();
     FDataSourceColumnsList = {{QStringLiteral("DoktorAdiSoyadi"), QStringLiteral("Doktor Adı Soyadı")},
                               {QStringLiteral("Telefon1"), QStringLiteral("İş Telefonu")},
                               {QStringLiteral("Telefon2"), QStringLiteral("Ev Telefonu")},
@@ -34,6 +41,6 @@ void TFReceteRapor_DoktorlarListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
     const TRaporSorgu s = TReceteRaporService::GetDoktorlarListesiSorgusu(
-        KartAdi(lcbBaslangicDoktor), KartAdi(lcbBitisDoktor), qMax(0, lcbDurum->currentIndex()));
+        KartAdi(ui->lcbBaslangicDoktor), KartAdi(ui->lcbBitisDoktor), qMax(0, ui->lcbDurum->currentIndex()));
     Goster(SorguCalistir(s.Sql, s.Params));
 }

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 // "Doktorlar Listesi": the doctors with their phones.
 class TFReceteRapor_DoktorlarListesi : public TFRaporEkrani {
     Q_OBJECT
@@ -10,7 +12,8 @@ public:
     ~TFReceteRapor_DoktorlarListesi() override;
     void btnShowReportClick() override;
 
-    TRaporAralikKutusu *lcbBaslangicDoktor = nullptr;
-    TRaporAralikKutusu *lcbBitisDoktor = nullptr;
-    QComboBox *lcbDurum = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

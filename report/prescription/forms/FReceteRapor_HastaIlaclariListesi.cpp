@@ -17,27 +17,41 @@
 #include <QLabel>
 #include <QPointer>
 
+struct TFReceteRapor_HastaIlaclariListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
+    TRaporAralikKutusu *lcbBitisStok = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOzelGrup1 = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOzelGrup2 = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOzelGrup3 = nullptr;
+};
+
 TFReceteRapor_HastaIlaclariListesi::TFReceteRapor_HastaIlaclariListesi(QWidget *aOwner)
     : TFRaporEkrani(aOwner), FHastaService(std::make_unique<THastaService>(StokRaporService().Manager())),
-      FKurumService(std::make_unique<TKurumService>(StokRaporService().Manager()))
+      FKurumService(std::make_unique<TKurumService>(StokRaporService().Manager())), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Hasta İlaçları Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdAyBasindanBugune);
-    lcbBaslangicStok = ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdAyBasindanBugune);
+    ui->lcbBaslangicStok = ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"),
                                    QStringLiteral("lcbBaslangicStok"));
-    SatirEkle(QStringLiteral("Başlangıç Stok"), lcbBaslangicStok);
-    lcbBitisStok =
+    SatirEkle(QStringLiteral("Başlangıç Stok"), ui->lcbBaslangicStok);
+    ui->lcbBitisStok =
         ListeKutusu(TStokRaporService::GetStokListAsCursor(), QStringLiteral("UrunAdi"), QStringLiteral("lcbBitisStok"));
-    SatirEkle(QStringLiteral("/"), lcbBitisStok);
-    cbxFirma = FirmaListesi(QStringLiteral("Firması"));
-    lcbDurum = DurumListesi();
-    lcbListeTipi = Liste(QStringLiteral("Liste Tipi"), {QStringLiteral("Detay Liste"), QStringLiteral("Normal Liste")},
+    SatirEkle(QStringLiteral("/"), ui->lcbBitisStok);
+    ui->cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    ui->lcbDurum = DurumListesi();
+    ui->lcbListeTipi = Liste(QStringLiteral("Liste Tipi"), {QStringLiteral("Detay Liste"), QStringLiteral("Normal Liste")},
                          QStringLiteral("lcbListeTipi"));
-    lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
-    SatirEkle(QStringLiteral("Hasta Adı"), lcbBaslangicHastaAdi);
+    ui->lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
+    SatirEkle(QStringLiteral("Hasta Adı"), ui->lcbBaslangicHastaAdi);
     // Each patient group list only where the pharmacy has named its group.
     const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
     const auto grup = [&](int n, TEntityComboBoxProviderPtr aProvider, const QString &aParametre) {
@@ -51,11 +65,11 @@ TFReceteRapor_HastaIlaclariListesi::TFReceteRapor_HastaIlaclariListesi(QWidget *
         }
         return c;
     };
-    cbxOzelGrup1 = grup(1, std::make_shared<THastaOzelGrup1Provider>(FHastaService->OzelGrup1Service(), QStringLiteral("Aciklama")),
+    ui->cbxOzelGrup1 = grup(1, std::make_shared<THastaOzelGrup1Provider>(FHastaService->OzelGrup1Service(), QStringLiteral("Aciklama")),
                         ep ? ep->HastaOzelGrup1 : QString());
-    cbxOzelGrup2 = grup(2, std::make_shared<THastaOzelGrup2Provider>(FHastaService->OzelGrup2Service(), QStringLiteral("Aciklama")),
+    ui->cbxOzelGrup2 = grup(2, std::make_shared<THastaOzelGrup2Provider>(FHastaService->OzelGrup2Service(), QStringLiteral("Aciklama")),
                         ep ? ep->HastaOzelGrup2 : QString());
-    cbxOzelGrup3 = grup(3, std::make_shared<THastaOzelGrup3Provider>(FHastaService->OzelGrup3Service(), QStringLiteral("Aciklama")),
+    ui->cbxOzelGrup3 = grup(3, std::make_shared<THastaOzelGrup3Provider>(FHastaService->OzelGrup3Service(), QStringLiteral("Aciklama")),
                         ep ? ep->HastaOzelGrup3 : QString());
     const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
         {"HastaAdi", "Adı", 40, true}, {"HastaSoyadi", "Soyadı", 40, true}, {"UrunAdi", "Ürün Adı", 80, true},
@@ -108,7 +122,7 @@ void TFReceteRapor_HastaIlaclariListesi::btnShowReportClick()
     // The list type reaches only the printout: the date there on the detail list.
     HiddenFieldsList.clear();
     VisibleFieldsList.clear();
-    (lcbListeTipi->currentIndex() == 1 ? HiddenFieldsList : VisibleFieldsList) << QStringLiteral("IslemTarih");
+    (ui->lcbListeTipi->currentIndex() == 1 ? HiddenFieldsList : VisibleFieldsList) << QStringLiteral("IslemTarih");
     for (const char *a : {"OldData", "Id", "Self", "Barkod", "HastaId", "HastaTcKimlik", "KurumId", "Fiyat", "Tutar", "FisTipi",
                           "StokId"})
         HiddenFieldsList << QLatin1String(a);
@@ -138,13 +152,13 @@ void TFReceteRapor_HastaIlaclariListesi::btnShowReportClick()
 TRaporSorgu TFReceteRapor_HastaIlaclariListesi::Sorgu(int aEnFazla) const
 {
     static const char *durumlar[] = {"H", "T", "F"};
-    const QString durum = QLatin1String(durumlar[qBound(0, lcbDurum->currentIndex(), 2)]);
+    const QString durum = QLatin1String(durumlar[qBound(0, ui->lcbDurum->currentIndex(), 2)]);
     return TGetHastaIlaclariService::GetHastaIlaclariSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), Anahtar(lcbBaslangicStok), Anahtar(lcbBitisStok),
-        Anahtar(lcbBaslangicHastaAdi), durum, JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup1)),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup2)),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup3)), aEnFazla);
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), Anahtar(ui->lcbBaslangicStok), Anahtar(ui->lcbBitisStok),
+        Anahtar(ui->lcbBaslangicHastaAdi), durum, JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxFirma)),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxOzelGrup1)),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxOzelGrup2)),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxOzelGrup3)), aEnFazla);
 }
 
 void TFReceteRapor_HastaIlaclariListesi::Yukle(TRaporVeriSeti aListe)

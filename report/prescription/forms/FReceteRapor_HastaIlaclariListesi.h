@@ -28,18 +28,6 @@ public:
     // Rows of the first page.
     int IlkSayfa = 100;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
-    TRaporAralikKutusu *lcbBitisStok = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOzelGrup1 = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOzelGrup2 = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOzelGrup3 = nullptr;
-
 private:
     std::unique_ptr<THastaService> FHastaService;
     std::unique_ptr<TKurumService> FKurumService;
@@ -52,4 +40,7 @@ private:
     bool FTamam = false;
     TRaporSorgu FHepsi; // the whole list of the last "Rapor Al"
 
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

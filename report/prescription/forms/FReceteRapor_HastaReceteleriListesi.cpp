@@ -9,27 +9,41 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-TFReceteRapor_HastaReceteleriListesi::TFReceteRapor_HastaReceteleriListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_HastaReceteleriListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
+    TRaporAralikKutusu *lcbBitisKurum = nullptr;
+    TRaporAralikKutusu *lcbBaslangicHasta = nullptr;
+    TRaporAralikKutusu *lcbBitisHasta = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QLineEdit *edtTani = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
+    QCheckBox *chkReceteIlaclari = nullptr;
+};
+
+TFReceteRapor_HastaReceteleriListesi::TFReceteRapor_HastaReceteleriListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Hasta Reçeteleri Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdAyBasindanBugune);
-    lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdAyBasindanBugune);
+    ui->lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
                                     QStringLiteral("lcbBaslangicKurum"));
-    SatirEkle(QStringLiteral("Baş. Kurum"), lcbBaslangicKurum);
-    lcbBitisKurum =
+    SatirEkle(QStringLiteral("Baş. Kurum"), ui->lcbBaslangicKurum);
+    ui->lcbBitisKurum =
         ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"), QStringLiteral("lcbBitisKurum"));
-    SatirEkle(QStringLiteral("Bit. Kurum"), lcbBitisKurum);
-    lcbBaslangicHasta = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHasta"));
-    SatirEkle(QStringLiteral("Baş. Hasta"), lcbBaslangicHasta);
-    lcbBitisHasta = AralikKutusu(arHasta, QStringLiteral("lcbBitisHasta"));
-    SatirEkle(QStringLiteral("Bit. Hasta"), lcbBitisHasta);
-    lcbDurum = DurumListesi();
-    edtTani = SayiKutusu(QStringLiteral("Tanısı"), QStringLiteral("edtTani"));
-    cbxOkcDurumu = OkcDurumuListesi();
-    chkReceteIlaclari = Secim(QStringLiteral("Listede Reçete İlaçları"), QStringLiteral("chkReceteIlaclari"));
+    SatirEkle(QStringLiteral("Bit. Kurum"), ui->lcbBitisKurum);
+    ui->lcbBaslangicHasta = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHasta"));
+    SatirEkle(QStringLiteral("Baş. Hasta"), ui->lcbBaslangicHasta);
+    ui->lcbBitisHasta = AralikKutusu(arHasta, QStringLiteral("lcbBitisHasta"));
+    SatirEkle(QStringLiteral("Bit. Hasta"), ui->lcbBitisHasta);
+    ui->lcbDurum = DurumListesi();
+    ui->edtTani = SayiKutusu(QStringLiteral("Tanısı"), QStringLiteral("edtTani"));
+    ui->cbxOkcDurumu = OkcDurumuListesi();
+    ui->chkReceteIlaclari = Secim(QStringLiteral("Listede Reçete İlaçları"), QStringLiteral("chkReceteIlaclari"));
     dsReceteIlaclari = BosReceteIlaclari();
     FDataSourceColumnsList = {{QStringLiteral("ReceteTarihi"), QStringLiteral("Reç.Tarihi")},
                               {QStringLiteral("KurumAdi"), QStringLiteral("Kurum Adi")},
@@ -57,21 +71,16 @@ void TFReceteRapor_HastaReceteleriListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
     const TRaporSorgu s = TReceteRaporService::GetHastaReceteleriListesiSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartAdi(lcbBaslangicKurum), KartAdi(lcbBitisKurum),
-        KartAdi(lcbBaslangicHasta), KartAdi(lcbBitisHasta), qMax(0, lcbDurum->currentIndex()), edtTani->text(),
-        cbxOkcDurumu->isVisibleTo(this) ? Secililer(cbxOkcDurumu) : QList<int>{});
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartAdi(ui->lcbBaslangicKurum), KartAdi(ui->lcbBitisKurum),
+        KartAdi(ui->lcbBaslangicHasta), KartAdi(ui->lcbBitisHasta), qMax(0, ui->lcbDurum->currentIndex()), ui->edtTani->text(),
+        ui->cbxOkcDurumu->isVisibleTo(this) ? Secililer(ui->cbxOkcDurumu) : QList<int>{});
     TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
-    dsReceteIlaclari = ReceteIlaclari(rows, chkReceteIlaclari->isChecked());
+    dsReceteIlaclari = ReceteIlaclari(rows, ui->chkReceteIlaclari->isChecked());
     Goster(std::move(rows));
 }
 
 void TFReceteRapor_HastaReceteleriListesi::btnPrintClick()
 {
-    if (!DataSourceList())
-        btnShowReportClick();
-    EkliYazdir({dsReceteIlaclari},
-               {QStringLiteral("SetNilToDetailData"), !chkReceteIlaclari->isChecked(),
-                QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())},
-               true);
+    ReceteListesiYazdir(dsReceteIlaclari, ui->chkReceteIlaclari->isChecked(), ui->dtBaslangicTarihi->Date(),
+                        ui->dtBitisTarihi->Date());
 }

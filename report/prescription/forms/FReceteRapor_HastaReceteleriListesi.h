@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -15,16 +17,11 @@ public:
     void btnShowReportClick() override;
     void btnPrintClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
-    TRaporAralikKutusu *lcbBitisKurum = nullptr;
-    TRaporAralikKutusu *lcbBaslangicHasta = nullptr;
-    TRaporAralikKutusu *lcbBitisHasta = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QLineEdit *edtTani = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
-    QCheckBox *chkReceteIlaclari = nullptr;
     // The lines of the listed prescriptions (empty unless asked for).
     TRaporVeriSeti dsReceteIlaclari;
+
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -7,15 +7,23 @@
 
 using namespace ApplicationConsts;
 
-TFReceteRapor_HastalarListesi::TFReceteRapor_HastalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_HastalarListesi::Ui {
+    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
+    TRaporAralikKutusu *lcbBitisHastaAdi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbRapor = nullptr;
+};
+
+TFReceteRapor_HastalarListesi::TFReceteRapor_HastalarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Hastalar Listesi"));
-    lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
-    SatirEkle(QStringLiteral("Baş. Hasta Adı"), lcbBaslangicHastaAdi);
-    lcbBitisHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBitisHastaAdi"));
-    SatirEkle(QStringLiteral("Bit. Hasta Adı"), lcbBitisHastaAdi);
-    lcbDurum = DurumListesi();
-    lcbRapor = Liste(QStringLiteral("Rapor Takibi"), EnumCaptions<THastaRaporTakibi>(), QStringLiteral("lcbRapor"));
+    ui->lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
+    SatirEkle(QStringLiteral("Baş. Hasta Adı"), ui->lcbBaslangicHastaAdi);
+    ui->lcbBitisHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBitisHastaAdi"));
+    SatirEkle(QStringLiteral("Bit. Hasta Adı"), ui->lcbBitisHastaAdi);
+    ui->lcbDurum = DurumListesi();
+    ui->lcbRapor = Liste(QStringLiteral("Rapor Takibi"), EnumCaptions<THastaRaporTakibi>(), QStringLiteral("lcbRapor"));
     FDataSourceColumnsList = {{QStringLiteral("HastaAdiSoyadi"), QStringLiteral("Hasta Adı Soyadı")},
                               {QStringLiteral("Telefon1"), QStringLiteral("İş Telefonu")},
                               {QStringLiteral("Telefon2"), QStringLiteral("Ev Telefonu")},
@@ -36,7 +44,7 @@ void TFReceteRapor_HastalarListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
     const TRaporSorgu s = TReceteRaporService::GetHastalarListesiSorgusu(
-        KartAdi(lcbBaslangicHastaAdi), KartAdi(lcbBitisHastaAdi), qMax(0, lcbDurum->currentIndex()),
-        qMax(0, lcbRapor->currentIndex()));
+        KartAdi(ui->lcbBaslangicHastaAdi), KartAdi(ui->lcbBitisHastaAdi), qMax(0, ui->lcbDurum->currentIndex()),
+        qMax(0, ui->lcbRapor->currentIndex()));
     Goster(SorguCalistir(s.Sql, s.Params));
 }

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 // "Hastalar Listesi": the patients with their phones and institution.
 class TFReceteRapor_HastalarListesi : public TFRaporEkrani {
     Q_OBJECT
@@ -10,8 +12,8 @@ public:
     ~TFReceteRapor_HastalarListesi() override;
     void btnShowReportClick() override;
 
-    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
-    TRaporAralikKutusu *lcbBitisHastaAdi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbRapor = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

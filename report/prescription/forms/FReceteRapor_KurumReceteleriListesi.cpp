@@ -15,34 +15,56 @@
 #include <QLabel>
 #include <QLineEdit>
 
+struct TFReceteRapor_KurumReceteleriListesi::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
+    TRaporAralikKutusu *lcbBitisKurum = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxHastaTipi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxReceteTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOzelGrup1 = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOzelGrup2 = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOzelGrup3 = nullptr;
+    QComboBox *lcbTaniKriteri = nullptr;
+    QLineEdit *edtTani = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
+    QCheckBox *chkHastaAdi = nullptr;
+    QCheckBox *chkReceteIlaclari = nullptr;
+    QCheckBox *chkIzah = nullptr;
+};
+
 TFReceteRapor_KurumReceteleriListesi::TFReceteRapor_KurumReceteleriListesi(QWidget *aOwner)
-    : TFRaporEkrani(aOwner), FKurumService(std::make_unique<TKurumService>(StokRaporService().Manager()))
+    : TFRaporEkrani(aOwner), FKurumService(std::make_unique<TKurumService>(StokRaporService().Manager())),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Kurum Reçeteleri Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdAyBasindanBugune);
-    lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdAyBasindanBugune);
+    ui->lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
                                     QStringLiteral("lcbBaslangicKurum"));
-    SatirEkle(QStringLiteral("Baş. Kurum Adı"), lcbBaslangicKurum);
-    lcbBitisKurum =
+    SatirEkle(QStringLiteral("Baş. Kurum Adı"), ui->lcbBaslangicKurum);
+    ui->lcbBitisKurum =
         ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"), QStringLiteral("lcbBitisKurum"));
-    SatirEkle(QStringLiteral("Bit. Kurum Adı"), lcbBitisKurum);
-    cbxHastaTipi = SabitSecimListesi(QStringLiteral("Hasta Tipi"),
+    SatirEkle(QStringLiteral("Bit. Kurum Adı"), ui->lcbBitisKurum);
+    ui->cbxHastaTipi = SabitSecimListesi(QStringLiteral("Hasta Tipi"),
                                      {{1, QStringLiteral("Çalışan")}, {2, QStringLiteral("Emekli")},
                                       {3, QStringLiteral("Raporlu İlacı Olan Hasta")}, {4, QStringLiteral("Yatan Hasta")},
                                       {5, QStringLiteral("Diğer")}},
                                      QStringLiteral("cbxHastaTipi"));
-    cbxReceteTipi = SabitSecimListesi(QStringLiteral("Reçete Tipi"),
+    ui->cbxReceteTipi = SabitSecimListesi(QStringLiteral("Reçete Tipi"),
                                       {{1, QStringLiteral("Beyaz")}, {2, QStringLiteral("Yeşil")}, {3, QStringLiteral("Kırmızı")},
                                        {4, QStringLiteral("Mor")}, {5, QStringLiteral("Turuncu")}, {6, QStringLiteral("Özel")}},
                                       QStringLiteral("cbxReceteTipi"));
-    lcbDurum = DurumListesi();
-    lcbListeTipi = Liste(QStringLiteral("Liste Tipi"),
+    ui->lcbDurum = DurumListesi();
+    ui->lcbListeTipi = Liste(QStringLiteral("Liste Tipi"),
                          {QStringLiteral("Detay Liste"), QStringLiteral("Normal (Tek Kalem) Liste")},
                          QStringLiteral("lcbListeTipi"));
-    lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"), {QStringLiteral("Tarihe Göre"), QStringLiteral("Kuruma Göre")},
+    ui->lcbSiralamaTipi = Liste(QStringLiteral("Sıralama Tipi"), {QStringLiteral("Tarihe Göre"), QStringLiteral("Kuruma Göre")},
                             QStringLiteral("lcbSiralamaTipi"));
     const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
     const auto grup = [&](int n, TEntityComboBoxProviderPtr aProvider, const QString &aParametre) {
@@ -50,26 +72,26 @@ TFReceteRapor_KurumReceteleriListesi::TFReceteRapor_KurumReceteleriListesi(QWidg
         const QString etiket = aParametre.trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(n) : aParametre;
         return Satir(etiket, StokRaporKontrolleri::GrupListesi(tsGenel, ad, std::move(aProvider)), ad);
     };
-    cbxOzelGrup1 = grup(1, std::make_shared<TKurumOzelGrup1Provider>(FKurumService->OzelGrup1Service(), QStringLiteral("Aciklama")),
+    ui->cbxOzelGrup1 = grup(1, std::make_shared<TKurumOzelGrup1Provider>(FKurumService->OzelGrup1Service(), QStringLiteral("Aciklama")),
                         ep ? ep->KurumOzelGrup1 : QString());
-    cbxOzelGrup2 = grup(2, std::make_shared<TKurumOzelGrup2Provider>(FKurumService->OzelGrup2Service(), QStringLiteral("Aciklama")),
+    ui->cbxOzelGrup2 = grup(2, std::make_shared<TKurumOzelGrup2Provider>(FKurumService->OzelGrup2Service(), QStringLiteral("Aciklama")),
                         ep ? ep->KurumOzelGrup2 : QString());
-    cbxOzelGrup3 = grup(3, std::make_shared<TKurumOzelGrup3Provider>(FKurumService->OzelGrup3Service(), QStringLiteral("Aciklama")),
+    ui->cbxOzelGrup3 = grup(3, std::make_shared<TKurumOzelGrup3Provider>(FKurumService->OzelGrup3Service(), QStringLiteral("Aciklama")),
                         ep ? ep->KurumOzelGrup3 : QString());
-    lcbTaniKriteri = Liste(QStringLiteral("Tanı Kriteri"),
+    ui->lcbTaniKriteri = Liste(QStringLiteral("Tanı Kriteri"),
                            {QStringLiteral("Hepsi"), QStringLiteral("Boş Olanlar"), QStringLiteral("Dolu Olanlar")},
                            QStringLiteral("lcbTaniKriteri"));
-    edtTani = SayiKutusu(QStringLiteral("Tanısı"), QStringLiteral("edtTani"));
-    cbxOkcDurumu = OkcDurumuListesi();
-    chkHastaAdi = Secim(QStringLiteral("Listede Hasta Adi"), QStringLiteral("chkHastaAdi"));
-    chkReceteIlaclari = Secim(QStringLiteral("Listede Reçete İlaçları"), QStringLiteral("chkReceteIlaclari"));
-    chkIzah = Secim(QStringLiteral("Listede İzahlar"), QStringLiteral("chkIzah"));
+    ui->edtTani = SayiKutusu(QStringLiteral("Tanısı"), QStringLiteral("edtTani"));
+    ui->cbxOkcDurumu = OkcDurumuListesi();
+    ui->chkHastaAdi = Secim(QStringLiteral("Listede Hasta Adi"), QStringLiteral("chkHastaAdi"));
+    ui->chkReceteIlaclari = Secim(QStringLiteral("Listede Reçete İlaçları"), QStringLiteral("chkReceteIlaclari"));
+    ui->chkIzah = Secim(QStringLiteral("Listede İzahlar"), QStringLiteral("chkIzah"));
     // The grouped list only by institution; the date order keeps the type chosen.
-    lcbListeTipi->setEnabled(false);
-    if (QLabel *l = StokRaporKontrolleri::Etiketi(lcbListeTipi))
+    ui->lcbListeTipi->setEnabled(false);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(ui->lcbListeTipi))
         l->setEnabled(false);
-    connect(lcbSiralamaTipi, &QComboBox::currentIndexChanged, this, [this] { SiralamaTipiDegisti(); });
-    connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
+    connect(ui->lcbSiralamaTipi, &QComboBox::currentIndexChanged, this, [this] { SiralamaTipiDegisti(); });
+    connect(ui->lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiDegisti(); });
     dsReceteIlaclari = BosReceteIlaclari();
 
     const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
@@ -96,21 +118,21 @@ TFReceteRapor_KurumReceteleriListesi::~TFReceteRapor_KurumReceteleriListesi() = 
 
 void TFReceteRapor_KurumReceteleriListesi::SiralamaTipiDegisti()
 {
-    const bool kurumaGore = lcbSiralamaTipi->currentIndex() == 1;
-    lcbListeTipi->setEnabled(kurumaGore);
-    if (QLabel *l = StokRaporKontrolleri::Etiketi(lcbListeTipi))
+    const bool kurumaGore = ui->lcbSiralamaTipi->currentIndex() == 1;
+    ui->lcbListeTipi->setEnabled(kurumaGore);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(ui->lcbListeTipi))
         l->setEnabled(kurumaGore);
     if (kurumaGore)
-        chkHastaAdi->setEnabled(true);
+        ui->chkHastaAdi->setEnabled(true);
 }
 
 void TFReceteRapor_KurumReceteleriListesi::ListeTipiDegisti()
 {
-    const bool detay = lcbListeTipi->currentIndex() != 1;
-    chkHastaAdi->setEnabled(detay);
-    chkReceteIlaclari->setEnabled(detay);
+    const bool detay = ui->lcbListeTipi->currentIndex() != 1;
+    ui->chkHastaAdi->setEnabled(detay);
+    ui->chkReceteIlaclari->setEnabled(detay);
     if (!detay)
-        chkReceteIlaclari->setChecked(false);
+        ui->chkReceteIlaclari->setChecked(false);
     TasarimSec(detay ? QStringLiteral("Detay Liste") : QStringLiteral("Tek Kalem Liste"));
 }
 
@@ -118,44 +140,39 @@ void TFReceteRapor_KurumReceteleriListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
     TKurumReceteFiltresi f;
-    f.BaslangicTarih = dtBaslangicTarihi->Date();
-    f.BitisTarih = dtBitisTarihi->Date();
-    f.BaslangicKurum = KartAdi(lcbBaslangicKurum);
-    f.BitisKurum = KartAdi(lcbBitisKurum);
-    f.HastaTipi = Secililer(cbxHastaTipi);
-    f.ReceteTipi = Secililer(cbxReceteTipi);
-    f.SiralamaTipi = lcbSiralamaTipi->currentIndex() + 1;
-    f.ListeTipi = lcbListeTipi->currentIndex() == 1 ? 1 : 0;
-    f.Durum = qMax(0, lcbDurum->currentIndex());
-    f.Tani = edtTani->text();
-    f.TaniKriteri = qMax(0, lcbTaniKriteri->currentIndex());
-    f.IzahlarGorunsun = chkIzah->isChecked();
-    f.OzelGrup1 = Secililer(cbxOzelGrup1);
-    f.OzelGrup2 = Secililer(cbxOzelGrup2);
-    f.OzelGrup3 = Secililer(cbxOzelGrup3);
-    if (cbxOkcDurumu->isVisibleTo(this))
-        f.OkcDurumu = Secililer(cbxOkcDurumu);
+    f.BaslangicTarih = ui->dtBaslangicTarihi->Date();
+    f.BitisTarih = ui->dtBitisTarihi->Date();
+    f.BaslangicKurum = KartAdi(ui->lcbBaslangicKurum);
+    f.BitisKurum = KartAdi(ui->lcbBitisKurum);
+    f.HastaTipi = Secililer(ui->cbxHastaTipi);
+    f.ReceteTipi = Secililer(ui->cbxReceteTipi);
+    f.SiralamaTipi = ui->lcbSiralamaTipi->currentIndex() + 1;
+    f.ListeTipi = ui->lcbListeTipi->currentIndex() == 1 ? 1 : 0;
+    f.Durum = qMax(0, ui->lcbDurum->currentIndex());
+    f.Tani = ui->edtTani->text();
+    f.TaniKriteri = qMax(0, ui->lcbTaniKriteri->currentIndex());
+    f.IzahlarGorunsun = ui->chkIzah->isChecked();
+    f.OzelGrup1 = Secililer(ui->cbxOzelGrup1);
+    f.OzelGrup2 = Secililer(ui->cbxOzelGrup2);
+    f.OzelGrup3 = Secililer(ui->cbxOzelGrup3);
+    if (ui->cbxOkcDurumu->isVisibleTo(this))
+        f.OkcDurumu = Secililer(ui->cbxOkcDurumu);
     const TRaporSorgu s = TReceteRaporService::GetKurumReceteleriListesiSorgusu(f);
     TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
     HiddenFieldsList = {QStringLiteral("ReceteId"), QStringLiteral("HiddenKurumId"), QStringLiteral("HiddenHastaId"),
                         QStringLiteral("HiddenHastaTcNo"), QStringLiteral("HiddenIslemNo"), QStringLiteral("HiddenField")};
     VisibleFieldsList.clear();
-    (chkHastaAdi->isChecked() ? VisibleFieldsList : HiddenFieldsList) << QStringLiteral("HastaAdiSoyadi");
+    (ui->chkHastaAdi->isChecked() ? VisibleFieldsList : HiddenFieldsList) << QStringLiteral("HastaAdiSoyadi");
     for (const char *i : {"Izah1", "Izah2", "Izah3"})
-        (chkIzah->isChecked() ? VisibleFieldsList : HiddenFieldsList) << QLatin1String(i);
+        (ui->chkIzah->isChecked() ? VisibleFieldsList : HiddenFieldsList) << QLatin1String(i);
     HiddenFieldsList << QStringLiteral("HiddenEreceteNo");
-    dsReceteIlaclari = ReceteIlaclari(rows, chkReceteIlaclari->isChecked() && f.ListeTipi == 0);
+    dsReceteIlaclari = ReceteIlaclari(rows, ui->chkReceteIlaclari->isChecked() && f.ListeTipi == 0);
     Goster(std::move(rows));
 }
 
 void TFReceteRapor_KurumReceteleriListesi::btnPrintClick()
 {
-    if (!DataSourceList())
-        btnShowReportClick();
-    EkliYazdir({dsReceteIlaclari},
-               {QStringLiteral("SetNilToDetailData"), !chkReceteIlaclari->isChecked(),
-                QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())},
-               true);
-    TasarimSec(lcbListeTipi->currentIndex() == 1 ? QStringLiteral("Tek Kalem Liste") : QStringLiteral("Detay Liste"));
+    ReceteListesiYazdir(dsReceteIlaclari, ui->chkReceteIlaclari->isChecked(), ui->dtBaslangicTarihi->Date(),
+                        ui->dtBitisTarihi->Date());
+    TasarimSec(ui->lcbListeTipi->currentIndex() == 1 ? QStringLiteral("Tek Kalem Liste") : QStringLiteral("Detay Liste"));
 }

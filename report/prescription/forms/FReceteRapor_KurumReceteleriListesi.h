@@ -19,24 +19,6 @@ public:
     void btnShowReportClick() override;
     void btnPrintClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
-    TRaporAralikKutusu *lcbBitisKurum = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxHastaTipi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxReceteTipi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOzelGrup1 = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOzelGrup2 = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOzelGrup3 = nullptr;
-    QComboBox *lcbTaniKriteri = nullptr;
-    QLineEdit *edtTani = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
-    QCheckBox *chkHastaAdi = nullptr;
-    QCheckBox *chkReceteIlaclari = nullptr;
-    QCheckBox *chkIzah = nullptr;
     // The lines of the listed prescriptions (empty unless asked for).
     TRaporVeriSeti dsReceteIlaclari;
 
@@ -44,4 +26,7 @@ private:
     std::unique_ptr<TKurumService> FKurumService;
     void SiralamaTipiDegisti();
     void ListeTipiDegisti();
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -9,22 +9,33 @@
 
 using namespace ApplicationConsts;
 
-TFReceteRapor_KurumaAitHastalar::TFReceteRapor_KurumaAitHastalar(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_KurumaAitHastalar::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
+    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
+    TRaporAralikKutusu *lcbBitisHastaAdi = nullptr;
+    QComboBox *lcbHastaTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+};
+
+TFReceteRapor_KurumaAitHastalar::TFReceteRapor_KurumaAitHastalar(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Kuruma Ait Hastalar Listesi"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdBirAyOnce);
-    lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdBirAyOnce);
+    ui->lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
                                     QStringLiteral("lcbBaslangicKurum"));
-    SatirEkle(QStringLiteral("Kurum Adı"), lcbBaslangicKurum);
-    lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
-    SatirEkle(QStringLiteral("Baş. Hasta Adı"), lcbBaslangicHastaAdi);
-    lcbBitisHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBitisHastaAdi"));
-    SatirEkle(QStringLiteral("Bit. Hasta Adı"), lcbBitisHastaAdi);
-    lcbHastaTipi = Liste(QStringLiteral("Hasta Tipi"), EnumCaptions<TRecRaporHastaTipi>(), QStringLiteral("lcbHastaTipi"));
-    lcbDurum = DurumListesi();
+    SatirEkle(QStringLiteral("Kurum Adı"), ui->lcbBaslangicKurum);
+    ui->lcbBaslangicHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBaslangicHastaAdi"));
+    SatirEkle(QStringLiteral("Baş. Hasta Adı"), ui->lcbBaslangicHastaAdi);
+    ui->lcbBitisHastaAdi = AralikKutusu(arHasta, QStringLiteral("lcbBitisHastaAdi"));
+    SatirEkle(QStringLiteral("Bit. Hasta Adı"), ui->lcbBitisHastaAdi);
+    ui->lcbHastaTipi = Liste(QStringLiteral("Hasta Tipi"), EnumCaptions<TRecRaporHastaTipi>(), QStringLiteral("lcbHastaTipi"));
+    ui->lcbDurum = DurumListesi();
     FDataSourceColumnsList = {{QStringLiteral("HastaAdiSoyadi"), QStringLiteral("Hasta Adı")},
                               {QStringLiteral("HastaTipi"), QStringLiteral("Hasta Tipi")},
                               {QStringLiteral("KurumAdi"), QStringLiteral("Kurumu")}};
@@ -40,15 +51,15 @@ TFReceteRapor_KurumaAitHastalar::~TFReceteRapor_KurumaAitHastalar() = default;
 void TFReceteRapor_KurumaAitHastalar::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    const QString kurum = KartAdi(lcbBaslangicKurum);
+    const QString kurum = KartAdi(ui->lcbBaslangicKurum);
     if (kurum.trimmed().isEmpty()) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Kurum Seçmelisiniz !"));
         return;
     }
-    const int tip = lcbHastaTipi->currentIndex();
+    const int tip = ui->lcbHastaTipi->currentIndex();
     const TRaporSorgu s = TReceteRaporService::GetKurumaAitHastalarSorgusu(
-        dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), KartAdi(lcbBaslangicHastaAdi), KartAdi(lcbBitisHastaAdi), kurum,
-        tip >= 0 && tip <= 5 ? tip : 0, qMax(0, lcbDurum->currentIndex()));
+        ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), KartAdi(ui->lcbBaslangicHastaAdi), KartAdi(ui->lcbBitisHastaAdi), kurum,
+        tip >= 0 && tip <= 5 ? tip : 0, qMax(0, ui->lcbDurum->currentIndex()));
     Goster(SorguCalistir(s.Sql, s.Params));
 }
 
@@ -56,8 +67,8 @@ void TFReceteRapor_KurumaAitHastalar::btnPrintClick()
 {
     if (!DataSourceList())
         btnShowReportClick();
-    if (KartAdi(lcbBaslangicKurum).trimmed().isEmpty())
+    if (KartAdi(ui->lcbBaslangicKurum).trimmed().isEmpty())
         return;
-    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                    QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())});
+    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(ui->dtBaslangicTarihi->Date(), QTime()),
+                    QStringLiteral("RaporBitisTarih"), QDateTime(ui->dtBitisTarihi->Date(), QTime())});
 }

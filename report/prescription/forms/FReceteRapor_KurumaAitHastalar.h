@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 // "Kuruma Ait Hastalar Listesi": the patients who brought prescriptions of
 // one institution in a period; nothing is asked without the institution.
 class TFReceteRapor_KurumaAitHastalar : public TFRaporEkrani {
@@ -12,11 +14,8 @@ public:
     void btnShowReportClick() override;
     void btnPrintClick() override;
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
-    TRaporAralikKutusu *lcbBaslangicHastaAdi = nullptr;
-    TRaporAralikKutusu *lcbBitisHastaAdi = nullptr;
-    QComboBox *lcbHastaTipi = nullptr;
-    QComboBox *lcbDurum = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -4,16 +4,23 @@
 
 #include <QComboBox>
 
-TFReceteRapor_KurumlarListesi::TFReceteRapor_KurumlarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_KurumlarListesi::Ui {
+    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
+    TRaporAralikKutusu *lcbBitisKurum = nullptr;
+    QComboBox *lcbDurum = nullptr;
+};
+
+TFReceteRapor_KurumlarListesi::TFReceteRapor_KurumlarListesi(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Kurumlar Listesi"));
-    lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
+    ui->lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
                                     QStringLiteral("lcbBaslangicKurum"));
-    SatirEkle(QStringLiteral("Baş. Kurum Adı"), lcbBaslangicKurum);
-    lcbBitisKurum =
+    SatirEkle(QStringLiteral("Baş. Kurum Adı"), ui->lcbBaslangicKurum);
+    ui->lcbBitisKurum =
         ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"), QStringLiteral("lcbBitisKurum"));
-    SatirEkle(QStringLiteral("Bit. Kurum Adı"), lcbBitisKurum);
-    lcbDurum = DurumListesi();
+    SatirEkle(QStringLiteral("Bit. Kurum Adı"), ui->lcbBitisKurum);
+    ui->lcbDurum = DurumListesi();
     FDataSourceColumnsList = {{QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvani")},
                               {QStringLiteral("Telefon1"), QStringLiteral("Telefon 1")},
                               {QStringLiteral("Telefon2"), QStringLiteral("Telefon 2")},
@@ -29,7 +36,7 @@ TFReceteRapor_KurumlarListesi::~TFReceteRapor_KurumlarListesi() = default;
 void TFReceteRapor_KurumlarListesi::btnShowReportClick()
 {
     TFRaporEkrani::btnShowReportClick();
-    const TRaporSorgu s = TReceteRaporService::GetKurumlarListesiSorgusu(KartAdi(lcbBaslangicKurum), KartAdi(lcbBitisKurum),
-                                                                         qMax(0, lcbDurum->currentIndex()));
+    const TRaporSorgu s = TReceteRaporService::GetKurumlarListesiSorgusu(KartAdi(ui->lcbBaslangicKurum), KartAdi(ui->lcbBitisKurum),
+                                                                         qMax(0, ui->lcbDurum->currentIndex()));
     Goster(SorguCalistir(s.Sql, s.Params));
 }

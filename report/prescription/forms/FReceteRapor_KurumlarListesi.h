@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 // "Kurumlar Listesi": the institutions with their phones.
 class TFReceteRapor_KurumlarListesi : public TFRaporEkrani {
     Q_OBJECT
@@ -10,7 +12,8 @@ public:
     ~TFReceteRapor_KurumlarListesi() override;
     void btnShowReportClick() override;
 
-    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
-    TRaporAralikKutusu *lcbBitisKurum = nullptr;
-    QComboBox *lcbDurum = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

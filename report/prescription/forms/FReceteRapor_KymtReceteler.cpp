@@ -27,28 +27,42 @@ const char *const kTasarimlar[] = {"",
 
 } // namespace
 
-TFReceteRapor_KymtReceteler::TFReceteRapor_KymtReceteler(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_KymtReceteler::Ui {
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    QComboBox *lcbReceteTipi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
+    QLabel *lblKurumAdi = nullptr;
+    QCheckBox *chkRenkliRecete = nullptr;
+    QPushButton *btnDilekceHazirla = nullptr;
+    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
+};
+
+TFReceteRapor_KymtReceteler::TFReceteRapor_KymtReceteler(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Kırmızı-Yeşil-Mor-Turuncu-Kontrola Tabi Reçeteler"));
-    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
-    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
-    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
-    VarsayilanDonem(dtBaslangicTarihi, dtBitisTarihi, vdBuAy);
-    lcbReceteTipi = Liste(QStringLiteral("Reçete Tipi"),
+    ui->dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    ui->dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(ui->dtBaslangicTarihi, ui->dtBitisTarihi);
+    VarsayilanDonem(ui->dtBaslangicTarihi, ui->dtBitisTarihi, vdBuAy);
+    ui->lcbReceteTipi = Liste(QStringLiteral("Reçete Tipi"),
                           {QStringLiteral("Yeşil Reçete Kapsamında"), QStringLiteral("Kırmızı Reçete Kapsamında"),
                            QStringLiteral("Mor Reçete Kapsamında"), QStringLiteral("Turuncu Reçete Kapsamında"),
                            QStringLiteral("Reçete İle Satışı Zorunlu"), QStringLiteral("Muayene Katılım Payı Tahsilat Listesi")},
                           QStringLiteral("lcbReceteTipi"));
-    lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
+    ui->lcbBaslangicKurum = ListeKutusu(TStokRaporService::GetKurumListAsCursor(), QStringLiteral("Adi"),
                                     QStringLiteral("lcbBaslangicKurum"));
-    SatirEkle(QStringLiteral("Baş. Kurum Adı"), lcbBaslangicKurum);
-    lblKurumAdi = StokRaporKontrolleri::Etiketi(lcbBaslangicKurum);
-    chkRenkliRecete = Secim(QStringLiteral("Renkli Reçete Uyarı"), QStringLiteral("chkRenkliRecete"));
-    btnDilekceHazirla = new QPushButton(QStringLiteral("Dilekçe Hazırla"), tsGenel);
-    btnDilekceHazirla->setObjectName(QStringLiteral("btnDilekceHazirla"));
-    SatirEkle({}, btnDilekceHazirla);
-    connect(btnDilekceHazirla, &QPushButton::clicked, this, [this] { Calistir([this] { btnDilekceHazirlaClick(); }); });
-    connect(lcbReceteTipi, &QComboBox::currentIndexChanged, this, [this] { ReceteTipiDegisti(); });
+    SatirEkle(QStringLiteral("Baş. Kurum Adı"), ui->lcbBaslangicKurum);
+    ui->lblKurumAdi = StokRaporKontrolleri::Etiketi(ui->lcbBaslangicKurum);
+    if (ui->lblKurumAdi)
+        ui->lblKurumAdi->setObjectName(QStringLiteral("lblKurumAdi"));
+    ui->chkRenkliRecete = Secim(QStringLiteral("Renkli Reçete Uyarı"), QStringLiteral("chkRenkliRecete"));
+    ui->btnDilekceHazirla = new QPushButton(QStringLiteral("Dilekçe Hazırla"), tsGenel);
+    ui->btnDilekceHazirla->setObjectName(QStringLiteral("btnDilekceHazirla"));
+    SatirEkle({}, ui->btnDilekceHazirla);
+    connect(ui->btnDilekceHazirla, &QPushButton::clicked, this, [this] { Calistir([this] { btnDilekceHazirlaClick(); }); });
+    connect(ui->lcbReceteTipi, &QComboBox::currentIndexChanged, this, [this] { ReceteTipiDegisti(); });
 
     const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
         {"Id", "Id", 0, false},
@@ -90,12 +104,12 @@ TFReceteRapor_KymtReceteler::TFReceteRapor_KymtReceteler(QWidget *aOwner) : TFRa
         if (kalin)
             FDataSourceColumnsBolds.insert(QLatin1String(alan), true);
     }
-    popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
-    popRecete->setObjectName(QStringLiteral("popRecete"));
-    MasterGrid->PopupMenu = popRecete;
+    ui->popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    ui->popRecete->setObjectName(QStringLiteral("popRecete"));
+    MasterGrid->PopupMenu = ui->popRecete;
     if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
-        detay->setMenu(popRecete);
-    ReceteEylemleri(popRecete, QStringLiteral("StokFisId"));
+        detay->setMenu(ui->popRecete);
+    ReceteEylemleri(ui->popRecete, QStringLiteral("StokFisId"));
     ReceteTipiDegisti();
 }
 
@@ -110,7 +124,7 @@ void TFReceteRapor_KymtReceteler::showEvent(QShowEvent *aEvent)
 
 int TFReceteRapor_KymtReceteler::ReceteTipi() const
 {
-    return qBound(1, lcbReceteTipi->currentIndex() + 1, 6);
+    return qBound(1, ui->lcbReceteTipi->currentIndex() + 1, 6);
 }
 
 QString TFReceteRapor_KymtReceteler::TasarimAdi(int aReceteTipi)
@@ -120,17 +134,17 @@ QString TFReceteRapor_KymtReceteler::TasarimAdi(int aReceteTipi)
 
 bool TFReceteRapor_KymtReceteler::KurumGerekli() const
 {
-    return ReceteTipi() == 6 && KartAdi(lcbBaslangicKurum).isEmpty();
+    return ReceteTipi() == 6 && KartAdi(ui->lcbBaslangicKurum).isEmpty();
 }
 
 void TFReceteRapor_KymtReceteler::ReceteTipiDegisti()
 {
     const int tip = ReceteTipi();
     TasarimSec(TasarimAdi(tip));
-    lcbBaslangicKurum->setVisible(tip == 6);
-    if (lblKurumAdi)
-        lblKurumAdi->setVisible(tip == 6);
-    chkRenkliRecete->setVisible(tip == 5);
+    ui->lcbBaslangicKurum->setVisible(tip == 6);
+    if (ui->lblKurumAdi)
+        ui->lblKurumAdi->setVisible(tip == 6);
+    ui->chkRenkliRecete->setVisible(tip == 5);
 }
 
 void TFReceteRapor_KymtReceteler::btnShowReportClick()
@@ -159,10 +173,10 @@ void TFReceteRapor_KymtReceteler::btnShowReportClick()
               "Teshis",      "KanamaYeri",  "KurumAdi",   "SicilNo"};
     HiddenFieldsList << ek;
     // The coloured-prescription warning only counts for its own kind.
-    const QString renkli = tip == 5 && chkRenkliRecete->isChecked() ? QStringLiteral("T") : QStringLiteral("H");
-    const int kurum = Anahtar(lcbBaslangicKurum);
+    const QString renkli = tip == 5 && ui->chkRenkliRecete->isChecked() ? QStringLiteral("T") : QStringLiteral("H");
+    const int kurum = Anahtar(ui->lcbBaslangicKurum);
     Goster(TGetKymtReceteListesiService(StokRaporService().GetConnection())
-               .GetKymtReceteListesi(dtBaslangicTarihi->Date(), dtBitisTarihi->Date(), tip, kurum > 0 ? kurum : -1, renkli));
+               .GetKymtReceteListesi(ui->dtBaslangicTarihi->Date(), ui->dtBitisTarihi->Date(), tip, kurum > 0 ? kurum : -1, renkli));
 }
 
 void TFReceteRapor_KymtReceteler::btnPrintClick()
@@ -171,9 +185,9 @@ void TFReceteRapor_KymtReceteler::btnPrintClick()
         btnShowReportClick();
     if (KurumGerekli() || !DataSourceList())
         return;
-    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
-                    QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())},
-               false, KartAdi(lcbBaslangicKurum));
+    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(ui->dtBaslangicTarihi->Date(), QTime()),
+                    QStringLiteral("RaporBitisTarih"), QDateTime(ui->dtBitisTarihi->Date(), QTime())},
+               false, KartAdi(ui->lcbBaslangicKurum));
     TasarimSec(TasarimAdi(ReceteTipi()));
 }
 
@@ -189,6 +203,6 @@ void TFReceteRapor_KymtReceteler::btnDilekceHazirlaClick()
     adlar << RaporSorgusu::KRaporHareketleri;
     TFRaporOnizleme::Execute(nullptr, QStringLiteral("TRecete"), QStringLiteral("KymtDilekce"), sets, adlar,
                              {QStringLiteral("AskForTasarimAdi"), true, QStringLiteral("RaporBaslangicTarih"),
-                              QDateTime(dtBaslangicTarihi->Date(), QTime()), QStringLiteral("RaporBitisTarih"),
-                              QDateTime(dtBitisTarihi->Date(), QTime())});
+                              QDateTime(ui->dtBaslangicTarihi->Date(), QTime()), QStringLiteral("RaporBitisTarih"),
+                              QDateTime(ui->dtBitisTarihi->Date(), QTime())});
 }

@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -22,19 +24,13 @@ public:
     int ReceteTipi() const;
     static QString TasarimAdi(int aReceteTipi);
 
-    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
-    QComboBox *lcbReceteTipi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicKurum = nullptr;
-    QLabel *lblKurumAdi = nullptr;
-    QCheckBox *chkRenkliRecete = nullptr;
-    QPushButton *btnDilekceHazirla = nullptr;
-    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     void ReceteTipiDegisti();
     bool KurumGerekli() const;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

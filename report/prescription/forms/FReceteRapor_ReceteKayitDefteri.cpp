@@ -12,7 +12,18 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-TFReceteRapor_ReceteKayitDefteri::TFReceteRapor_ReceteKayitDefteri(QWidget *aOwner) : TFRaporEkrani(aOwner)
+struct TFReceteRapor_ReceteKayitDefteri::Ui {
+    QSpinBox *sedDokumYili = nullptr;
+    QSpinBox *sedBasDefNo = nullptr;
+    QSpinBox *sedBitDefNo = nullptr;
+    QSpinBox *sedBaslangicAy = nullptr;
+    QSpinBox *sedBitisAy = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
+};
+
+TFReceteRapor_ReceteKayitDefteri::TFReceteRapor_ReceteKayitDefteri(QWidget *aOwner) : TFRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Reçete Kayıt Defteri"));
     const auto sayi = [this](const QString &aEtiket, const QString &aAd, int aDeger, int aEnAz, int aEnCok) {
@@ -20,13 +31,13 @@ TFReceteRapor_ReceteKayitDefteri::TFReceteRapor_ReceteKayitDefteri(QWidget *aOwn
         SatirEkle(aEtiket, k);
         return k;
     };
-    sedDokumYili = sayi(QStringLiteral("Döküm Yılı"), QStringLiteral("sedDokumYili"), QDate::currentDate().year(), 1899, 3000);
-    sedBasDefNo = sayi(QStringLiteral("Baş. Defter No"), QStringLiteral("sedBasDefNo"), 1, 1, 9999999);
-    sedBitDefNo = sayi(QStringLiteral("Bit Defter No"), QStringLiteral("sedBitDefNo"), 9999999, 1, 9999999);
-    sedBaslangicAy = sayi(QStringLiteral("Baş. Ay"), QStringLiteral("sedBaslangicAy"), 1, 1, 12);
-    sedBitisAy = sayi(QStringLiteral("Bit Ay"), QStringLiteral("sedBitisAy"), 12, 1, 12);
-    lcbDurum = DurumListesi();
-    sedBitDefNo->setValue(TReceteRaporService().GetLastEDefterNo());
+    ui->sedDokumYili = sayi(QStringLiteral("Döküm Yılı"), QStringLiteral("sedDokumYili"), QDate::currentDate().year(), 1899, 3000);
+    ui->sedBasDefNo = sayi(QStringLiteral("Baş. Defter No"), QStringLiteral("sedBasDefNo"), 1, 1, 9999999);
+    ui->sedBitDefNo = sayi(QStringLiteral("Bit Defter No"), QStringLiteral("sedBitDefNo"), 9999999, 1, 9999999);
+    ui->sedBaslangicAy = sayi(QStringLiteral("Baş. Ay"), QStringLiteral("sedBaslangicAy"), 1, 1, 12);
+    ui->sedBitisAy = sayi(QStringLiteral("Bit Ay"), QStringLiteral("sedBitisAy"), 12, 1, 12);
+    ui->lcbDurum = DurumListesi();
+    ui->sedBitDefNo->setValue(TReceteRaporService().GetLastEDefterNo());
 
     const QList<std::tuple<const char *, const char *, int, bool>> kolonlar{
         {"Yil", "Yılı", 20, false},          {"DefterNo", "Defter No", 20, false},
@@ -40,12 +51,12 @@ TFReceteRapor_ReceteKayitDefteri::TFReceteRapor_ReceteKayitDefteri(QWidget *aOwn
         if (kalin)
             FDataSourceColumnsBolds.insert(QLatin1String(alan), true);
     }
-    popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
-    popRecete->setObjectName(QStringLiteral("popRecete"));
-    MasterGrid->PopupMenu = popRecete;
+    ui->popRecete = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    ui->popRecete->setObjectName(QStringLiteral("popRecete"));
+    MasterGrid->PopupMenu = ui->popRecete;
     if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
-        detay->setMenu(popRecete);
-    ReceteEylemleri(popRecete);
+        detay->setMenu(ui->popRecete);
+    ReceteEylemleri(ui->popRecete);
     StokMevcuduGosterilsin = true;
     lblStokMevcudu->show();
     connect(dsMain, &QAbstractItemModel::modelReset, this, [this] {
@@ -59,7 +70,7 @@ TFReceteRapor_ReceteKayitDefteri::~TFReceteRapor_ReceteKayitDefteri() = default;
 QString TFReceteRapor_ReceteKayitDefteri::Baslik() const
 {
     return QStringLiteral("%1 Yılına Ait %2-%3 Numaraları Arası Reçete Kayıt Defteri Dökümü")
-        .arg(sedDokumYili->text(), sedBasDefNo->text(), sedBitDefNo->text());
+        .arg(ui->sedDokumYili->text(), ui->sedBasDefNo->text(), ui->sedBitDefNo->text());
 }
 
 void TFReceteRapor_ReceteKayitDefteri::btnShowReportClick()
@@ -71,9 +82,9 @@ void TFReceteRapor_ReceteKayitDefteri::btnShowReportClick()
                         QStringLiteral("StokId")};
     VisibleFieldsList.clear();
     Goster(TGetReceteKayitDefteriService(StokRaporService().GetConnection())
-               .GetReceteKayitDefteri(sedDokumYili->value(), sedBasDefNo->value(), sedBitDefNo->value(),
-                                      sedBaslangicAy->value(), sedBitisAy->value(),
-                                      QLatin1String(durumlar[qBound(0, lcbDurum->currentIndex(), 2)])));
+               .GetReceteKayitDefteri(ui->sedDokumYili->value(), ui->sedBasDefNo->value(), ui->sedBitDefNo->value(),
+                                      ui->sedBaslangicAy->value(), ui->sedBitisAy->value(),
+                                      QLatin1String(durumlar[qBound(0, ui->lcbDurum->currentIndex(), 2)])));
 }
 
 void TFReceteRapor_ReceteKayitDefteri::IlkSatiraGec()

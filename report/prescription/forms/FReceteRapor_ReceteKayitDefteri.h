@@ -2,6 +2,8 @@
 
 #include "report/account/forms/RaporEkrani.h"
 
+#include <memory>
+
 class QSpinBox;
 
 // "Reçete Kayıt Defteri": the register book's lines of a year, a month
@@ -17,15 +19,11 @@ public:
     // "<year> Yılına Ait <start>-<end> Numaraları Arası Reçete Kayıt Defteri Dökümü", from the texts shown.
     QString Baslik() const;
 
-    QSpinBox *sedDokumYili = nullptr;
-    QSpinBox *sedBasDefNo = nullptr;
-    QSpinBox *sedBitDefNo = nullptr;
-    QSpinBox *sedBaslangicAy = nullptr;
-    QSpinBox *sedBitisAy = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    kalmora::ui::TNorvik_cxPopupMenu *popRecete = nullptr;
-
 private:
+    // The controls, kept to the window (tests find them by object name).
     // The first line focused once the list is shown, and its stock under the grid.
     void IlkSatiraGec();
+
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

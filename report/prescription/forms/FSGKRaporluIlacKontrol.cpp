@@ -45,25 +45,34 @@ void ac(TGridModel *aModel, TNorvik_cxGrid *aGrid, const QStringList &aAlanlar, 
 
 } // namespace
 
-TFSGKRaporluIlacKontrol::TFSGKRaporluIlacKontrol(QWidget *aOwner) : TFRepoForm(aOwner)
+struct TFSGKRaporluIlacKontrol::Ui {
+    kalmora::ui::TNorvik_cxGrid *TaniGridView = nullptr;
+    kalmora::ui::TNorvik_cxGrid *MasterGridView = nullptr;
+    kalmora::ui::TGridModel *dsTani = nullptr;
+    kalmora::ui::TGridModel *dsIlac = nullptr;
+};
+
+TFSGKRaporluIlacKontrol::TFSGKRaporluIlacKontrol(QWidget *aOwner) : TFRepoForm(aOwner), ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FSGKRaporluIlacKontrol"));
     setWindowTitle(QStringLiteral("Raporlu İlaç Kontrol"));
     auto *yerlesim = new QVBoxLayout(this);
     auto *bolme = new QSplitter(Qt::Vertical, this);
     yerlesim->addWidget(bolme);
-    dsTani = new TGridModel(this);
-    dsIlac = new TGridModel(this);
-    TaniGridView = grid(bolme, "TaniGridView", dsTani);
-    MasterGridView = grid(bolme, "MasterGridView", dsIlac);
+    ui->dsTani = new TGridModel(this);
+    ui->dsTani->setObjectName(QStringLiteral("dsTani"));
+    ui->dsIlac = new TGridModel(this);
+    ui->dsIlac->setObjectName(QStringLiteral("dsIlac"));
+    ui->TaniGridView = grid(bolme, "TaniGridView", ui->dsTani);
+    ui->MasterGridView = grid(bolme, "MasterGridView", ui->dsIlac);
     // Long findings wrap; the rows grow to their text.
-    MasterGridView->setWordWrap(true);
-    MasterGridView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    bolme->addWidget(TaniGridView);
-    bolme->addWidget(MasterGridView);
+    ui->MasterGridView->setWordWrap(true);
+    ui->MasterGridView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    bolme->addWidget(ui->TaniGridView);
+    bolme->addWidget(ui->MasterGridView);
     bolme->setStretchFactor(0, 1);
     bolme->setStretchFactor(1, 3);
-    MasterGridView->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &) {
+    ui->MasterGridView->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &) {
         if (aRow < 0 || aRow >= FRecete.IlacItems.size())
             return false;
         const std::optional<QColor> renk = RaporluIlacKontrol::Renk(FRecete.IlacItems.at(aRow));
@@ -78,8 +87,8 @@ TFSGKRaporluIlacKontrol::TFSGKRaporluIlacKontrol(QWidget *aOwner) : TFRepoForm(a
 
 TFSGKRaporluIlacKontrol::~TFSGKRaporluIlacKontrol()
 {
-    TaniGridView->SetDataSource(nullptr);
-    MasterGridView->SetDataSource(nullptr);
+    ui->TaniGridView->SetDataSource(nullptr);
+    ui->MasterGridView->SetDataSource(nullptr);
 }
 
 void TFSGKRaporluIlacKontrol::SetReceteBilgiDTO(quintptr aRecete)
@@ -108,13 +117,13 @@ void TFSGKRaporluIlacKontrol::Goster()
     QList<QVariantList> tanilar;
     for (const TReceteTaniItemDto &t : FRecete.TaniItems)
         tanilar << QVariantList{t.Kodu, t.Aciklama};
-    ac(dsTani, TaniGridView, {QStringLiteral("Kodu"), QStringLiteral("Aciklama")},
+    ac(ui->dsTani, ui->TaniGridView, {QStringLiteral("Kodu"), QStringLiteral("Aciklama")},
        {QStringLiteral("Kodu"), QStringLiteral("Açıklama")}, tanilar, 2);
     QList<QVariantList> ilaclar;
     for (const TReceteIlacItemDto &i : FRecete.IlacItems)
         ilaclar << QVariantList{i.SGKKodu, i.Adi, i.Miktar, i.KullanimMiktar, i.KullanimDozuIzah, i.Periyot,
                                 i.RaporKodu, i.Aciklama, i.Barkod, i.Durum};
-    ac(dsIlac, MasterGridView,
+    ac(ui->dsIlac, ui->MasterGridView,
        {QStringLiteral("SGKKodu"), QStringLiteral("Adi"), QStringLiteral("Miktar"), QStringLiteral("KullanimMiktar"),
         QStringLiteral("KullanimDozuIzah"), QStringLiteral("Periyot"), QStringLiteral("RaporKodu"),
         QStringLiteral("Aciklama"), QStringLiteral("Barkod"), QStringLiteral("Durum")},

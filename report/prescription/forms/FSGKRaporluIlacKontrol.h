@@ -3,6 +3,8 @@
 #include "prescription/ReceteDto.h"
 #include "ui/FRepoForm.h"
 
+#include <memory>
+
 namespace kalmora::ui {
 class TGridModel;
 class TNorvik_cxGrid;
@@ -27,12 +29,10 @@ public:
     quintptr ReceteBilgiDTO() const { return 0; }
     const TReceteDto &Recete() const { return FRecete; }
 
-    kalmora::ui::TNorvik_cxGrid *TaniGridView = nullptr;
-    kalmora::ui::TNorvik_cxGrid *MasterGridView = nullptr;
-    kalmora::ui::TGridModel *dsTani = nullptr;
-    kalmora::ui::TGridModel *dsIlac = nullptr;
-
 private:
     void Goster();
     TReceteDto FRecete;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

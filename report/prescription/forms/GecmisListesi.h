@@ -44,13 +44,13 @@ public:
 
     // The product menu: the grid's pop-up and "Detay".
     kalmora::ui::TNorvik_cxPopupMenu *popStok = nullptr;
-    QAction *actHareketYeri = nullptr;
 
+protected:
+    // The controls a list hides or fills.
+    QAction *actHareketYeri = nullptr;
     TNorvik_cxDateEdit *deBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *deBitisTarihi = nullptr;
     QAction *btnYazdir = nullptr;
-
-protected:
     // The rows of the card in the period.
     virtual TRaporVeriSeti Oku(const QDate &aBaslangic, const QDate &aBitis) = 0;
     // The caption (the card's name and what is listed) and the printout's title.

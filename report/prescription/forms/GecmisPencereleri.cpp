@@ -74,7 +74,12 @@ TRaporVeriSeti TFHastaninDoktorlari::Oku(const QDate &aBaslangic, const QDate &a
     return TGetHastaDoktorlariService(baglanti()).GetHastaDoktorlari(aBaslangic, aBitis, InitialHastaID);
 }
 
-TFHastaninAldigiilaclar::TFHastaninAldigiilaclar(QWidget *aOwner) : TFGecmisListesi(aOwner)
+struct TFHastaninAldigiilaclar::Ui {
+    // The focused row's product: on hand, sale price and its date, shelf.
+    TUrunBilgiPaneli *UrunPaneli = nullptr;
+};
+
+TFHastaninAldigiilaclar::TFHastaninAldigiilaclar(QWidget *aOwner) : TFGecmisListesi(aOwner), ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FHastaninAldigiilaclar"));
     Basliklar = {{QStringLiteral("IslemTarihi"), QStringLiteral("Tarih")},
@@ -97,13 +102,15 @@ TFHastaninAldigiilaclar::TFHastaninAldigiilaclar(QWidget *aOwner) : TFGecmisList
     // The focused row's product under the list.
     tsAltToplamlar()->parentWidget()->parentWidget()->show();
     auto *alt = new QVBoxLayout(tsAltToplamlar());
-    UrunPaneli = new TUrunBilgiPaneli(tsAltToplamlar());
-    alt->addWidget(UrunPaneli);
+    ui->UrunPaneli = new TUrunBilgiPaneli(tsAltToplamlar());
+    alt->addWidget(ui->UrunPaneli);
     alt->addWidget(new QLabel(QStringLiteral("Space Tuşu ile çoklu seçim yapabilirsiniz."), tsAltToplamlar()));
     connect(MasterGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this](int aRow) {
-        RunUserAction([this, aRow] { UrunPaneli->Goster(StokService(), SatirinUrunu(aRow)); }, this);
+        RunUserAction([this, aRow] { ui->UrunPaneli->Goster(StokService(), SatirinUrunu(aRow)); }, this);
     });
 }
+
+TFHastaninAldigiilaclar::~TFHastaninAldigiilaclar() = default;
 
 TRaporVeriSeti TFHastaninAldigiilaclar::Oku(const QDate &aBaslangic, const QDate &aBitis)
 {

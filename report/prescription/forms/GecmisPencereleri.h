@@ -2,6 +2,8 @@
 
 #include "report/prescription/forms/GecmisListesi.h"
 
+#include <memory>
+
 // "<doktor> Doktorunun Hastaları": the doctor's patients in the period with
 // their latest prescription date (all doctors for -1).
 class TFDoktorunHastalari : public TFGecmisListesi {
@@ -79,16 +81,20 @@ class TFHastaninAldigiilaclar : public TFGecmisListesi {
     Q_PROPERTY(QString InitialHastaIsmi MEMBER InitialHastaIsmi)
 public:
     explicit TFHastaninAldigiilaclar(QWidget *aOwner = nullptr);
+    ~TFHastaninAldigiilaclar() override;
     int InitialHastaID = -1;
     QString InitialHastaIsmi;
-    // The focused row's product: on hand, sale price and its date, shelf.
-    TUrunBilgiPaneli *UrunPaneli = nullptr;
 
 protected:
     TRaporVeriSeti Oku(const QDate &aBaslangic, const QDate &aBitis) override;
     TRaporVeriSeti YazdirilacakSatirlar() const override;
     QString Baslik() const override { return InitialHastaIsmi + QStringLiteral(" Hastasının Aldığı İlaçlar"); }
     QString KartAdi() const override { return InitialHastaIsmi; }
+
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };
 
 // "<hasta> Hastasının İlaç Bitim Bilgileri": the patient's dispensed lines

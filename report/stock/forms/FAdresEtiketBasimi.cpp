@@ -18,12 +18,16 @@
 
 using namespace ApplicationConsts;
 
-TFAdresEtiketBasimi::TFAdresEtiketBasimi(QWidget *aOwner) : TFRepoRaporFiltre(aOwner)
+struct TFAdresEtiketBasimi::Ui {
+    QComboBox *lcbEtiketTipi = nullptr;
+};
+
+TFAdresEtiketBasimi::TFAdresEtiketBasimi(QWidget *aOwner) : TFRepoRaporFiltre(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Adres Etiket Basımı"));
     auto *form = new QFormLayout(tsGenel);
-    lcbEtiketTipi = StokRaporKontrolleri::EnumListesi<TEtiketBasimTipi>(tsGenel, QStringLiteral("lcbEtiketTipi"));
-    form->addRow(QStringLiteral("Etiket Tipi"), lcbEtiketTipi);
+    ui->lcbEtiketTipi = StokRaporKontrolleri::EnumListesi<TEtiketBasimTipi>(tsGenel, QStringLiteral("lcbEtiketTipi"));
+    form->addRow(QStringLiteral("Etiket Tipi"), ui->lcbEtiketTipi);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid, false, true, false, false, false, false, false, true);
     QAction *hepsi = new QAction(QStringLiteral("Hepsi"), this);
     hepsi->setObjectName(QStringLiteral("btnHepsi"));
@@ -66,7 +70,7 @@ TFAdresEtiketBasimi::~TFAdresEtiketBasimi() = default;
 void TFAdresEtiketBasimi::btnShowReportClick()
 {
     TFRepoRaporFiltre::btnShowReportClick();
-    const int tip = lcbEtiketTipi->currentIndex() >= 0 && lcbEtiketTipi->currentIndex() <= 2 ? lcbEtiketTipi->currentIndex() : 0;
+    const int tip = ui->lcbEtiketTipi->currentIndex() >= 0 && ui->lcbEtiketTipi->currentIndex() <= 2 ? ui->lcbEtiketTipi->currentIndex() : 0;
     const TRaporSorgu s = TCariRaporService::GetEtiketBasimListesiSorgusu(tip);
     SetDataSourceList(SorguCalistir(s.Sql, s.Params));
     LoadDataSourceListToGrid(false, &HiddenFieldsList);

@@ -2,6 +2,8 @@
 
 #include "report/forms/FRepoRaporFiltre.h"
 
+#include <memory>
+
 class QComboBox;
 
 // "Adres Etiket Basımı": address labels of the selected accounts,
@@ -16,5 +18,8 @@ public:
     TRaporVeriSeti Etiketler() const;
     void EtiketYazdir();
 
-    QComboBox *lcbEtiketTipi = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -23,36 +23,54 @@
 
 using namespace ApplicationConsts;
 
-TFEnvanterHazirlama::TFEnvanterHazirlama(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFEnvanterHazirlama::Ui {
+    TNorvik_cxDateEdit *dtEnvanterTarihi = nullptr;
+    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
+    TRaporAralikKutusu *lcbBitisStok = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
+    QComboBox *cbxKdv = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QCheckBox *chkBorcIlac = nullptr;
+    QCheckBox *chkEldekiler = nullptr;
+    QComboBox *lcbMaliyetTuru = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QComboBox *lcbFiyatTuru = nullptr;
+    QWidget *tsAltToplamlar = nullptr;
+    kalmora::ui::TGridModel *dsAltToplam = nullptr;
+    kalmora::ui::TNorvik_cxGrid *grdAltToplam = nullptr;
+};
+
+TFEnvanterHazirlama::TFEnvanterHazirlama(QWidget *aOwner) : TFStokRaporEkrani(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Envanter Hazırlama"));
-    dtEnvanterTarihi = TarihKutusu(QStringLiteral("Envanter Tarihi"), QStringLiteral("dtEnvanterTarihi"));
-    dtEnvanterTarihi->SetDate(QDate::currentDate());
-    lcbBaslangicStok = Satir(QStringLiteral("Başlangıç Stok"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicStok"));
-    lcbBitisStok = Satir(QStringLiteral("Bitiş Stok"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisStok"));
-    cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
-    cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    ui->dtEnvanterTarihi = TarihKutusu(QStringLiteral("Envanter Tarihi"), QStringLiteral("dtEnvanterTarihi"));
+    ui->dtEnvanterTarihi->SetDate(QDate::currentDate());
+    ui->lcbBaslangicStok = Satir(QStringLiteral("Başlangıç Stok"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicStok"));
+    ui->lcbBitisStok = Satir(QStringLiteral("Bitiş Stok"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisStok"));
+    ui->cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
+    ui->cbxFirma = FirmaListesi(QStringLiteral("Firması"));
     QStringList kdvler{QStringLiteral("Hepsi")};
     if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
         for (double k : {p->Kdv1, p->Kdv2, p->Kdv3, p->Kdv4, p->Kdv5, p->Kdv6, p->Kdv7})
             kdvler << QString::number(k, 'g', QLocale::FloatingPointShortest);
-    cbxKdv = Satir(QStringLiteral("KDV Oranı"), SabitListe(kdvler, QStringLiteral("cbxKdv")), QStringLiteral("cbxKdv"));
-    lcbDurum = DurumListesi();
-    chkBorcIlac = Secim(QStringLiteral("Borç İlaçları Getir"), QStringLiteral("chkBorcIlac"));
-    chkEldekiler = Secim(QStringLiteral("Sadece Eldeki Ürünleri Listele"), QStringLiteral("chkEldekiler"));
-    lcbMaliyetTuru = Satir(QStringLiteral("Maliyet Türü"),
+    ui->cbxKdv = Satir(QStringLiteral("KDV Oranı"), SabitListe(kdvler, QStringLiteral("cbxKdv")), QStringLiteral("cbxKdv"));
+    ui->lcbDurum = DurumListesi();
+    ui->chkBorcIlac = Secim(QStringLiteral("Borç İlaçları Getir"), QStringLiteral("chkBorcIlac"));
+    ui->chkEldekiler = Secim(QStringLiteral("Sadece Eldeki Ürünleri Listele"), QStringLiteral("chkEldekiler"));
+    ui->lcbMaliyetTuru = Satir(QStringLiteral("Maliyet Türü"),
                            SabitListe(EnumCaptions<TEnvanterRaporMaliyetTuru>(), QStringLiteral("lcbMaliyetTuru")),
                            QStringLiteral("lcbMaliyetTuru"));
-    lcbMaliyetTuru->setCurrentIndex(ermtSonAlisFiyati);
-    lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"),
+    ui->lcbMaliyetTuru->setCurrentIndex(ermtSonAlisFiyati);
+    ui->lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"),
                             SabitListe(EnumCaptions<TEnvanterRaporSiralamaTipi>(), QStringLiteral("lcbSiralamaTipi")),
                             QStringLiteral("lcbSiralamaTipi"));
-    lcbFiyatTuru = Satir(QStringLiteral("Fiyat Türü"),
+    ui->lcbFiyatTuru = Satir(QStringLiteral("Fiyat Türü"),
                          SabitListe(EnumCaptions<TEnvanterRaporFiyatTuru>(), QStringLiteral("lcbFiyatTuru")),
                          QStringLiteral("lcbFiyatTuru"));
-    lcbFiyatTuru->setVisible(false);
-    connect(lcbMaliyetTuru, &QComboBox::currentIndexChanged, this,
-            [this](int aIndex) { lcbFiyatTuru->setVisible(aIndex == ermtSatisFiyatiMaliyetHaric); });
+    ui->lcbFiyatTuru->setVisible(false);
+    connect(ui->lcbMaliyetTuru, &QComboBox::currentIndexChanged, this,
+            [this](int aIndex) { ui->lcbFiyatTuru->setVisible(aIndex == ermtSatisFiyatiMaliyetHaric); });
 
     FDataSourceColumnsList = {{QStringLiteral("Barkod"), QStringLiteral("Barkod")},
                               {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
@@ -73,19 +91,19 @@ TFEnvanterHazirlama::TFEnvanterHazirlama(QWidget *aOwner) : TFStokRaporEkrani(aO
     StokIdEnAz = 1;
 
     // The "Alt Toplamlar" page.
-    tsAltToplamlar = new QWidget(RaporPageControl);
-    tsAltToplamlar->setObjectName(QStringLiteral("tsAltToplamlar"));
-    RaporPageControl->addTab(tsAltToplamlar, QStringLiteral("Alt Toplamlar"));
-    dsAltToplam = new kalmora::ui::TGridModel(this);
-    dsAltToplam->setObjectName(QStringLiteral("dsAltToplam"));
-    grdAltToplam = new kalmora::ui::TNorvik_cxGrid(tsAltToplamlar);
-    grdAltToplam->setObjectName(QStringLiteral("grdAltToplam"));
-    grdAltToplam->SetDataSource(dsAltToplam);
-    grdAltToplam->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto *l = new QVBoxLayout(tsAltToplamlar);
-    l->addWidget(grdAltToplam);
+    ui->tsAltToplamlar = new QWidget(RaporPageControl);
+    ui->tsAltToplamlar->setObjectName(QStringLiteral("tsAltToplamlar"));
+    RaporPageControl->addTab(ui->tsAltToplamlar, QStringLiteral("Alt Toplamlar"));
+    ui->dsAltToplam = new kalmora::ui::TGridModel(this);
+    ui->dsAltToplam->setObjectName(QStringLiteral("dsAltToplam"));
+    ui->grdAltToplam = new kalmora::ui::TNorvik_cxGrid(ui->tsAltToplamlar);
+    ui->grdAltToplam->setObjectName(QStringLiteral("grdAltToplam"));
+    ui->grdAltToplam->SetDataSource(ui->dsAltToplam);
+    ui->grdAltToplam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *l = new QVBoxLayout(ui->tsAltToplamlar);
+    l->addWidget(ui->grdAltToplam);
     connect(RaporPageControl, &QTabWidget::currentChanged, this, [this] {
-        const bool alt = RaporPageControl->currentWidget() == tsAltToplamlar;
+        const bool alt = RaporPageControl->currentWidget() == ui->tsAltToplamlar;
         TasarimiSec(alt ? QStringLiteral("Alt Toplam") : QStringLiteral("Varsayılan"));
         if (alt)
             Calistir([this] { AltToplamlariHesapla(); });
@@ -104,24 +122,24 @@ TFEnvanterHazirlama::~TFEnvanterHazirlama() = default;
 
 QDateTime TFEnvanterHazirlama::EnvanterTarihi() const
 {
-    return QDateTime(dtEnvanterTarihi->Date(), QTime(23, 59, 59, 0));
+    return QDateTime(ui->dtEnvanterTarihi->Date(), QTime(23, 59, 59, 0));
 }
 
 TRaporSorgu TFEnvanterHazirlama::Sorgu(bool aAltToplam) const
 {
     bool ok = false;
-    const double kdv = cbxKdv->currentIndex() <= 0 ? -1 : cbxKdv->currentText().toDouble(&ok);
-    const int durum = lcbDurum->currentIndex() == 0 ? 0 : lcbDurum->currentIndex() == 1 ? 1 : 2;
-    const auto maliyet = TEnvanterRaporMaliyetTuru(qBound(0, lcbMaliyetTuru->currentIndex(), int(ermtSatisFiyatiMaliyetHaric)));
-    const auto fiyat = lcbFiyatTuru->currentIndex() == 1 ? erftEnvanterTarihindekiSatisFiyat : erftAktifSatisFiyat;
+    const double kdv = ui->cbxKdv->currentIndex() <= 0 ? -1 : ui->cbxKdv->currentText().toDouble(&ok);
+    const int durum = ui->lcbDurum->currentIndex() == 0 ? 0 : ui->lcbDurum->currentIndex() == 1 ? 1 : 2;
+    const auto maliyet = TEnvanterRaporMaliyetTuru(qBound(0, ui->lcbMaliyetTuru->currentIndex(), int(ermtSatisFiyatiMaliyetHaric)));
+    const auto fiyat = ui->lcbFiyatTuru->currentIndex() == 1 ? erftEnvanterTarihindekiSatisFiyat : erftAktifSatisFiyat;
     if (aAltToplam)
         return TStokRaporService::GetEnvanterAltToplamListesiSorgusu(
-            EnvanterTarihi(), lcbBaslangicStok->currentText(), lcbBitisStok->currentText(), Secililer(cbxUrunGrubu),
-            Secililer(cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, chkEldekiler->isChecked(), chkBorcIlac->isChecked());
+            EnvanterTarihi(), ui->lcbBaslangicStok->currentText(), ui->lcbBitisStok->currentText(), Secililer(ui->cbxUrunGrubu),
+            Secililer(ui->cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, ui->chkEldekiler->isChecked(), ui->chkBorcIlac->isChecked());
     return TStokRaporService::GetEnvanterListesiToplamlariylaSorgusu(
-        EnvanterTarihi(), lcbBaslangicStok->currentText(), lcbBitisStok->currentText(), Secililer(cbxUrunGrubu),
-        Secililer(cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, chkEldekiler->isChecked(), chkBorcIlac->isChecked(),
-        TEnvanterRaporSiralamaTipi(qMax(0, lcbSiralamaTipi->currentIndex())));
+        EnvanterTarihi(), ui->lcbBaslangicStok->currentText(), ui->lcbBitisStok->currentText(), Secililer(ui->cbxUrunGrubu),
+        Secililer(ui->cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, ui->chkEldekiler->isChecked(), ui->chkBorcIlac->isChecked(),
+        TEnvanterRaporSiralamaTipi(qMax(0, ui->lcbSiralamaTipi->currentIndex())));
 }
 
 void TFEnvanterHazirlama::btnShowReportClick()
@@ -149,7 +167,7 @@ void TFEnvanterHazirlama::AltToplamlariGoster(TRaporVeriSeti aAltToplam)
                          {{QStringLiteral("SatisFiyatToplamKdvli"), QStringLiteral("Satış Fiyat Toplamı (KDVLİ)")},
                           {QStringLiteral("SatisFiyatToplamKdvsiz"), QStringLiteral("Satış Fiyat Toplamı (KDVSİZ)")},
                           {QStringLiteral("MaliyetToplami"), QStringLiteral("Maliyet Toplamı(KDVsiz)")}},
-                         dsAltToplam, grdAltToplam, true);
+                         ui->dsAltToplam, ui->grdAltToplam, true);
 }
 
 void TFEnvanterHazirlama::TasarimiSec(const QString &aAd)
@@ -165,7 +183,7 @@ void TFEnvanterHazirlama::EnvanterYazdir()
         btnShowReportClick();
     if (!FAltToplam)
         AltToplamlariHesapla();
-    const bool alt = RaporPageControl->currentWidget() == tsAltToplamlar;
+    const bool alt = RaporPageControl->currentWidget() == ui->tsAltToplamlar;
     const QString beklenen = alt ? QStringLiteral("Alt Toplam") : QStringLiteral("Varsayılan");
     const QString tasarim = SeciliTasarim();
     if (tasarim != beklenen)
@@ -183,7 +201,7 @@ void TFEnvanterHazirlama::EnvanterYazdir()
     }
     TFRaporOnizleme::Execute(nullptr, BolumAdi(), tasarim, sets, names,
                              {QStringLiteral("AskForTasarimAdi"), true, QStringLiteral("RaporBaslangicTarih"), EnvanterTarihi()},
-                             nullptr, nullptr, lcbMaliyetTuru->currentText());
+                             nullptr, nullptr, ui->lcbMaliyetTuru->currentText());
     RaporTasarimlariniYukle();
     TasarimiSec(beklenen);
 }

@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class TNorvik_cxDateEdit;
@@ -27,21 +29,6 @@ public:
     // The inventory date sent: the chosen day at 23:59:59.
     QDateTime EnvanterTarihi() const;
 
-    TNorvik_cxDateEdit *dtEnvanterTarihi = nullptr;
-    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
-    TRaporAralikKutusu *lcbBitisStok = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
-    QComboBox *cbxKdv = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QCheckBox *chkBorcIlac = nullptr;
-    QCheckBox *chkEldekiler = nullptr;
-    QComboBox *lcbMaliyetTuru = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    QComboBox *lcbFiyatTuru = nullptr;
-    QWidget *tsAltToplamlar = nullptr;
-    kalmora::ui::TGridModel *dsAltToplam = nullptr;
-    kalmora::ui::TNorvik_cxGrid *grdAltToplam = nullptr;
     const TRaporVeriSeti *AltToplamlar() const { return FAltToplam ? &*FAltToplam : nullptr; }
 
 private:
@@ -50,4 +37,7 @@ private:
     void AltToplamlariGoster(TRaporVeriSeti aAltToplam);
     void TasarimiSec(const QString &aAd);
     std::optional<TRaporVeriSeti> FAltToplam;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

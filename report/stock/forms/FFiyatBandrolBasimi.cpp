@@ -26,19 +26,29 @@
 
 using namespace ApplicationConsts;
 
-TFFiyatBandrolBasimi::TFFiyatBandrolBasimi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFFiyatBandrolBasimi::Ui {
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxYeri = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbStokMevcudu = nullptr;
+};
+
+TFFiyatBandrolBasimi::TFFiyatBandrolBasimi(QWidget *aOwner) : TFStokRaporEkrani(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Fiyat Bandrol Basımı"));
-    dtBasTar = TarihKutusu(QStringLiteral("Zam Tarih Aralığı"), QStringLiteral("dtBasTar"));
-    dtBitTar = TarihKutusu(QString(), QStringLiteral("dtBitTar"));
-    VarsayilanTarihAraligi(dtBasTar, dtBitTar);
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
-    cbxFirma = FirmaListesi(QStringLiteral("Firması"));
-    cbxYeri = StokRaporKontrolleri::RafListesi(tsGenel, QStringLiteral("cbxYeri"), *FStokRaporService->StokService());
-    SatirEkle(QStringLiteral("Yeri"), cbxYeri);
-    lcbDurum = DurumListesi();
-    lcbStokMevcudu = Satir(QStringLiteral("Stok Mevcudu"),
+    ui->dtBasTar = TarihKutusu(QStringLiteral("Zam Tarih Aralığı"), QStringLiteral("dtBasTar"));
+    ui->dtBitTar = TarihKutusu(QString(), QStringLiteral("dtBitTar"));
+    VarsayilanTarihAraligi(ui->dtBasTar, ui->dtBitTar);
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    ui->cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
+    ui->cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    ui->cbxYeri = StokRaporKontrolleri::RafListesi(tsGenel, QStringLiteral("cbxYeri"), *FStokRaporService->StokService());
+    SatirEkle(QStringLiteral("Yeri"), ui->cbxYeri);
+    ui->lcbDurum = DurumListesi();
+    ui->lcbStokMevcudu = Satir(QStringLiteral("Stok Mevcudu"),
                            SabitListe(EnumCaptions<TKullaniciRaporStokMevcudu>(), QStringLiteral("lcbStokMevcudu")),
                            QStringLiteral("lcbStokMevcudu"));
     FDataSourceColumnsList = {{QStringLiteral("Barkod"), QStringLiteral("Barkod")},
@@ -105,10 +115,10 @@ void TFFiyatBandrolBasimi::Goster()
 void TFFiyatBandrolBasimi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    const int durum = lcbDurum->currentIndex() == 1 ? 1 : lcbDurum->currentIndex() == 2 ? 2 : 0;
-    const int mevcut = lcbStokMevcudu->currentIndex() <= 0 ? 0 : lcbStokMevcudu->currentIndex() == 1 ? 1 : 2;
-    FListe = FStokRaporService->GetFiyatBandrolBasimListesi(dtBasTar->Date(), dtBitTar->Date(), Secililer(cbxYeri),
-                                                            Secililer(cbxUrunGrubu), Secililer(cbxFirma),
+    const int durum = ui->lcbDurum->currentIndex() == 1 ? 1 : ui->lcbDurum->currentIndex() == 2 ? 2 : 0;
+    const int mevcut = ui->lcbStokMevcudu->currentIndex() <= 0 ? 0 : ui->lcbStokMevcudu->currentIndex() == 1 ? 1 : 2;
+    FListe = FStokRaporService->GetFiyatBandrolBasimListesi(ui->dtBasTar->Date(), ui->dtBitTar->Date(), Secililer(ui->cbxYeri),
+                                                            Secililer(ui->cbxUrunGrubu), Secililer(ui->cbxFirma),
                                                             TDurumTipi(durum), TKullaniciRaporStokMevcudu(mevcut));
     for (TRaporFiyatBandrolDto &d : FListe)
         d.BasimAdedi = 1;

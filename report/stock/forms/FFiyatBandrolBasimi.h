@@ -3,6 +3,8 @@
 #include "data/RaporDto.h"
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QComboBox;
 class TNorvik_cxDateEdit;
 class TNorvik_cxEntityCheckComboBox;
@@ -24,14 +26,9 @@ public:
     QList<TRaporFiyatBandrolDto> &Liste() { return FListe; }
     void Goster();
 
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxYeri = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbStokMevcudu = nullptr;
-
 private:
     QList<TRaporFiyatBandrolDto> FListe;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

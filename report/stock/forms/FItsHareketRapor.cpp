@@ -24,19 +24,26 @@
 
 using namespace ApplicationConsts;
 
-TFItsHareketRapor::TFItsHareketRapor(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFItsHareketRapor::Ui {
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TRaporAralikKutusu *edtUrunAdi = nullptr;
+    QComboBox *lcbSorguTipi = nullptr;
+};
+
+TFItsHareketRapor::TFItsHareketRapor(QWidget *aOwner) : TFStokRaporEkrani(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("ITS Hareketleri Raporu"));
-    dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBasTar"));
-    dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitTar"));
-    dtBasTar->SetDate(QDate::currentDate());
-    dtBitTar->SetDate(QDate::currentDate());
-    edtUrunAdi = Satir(QStringLiteral("Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("edtUrunAdi"));
-    lcbSorguTipi = Satir(QStringLiteral("Sorgu Tipi"),
+    ui->dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBasTar"));
+    ui->dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitTar"));
+    ui->dtBasTar->SetDate(QDate::currentDate());
+    ui->dtBitTar->SetDate(QDate::currentDate());
+    ui->edtUrunAdi = Satir(QStringLiteral("Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("edtUrunAdi"));
+    ui->lcbSorguTipi = Satir(QStringLiteral("Sorgu Tipi"),
                          SabitListe(EnumCaptions<TItsHareketRaporSorguTipi>(), QStringLiteral("lcbSorguTipi")),
                          QStringLiteral("lcbSorguTipi"));
-    connect(lcbSorguTipi, &QComboBox::currentIndexChanged, this,
-            [this](int aIndex) { dtBitTar->setEnabled(aIndex != IhrstStok); });
+    connect(ui->lcbSorguTipi, &QComboBox::currentIndexChanged, this,
+            [this](int aIndex) { ui->dtBitTar->setEnabled(aIndex != IhrstStok); });
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid, false, true, false, false, false, false, false, true);
     QAction *hepsi = new QAction(QStringLiteral("Hepsini Seç"), this);
     hepsi->setObjectName(QStringLiteral("btnHepsiniSec"));
@@ -207,9 +214,9 @@ void TFItsHareketRapor::btnItsDokumClick()
 void TFItsHareketRapor::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    const int tip = lcbSorguTipi->currentIndex() == IhrstStok ? 1 : 0;
-    const int stok = qMax(0, Anahtar(edtUrunAdi));
-    SetDataSourceList(TItsHareketRaporService(FStokRaporService->GetConnection()).GetList(dtBasTar->Date(), dtBitTar->Date(), tip, stok));
+    const int tip = ui->lcbSorguTipi->currentIndex() == IhrstStok ? 1 : 0;
+    const int stok = qMax(0, Anahtar(ui->edtUrunAdi));
+    SetDataSourceList(TItsHareketRaporService(FStokRaporService->GetConnection()).GetList(ui->dtBasTar->Date(), ui->dtBitTar->Date(), tip, stok));
     LoadDataSourceListToGrid(true, &HiddenFieldsList);
 }
 

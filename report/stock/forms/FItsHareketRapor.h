@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include <memory>
+
 class QComboBox;
 class TNorvik_cxDateEdit;
 
@@ -41,11 +43,6 @@ public:
     // Certificates trusted beside the system's for the portal (tests).
     QList<QSslCertificate> PortalSertifikalari;
 
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    TRaporAralikKutusu *edtUrunAdi = nullptr;
-    QComboBox *lcbSorguTipi = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
@@ -53,4 +50,7 @@ private:
     std::optional<QList<TItsHareketRaporPortalDto>> FPortal;
     QString FCookie;
     bool FIlkGosterim = true;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

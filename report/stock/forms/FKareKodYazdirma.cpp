@@ -27,7 +27,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFKareKodYazdirma::TFKareKodYazdirma(QWidget *aOwner) : TFRepoRaporFiltre(aOwner), FStokService(std::make_unique<TStokService>())
+struct TFKareKodYazdirma::Ui {
+    QLineEdit *edtBarkod = nullptr;
+    QLineEdit *edtSeriNo = nullptr;
+    TNorvik_cxDateEdit *dtMiadTarihi = nullptr;
+    QLineEdit *edtPartiNo = nullptr;
+    QSpinBox *edtAdet = nullptr;
+    QPushButton *btnSeriOlustur = nullptr;
+    QPushButton *btnDosyadanAl = nullptr;
+    QPushButton *btnTemizle = nullptr;
+    QPushButton *btnDosyayaKaydet = nullptr;
+};
+
+TFKareKodYazdirma::TFKareKodYazdirma(QWidget *aOwner) : TFRepoRaporFiltre(aOwner), FStokService(std::make_unique<TStokService>()),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Karekod Yazdırma"));
     if (QAction *a = findChild<QAction *>(QStringLiteral("btnRaporAl")))
@@ -44,39 +57,39 @@ TFKareKodYazdirma::TFKareKodYazdirma(QWidget *aOwner) : TFRepoRaporFiltre(aOwner
         g->addWidget(new QLabel(aEtiket, tsGenel), aSatir, 0);
         g->addWidget(aKontrol, aSatir, 1);
     };
-    satir(0, QStringLiteral("Barkod (010)"), edtBarkod = new QLineEdit(tsGenel), QStringLiteral("edtBarkod"));
-    satir(1, QStringLiteral("Seri No (21)"), edtSeriNo = new QLineEdit(tsGenel), QStringLiteral("edtSeriNo"));
-    satir(2, QStringLiteral("Miad Tarihi (17)"), dtMiadTarihi = new TNorvik_cxDateEdit(tsGenel), QStringLiteral("dtMiadTarihi"));
-    satir(3, QStringLiteral("Parti No (10)"), edtPartiNo = new QLineEdit(tsGenel), QStringLiteral("edtPartiNo"));
-    edtAdet = StokRaporKontrolleri::SayiKutusu(tsGenel, QStringLiteral("edtAdet"), 1, 0, 9999999);
-    satir(4, QStringLiteral("Çoğaltılacak Seri Adedi"), edtAdet, QStringLiteral("edtAdet"));
+    satir(0, QStringLiteral("Barkod (010)"), ui->edtBarkod = new QLineEdit(tsGenel), QStringLiteral("edtBarkod"));
+    satir(1, QStringLiteral("Seri No (21)"), ui->edtSeriNo = new QLineEdit(tsGenel), QStringLiteral("edtSeriNo"));
+    satir(2, QStringLiteral("Miad Tarihi (17)"), ui->dtMiadTarihi = new TNorvik_cxDateEdit(tsGenel), QStringLiteral("dtMiadTarihi"));
+    satir(3, QStringLiteral("Parti No (10)"), ui->edtPartiNo = new QLineEdit(tsGenel), QStringLiteral("edtPartiNo"));
+    ui->edtAdet = StokRaporKontrolleri::SayiKutusu(tsGenel, QStringLiteral("edtAdet"), 1, 0, 9999999);
+    satir(4, QStringLiteral("Çoğaltılacak Seri Adedi"), ui->edtAdet, QStringLiteral("edtAdet"));
     const QDate bugun = QDate::currentDate();
-    dtMiadTarihi->SetDate(QDate(bugun.year(), bugun.month(), 1));
+    ui->dtMiadTarihi->SetDate(QDate(bugun.year(), bugun.month(), 1));
     auto *not_ = new QLabel(QStringLiteral("Bu bölüm karekod cihazları ile okunamayan ilaç serilerin(karekodlarının) "
                                            "yazdırılması ve tekrar okutulması amacı ile hazırlanmıştır."),
                             tsGenel);
     not_->setWordWrap(true);
     g->addWidget(not_, 0, 2, 3, 1);
-    btnSeriOlustur = new QPushButton(QStringLiteral("Seri Oluştur"), tsGenel);
-    btnSeriOlustur->setObjectName(QStringLiteral("btnSeriOlustur"));
-    btnDosyadanAl = new QPushButton(QStringLiteral("Dosyadan Al"), tsGenel);
-    btnDosyadanAl->setObjectName(QStringLiteral("btnDosyadanAl"));
-    g->addWidget(btnSeriOlustur, 3, 2);
-    g->addWidget(btnDosyadanAl, 4, 2);
-    btnTemizle = new QPushButton(QStringLiteral("Temizle"), tsRaporGenel);
-    btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
-    btnDosyayaKaydet = new QPushButton(QStringLiteral("Dosyaya Kaydet"), tsRaporGenel);
-    btnDosyayaKaydet->setObjectName(QStringLiteral("btnDosyayaKaydet"));
+    ui->btnSeriOlustur = new QPushButton(QStringLiteral("Seri Oluştur"), tsGenel);
+    ui->btnSeriOlustur->setObjectName(QStringLiteral("btnSeriOlustur"));
+    ui->btnDosyadanAl = new QPushButton(QStringLiteral("Dosyadan Al"), tsGenel);
+    ui->btnDosyadanAl->setObjectName(QStringLiteral("btnDosyadanAl"));
+    g->addWidget(ui->btnSeriOlustur, 3, 2);
+    g->addWidget(ui->btnDosyadanAl, 4, 2);
+    ui->btnTemizle = new QPushButton(QStringLiteral("Temizle"), tsRaporGenel);
+    ui->btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
+    ui->btnDosyayaKaydet = new QPushButton(QStringLiteral("Dosyaya Kaydet"), tsRaporGenel);
+    ui->btnDosyayaKaydet->setObjectName(QStringLiteral("btnDosyayaKaydet"));
     auto *alt = new QHBoxLayout;
-    alt->addWidget(btnTemizle);
-    alt->addWidget(btnDosyayaKaydet);
+    alt->addWidget(ui->btnTemizle);
+    alt->addWidget(ui->btnDosyayaKaydet);
     alt->addStretch();
     if (auto *l = qobject_cast<QVBoxLayout *>(tsRaporGenel->layout()))
         l->addLayout(alt);
-    connect(btnSeriOlustur, &QPushButton::clicked, this, [this] { Calistir([this] { btnSeriOlusturClick(); }); });
-    connect(btnDosyadanAl, &QPushButton::clicked, this, [this] { Calistir([this] { btnDosyadanAlClick(); }); });
-    connect(btnTemizle, &QPushButton::clicked, this, [this] { btnTemizleClick(); });
-    connect(btnDosyayaKaydet, &QPushButton::clicked, this, [this] { Calistir([this] { btnDosyayaKaydetClick(); }); });
+    connect(ui->btnSeriOlustur, &QPushButton::clicked, this, [this] { Calistir([this] { btnSeriOlusturClick(); }); });
+    connect(ui->btnDosyadanAl, &QPushButton::clicked, this, [this] { Calistir([this] { btnDosyadanAlClick(); }); });
+    connect(ui->btnTemizle, &QPushButton::clicked, this, [this] { btnTemizleClick(); });
+    connect(ui->btnDosyayaKaydet, &QPushButton::clicked, this, [this] { Calistir([this] { btnDosyayaKaydetClick(); }); });
 
     FDataSourceColumnsList = {{QStringLiteral("Barkod"), QStringLiteral("Barkod")},
                               {QStringLiteral("SeriNo"), QStringLiteral("Seri No")},
@@ -178,8 +191,8 @@ void TFKareKodYazdirma::btnSeriOlusturClick()
 {
     if (!DuzenlenenSatiriYaz())
         return;
-    FListe << KarekodEtiketleri::SeriOlustur(edtAdet->value(), edtBarkod->text().trimmed(), edtSeriNo->text().trimmed(),
-                                             dtMiadTarihi->Date(), edtPartiNo->text().trimmed(), UrunAdi());
+    FListe << KarekodEtiketleri::SeriOlustur(ui->edtAdet->value(), ui->edtBarkod->text().trimmed(), ui->edtSeriNo->text().trimmed(),
+                                             ui->dtMiadTarihi->Date(), ui->edtPartiNo->text().trimmed(), UrunAdi());
     Goster();
 }
 

@@ -3,6 +3,8 @@
 #include "report/data/KarekodEtiketleri.h"
 #include "report/forms/FRepoRaporFiltre.h"
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -25,16 +27,6 @@ public:
     void KareKodYazdir();
     const QList<TSeriBilgileri> &SeriBilgileriList() const { return FListe; }
 
-    QLineEdit *edtBarkod = nullptr;
-    QLineEdit *edtSeriNo = nullptr;
-    TNorvik_cxDateEdit *dtMiadTarihi = nullptr;
-    QLineEdit *edtPartiNo = nullptr;
-    QSpinBox *edtAdet = nullptr;
-    QPushButton *btnSeriOlustur = nullptr;
-    QPushButton *btnDosyadanAl = nullptr;
-    QPushButton *btnTemizle = nullptr;
-    QPushButton *btnDosyayaKaydet = nullptr;
-
     // The list as the design reads it ("KareKod Bilgileri"), in list order.
     TRaporVeriSeti KareKodBilgileri() const;
 
@@ -47,4 +39,7 @@ private:
     KarekodEtiketleri::TUrunAdiBul UrunAdi() const;
     QList<TSeriBilgileri> FListe;
     std::unique_ptr<TStokService> FStokService;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

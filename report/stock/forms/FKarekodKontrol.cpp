@@ -55,6 +55,24 @@ const QString kSeciliYok = QStringLiteral("ITS ye gönderilecek kayıt bulunamad
 } // namespace
 
 // The rows the filter leaves, in list order; a posted tick goes into its row.
+struct TFKarekodKontrol::Ui {
+    QComboBox *lcbSeriDurum = nullptr;
+    QCheckBox *chkBorcIlac = nullptr;
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    QLabel *lblKarekodSayisi = nullptr;
+    QWidget *tsItsSonuc = nullptr;
+    kalmora::ui::TGridModel *mtItsSonuc = nullptr;
+    kalmora::ui::TNorvik_cxGrid *grdItsSonuc = nullptr;
+    kalmora::ui::TNorvik_cxPopupMenu *popMain = nullptr;
+    QAction *actKarekodKopyala = nullptr;
+    QAction *actKarekodlariKopyala = nullptr;
+    QAction *actTumunuSec = nullptr;
+    QAction *actHicbiriniSecme = nullptr;
+    QAction *actSeriBilgi = nullptr;
+    QAction *actBorcIlacaGit = nullptr;
+};
+
 class TFKarekodKontrol::TSatirlar : public kalmora::ui::TNesneSatirlari<TKarekodKontrolDto> {
 public:
     explicit TSatirlar(const QList<TKarekodKontrolDto *> &aSatirlar) { FNesneler = aSatirlar; }
@@ -81,18 +99,18 @@ protected:
     }
 };
 
-TFKarekodKontrol::TFKarekodKontrol(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+TFKarekodKontrol::TFKarekodKontrol(QWidget *aOwner) : TFStokRaporEkrani(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Karekod Kontrol"));
-    lcbSeriDurum = Satir(QStringLiteral("Seri Durum"),
+    ui->lcbSeriDurum = Satir(QStringLiteral("Seri Durum"),
                          SabitListe(EnumCaptions<TItsDurumTipi>(), QStringLiteral("lcbSeriDurum")),
                          QStringLiteral("lcbSeriDurum"));
-    chkBorcIlac = Secim(QStringLiteral("Borç İlaçları Getir"), QStringLiteral("chkBorcIlac"));
-    dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarihi"), QStringLiteral("dtBasTar"));
-    dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarihi"), QStringLiteral("dtBitTar"));
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    connect(chkBorcIlac, &QCheckBox::toggled, this, [this] { chkBorcIlacPropertiesChange(); });
-    connect(lcbSeriDurum, &QComboBox::currentIndexChanged, this,
+    ui->chkBorcIlac = Secim(QStringLiteral("Borç İlaçları Getir"), QStringLiteral("chkBorcIlac"));
+    ui->dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarihi"), QStringLiteral("dtBasTar"));
+    ui->dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarihi"), QStringLiteral("dtBitTar"));
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    connect(ui->chkBorcIlac, &QCheckBox::toggled, this, [this] { chkBorcIlacPropertiesChange(); });
+    connect(ui->lcbSeriDurum, &QComboBox::currentIndexChanged, this,
             [this] { Calistir([this] { lcbSeriDurumPropertiesEditValueChanged(); }); });
 
     // The bar: this screen's commands, Excel and close; nothing of the
@@ -136,46 +154,46 @@ TFKarekodKontrol::TFKarekodKontrol(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid, false, true, false, true, false, false, false, false);
     MasterGrid->SetDataOptions(false, true, false, false);
     MasterGrid->SetFilterRowVisible(true);
-    lblKarekodSayisi = new QLabel(QStringLiteral("Karekod Sayısı: 0"), tsRaporGenel);
-    lblKarekodSayisi->setObjectName(QStringLiteral("lblKarekodSayisi"));
-    tsRaporGenel->layout()->addWidget(lblKarekodSayisi);
+    ui->lblKarekodSayisi = new QLabel(QStringLiteral("Karekod Sayısı: 0"), tsRaporGenel);
+    ui->lblKarekodSayisi->setObjectName(QStringLiteral("lblKarekodSayisi"));
+    tsRaporGenel->layout()->addWidget(ui->lblKarekodSayisi);
     StokMevcuduGosterilsin = false;
     lblStokMevcudu->hide();
     StokIdEnAz = 1;
 
     // The drug-tracking outcome, kept for its files; its page stays hidden.
-    tsItsSonuc = new QWidget(RaporPageControl);
-    tsItsSonuc->setObjectName(QStringLiteral("tsItsSonuc"));
-    mtItsSonuc = new TGridModel(this);
-    mtItsSonuc->setObjectName(QStringLiteral("mtItsSonuc"));
-    mtItsSonuc->Columns() << TGridColumn::Of(QStringLiteral("Karekod"), QStringLiteral("Karekod"))
+    ui->tsItsSonuc = new QWidget(RaporPageControl);
+    ui->tsItsSonuc->setObjectName(QStringLiteral("tsItsSonuc"));
+    ui->mtItsSonuc = new TGridModel(this);
+    ui->mtItsSonuc->setObjectName(QStringLiteral("mtItsSonuc"));
+    ui->mtItsSonuc->Columns() << TGridColumn::Of(QStringLiteral("Karekod"), QStringLiteral("Karekod"))
                           << TGridColumn::Of(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"));
-    grdItsSonuc = new kalmora::ui::TNorvik_cxGrid(tsItsSonuc);
-    grdItsSonuc->setObjectName(QStringLiteral("grdItsSonuc"));
-    grdItsSonuc->SetDataSource(mtItsSonuc);
-    auto *sonucDuzeni = new QVBoxLayout(tsItsSonuc);
-    sonucDuzeni->addWidget(grdItsSonuc);
-    RaporPageControl->setTabVisible(RaporPageControl->addTab(tsItsSonuc, QStringLiteral("ITS Sonuc")), false);
+    ui->grdItsSonuc = new kalmora::ui::TNorvik_cxGrid(ui->tsItsSonuc);
+    ui->grdItsSonuc->setObjectName(QStringLiteral("grdItsSonuc"));
+    ui->grdItsSonuc->SetDataSource(ui->mtItsSonuc);
+    auto *sonucDuzeni = new QVBoxLayout(ui->tsItsSonuc);
+    sonucDuzeni->addWidget(ui->grdItsSonuc);
+    RaporPageControl->setTabVisible(RaporPageControl->addTab(ui->tsItsSonuc, QStringLiteral("ITS Sonuc")), false);
 
     // The grid's pop-up.
-    popMain = new kalmora::ui::TNorvik_cxPopupMenu(this);
-    popMain->setObjectName(QStringLiteral("popMain"));
-    popMain->SetDataActions({});
+    ui->popMain = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    ui->popMain->setObjectName(QStringLiteral("popMain"));
+    ui->popMain->SetDataActions({});
     auto madde = [this](const char *aAd, const QString &aMetin, std::function<void()> aIs) {
-        QAction *a = popMain->addAction(aMetin);
+        QAction *a = ui->popMain->addAction(aMetin);
         a->setObjectName(QString::fromLatin1(aAd));
         connect(a, &QAction::triggered, this, [this, aIs] { Calistir(aIs); });
         return a;
     };
-    actKarekodKopyala = madde("actKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { btnKarekodKopyalaClick(false); });
-    actKarekodlariKopyala =
+    ui->actKarekodKopyala = madde("actKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { btnKarekodKopyalaClick(false); });
+    ui->actKarekodlariKopyala =
         madde("actKarekodlariKopyala", QStringLiteral("Karekodları Kopyala"), [this] { btnKarekodKopyalaClick(true); });
-    actTumunuSec = madde("actTumunuSec", QStringLiteral("Tümünü Seç"), [this] { btnTumunuSecClick(); });
-    actHicbiriniSecme = madde("actHicbiriniSecme", QStringLiteral("Hiçbirini Seçme"), [this] { btnSeciliKaldirClick(); });
-    actSeriBilgi = RecordActionLinks::Link(popMain, {QStringLiteral("actStokSeriBilgi")}).value(0);
-    actBorcIlacaGit = madde("actBorcIlacaGit", QStringLiteral("Borç Ilaca Git"), [this] { btnHareketinYeriniGosterClick(); });
-    popMain->BeforePopup = [this](QObject *) { return popMainPopup(); };
-    MasterGrid->PopupMenu = popMain;
+    ui->actTumunuSec = madde("actTumunuSec", QStringLiteral("Tümünü Seç"), [this] { btnTumunuSecClick(); });
+    ui->actHicbiriniSecme = madde("actHicbiriniSecme", QStringLiteral("Hiçbirini Seçme"), [this] { btnSeciliKaldirClick(); });
+    ui->actSeriBilgi = RecordActionLinks::Link(ui->popMain, {QStringLiteral("actStokSeriBilgi")}).value(0);
+    ui->actBorcIlacaGit = madde("actBorcIlacaGit", QStringLiteral("Borç Ilaca Git"), [this] { btnHareketinYeriniGosterClick(); });
+    ui->popMain->BeforePopup = [this](QObject *) { return popMainPopup(); };
+    MasterGrid->PopupMenu = ui->popMain;
     resize(1100, 650);
 }
 
@@ -192,32 +210,32 @@ void TFKarekodKontrol::showEvent(QShowEvent *aEvent)
         return;
     FIlkGosterim = false;
     const QDate bugun = QDate::currentDate();
-    dtBitTar->SetDate(bugun);
-    dtBasTar->SetDate(QDate(bugun.year(), 1, 1));
+    ui->dtBitTar->SetDate(bugun);
+    ui->dtBasTar->SetDate(QDate(bugun.year(), 1, 1));
     {
-        const QSignalBlocker b(lcbSeriDurum);
-        lcbSeriDurum->setCurrentIndex(ItsdtHepsi);
+        const QSignalBlocker b(ui->lcbSeriDurum);
+        ui->lcbSeriDurum->setCurrentIndex(ItsdtHepsi);
     }
-    lcbSeriDurum->setEnabled(false);
-    chkBorcIlac->setChecked(true);
+    ui->lcbSeriDurum->setEnabled(false);
+    ui->chkBorcIlac->setChecked(true);
     chkBorcIlacPropertiesChange();
     Yenile();
 }
 
 void TFKarekodKontrol::chkBorcIlacPropertiesChange()
 {
-    const bool borc = chkBorcIlac->isChecked();
-    dtBasTar->setEnabled(borc);
-    dtBitTar->setEnabled(borc);
+    const bool borc = ui->chkBorcIlac->isChecked();
+    ui->dtBasTar->setEnabled(borc);
+    ui->dtBitTar->setEnabled(borc);
     dsMain->Column(cHastaIsmi).Visible = borc;
     MasterGrid->setColumnHidden(cHastaIsmi, !borc);
 }
 
 void TFKarekodKontrol::lcbSeriDurumPropertiesEditValueChanged()
 {
-    const int i = lcbSeriDurum->currentIndex();
+    const int i = ui->lcbSeriDurum->currentIndex();
     FFiltreAcik = i > ItsdtHepsi;
-    FSeriDurum = i > ItsdtHepsi ? lcbSeriDurum->currentText() : QString();
+    FSeriDurum = i > ItsdtHepsi ? ui->lcbSeriDurum->currentText() : QString();
     Yenile();
 }
 
@@ -244,7 +262,7 @@ void TFKarekodKontrol::Yenile()
         MasterGrid->setColumnHidden(c, !dsMain->Column(c).Visible);
     if (odak >= 0 && odak < dsMain->rowCount())
         MasterGrid->setCurrentIndex(dsMain->index(odak, cBarkod));
-    lblKarekodSayisi->setText(QStringLiteral("Karekod Sayısı: %1").arg(dsMain->rowCount()));
+    ui->lblKarekodSayisi->setText(QStringLiteral("Karekod Sayısı: %1").arg(dsMain->rowCount()));
 }
 
 void TFKarekodKontrol::BekleyenDuzenlemeyiKaydet()
@@ -316,7 +334,7 @@ void TFKarekodKontrol::btnKarekodGetirClick()
         ~TBirak() { S.ProcOfServiceProgress = {}; }
     } birak{*FStokRaporService};
     QList<TKarekodKontrolDto> yeni =
-        FStokRaporService->GetEldekiKarekodListesi(chkBorcIlac->isChecked(), dtBasTar->Date(), dtBitTar->Date());
+        FStokRaporService->GetEldekiKarekodListesi(ui->chkBorcIlac->isChecked(), ui->dtBasTar->Date(), ui->dtBitTar->Date());
     FGosterilen.clear();
     dsMain->Close();
     FResultList = std::move(yeni);
@@ -343,7 +361,7 @@ void TFKarekodKontrol::btnDurumSorgulaClick()
             K::DurumlariYaz(*kayit, FResultList);
     }
     Yenile();
-    lcbSeriDurum->setEnabled(true);
+    ui->lcbSeriDurum->setEnabled(true);
 }
 
 void TFKarekodKontrol::btnUzerimeAlClick()
@@ -373,7 +391,7 @@ void TFKarekodKontrol::btnDeaktivasyonIptalClick()
     if (!SecilenlerIcinOnay(QStringLiteral("Seçili karekodlarınız için Deaktivasyon İptal Bildirimi yapılacaktır.\r\n"
                                            "Devam etmek istiyor musunuz?")))
         return;
-    mtItsSonuc->Close();
+    ui->mtItsSonuc->Close();
     const QString klasor = ItsKlasoru.isEmpty()
                                ? QDir(TAppManager::GetInstance().DataPath()).filePath(QStringLiteral("ITS"))
                                : ItsKlasoru;
@@ -392,9 +410,9 @@ void TFKarekodKontrol::btnDeaktivasyonIptalClick()
     QList<QVariantList> satirlar;
     for (const K::TIptalSonucu &s : sonuc.Satirlar)
         satirlar << QVariantList{s.Karekod, s.Aciklama};
-    mtItsSonuc->Open(std::make_unique<kalmora::ui::TFixedRowSource>(
+    ui->mtItsSonuc->Open(std::make_unique<kalmora::ui::TFixedRowSource>(
         QStringList{QStringLiteral("Karekod"), QStringLiteral("Aciklama")}, satirlar));
-    mtItsSonuc->LoadAll();
+    ui->mtItsSonuc->LoadAll();
     Tools::MessageDialog(QStringLiteral("Bilgi"), sonuc.Mesaj());
     FFiltreAcik = false;
     Yenile();
@@ -491,10 +509,10 @@ bool TFKarekodKontrol::popMainPopup()
     if (s)
         PublishContext();
     const bool urun = s && s->StokId > 0;
-    if (actSeriBilgi)
-        actSeriBilgi->setEnabled(urun);
-    actKarekodKopyala->setEnabled(urun);
-    actBorcIlacaGit->setEnabled(s && s->StokFisId > 0);
+    if (ui->actSeriBilgi)
+        ui->actSeriBilgi->setEnabled(urun);
+    ui->actKarekodKopyala->setEnabled(urun);
+    ui->actBorcIlacaGit->setEnabled(s && s->StokFisId > 0);
     return true;
 }
 

@@ -63,22 +63,6 @@ public:
     // "ITS" under the program folder unless set).
     QString ItsKlasoru;
 
-    QComboBox *lcbSeriDurum = nullptr;
-    QCheckBox *chkBorcIlac = nullptr;
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    QLabel *lblKarekodSayisi = nullptr;
-    QWidget *tsItsSonuc = nullptr;
-    kalmora::ui::TGridModel *mtItsSonuc = nullptr;
-    kalmora::ui::TNorvik_cxGrid *grdItsSonuc = nullptr;
-    kalmora::ui::TNorvik_cxPopupMenu *popMain = nullptr;
-    QAction *actKarekodKopyala = nullptr;
-    QAction *actKarekodlariKopyala = nullptr;
-    QAction *actTumunuSec = nullptr;
-    QAction *actHicbiriniSecme = nullptr;
-    QAction *actSeriBilgi = nullptr;
-    QAction *actBorcIlacaGit = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
@@ -112,4 +96,7 @@ private:
     bool FFiltreAcik = false;
     QString FSeriDurum; // empty: "Hepsi"
     bool FIlkGosterim = true;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

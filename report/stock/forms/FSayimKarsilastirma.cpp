@@ -45,41 +45,50 @@ void renkGoster(QPushButton *aButon, const QColor &aRenk)
 
 } // namespace
 
-TFSayimKarsilastirma::TFSayimKarsilastirma(QWidget *aOwner) : TFRepoRaporFiltre(aOwner)
+struct TFSayimKarsilastirma::Ui {
+    QLineEdit *bedtList1 = nullptr;
+    QLineEdit *bedtList2 = nullptr;
+    QPushButton *btnKarsilastir = nullptr;
+    QPushButton *btnTemizle = nullptr;
+    QPushButton *ceListe1Exist = nullptr;
+    QPushButton *ceListe2Exist = nullptr;
+};
+
+TFSayimKarsilastirma::TFSayimKarsilastirma(QWidget *aOwner) : TFRepoRaporFiltre(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Sayım Karşılaştırma"));
     for (const char *gizli : {"btnRaporAl", "btnYazdir"})
         if (QAction *a = findChild<QAction *>(QLatin1String(gizli)))
             a->setVisible(false);
     auto *g = new QGridLayout(tsGenel);
-    bedtList1 = dosyaKutusu(tsGenel, QStringLiteral("bedtList1"));
-    bedtList2 = dosyaKutusu(tsGenel, QStringLiteral("bedtList2"));
+    ui->bedtList1 = dosyaKutusu(tsGenel, QStringLiteral("bedtList1"));
+    ui->bedtList2 = dosyaKutusu(tsGenel, QStringLiteral("bedtList2"));
     g->addWidget(new QLabel(QStringLiteral("Liste 1"), tsGenel), 0, 0);
-    g->addWidget(bedtList1, 0, 1);
+    g->addWidget(ui->bedtList1, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Liste 2"), tsGenel), 1, 0);
-    g->addWidget(bedtList2, 1, 1);
-    btnKarsilastir = new QPushButton(QStringLiteral("Karşılaştır"), tsGenel);
-    btnKarsilastir->setObjectName(QStringLiteral("btnKarsilastir"));
-    btnTemizle = new QPushButton(QStringLiteral("Temizle"), tsGenel);
-    btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
-    g->addWidget(btnKarsilastir, 0, 2);
-    g->addWidget(btnTemizle, 1, 2);
+    g->addWidget(ui->bedtList2, 1, 1);
+    ui->btnKarsilastir = new QPushButton(QStringLiteral("Karşılaştır"), tsGenel);
+    ui->btnKarsilastir->setObjectName(QStringLiteral("btnKarsilastir"));
+    ui->btnTemizle = new QPushButton(QStringLiteral("Temizle"), tsGenel);
+    ui->btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
+    g->addWidget(ui->btnKarsilastir, 0, 2);
+    g->addWidget(ui->btnTemizle, 1, 2);
     Liste1Rengi = QColor(128, 0, 128);
     Liste2Rengi = palette().color(QPalette::Highlight);
-    ceListe1Exist = new QPushButton(tsGenel);
-    ceListe1Exist->setObjectName(QStringLiteral("ceListe1Exist"));
-    ceListe2Exist = new QPushButton(tsGenel);
-    ceListe2Exist->setObjectName(QStringLiteral("ceListe2Exist"));
-    renkGoster(ceListe1Exist, Liste1Rengi);
-    renkGoster(ceListe2Exist, Liste2Rengi);
+    ui->ceListe1Exist = new QPushButton(tsGenel);
+    ui->ceListe1Exist->setObjectName(QStringLiteral("ceListe1Exist"));
+    ui->ceListe2Exist = new QPushButton(tsGenel);
+    ui->ceListe2Exist->setObjectName(QStringLiteral("ceListe2Exist"));
+    renkGoster(ui->ceListe1Exist, Liste1Rengi);
+    renkGoster(ui->ceListe2Exist, Liste2Rengi);
     g->addWidget(new QLabel(QStringLiteral("Liste 1'de olup Liste 2'de olmayanlar"), tsGenel), 0, 3);
-    g->addWidget(ceListe1Exist, 0, 4);
+    g->addWidget(ui->ceListe1Exist, 0, 4);
     g->addWidget(new QLabel(QStringLiteral("Liste 2'de olup Liste 1'de olmayanlar"), tsGenel), 1, 3);
-    g->addWidget(ceListe2Exist, 1, 4);
-    connect(btnKarsilastir, &QPushButton::clicked, this, [this] { Calistir([this] { btnKarsilastirClick(); }); });
-    connect(btnTemizle, &QPushButton::clicked, this, [this] { btnTemizleClick(); });
-    connect(ceListe1Exist, &QPushButton::clicked, this, [this] { RenkSec(ceListe1Exist, Liste1Rengi); });
-    connect(ceListe2Exist, &QPushButton::clicked, this, [this] { RenkSec(ceListe2Exist, Liste2Rengi); });
+    g->addWidget(ui->ceListe2Exist, 1, 4);
+    connect(ui->btnKarsilastir, &QPushButton::clicked, this, [this] { Calistir([this] { btnKarsilastirClick(); }); });
+    connect(ui->btnTemizle, &QPushButton::clicked, this, [this] { btnTemizleClick(); });
+    connect(ui->ceListe1Exist, &QPushButton::clicked, this, [this] { RenkSec(ui->ceListe1Exist, Liste1Rengi); });
+    connect(ui->ceListe2Exist, &QPushButton::clicked, this, [this] { RenkSec(ui->ceListe2Exist, Liste2Rengi); });
 
     FDataSourceColumnsList = {{QStringLiteral("Barkod"), QStringLiteral("Barkod")},
                               {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
@@ -138,8 +147,8 @@ void TFSayimKarsilastirma::Goster()
 
 void TFSayimKarsilastirma::btnKarsilastirClick()
 {
-    const QStringList liste1 = EnvanterDosyasi::DosyaOku(bedtList1->text().trimmed());
-    const QStringList liste2 = EnvanterDosyasi::DosyaOku(bedtList2->text().trimmed());
+    const QStringList liste1 = EnvanterDosyasi::DosyaOku(ui->bedtList1->text().trimmed());
+    const QStringList liste2 = EnvanterDosyasi::DosyaOku(ui->bedtList2->text().trimmed());
     FSonuclar << EnvanterDosyasi::Karsilastir(liste1, liste2);
     Goster();
 }

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
 
@@ -23,12 +25,6 @@ public:
     // The list as the grid's rows.
     static TRaporVeriSeti VeriSeti(const QList<TKarsilastirDto> &aListe);
 
-    QLineEdit *bedtList1 = nullptr;
-    QLineEdit *bedtList2 = nullptr;
-    QPushButton *btnKarsilastir = nullptr;
-    QPushButton *btnTemizle = nullptr;
-    QPushButton *ceListe1Exist = nullptr;
-    QPushButton *ceListe2Exist = nullptr;
     QColor Liste1Rengi;
     QColor Liste2Rengi;
 
@@ -36,4 +32,7 @@ private:
     void Goster();
     void RenkSec(QPushButton *aButon, QColor &aRenk);
     QList<TKarsilastirDto> FSonuclar;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -41,11 +41,20 @@ QString sayi(double aDeger)
 
 } // namespace
 
+struct TFStokAnaliz::Ui {
+    TNorvik_cxDateEdit *edtDevirTarihi, *edtFiyatTarihi, *edtAlimTarihi, *edtSonSatisTarihi;
+    QLineEdit *edtDevirAdet, *edtMevcut, *edtArtisOrani, *edtAlimAdet, *edtCariUnvani;
+    TNorvik_cxCurrencyEdit *edtDevirTutar, *edtFiyat, *edtAlimFiyat;
+    kalmora::ui::TNorvik_cxGrid *grdSiparisler;
+    QLabel *lblSiparisToplam;
+};
+
 TFStokAnaliz::TFStokAnaliz(QWidget *aOwner)
     : TFRepoKart(aOwner), FStokService(std::make_unique<TStokService>()),
       FTempSiparisService(std::make_unique<TTempSiparisService>()),
       FSiparisHareketService(std::make_unique<TSiparisHareketService>()),
-      FHizliStokGirisiService(std::make_unique<THizliStokGirisiService>()), FSiparisler(new TGridModel(this))
+      FHizliStokGirisiService(std::make_unique<THizliStokGirisiService>()), FSiparisler(new TGridModel(this)),
+      ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FStokAnaliz"));
     setWindowTitle(QStringLiteral("Stok Analiz"));
@@ -82,37 +91,37 @@ TFStokAnaliz::TFStokAnaliz(QWidget *aOwner)
     };
 
     auto [devir, devirForm] = kutu(QStringLiteral("Devir Durumu"));
-    edtDevirTarihi = tarih(devir, QStringLiteral("edtDevirTarihi"));
-    edtDevirAdet = metin(devir, QStringLiteral("edtDevirAdet"));
-    edtDevirTutar = tutar(devir, QStringLiteral("edtDevirTutar"));
-    devirForm->addRow(QStringLiteral("Tarih"), edtDevirTarihi);
-    devirForm->addRow(QStringLiteral("Adet"), edtDevirAdet);
-    devirForm->addRow(QStringLiteral("Tutar"), edtDevirTutar);
+    ui->edtDevirTarihi = tarih(devir, QStringLiteral("edtDevirTarihi"));
+    ui->edtDevirAdet = metin(devir, QStringLiteral("edtDevirAdet"));
+    ui->edtDevirTutar = tutar(devir, QStringLiteral("edtDevirTutar"));
+    devirForm->addRow(QStringLiteral("Tarih"), ui->edtDevirTarihi);
+    devirForm->addRow(QStringLiteral("Adet"), ui->edtDevirAdet);
+    devirForm->addRow(QStringLiteral("Tutar"), ui->edtDevirTutar);
 
     auto [stok, stokForm] = kutu(QStringLiteral("Stok Durumu"));
-    edtMevcut = metin(stok, QStringLiteral("edtMevcut"));
-    stokForm->addRow(QStringLiteral("Mevcudu"), edtMevcut);
+    ui->edtMevcut = metin(stok, QStringLiteral("edtMevcut"));
+    stokForm->addRow(QStringLiteral("Mevcudu"), ui->edtMevcut);
 
     auto [fiyat, fiyatForm] = kutu(QStringLiteral("Aktif Fiyat Bilgisi"));
-    edtFiyatTarihi = tarih(fiyat, QStringLiteral("edtFiyatTarihi"));
-    edtFiyat = tutar(fiyat, QStringLiteral("edtFiyat"));
-    edtArtisOrani = metin(fiyat, QStringLiteral("edtArtisOrani"));
+    ui->edtFiyatTarihi = tarih(fiyat, QStringLiteral("edtFiyatTarihi"));
+    ui->edtFiyat = tutar(fiyat, QStringLiteral("edtFiyat"));
+    ui->edtArtisOrani = metin(fiyat, QStringLiteral("edtArtisOrani"));
     auto *oran = new QHBoxLayout;
-    oran->addWidget(edtArtisOrani);
+    oran->addWidget(ui->edtArtisOrani);
     oran->addWidget(new QLabel(QStringLiteral("%"), fiyat));
-    fiyatForm->addRow(QStringLiteral("Değişme Tarihi"), edtFiyatTarihi);
-    fiyatForm->addRow(QStringLiteral("Fiyat"), edtFiyat);
+    fiyatForm->addRow(QStringLiteral("Değişme Tarihi"), ui->edtFiyatTarihi);
+    fiyatForm->addRow(QStringLiteral("Fiyat"), ui->edtFiyat);
     fiyatForm->addRow(QStringLiteral("Artış Oranı"), oran);
 
     auto [alim, alimForm] = kutu(QStringLiteral("Son Alım Bilgisi"));
-    edtAlimTarihi = tarih(alim, QStringLiteral("edtAlimTarihi"));
-    edtAlimAdet = metin(alim, QStringLiteral("edtAlimAdet"));
-    edtAlimFiyat = tutar(alim, QStringLiteral("edtAlimFiyat"));
-    edtCariUnvani = metin(alim, QStringLiteral("edtCariUnvani"));
-    alimForm->addRow(QStringLiteral("Tarih"), edtAlimTarihi);
-    alimForm->addRow(QStringLiteral("Adet"), edtAlimAdet);
-    alimForm->addRow(QStringLiteral("Fiyat"), edtAlimFiyat);
-    alimForm->addRow(QStringLiteral("Cari Ünvanı"), edtCariUnvani);
+    ui->edtAlimTarihi = tarih(alim, QStringLiteral("edtAlimTarihi"));
+    ui->edtAlimAdet = metin(alim, QStringLiteral("edtAlimAdet"));
+    ui->edtAlimFiyat = tutar(alim, QStringLiteral("edtAlimFiyat"));
+    ui->edtCariUnvani = metin(alim, QStringLiteral("edtCariUnvani"));
+    alimForm->addRow(QStringLiteral("Tarih"), ui->edtAlimTarihi);
+    alimForm->addRow(QStringLiteral("Adet"), ui->edtAlimAdet);
+    alimForm->addRow(QStringLiteral("Fiyat"), ui->edtAlimFiyat);
+    alimForm->addRow(QStringLiteral("Cari Ünvanı"), ui->edtCariUnvani);
 
     auto [satis, satisForm] = kutu(QStringLiteral("Stok Hareket Durumu"));
     const char *satislar[] = {"Geçen Yıl Geçen Ay Toplam Satışı", "Geçen Yıl Bu Ay Toplam Satışı",
@@ -123,18 +132,18 @@ TFStokAnaliz::TFStokAnaliz(QWidget *aOwner)
         satisForm->addRow(QString::fromUtf8(satislar[i]), e);
         edtSatislar << e;
     }
-    edtSonSatisTarihi = tarih(satis, QStringLiteral("edtSonSatisTarihi"));
-    satisForm->addRow(QStringLiteral("Son Satış Tarihi"), edtSonSatisTarihi);
+    ui->edtSonSatisTarihi = tarih(satis, QStringLiteral("edtSonSatisTarihi"));
+    satisForm->addRow(QStringLiteral("Son Satış Tarihi"), ui->edtSonSatisTarihi);
 
     auto *siparis = new QGroupBox(QStringLiteral("Sipariş Durumu"), sayfa);
     auto *siparisDuzen = new QVBoxLayout(siparis);
-    grdSiparisler = new kalmora::ui::TNorvik_cxGrid(siparis);
-    grdSiparisler->setObjectName(QStringLiteral("grdSiparisler"));
-    TDevExpressGridProperties::Prepare(grdSiparisler);
-    lblSiparisToplam = new QLabel(QStringLiteral("Toplam: 0"), siparis);
-    lblSiparisToplam->setObjectName(QStringLiteral("lblSiparisToplam"));
-    siparisDuzen->addWidget(grdSiparisler);
-    siparisDuzen->addWidget(lblSiparisToplam);
+    ui->grdSiparisler = new kalmora::ui::TNorvik_cxGrid(siparis);
+    ui->grdSiparisler->setObjectName(QStringLiteral("grdSiparisler"));
+    TDevExpressGridProperties::Prepare(ui->grdSiparisler);
+    ui->lblSiparisToplam = new QLabel(QStringLiteral("Toplam: 0"), siparis);
+    ui->lblSiparisToplam->setObjectName(QStringLiteral("lblSiparisToplam"));
+    siparisDuzen->addWidget(ui->grdSiparisler);
+    siparisDuzen->addWidget(ui->lblSiparisToplam);
 
     izgara->addWidget(devir, 0, 0);
     izgara->addWidget(stok, 1, 0);
@@ -147,7 +156,7 @@ TFStokAnaliz::TFStokAnaliz(QWidget *aOwner)
 
 TFStokAnaliz::~TFStokAnaliz()
 {
-    grdSiparisler->SetDataSource(nullptr);
+    ui->grdSiparisler->SetDataSource(nullptr);
 }
 
 void TFStokAnaliz::showEvent(QShowEvent *aEvent)
@@ -191,22 +200,22 @@ void TFStokAnaliz::Hesapla()
         return;
     const QDateTime simdi = QDateTime::currentDateTime();
 
-    edtMevcut->setText(sayi(FStokService->GetBakiye(stok)));
+    ui->edtMevcut->setText(sayi(FStokService->GetBakiye(stok)));
 
     if (TStokFiyat *f = FStokService->FiyatGetir(stok, sfytSatis, simdi)) {
         const QDateTime degisme = f->IslemTarihi();
         const double yeni = f->Fiyat();
-        edtFiyatTarihi->SetDate(degisme.date());
-        edtFiyat->SetValue(yeni);
+        ui->edtFiyatTarihi->SetDate(degisme.date());
+        ui->edtFiyat->SetValue(yeni);
         if (TStokFiyat *onceki = FStokService->FiyatGetir(stok, sfytSatis, degisme.addSecs(-24 * 3600)))
-            edtArtisOrani->setText(sayi(TStokFiyatService::FiyatArtisOrani(onceki->Fiyat(), yeni)));
+            ui->edtArtisOrani->setText(sayi(TStokFiyatService::FiyatArtisOrani(onceki->Fiyat(), yeni)));
     }
 
     if (const auto alim = FStokService->GetStokAlimBilgisi(stok->Id())) {
-        edtAlimTarihi->SetDate(alim->IslemTarihi.date());
-        edtAlimAdet->setText(sayi(alim->Adet));
-        edtAlimFiyat->SetValue(alim->Fiyat);
-        edtCariUnvani->setText(alim->CariUnvani);
+        ui->edtAlimTarihi->SetDate(alim->IslemTarihi.date());
+        ui->edtAlimAdet->setText(sayi(alim->Adet));
+        ui->edtAlimFiyat->SetValue(alim->Fiyat);
+        ui->edtCariUnvani->setText(alim->CariUnvani);
     } else {
         // Bought only before the migration: the earlier program's last
         // delivery, the product's row of the highest id (the function lists
@@ -226,10 +235,10 @@ void TFStokAnaliz::Hesapla()
                 && (!son || s.value(alan("Id")).toInt() > son->value(alan("Id")).toInt()))
                 son = &s;
         if (son) {
-            edtAlimTarihi->SetDate(son->value(alan("IslemTarihi")).toDate());
-            edtAlimAdet->setText(sayi(son->value(alan("Miktar")).toDouble()));
-            edtAlimFiyat->SetValue(son->value(alan("Fiyat")).toDouble());
-            edtCariUnvani->setText(son->value(alan("CariHesunvani")).toString());
+            ui->edtAlimTarihi->SetDate(son->value(alan("IslemTarihi")).toDate());
+            ui->edtAlimAdet->setText(sayi(son->value(alan("Miktar")).toDouble()));
+            ui->edtAlimFiyat->SetValue(son->value(alan("Fiyat")).toDouble());
+            ui->edtCariUnvani->setText(son->value(alan("CariHesunvani")).toString());
         }
     }
 
@@ -241,12 +250,12 @@ void TFStokAnaliz::Hesapla()
         edtSatislar.at(i)->setText(sayi(SatisDegeri(toplam, d.Bolen)));
     }
     const QDateTime sonSatis = FStokService->StokHareketService().GetStokSonSatisTarihi(stok->Id());
-    edtSonSatisTarihi->SetDate(sonSatis.isValid() ? sonSatis.date() : QDate());
+    ui->edtSonSatisTarihi->SetDate(sonSatis.isValid() ? sonSatis.date() : QDate());
 
     if (const auto devir = FHizliStokGirisiService->GetHizliStokGirisiDevirFisiByTarih(stok->Id(), simdi)) {
-        edtDevirTarihi->SetDate(devir->Tarih.date());
-        edtDevirAdet->setText(sayi(devir->Miktar));
-        edtDevirTutar->SetValue(devir->Tutar);
+        ui->edtDevirTarihi->SetDate(devir->Tarih.date());
+        ui->edtDevirAdet->setText(sayi(devir->Miktar));
+        ui->edtDevirTutar->SetValue(devir->Tutar);
     }
 
     QList<QVariantList> satirlar;
@@ -262,12 +271,12 @@ void TFStokAnaliz::Hesapla()
     FSiparisler->Column(1).Caption = QStringLiteral("Bekleyen Adet");
     FSiparisler->Column(2).Caption = QStringLiteral("Fiyat");
     FSiparisler->Column(2).DisplayFormat = QStringLiteral(",0.00");
-    if (grdSiparisler->DataSource() != FSiparisler) {
-        grdSiparisler->SetDataSource(FSiparisler);
-        grdSiparisler->SetDataOptions(false, false, false, false);
+    if (ui->grdSiparisler->DataSource() != FSiparisler) {
+        ui->grdSiparisler->SetDataSource(FSiparisler);
+        ui->grdSiparisler->SetDataOptions(false, false, false, false);
     } else {
-        grdSiparisler->ApplyColumnProperties();
+        ui->grdSiparisler->ApplyColumnProperties();
     }
-    lblSiparisToplam->setText(QStringLiteral("Toplam: ") + sayi(bekleyen));
+    ui->lblSiparisToplam->setText(QStringLiteral("Toplam: ") + sayi(bekleyen));
     InputControlManager()->SetModified(false);
 }

@@ -46,13 +46,8 @@ public:
 
     int InitialStokID = 0;
 
-    TNorvik_cxDateEdit *edtDevirTarihi, *edtFiyatTarihi, *edtAlimTarihi, *edtSonSatisTarihi;
-    QLineEdit *edtDevirAdet, *edtMevcut, *edtArtisOrani, *edtAlimAdet, *edtCariUnvani;
-    TNorvik_cxCurrencyEdit *edtDevirTutar, *edtFiyat, *edtAlimFiyat;
     // "Geçen Yıl Geçen Ay" … "Bu Yıl Ortalama", in the order of SatisDonemleri.
     QList<QLineEdit *> edtSatislar;
-    kalmora::ui::TNorvik_cxGrid *grdSiparisler;
-    QLabel *lblSiparisToplam;
     kalmora::ui::TGridModel *Siparisler() const { return FSiparisler; }
 
 protected:
@@ -65,4 +60,7 @@ private:
     std::unique_ptr<THizliStokGirisiService> FHizliStokGirisiService;
     kalmora::ui::TGridModel *FSiparisler;
     bool FGosterildi = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -18,27 +18,35 @@
 
 using namespace ApplicationConsts;
 
-TFStokAylik::TFStokAylik(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokAylik::Ui {
+    QSpinBox *sedYil;
+    QCheckBox *chkSatislar;
+    QLabel *lblGirenler, *lblCikanlar, *lblToplam, *lblRecete, *lblPerakende;
+};
+
+TFStokAylik::TFStokAylik(QWidget *aOwner) : TFStokRaporEkrani(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Stok Aylık Rapor"));
-    sedYil = Satir(QStringLiteral("Rapor Yılı"), new QSpinBox(tsGenel), QStringLiteral("sedYil"));
-    sedYil->setRange(1900, 3000);
-    sedYil->setValue(QDate::currentDate().year());
-    chkSatislar = Secim(QStringLiteral("Aylık Satış Raporunu Göster"), QStringLiteral("chkSatislar"));
-    chkSatislar->setChecked(true);
-    lblGirenler = Satir(QStringLiteral("Girenler Toplamı"), new QLabel(tsGenel), QStringLiteral("lblGirenler"));
-    lblCikanlar = Satir(QStringLiteral("Çıkanlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblCikanlar"));
-    lblToplam = Satir(QStringLiteral("Toplam"), new QLabel(tsGenel), QStringLiteral("lblToplam"));
-    lblRecete = Satir(QStringLiteral("Tüm Reçeteli Satışlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblRecete"));
-    lblPerakende = Satir(QStringLiteral("Tüm Perakende Satışlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblPerakende"));
+    ui->sedYil = Satir(QStringLiteral("Rapor Yılı"), new QSpinBox(tsGenel), QStringLiteral("sedYil"));
+    ui->sedYil->setRange(1900, 3000);
+    ui->sedYil->setValue(QDate::currentDate().year());
+    ui->chkSatislar = Secim(QStringLiteral("Aylık Satış Raporunu Göster"), QStringLiteral("chkSatislar"));
+    ui->chkSatislar->setChecked(true);
+    ui->lblGirenler = Satir(QStringLiteral("Girenler Toplamı"), new QLabel(tsGenel), QStringLiteral("lblGirenler"));
+    ui->lblCikanlar = Satir(QStringLiteral("Çıkanlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblCikanlar"));
+    ui->lblToplam = Satir(QStringLiteral("Toplam"), new QLabel(tsGenel), QStringLiteral("lblToplam"));
+    ui->lblRecete = Satir(QStringLiteral("Tüm Reçeteli Satışlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblRecete"));
+    ui->lblPerakende = Satir(QStringLiteral("Tüm Perakende Satışlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblPerakende"));
     // Any change of the year or the box fills the window again.
     const auto yenile = [this] { Calistir([this] { btnShowReportClick(); }); };
-    connect(sedYil, &QSpinBox::valueChanged, this, yenile);
-    connect(chkSatislar, &QCheckBox::toggled, this, yenile);
+    connect(ui->sedYil, &QSpinBox::valueChanged, this, yenile);
+    connect(ui->chkSatislar, &QCheckBox::toggled, this, yenile);
     StokMevcuduGosterilsin = false;
     HiddenFieldsList = {QStringLiteral("AyNo")};
     FDataSourceColumnsList = {{"AyName", "Ay"}, {"Giren", "Girenler"}, {"Cikan", "Satılanlar"}, {"Mevcut", "Mevcut"}};
 }
+
+TFStokAylik::~TFStokAylik() = default;
 
 void TFStokAylik::showEvent(QShowEvent *aEvent)
 {
@@ -63,8 +71,8 @@ void TFStokAylik::btnShowReportClick()
     if (InitialStokID > 0) {
         TGetStokAylikService servis(FStokRaporService->GetConnection());
         for (int ay = 1; ay <= 12; ++ay) {
-            const TRaporVeriSeti a = servis.GetStokAylik(InitialStokID, ay, sedYil->value(),
-                                                         chkSatislar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            const TRaporVeriSeti a = servis.GetStokAylik(InitialStokID, ay, ui->sedYil->value(),
+                                                         ui->chkSatislar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             for (const QVariantList &s : a.Satirlar) {
                 const double g = s.value(1).toDouble(), c = s.value(2).toDouble();
                 v.Satirlar << QVariantList{ay, QString::fromUtf8(aylar[ay - 1]), g, c, g - c};
@@ -76,45 +84,52 @@ void TFStokAylik::btnShowReportClick()
         }
     }
     const QLocale tr(QLocale::Turkish);
-    lblGirenler->setText(tr.toString(giren));
-    lblCikanlar->setText(tr.toString(cikan));
-    lblToplam->setText(tr.toString(giren - cikan));
-    lblRecete->setText(tr.toString(recete));
-    lblPerakende->setText(tr.toString(perakende));
-    for (QLabel *l : {lblRecete, lblPerakende})
-        l->setVisible(chkSatislar->isChecked());
-    FDataSourceColumnsList.insert(QStringLiteral("Cikan"), chkSatislar->isChecked() ? QStringLiteral("Satılanlar")
+    ui->lblGirenler->setText(tr.toString(giren));
+    ui->lblCikanlar->setText(tr.toString(cikan));
+    ui->lblToplam->setText(tr.toString(giren - cikan));
+    ui->lblRecete->setText(tr.toString(recete));
+    ui->lblPerakende->setText(tr.toString(perakende));
+    for (QLabel *l : {ui->lblRecete, ui->lblPerakende})
+        l->setVisible(ui->chkSatislar->isChecked());
+    FDataSourceColumnsList.insert(QStringLiteral("Cikan"), ui->chkSatislar->isChecked() ? QStringLiteral("Satılanlar")
                                                                                     : QStringLiteral("Çıkanlar"));
     Goster(std::move(v));
 }
 
-TFStokHastalar::TFStokHastalar(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokHastalar::Ui {
+    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
+    QComboBox *lcbIslemYeri;
+    // The row's pop-up: "Hasta T.C. Kimlik No Kopyala" of the main window.
+    kalmora::ui::TNorvik_cxPopupMenu *popHastaTC;
+};
+
+TFStokHastalar::TFStokHastalar(QWidget *aOwner) : TFStokRaporEkrani(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Ürünü Kullanan Hastalar Listesi"));
-    edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarihi"), QStringLiteral("edtBasTar"));
-    edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarihi"), QStringLiteral("edtBitTar"));
-    VarsayilanTarihAraligi(edtBasTar, edtBitTar);
-    lcbIslemYeri = Satir(QStringLiteral("İşlem Yeri"),
+    ui->edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarihi"), QStringLiteral("edtBasTar"));
+    ui->edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarihi"), QStringLiteral("edtBitTar"));
+    VarsayilanTarihAraligi(ui->edtBasTar, ui->edtBitTar);
+    ui->lcbIslemYeri = Satir(QStringLiteral("İşlem Yeri"),
                          SabitListe({QStringLiteral("Hepsi"), QStringLiteral("Perakende Satış"), QStringLiteral("Reçeteli Satış"),
                                      QStringLiteral("Borç İlaç")}, {}),
                          QStringLiteral("lcbIslemYeri"));
-    connect(lcbIslemYeri, &QComboBox::currentIndexChanged, this, [this] { Calistir([this] { Suz(); }); });
+    connect(ui->lcbIslemYeri, &QComboBox::currentIndexChanged, this, [this] { Calistir([this] { Suz(); }); });
     const auto yenile = [this] { Calistir([this] { btnShowReportClick(); }); };
-    connect(edtBasTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
-    connect(edtBitTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
+    connect(ui->edtBasTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
+    connect(ui->edtBitTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
     StokMevcuduGosterilsin = false;
     EskiVeriyiRenklendir();
-    popHastaTC = new kalmora::ui::TNorvik_cxPopupMenu(this);
-    popHastaTC->setObjectName(QStringLiteral("popHastaTC"));
-    popHastaTC->SetDataActions({});
-    const QList<QAction *> kopyala = RecordActionLinks::Link(popHastaTC, {QStringLiteral("actHastaTCNoCopy")});
-    popHastaTC->BeforePopup = [this, kopyala](QObject *) {
+    ui->popHastaTC = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    ui->popHastaTC->setObjectName(QStringLiteral("popHastaTC"));
+    ui->popHastaTC->SetDataActions({});
+    const QList<QAction *> kopyala = RecordActionLinks::Link(ui->popHastaTC, {QStringLiteral("actHastaTCNoCopy")});
+    ui->popHastaTC->BeforePopup = [this, kopyala](QObject *) {
         const bool var = PublishContext();
         for (QAction *a : kopyala)
             a->setEnabled(var);
         return true;
     };
-    MasterGrid->PopupMenu = popHastaTC;
+    MasterGrid->PopupMenu = ui->popHastaTC;
     // "Yazdır" prints the loaded rows; without rows nothing happens.
     if (auto *yazdir = findChild<QAction *>(QStringLiteral("btnYazdir"))) {
         QObject::disconnect(yazdir, &QAction::triggered, nullptr, nullptr);
@@ -127,6 +142,8 @@ TFStokHastalar::TFStokHastalar(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
     FDataSourceColumnsList = {{"IslemTarihi", "Tarih"}, {"HastaAdi", "Hasta Adı - Soyadı"}, {"TcKimlik", "Tc Kimlik"},
                               {"KurumAdi", "Kurum Adı"}, {"Miktar", "Adet"}, {"Fiyat", "Fiyat"}, {"IslemYeri", "İşlem Yeri"}};
 }
+
+TFStokHastalar::~TFStokHastalar() = default;
 
 void TFStokHastalar::showEvent(QShowEvent *aEvent)
 {
@@ -142,7 +159,7 @@ void TFStokHastalar::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
     FTumu = TUrunuKullananHastalarService(FStokRaporService->GetConnection())
-                .GetUrunuKullananHastalarList(edtBasTar->Date(), edtBitTar->Date(), InitialStokID);
+                .GetUrunuKullananHastalarList(ui->edtBasTar->Date(), ui->edtBitTar->Date(), InitialStokID);
     Suz();
 }
 
@@ -151,7 +168,7 @@ void TFStokHastalar::Suz()
     if (!FTumu)
         return;
     static const int tipler[] = {0, sftPerakendeSatis, sftReceteliSatis, sftBorcIlac};
-    const int tip = tipler[std::clamp(lcbIslemYeri->currentIndex(), 0, 3)];
+    const int tip = tipler[std::clamp(ui->lcbIslemYeri->currentIndex(), 0, 3)];
     TRaporVeriSeti v = *FTumu;
     int k = -1;
     for (int i = 0; i < v.Alanlar.size(); ++i)

@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -14,18 +16,19 @@ class TFStokAylik : public TFStokRaporEkrani {
     Q_PROPERTY(int InitialStokID MEMBER InitialStokID)
 public:
     explicit TFStokAylik(QWidget *aOwner = nullptr);
+    ~TFStokAylik() override;
     void btnShowReportClick() override;
 
     int InitialStokID = 0;
-    QSpinBox *sedYil;
-    QCheckBox *chkSatislar;
-    QLabel *lblGirenler, *lblCikanlar, *lblToplam, *lblRecete, *lblPerakende;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     bool FHazir = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };
 
 // "Ürünü Kullanan Hastalar Listesi": the patients who took a product in a
@@ -36,14 +39,11 @@ class TFStokHastalar : public TFStokRaporEkrani {
     Q_PROPERTY(QString InitialStokAdi MEMBER InitialStokAdi)
 public:
     explicit TFStokHastalar(QWidget *aOwner = nullptr);
+    ~TFStokHastalar() override;
     void btnShowReportClick() override;
 
     int InitialStokID = 0;
     QString InitialStokAdi;
-    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
-    QComboBox *lcbIslemYeri;
-    // The row's pop-up: "Hasta T.C. Kimlik No Kopyala" of the main window.
-    kalmora::ui::TNorvik_cxPopupMenu *popHastaTC;
     // The focused row's identity number for the copy command; false (the
     // command disabled) without rows or without a number.
     Q_INVOKABLE bool PublishContext();
@@ -55,4 +55,7 @@ private:
     void Suz();
     std::optional<TRaporVeriSeti> FTumu;
     bool FHazir = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -19,8 +19,13 @@ using kalmora::ui::TGridColumn;
 using kalmora::ui::TDevExpressGridProperties;
 using kalmora::ui::TGridModel;
 
+struct TFStokDoktorlar::Ui {
+    kalmora::ui::TNorvik_cxPopupMenu *popStok = nullptr;
+};
+
 TFStokDoktorlar::TFStokDoktorlar(QWidget *aOwner)
-    : TFRepoHareket(aOwner), FStokService(std::make_unique<TStokService>()), FSatirlar(new TGridModel(this))
+    : TFRepoHareket(aOwner), FStokService(std::make_unique<TStokService>()), FSatirlar(new TGridModel(this)),
+      ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FStokDoktorlar"));
     setWindowTitle(QStringLiteral("Ürünü Kullanan Doktorlar Listesi"));
@@ -34,11 +39,11 @@ TFStokDoktorlar::TFStokDoktorlar(QWidget *aOwner)
     TDevExpressGridProperties::Prepare(MasterGrid());
     MasterGrid()->SetDataOptions(false, false, false, false);
 
-    popStok = new kalmora::ui::TNorvik_cxPopupMenu(this);
-    popStok->setObjectName(QStringLiteral("popStok"));
-    popStok->SetDataActions({});
-    RecordActionLinks::Link(popStok, StokRaporKontrolleri::UrunEylemleri());
-    MasterGrid()->PopupMenu = popStok;
+    ui->popStok = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    ui->popStok->setObjectName(QStringLiteral("popStok"));
+    ui->popStok->SetDataActions({});
+    RecordActionLinks::Link(ui->popStok, StokRaporKontrolleri::UrunEylemleri());
+    MasterGrid()->PopupMenu = ui->popStok;
     resize(800, 500);
 }
 

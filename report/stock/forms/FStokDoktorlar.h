@@ -32,7 +32,6 @@ public:
     Q_INVOKABLE bool PublishContext();
 
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
-    kalmora::ui::TNorvik_cxPopupMenu *popStok = nullptr;
 
     int InitialStokID = 0;
     QString InitialStokAdi;
@@ -44,4 +43,7 @@ private:
     std::unique_ptr<TStokService> FStokService;
     kalmora::ui::TGridModel *FSatirlar;
     bool FGosterildi = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -18,26 +18,36 @@
 using namespace ApplicationConsts;
 namespace K = StokRaporKontrolleri;
 
-TFStokRapor_AlisFaturaListesi::TFStokRapor_AlisFaturaListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokRapor_AlisFaturaListesi::Ui {
+    TRaporAralikKutusu *lcbBaslangicDepo = nullptr;
+    TRaporAralikKutusu *lcbBitisDepo = nullptr;
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+};
+
+TFStokRapor_AlisFaturaListesi::TFStokRapor_AlisFaturaListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Alış Fatura Listesi"));
     auto *kutu = new QWidget(tsGenel);
     auto *form = new QFormLayout(kutu);
     SatirEkle(QString(), kutu);
-    lcbBaslangicDepo = AralikKutusu(arDepo, QStringLiteral("lcbBaslangicDepo"));
-    lcbBitisDepo = AralikKutusu(arDepo, QStringLiteral("lcbBitisDepo"));
+    ui->lcbBaslangicDepo = AralikKutusu(arDepo, QStringLiteral("lcbBaslangicDepo"));
+    ui->lcbBitisDepo = AralikKutusu(arDepo, QStringLiteral("lcbBitisDepo"));
     auto *depolar = new QHBoxLayout;
-    depolar->addWidget(lcbBaslangicDepo);
-    depolar->addWidget(lcbBitisDepo);
+    depolar->addWidget(ui->lcbBaslangicDepo);
+    depolar->addWidget(ui->lcbBitisDepo);
     form->addRow(QStringLiteral("Baş. / Bit. Depo Adı"), depolar);
-    form->addRow(QStringLiteral("Baş. / Bit. Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    VarsayilanTarihAraligi(dtBasTar, dtBitTar);
-    lcbDurum = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
-    form->addRow(QStringLiteral("Durum"), lcbDurum);
-    lcbListeTipi = K::EnumListesi<TStokRaporAlisFaturaListeTipi>(tsGenel, QStringLiteral("lcbListeTipi"));
-    form->addRow(QStringLiteral("Liste Tipi"), lcbListeTipi);
-    connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiTasarimi(); });
+    form->addRow(QStringLiteral("Baş. / Bit. Tarih"), K::TarihCifti(tsGenel, ui->dtBasTar, ui->dtBitTar));
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    VarsayilanTarihAraligi(ui->dtBasTar, ui->dtBitTar);
+    ui->lcbDurum = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
+    form->addRow(QStringLiteral("Durum"), ui->lcbDurum);
+    ui->lcbListeTipi = K::EnumListesi<TStokRaporAlisFaturaListeTipi>(tsGenel, QStringLiteral("lcbListeTipi"));
+    form->addRow(QStringLiteral("Liste Tipi"), ui->lcbListeTipi);
+    connect(ui->lcbListeTipi, &QComboBox::currentIndexChanged, this, [this] { ListeTipiTasarimi(); });
 
     FDataSourceColumnsList = {{QStringLiteral("DepoUnvani"), QStringLiteral("Depo Ünvanı")},
                               {QStringLiteral("FaturaTarih"), QStringLiteral("Fatura Tarih")},
@@ -108,7 +118,7 @@ void TFStokRapor_AlisFaturaListesi::showEvent(QShowEvent *aEvent)
 
 void TFStokRapor_AlisFaturaListesi::ListeTipiTasarimi()
 {
-    const QString ad = lcbListeTipi->currentIndex() == 1 ? QStringLiteral("Tek Kalem Liste") : QStringLiteral("Detay Liste");
+    const QString ad = ui->lcbListeTipi->currentIndex() == 1 ? QStringLiteral("Tek Kalem Liste") : QStringLiteral("Detay Liste");
     const int i = cbxRaporTasarim->findText(ad, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (i >= 0)
         cbxRaporTasarim->setCurrentIndex(i);
@@ -117,10 +127,10 @@ void TFStokRapor_AlisFaturaListesi::ListeTipiTasarimi()
 void TFStokRapor_AlisFaturaListesi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    const int durum = lcbDurum->currentIndex() == 0 ? 0 : lcbDurum->currentIndex() == 1 ? 1 : 2;
+    const int durum = ui->lcbDurum->currentIndex() == 0 ? 0 : ui->lcbDurum->currentIndex() == 1 ? 1 : 2;
     const TRaporSorgu s = TStokRaporService::GetAlisFaturaListesiSorgusu(
-        dtBasTar->Date(), dtBitTar->Date(), lcbBaslangicDepo->currentText(), lcbBitisDepo->currentText(),
-        TDurumTipi(durum), lcbListeTipi->currentIndex() == 1 ? srafltNormal : srafltDetay);
+        ui->dtBasTar->Date(), ui->dtBitTar->Date(), ui->lcbBaslangicDepo->currentText(), ui->lcbBitisDepo->currentText(),
+        TDurumTipi(durum), ui->lcbListeTipi->currentIndex() == 1 ? srafltNormal : srafltDetay);
     SetDataSourceList(SorguCalistir(s.Sql, s.Params));
     LoadDataSourceListToGrid(true);
 }

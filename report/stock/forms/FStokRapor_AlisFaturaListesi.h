@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QComboBox;
 class TNorvik_cxDateEdit;
 
@@ -15,17 +17,13 @@ public:
     void btnShowReportClick() override;
     void YazdirVeTasarimiKoru();
 
-    TRaporAralikKutusu *lcbBaslangicDepo = nullptr;
-    TRaporAralikKutusu *lcbBitisDepo = nullptr;
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     void ListeTipiTasarimi();
     bool FIlk = true;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

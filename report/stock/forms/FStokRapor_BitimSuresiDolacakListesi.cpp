@@ -56,28 +56,41 @@ QLabel *Gosterge(QWidget *aParent, const QString &aAd, const QString &aMetin, co
 
 } // namespace
 
+struct TFStokRapor_BitimSuresiDolacakListesi::Ui {
+    TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbBaslangicHastaAdi, *lcbBitisHastaAdi;
+    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
+    TNorvik_cxEntityCheckComboBox *cbxFirma;
+    // Hidden when the pharmacy gives the group no name.
+    TNorvik_cxEntityCheckComboBox *cbxOzelGrup1, *cbxOzelGrup2, *cbxOzelGrup3;
+    QComboBox *lcbDurum, *lcbSiralamaTipi, *lcbHareketTipi, *lcbHastaDurumu;
+    QAction *btnSmsGonder = nullptr, *btnShareWhatsapp = nullptr;
+    QAction *actSgkIslemNoKopyala = nullptr, *actReceteBilgisi = nullptr, *actSeciliHastalaraSms = nullptr;
+    QLabel *lblGelmeyenler = nullptr, *lblGelenler = nullptr;
+};
+
 TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWidget *aOwner)
-    : TFStokRaporEkrani(aOwner), FHastaService(std::make_unique<THastaService>(FStokRaporService->Manager()))
+    : TFStokRaporEkrani(aOwner), FHastaService(std::make_unique<THastaService>(FStokRaporService->Manager())),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Bitim Süresi Dolacak İlaçlar Listesi"));
-    lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
-    lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
-    edtBasTar = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("edtBasTar"));
-    edtBitTar = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("edtBitTar"));
-    TarihAraligiBagla(edtBasTar, edtBitTar);
-    edtBasTar->SetDate(QDate::currentDate());
-    edtBitTar->SetDate(QDate::currentDate());
-    lcbBaslangicHastaAdi = Satir(QStringLiteral("Baş. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBaslangicHastaAdi"));
-    lcbBitisHastaAdi = Satir(QStringLiteral("Bit. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitisHastaAdi"));
-    cbxFirma = FirmaListesi();
-    lcbDurum = DurumListesi();
-    lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"), SabitListe(EnumCaptions<TStokRaporBitimSuresiSiralamaTipi>(), {}),
+    ui->lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
+    ui->lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
+    ui->edtBasTar = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("edtBasTar"));
+    ui->edtBitTar = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("edtBitTar"));
+    TarihAraligiBagla(ui->edtBasTar, ui->edtBitTar);
+    ui->edtBasTar->SetDate(QDate::currentDate());
+    ui->edtBitTar->SetDate(QDate::currentDate());
+    ui->lcbBaslangicHastaAdi = Satir(QStringLiteral("Baş. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBaslangicHastaAdi"));
+    ui->lcbBitisHastaAdi = Satir(QStringLiteral("Bit. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitisHastaAdi"));
+    ui->cbxFirma = FirmaListesi();
+    ui->lcbDurum = DurumListesi();
+    ui->lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"), SabitListe(EnumCaptions<TStokRaporBitimSuresiSiralamaTipi>(), {}),
                             QStringLiteral("lcbSiralamaTipi"));
-    lcbHareketTipi = Satir(QStringLiteral("Hareket Tipi"), SabitListe(EnumCaptions<TStokRaporBitimSuresiHareketTipi>(), {}),
+    ui->lcbHareketTipi = Satir(QStringLiteral("Hareket Tipi"), SabitListe(EnumCaptions<TStokRaporBitimSuresiHareketTipi>(), {}),
                            QStringLiteral("lcbHareketTipi"));
-    lcbHastaDurumu = Satir(QStringLiteral("Hasta Durumu"),
+    ui->lcbHastaDurumu = Satir(QStringLiteral("Hasta Durumu"),
                            SabitListe(EnumCaptions<TStokRaporBitimSuresiHastaDurumTipi>(), {}), QStringLiteral("lcbHastaDurumu"));
-    lcbHastaDurumu->setCurrentIndex(2);
+    ui->lcbHastaDurumu->setCurrentIndex(2);
     // The patient special groups under the pharmacy's names; a group without a name is not offered.
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
     const auto ozelGrup = [this](int aNo, TEntityComboBoxProviderPtr aSaglayici, const QString &aBaslik) {
@@ -92,11 +105,11 @@ TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWi
         return c;
     };
     const QString aciklama = QStringLiteral("Aciklama");
-    cbxOzelGrup1 = ozelGrup(1, std::make_shared<THastaOzelGrup1Provider>(FHastaService->OzelGrup1Service(), aciklama),
+    ui->cbxOzelGrup1 = ozelGrup(1, std::make_shared<THastaOzelGrup1Provider>(FHastaService->OzelGrup1Service(), aciklama),
                             p ? p->HastaOzelGrup1 : QString());
-    cbxOzelGrup2 = ozelGrup(2, std::make_shared<THastaOzelGrup2Provider>(FHastaService->OzelGrup2Service(), aciklama),
+    ui->cbxOzelGrup2 = ozelGrup(2, std::make_shared<THastaOzelGrup2Provider>(FHastaService->OzelGrup2Service(), aciklama),
                             p ? p->HastaOzelGrup2 : QString());
-    cbxOzelGrup3 = ozelGrup(3, std::make_shared<THastaOzelGrup3Provider>(FHastaService->OzelGrup3Service(), aciklama),
+    ui->cbxOzelGrup3 = ozelGrup(3, std::make_shared<THastaOzelGrup3Provider>(FHastaService->OzelGrup3Service(), aciklama),
                             p ? p->HastaOzelGrup3 : QString());
     FDataSourceColumnsList = {{"Telefon", "Telefon"}, {"IlacBitimTarihi", "Bitiş Tarihi"}, {"UrunAdi", "Ürün Adı"},
                               {"TcKimlik", "Tc Kimlik"}, {"Gsm", "Gsm"}, {"EReceteNo", "E-Recete No"}, {"Adet", "Adet"},
@@ -120,9 +133,9 @@ TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWi
         return SatirVar(aRow) && !dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool();
     };
     auto *gostergeler = new QHBoxLayout;
-    gostergeler->addWidget(lblGelmeyenler = Gosterge(tsRaporGenel, QStringLiteral("lblGelmeyenler"),
+    gostergeler->addWidget(ui->lblGelmeyenler = Gosterge(tsRaporGenel, QStringLiteral("lblGelmeyenler"),
                                                      QStringLiteral("İlaç Bitim Tarihinde Gelmeyenler"), QColor(148, 39, 48)));
-    gostergeler->addWidget(lblGelenler = Gosterge(tsRaporGenel, QStringLiteral("lblGelenler"),
+    gostergeler->addWidget(ui->lblGelenler = Gosterge(tsRaporGenel, QStringLiteral("lblGelenler"),
                                                   QStringLiteral("İlaç Bitim Tarihi ve Sonrasında Gelenler"), QColor(0, 128, 0)));
     gostergeler->addStretch();
     if (auto *l = qobject_cast<QVBoxLayout *>(tsRaporGenel->layout()))
@@ -130,16 +143,16 @@ TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWi
 
     // The toolbar's two messages, before "Çık".
     QAction *cik = findChild<QAction *>(QStringLiteral("btnCik"));
-    btnSmsGonder = new QAction(QStringLiteral("Sms Gonder"), this);
-    btnSmsGonder->setObjectName(QStringLiteral("btnSmsGonder"));
-    btnShareWhatsapp = new QAction(QStringLiteral("Whatsapp İle Paylaş"), this);
-    btnShareWhatsapp->setObjectName(QStringLiteral("btnShareWhatsapp"));
-    BarManager->insertAction(cik, btnSmsGonder);
-    BarManager->insertAction(cik, btnShareWhatsapp);
-    connect(btnSmsGonder, &QAction::triggered, this, [this] { Calistir([this] { btnSmsGonderClick(); }); });
+    ui->btnSmsGonder = new QAction(QStringLiteral("Sms Gonder"), this);
+    ui->btnSmsGonder->setObjectName(QStringLiteral("btnSmsGonder"));
+    ui->btnShareWhatsapp = new QAction(QStringLiteral("Whatsapp İle Paylaş"), this);
+    ui->btnShareWhatsapp->setObjectName(QStringLiteral("btnShareWhatsapp"));
+    BarManager->insertAction(cik, ui->btnSmsGonder);
+    BarManager->insertAction(cik, ui->btnShareWhatsapp);
+    connect(ui->btnSmsGonder, &QAction::triggered, this, [this] { Calistir([this] { btnSmsGonderClick(); }); });
     // The campaign SMS screen may not be there.
-    TWindowRegistry::Instance().BindAction(btnSmsGonder, SmsEkrani);
-    connect(btnShareWhatsapp, &QAction::triggered, this, [this] { Calistir([this] { btnShareWhatsappClick(); }); });
+    TWindowRegistry::Instance().BindAction(ui->btnSmsGonder, SmsEkrani);
+    connect(ui->btnShareWhatsapp, &QAction::triggered, this, [this] { Calistir([this] { btnShareWhatsappClick(); }); });
 
     // After the product items: the patient's, the prescription's, the SMS.
     popStok->addSeparator();
@@ -154,11 +167,11 @@ TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWi
         connect(a, &QAction::triggered, this, [this, aCalistir] { Calistir(aCalistir); });
         return a;
     };
-    actSgkIslemNoKopyala = eylem(QStringLiteral("actSgkIslemNoKopyala"), QStringLiteral("Sgk İşlem No Kopyala"),
+    ui->actSgkIslemNoKopyala = eylem(QStringLiteral("actSgkIslemNoKopyala"), QStringLiteral("Sgk İşlem No Kopyala"),
                                  [this] { SgkIslemNoKopyala(); });
-    actReceteBilgisi = eylem(QStringLiteral("actReceteBilgisi"), QStringLiteral("Reçete Bilgisi"), [this] { ReceteBilgisi(); });
+    ui->actReceteBilgisi = eylem(QStringLiteral("actReceteBilgisi"), QStringLiteral("Reçete Bilgisi"), [this] { ReceteBilgisi(); });
     popStok->addSeparator();
-    actSeciliHastalaraSms = eylem(QStringLiteral("actSeciliHastalaraSms"), QStringLiteral("Seçili Hastalara Sms Gonder"),
+    ui->actSeciliHastalaraSms = eylem(QStringLiteral("actSeciliHastalaraSms"), QStringLiteral("Seçili Hastalara Sms Gonder"),
                                   [this] { btnSmsGonderClick(); });
     auto onceki = popStok->BeforePopup;
     popStok->BeforePopup = [this, onceki, hasta](QObject *aSender) {
@@ -169,10 +182,10 @@ TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWi
         for (QAction *a : hasta)
             a->setEnabled(hastaId > 0);
         const QString sgk = var ? dsMain->FieldValue(row, QStringLiteral("SgkIslemNo")).toString() : QString();
-        actSgkIslemNoKopyala->setEnabled(!sgk.isEmpty() && sgk != QLatin1String("0"));
-        actReceteBilgisi->setEnabled(var && BelgeAcilabilir() && !dsMain->FieldValue(row, QStringLiteral("OldData")).toBool()
+        ui->actSgkIslemNoKopyala->setEnabled(!sgk.isEmpty() && sgk != QLatin1String("0"));
+        ui->actReceteBilgisi->setEnabled(var && BelgeAcilabilir() && !dsMain->FieldValue(row, QStringLiteral("OldData")).toBool()
                                      && dsMain->FieldValue(row, QStringLiteral("ReceteId")).toInt() > 0);
-        actSeciliHastalaraSms->setEnabled(!SeciliSatirlar().isEmpty() && TWindowRegistry::Instance().IsRegistered(SmsEkrani));
+        ui->actSeciliHastalaraSms->setEnabled(!SeciliSatirlar().isEmpty() && TWindowRegistry::Instance().IsRegistered(SmsEkrani));
         return r;
     };
 
@@ -202,12 +215,12 @@ void TFStokRapor_BitimSuresiDolacakListesi::showEvent(QShowEvent *aEvent)
     Calistir([this] {
         const auto manager = CreateServiceObjectManager(true);
         TSharingAppsService apps(*manager);
-        btnShareWhatsapp->setVisible(apps.isWhatsappSharingUsable());
+        ui->btnShareWhatsapp->setVisible(apps.isWhatsappSharingUsable());
     });
     // Opened by the reminder of drugs on report: that period at once.
     if (OnAyarliAcilis()) {
-        edtBasTar->SetDate(InitialBasTar.date());
-        edtBitTar->SetDate(InitialBitTar.date());
+        ui->edtBasTar->SetDate(InitialBasTar.date());
+        ui->edtBitTar->SetDate(InitialBitTar.date());
         OnAyarliRaporAl();
     }
 }
@@ -215,21 +228,21 @@ void TFStokRapor_BitimSuresiDolacakListesi::showEvent(QShowEvent *aEvent)
 void TFStokRapor_BitimSuresiDolacakListesi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    const int durum = lcbHastaDurumu->currentIndex();
+    const int durum = ui->lcbHastaDurumu->currentIndex();
     const TRaporSorgu q = TGetBitimSuresiDolacakListesiService::GetBitimSuresiDolacakListesiSorgusu(
-        edtBasTar->Date(), edtBitTar->Date(), Anahtar(lcbBaslangicUrunAdi), Anahtar(lcbBitisUrunAdi),
-        Anahtar(lcbBaslangicHastaAdi), Anahtar(lcbBitisHastaAdi),
-        lcbDurum->currentIndex() == 1 ? QStringLiteral("T") : lcbDurum->currentIndex() == 2 ? QStringLiteral("F") : QStringLiteral("H"),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)), QString::number(lcbSiralamaTipi->currentIndex()),
-        QString::number(lcbHareketTipi->currentIndex()), durum == 0 ? -1 : durum == 1 ? 1 : 0,
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup1)), JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup2)),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxOzelGrup3)));
+        ui->edtBasTar->Date(), ui->edtBitTar->Date(), Anahtar(ui->lcbBaslangicUrunAdi), Anahtar(ui->lcbBitisUrunAdi),
+        Anahtar(ui->lcbBaslangicHastaAdi), Anahtar(ui->lcbBitisHastaAdi),
+        ui->lcbDurum->currentIndex() == 1 ? QStringLiteral("T") : ui->lcbDurum->currentIndex() == 2 ? QStringLiteral("F") : QStringLiteral("H"),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxFirma)), QString::number(ui->lcbSiralamaTipi->currentIndex()),
+        QString::number(ui->lcbHareketTipi->currentIndex()), durum == 0 ? -1 : durum == 1 ? 1 : 0,
+        JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxOzelGrup1)), JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxOzelGrup2)),
+        JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxOzelGrup3)));
     TRaporVeriSeti v = SorguCalistir(q.Sql, q.Params);
     // In memory by the chosen property.
     static const char *const alanlar[] = {"UrunAdi", "IlacBitimTarihi", "AdiSoyadi"};
     int k = -1;
     for (int i = 0; i < v.Alanlar.size(); ++i)
-        if (v.Alanlar.at(i).Adi == QLatin1String(alanlar[std::clamp(lcbSiralamaTipi->currentIndex(), 0, 2)]))
+        if (v.Alanlar.at(i).Adi == QLatin1String(alanlar[std::clamp(ui->lcbSiralamaTipi->currentIndex(), 0, 2)]))
             k = i;
     if (k >= 0)
         std::stable_sort(v.Satirlar.begin(), v.Satirlar.end(), [k](const QVariantList &a, const QVariantList &b) {
@@ -305,7 +318,7 @@ void TFStokRapor_BitimSuresiDolacakListesi::SgkIslemNoKopyala()
     const int row = MasterGrid->currentIndex().row();
     const QString sgk = SatirVar(row) ? dsMain->FieldValue(row, QStringLiteral("SgkIslemNo")).toString() : QString();
     if (sgk.isEmpty()) {
-        actSgkIslemNoKopyala->setEnabled(false);
+        ui->actSgkIslemNoKopyala->setEnabled(false);
         return;
     }
     Tools::CopyToMemory(sgk);
@@ -348,11 +361,11 @@ void TFStokRapor_BitimSuresiDolacakListesi::btnSmsGonderClick()
 void TFStokRapor_BitimSuresiDolacakListesi::btnShareWhatsappClick()
 {
     // Enabled again however the action ends.
-    btnShareWhatsapp->setEnabled(false);
+    ui->btnShareWhatsapp->setEnabled(false);
     struct TGeriAc {
         QAction *Eylem;
         ~TGeriAc() { Eylem->setEnabled(true); }
-    } geriAc{btnShareWhatsapp};
+    } geriAc{ui->btnShareWhatsapp};
     {
         const auto manager = CreateServiceObjectManager(true);
         TSharingItemsService paylasim(*manager);

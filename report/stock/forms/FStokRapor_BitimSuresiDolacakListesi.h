@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -41,16 +43,6 @@ public:
     // The class the SMS screen is registered under.
     static inline const QString SmsEkrani = QStringLiteral("TFUrunKampanyaBilgileri");
 
-    TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbBaslangicHastaAdi, *lcbBitisHastaAdi;
-    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
-    TNorvik_cxEntityCheckComboBox *cbxFirma;
-    // Hidden when the pharmacy gives the group no name.
-    TNorvik_cxEntityCheckComboBox *cbxOzelGrup1, *cbxOzelGrup2, *cbxOzelGrup3;
-    QComboBox *lcbDurum, *lcbSiralamaTipi, *lcbHareketTipi, *lcbHastaDurumu;
-    QAction *btnSmsGonder = nullptr, *btnShareWhatsapp = nullptr;
-    QAction *actSgkIslemNoKopyala = nullptr, *actReceteBilgisi = nullptr, *actSeciliHastalaraSms = nullptr;
-    QLabel *lblGelmeyenler = nullptr, *lblGelenler = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
@@ -58,4 +50,7 @@ private:
     bool SatirVar(int aRow) const;
     bool FHazir = false;
     std::unique_ptr<THastaService> FHastaService;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -17,41 +17,57 @@
 using namespace ApplicationConsts;
 namespace K = StokRaporKontrolleri;
 
+struct TFStokRapor_HareketGormeyenUrunlerListesi::Ui {
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxReceteTipi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxReceteHesapTipi = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QSpinBox *edtMinMevcut = nullptr;
+    QSpinBox *edtMaxMevcut = nullptr;
+    QCheckBox *chkMevcut = nullptr;
+    QCheckBox *chkHizliStokGirisi = nullptr;
+    QAction *actPasif = nullptr;
+};
+
 TFStokRapor_HareketGormeyenUrunlerListesi::TFStokRapor_HareketGormeyenUrunlerListesi(QWidget *aOwner)
-    : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>())
+    : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>()), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Hareket Görmeyen Ürünler Listesi"));
     auto *kutu = new QWidget(tsGenel);
     auto *form = new QFormLayout(kutu);
     SatirEkle(QString(), kutu);
-    form->addRow(QStringLiteral("Başlangıç / Bitiş Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    VarsayilanTarihAraligi(dtBasTar, dtBitTar);
-    cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);
-    form->addRow(QStringLiteral("Ürün grubu"), cbxUrunGrubu);
-    cbxFirma = K::FirmaListesi(tsGenel, QStringLiteral("cbxFirma"), *FStokService);
-    form->addRow(QStringLiteral("Firması"), cbxFirma);
-    lcbDurum = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
-    form->addRow(QStringLiteral("Durum"), lcbDurum);
-    cbxReceteTipi = K::EnumCheckListesi(tsGenel, QStringLiteral("cbxReceteTipi"), EnumCaptions<TReceteTipi>(), true);
-    form->addRow(QStringLiteral("Reçete tipi"), cbxReceteTipi);
-    cbxReceteHesapTipi =
+    form->addRow(QStringLiteral("Başlangıç / Bitiş Tarih"), K::TarihCifti(tsGenel, ui->dtBasTar, ui->dtBitTar));
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    VarsayilanTarihAraligi(ui->dtBasTar, ui->dtBitTar);
+    ui->cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);
+    form->addRow(QStringLiteral("Ürün grubu"), ui->cbxUrunGrubu);
+    ui->cbxFirma = K::FirmaListesi(tsGenel, QStringLiteral("cbxFirma"), *FStokService);
+    form->addRow(QStringLiteral("Firması"), ui->cbxFirma);
+    ui->lcbDurum = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
+    form->addRow(QStringLiteral("Durum"), ui->lcbDurum);
+    ui->cbxReceteTipi = K::EnumCheckListesi(tsGenel, QStringLiteral("cbxReceteTipi"), EnumCaptions<TReceteTipi>(), true);
+    form->addRow(QStringLiteral("Reçete tipi"), ui->cbxReceteTipi);
+    ui->cbxReceteHesapTipi =
         K::EnumCheckListesi(tsGenel, QStringLiteral("cbxReceteHesapTipi"), EnumCaptions<TReceteHesapTipi>(), false);
-    form->addRow(QStringLiteral("Reçete hesap tipi"), cbxReceteHesapTipi);
-    lcbSiralamaTipi = K::EnumListesi<THareketGormeyenUrunlerSiralamaTipi>(tsGenel, QStringLiteral("lcbSiralamaTipi"));
-    form->addRow(QStringLiteral("Sıralama Tipi"), lcbSiralamaTipi);
-    edtMinMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMinMevcut"), -9999999);
-    edtMaxMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMaxMevcut"), 999999);
-    form->addRow(QStringLiteral("Minimum Mevcudu"), edtMinMevcut);
-    form->addRow(QStringLiteral("Maximum Mevcudu"), edtMaxMevcut);
-    chkMevcut = new QCheckBox(QStringLiteral("Min / Max Mevcuda Göre"), tsGenel);
-    chkMevcut->setObjectName(QStringLiteral("chkMevcut"));
-    chkMevcut->setChecked(true);
-    chkHizliStokGirisi = new QCheckBox(QStringLiteral("Hızlı Stok Girişini Dikkate Alma"), tsGenel);
-    chkHizliStokGirisi->setObjectName(QStringLiteral("chkHizliStokGirisi"));
-    chkHizliStokGirisi->setChecked(true);
-    form->addRow(QString(), chkMevcut);
-    form->addRow(QString(), chkHizliStokGirisi);
+    form->addRow(QStringLiteral("Reçete hesap tipi"), ui->cbxReceteHesapTipi);
+    ui->lcbSiralamaTipi = K::EnumListesi<THareketGormeyenUrunlerSiralamaTipi>(tsGenel, QStringLiteral("lcbSiralamaTipi"));
+    form->addRow(QStringLiteral("Sıralama Tipi"), ui->lcbSiralamaTipi);
+    ui->edtMinMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMinMevcut"), -9999999);
+    ui->edtMaxMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMaxMevcut"), 999999);
+    form->addRow(QStringLiteral("Minimum Mevcudu"), ui->edtMinMevcut);
+    form->addRow(QStringLiteral("Maximum Mevcudu"), ui->edtMaxMevcut);
+    ui->chkMevcut = new QCheckBox(QStringLiteral("Min / Max Mevcuda Göre"), tsGenel);
+    ui->chkMevcut->setObjectName(QStringLiteral("chkMevcut"));
+    ui->chkMevcut->setChecked(true);
+    ui->chkHizliStokGirisi = new QCheckBox(QStringLiteral("Hızlı Stok Girişini Dikkate Alma"), tsGenel);
+    ui->chkHizliStokGirisi->setObjectName(QStringLiteral("chkHizliStokGirisi"));
+    ui->chkHizliStokGirisi->setChecked(true);
+    form->addRow(QString(), ui->chkMevcut);
+    form->addRow(QString(), ui->chkHizliStokGirisi);
 
     FDataSourceColumnsList = {{QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
                               {QStringLiteral("Barkod"), QStringLiteral("Barkod")},
@@ -70,9 +86,9 @@ TFStokRapor_HareketGormeyenUrunlerListesi::TFStokRapor_HareketGormeyenUrunlerLis
     lblStokMevcudu->hide();
     StokIdEnAz = 1;
 
-    actPasif = new QAction(QStringLiteral("Listedekilerin Tümünü Pasif Yap"), this);
-    actPasif->setObjectName(QStringLiteral("btnPasif"));
-    connect(actPasif, &QAction::triggered, this, [this] {
+    ui->actPasif = new QAction(QStringLiteral("Listedekilerin Tümünü Pasif Yap"), this);
+    ui->actPasif->setObjectName(QStringLiteral("btnPasif"));
+    connect(ui->actPasif, &QAction::triggered, this, [this] {
         try {
             btnPasifClick();
         } catch (const Exception &e) {
@@ -80,11 +96,11 @@ TFStokRapor_HareketGormeyenUrunlerListesi::TFStokRapor_HareketGormeyenUrunlerLis
         }
     });
     popStok->addSeparator();
-    popStok->addAction(actPasif);
+    popStok->addAction(ui->actPasif);
     auto onceki = popStok->BeforePopup;
     popStok->BeforePopup = [this, onceki](QObject *aSender) {
         const bool r = onceki ? onceki(aSender) : true;
-        actPasif->setEnabled(PublishContext());
+        ui->actPasif->setEnabled(PublishContext());
         return r;
     };
 }
@@ -95,11 +111,11 @@ void TFStokRapor_HareketGormeyenUrunlerListesi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
     const TRaporSorgu s = TStokRaporService::GetHareketGormeyenUrunlerListesiSorgusu(
-        dtBasTar->Date(), dtBitTar->Date(), TDurumTipi(lcbDurum->currentIndex()),
-        THareketGormeyenUrunlerSiralamaTipi(qMax(0, lcbSiralamaTipi->currentIndex())), K::Secili(cbxReceteTipi),
-        K::Secili(cbxReceteHesapTipi), K::Secili(cbxUrunGrubu), K::Secili(cbxFirma),
-        QString::number(edtMaxMevcut->value()), QString::number(edtMinMevcut->value()), chkMevcut->isChecked(),
-        !chkHizliStokGirisi->isChecked());
+        ui->dtBasTar->Date(), ui->dtBitTar->Date(), TDurumTipi(ui->lcbDurum->currentIndex()),
+        THareketGormeyenUrunlerSiralamaTipi(qMax(0, ui->lcbSiralamaTipi->currentIndex())), K::Secili(ui->cbxReceteTipi),
+        K::Secili(ui->cbxReceteHesapTipi), K::Secili(ui->cbxUrunGrubu), K::Secili(ui->cbxFirma),
+        QString::number(ui->edtMaxMevcut->value()), QString::number(ui->edtMinMevcut->value()), ui->chkMevcut->isChecked(),
+        !ui->chkHizliStokGirisi->isChecked());
     SetDataSourceList(SorguCalistir(s.Sql, s.Params));
     LoadDataSourceListToGrid(false);
 }

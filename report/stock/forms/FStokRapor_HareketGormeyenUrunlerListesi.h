@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -24,20 +26,9 @@ public:
     // The product ids of the rows the grid shows.
     QList<int> GosterilenUrunler() const;
 
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxReceteTipi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxReceteHesapTipi = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    QSpinBox *edtMinMevcut = nullptr;
-    QSpinBox *edtMaxMevcut = nullptr;
-    QCheckBox *chkMevcut = nullptr;
-    QCheckBox *chkHizliStokGirisi = nullptr;
-    QAction *actPasif = nullptr;
-
 private:
     std::unique_ptr<TStokService> FStokService;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

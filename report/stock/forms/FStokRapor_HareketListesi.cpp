@@ -20,63 +20,74 @@ const QStringList kTasarimlar = {QStringLiteral("Detay Liste"), QStringLiteral("
                                  QStringLiteral("Tek Kalem Liste")};
 } // namespace
 
-TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokRapor_HareketListesi::Ui {
+    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
+    TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbKullanici, *lcbBasCari, *lcbBitCari;
+    QComboBox *lcbIslemTipi, *lcbDurum, *lcbSiralamaTipi, *lcbHesapAdi, *lcbListeTipi;
+    TNorvik_cxEntityCheckComboBox *cbxFirma, *cbxUrunGrubu, *cbxIslemYeri, *cbxReceteTipi, *cbxOkcDurumu;
+    QLineEdit *sedMinMevcut, *sedMaxMevcut, *edtMinFiyat, *edtMaxFiyat;
+    QTimeEdit *edtBasSaat, *edtBitSaat;
+    QCheckBox *chkNegatifMevcut, *chkSeriFarkli, *chkRenkliUyari, *chkUts;
+};
+
+TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Stok Hareket"));
-    edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("edtBasTar"));
-    edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("edtBitTar"));
-    VarsayilanTarihAraligi(edtBasTar, edtBitTar);
-    lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
-    lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
-    lcbIslemTipi = Satir(QStringLiteral("İşlem Tipi"), SabitListe(EnumCaptions<TStokHareketTipi>(), {}), QStringLiteral("lcbIslemTipi"));
-    cbxFirma = FirmaListesi();
-    cbxUrunGrubu = UrunGrubuListesi();
-    lcbDurum = DurumListesi();
+    ui->edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("edtBasTar"));
+    ui->edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("edtBitTar"));
+    VarsayilanTarihAraligi(ui->edtBasTar, ui->edtBitTar);
+    ui->lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
+    ui->lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
+    ui->lcbIslemTipi = Satir(QStringLiteral("İşlem Tipi"), SabitListe(EnumCaptions<TStokHareketTipi>(), {}), QStringLiteral("lcbIslemTipi"));
+    ui->cbxFirma = FirmaListesi();
+    ui->cbxUrunGrubu = UrunGrubuListesi();
+    ui->lcbDurum = DurumListesi();
     OzelGruplar = OzelGrupListeleri();
-    cbxReceteTipi = Satir(QStringLiteral("Reçete Tipi"),
+    ui->cbxReceteTipi = Satir(QStringLiteral("Reçete Tipi"),
                           StokRaporKontrolleri::EnumCheckListesi(tsGenel, {}, EnumCaptions<TReceteTipi>(), true),
                           QStringLiteral("cbxReceteTipi"));
-    cbxIslemYeri = Satir(QStringLiteral("İşlem Yeri"), new TNorvik_cxEntityCheckComboBox(tsGenel), QStringLiteral("cbxIslemYeri"));
-    cbxIslemYeri->SetProvider(std::make_shared<TStokFisTipiProvider>(EnumCaptions<TStokFisTipi>(), true), true);
-    cbxIslemYeri->SetEmptySelectionText(QStringLiteral("Hepsi"));
-    lcbKullanici = Satir(QStringLiteral("Kullanici"), AralikKutusu(arKullanici, {}), QStringLiteral("lcbKullanici"));
-    lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"), SabitListe({}, {}), QStringLiteral("lcbSiralamaTipi"));
-    sedMinMevcut = SayiKutusu(QStringLiteral("Min. Mevcudu"), QStringLiteral("sedMinMevcut"), QStringLiteral("-9999999"));
-    sedMaxMevcut = SayiKutusu(QStringLiteral("Max. Mevcudu"), QStringLiteral("sedMaxMevcut"), QStringLiteral("999999"));
-    edtMinFiyat = SayiKutusu(QStringLiteral("Min. Fiyat"), QStringLiteral("edtMinFiyat"));
-    edtMaxFiyat = SayiKutusu(QStringLiteral("Max. Fiyat"), QStringLiteral("edtMaxFiyat"));
-    lcbBasCari = Satir(QStringLiteral("Baş. Cari"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBasCari"));
-    lcbBitCari = Satir(QStringLiteral("Bit. Cari"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitCari"));
-    lcbHesapAdi = Satir(QStringLiteral("Hesap Adı"),
+    ui->cbxIslemYeri = Satir(QStringLiteral("İşlem Yeri"), new TNorvik_cxEntityCheckComboBox(tsGenel), QStringLiteral("cbxIslemYeri"));
+    ui->cbxIslemYeri->SetProvider(std::make_shared<TStokFisTipiProvider>(EnumCaptions<TStokFisTipi>(), true), true);
+    ui->cbxIslemYeri->SetEmptySelectionText(QStringLiteral("Hepsi"));
+    ui->lcbKullanici = Satir(QStringLiteral("Kullanici"), AralikKutusu(arKullanici, {}), QStringLiteral("lcbKullanici"));
+    ui->lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"), SabitListe({}, {}), QStringLiteral("lcbSiralamaTipi"));
+    ui->sedMinMevcut = SayiKutusu(QStringLiteral("Min. Mevcudu"), QStringLiteral("sedMinMevcut"), QStringLiteral("-9999999"));
+    ui->sedMaxMevcut = SayiKutusu(QStringLiteral("Max. Mevcudu"), QStringLiteral("sedMaxMevcut"), QStringLiteral("999999"));
+    ui->edtMinFiyat = SayiKutusu(QStringLiteral("Min. Fiyat"), QStringLiteral("edtMinFiyat"));
+    ui->edtMaxFiyat = SayiKutusu(QStringLiteral("Max. Fiyat"), QStringLiteral("edtMaxFiyat"));
+    ui->lcbBasCari = Satir(QStringLiteral("Baş. Cari"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBasCari"));
+    ui->lcbBitCari = Satir(QStringLiteral("Bit. Cari"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitCari"));
+    ui->lcbHesapAdi = Satir(QStringLiteral("Hesap Adı"),
                         SabitListe({QStringLiteral("Hepsi"), QStringLiteral("Hasta"), QStringLiteral("Doktor"),
                                     QStringLiteral("Kurum"), QStringLiteral("Depolar"), QStringLiteral("Eczaneler"),
                                     QStringLiteral("Genel Giderler"), QStringLiteral("Diger")}, {}),
                         QStringLiteral("lcbHesapAdi"));
-    edtBasSaat = Satir(QStringLiteral("Baş. Saat"), new QTimeEdit(QTime(0, 0), tsGenel), QStringLiteral("edtBasSaat"));
-    edtBitSaat = Satir(QStringLiteral("Bit. Saat"), new QTimeEdit(QTime(23, 59, 59), tsGenel), QStringLiteral("edtBitSaat"));
-    for (QTimeEdit *t : {edtBasSaat, edtBitSaat}) {
+    ui->edtBasSaat = Satir(QStringLiteral("Baş. Saat"), new QTimeEdit(QTime(0, 0), tsGenel), QStringLiteral("edtBasSaat"));
+    ui->edtBitSaat = Satir(QStringLiteral("Bit. Saat"), new QTimeEdit(QTime(23, 59, 59), tsGenel), QStringLiteral("edtBitSaat"));
+    for (QTimeEdit *t : {ui->edtBasSaat, ui->edtBitSaat}) {
         t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         t->setEnabled(false);
     }
-    lcbListeTipi = Satir(QStringLiteral("Liste Tipi"),
+    ui->lcbListeTipi = Satir(QStringLiteral("Liste Tipi"),
                          SabitListe({QStringLiteral("Detay Liste"), QStringLiteral("Normal Liste"),
                                      QStringLiteral("Normal(Tek Kalem) Liste")}, {}),
                          QStringLiteral("lcbListeTipi"));
-    chkNegatifMevcut = Secim(QStringLiteral("Negatif Mevcutluları Gösterme"), QStringLiteral("chkNegatifMevcut"));
-    chkSeriFarkli = Secim(QStringLiteral("Seri ve Stok Adedi Farklı Olanları Göster"), QStringLiteral("chkSeriFarkli"));
-    chkRenkliUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkRenkliUyari"));
+    ui->chkNegatifMevcut = Secim(QStringLiteral("Negatif Mevcutluları Gösterme"), QStringLiteral("chkNegatifMevcut"));
+    ui->chkSeriFarkli = Secim(QStringLiteral("Seri ve Stok Adedi Farklı Olanları Göster"), QStringLiteral("chkSeriFarkli"));
+    ui->chkRenkliUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkRenkliUyari"));
     // Offered only once the device-tracking token is set; the cash-register
     // states only where the register prints sales (both decided when shown).
-    chkUts = Secim(QStringLiteral("ÜTS'li İlaç"), QStringLiteral("chkUts"));
-    chkUts->setVisible(false);
-    cbxOkcDurumu = Satir(QStringLiteral("Okc Durumu"),
+    ui->chkUts = Secim(QStringLiteral("ÜTS'li İlaç"), QStringLiteral("chkUts"));
+    ui->chkUts->setVisible(false);
+    ui->cbxOkcDurumu = Satir(QStringLiteral("Okc Durumu"),
                          StokRaporKontrolleri::EnumCheckListesi(tsGenel, {}, EnumCaptions<TOkcState>(), false),
                          QStringLiteral("cbxOkcDurumu"));
-    cbxOkcDurumu->setVisible(false);
-    if (QLabel *l = StokRaporKontrolleri::Etiketi(cbxOkcDurumu))
+    ui->cbxOkcDurumu->setVisible(false);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(ui->cbxOkcDurumu))
         l->setVisible(false);
     ListeTipiDegisti(0);
-    connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this](int aTip) {
+    connect(ui->lcbListeTipi, &QComboBox::currentIndexChanged, this, [this](int aTip) {
         ListeTipiDegisti(aTip);
         FTasarimDegisiyor = true;
         const int i = cbxRaporTasarim->findText(kTasarimlar.value(aTip));
@@ -87,13 +98,13 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
     // A design of a list type's name chooses that list type.
     connect(cbxRaporTasarim, &QComboBox::currentTextChanged, this, [this](const QString &aAd) {
         const int tip = kTasarimlar.indexOf(aAd);
-        if (!FTasarimDegisiyor && tip >= 0 && tip != lcbListeTipi->currentIndex())
-            lcbListeTipi->setCurrentIndex(tip);
+        if (!FTasarimDegisiyor && tip >= 0 && tip != ui->lcbListeTipi->currentIndex())
+            ui->lcbListeTipi->setCurrentIndex(tip);
     });
-    connect(lcbSiralamaTipi, &QComboBox::currentIndexChanged, this, [this](int aSira) {
-        const bool saatli = lcbListeTipi->currentIndex() != shltTekKalem && aSira == shrstIslemTarihVeSaatineGore;
-        edtBasSaat->setEnabled(saatli);
-        edtBitSaat->setEnabled(saatli);
+    connect(ui->lcbSiralamaTipi, &QComboBox::currentIndexChanged, this, [this](int aSira) {
+        const bool saatli = ui->lcbListeTipi->currentIndex() != shltTekKalem && aSira == shrstIslemTarihVeSaatineGore;
+        ui->edtBasSaat->setEnabled(saatli);
+        ui->edtBitSaat->setEnabled(saatli);
     });
     FDataSourceColumnsList = {{"UrunAdi", "Ürün Adı"}, {"Miktar", "Adet"}, {"MalFazlasi", "Mal Faz."}, {"Fiyat", "Fiyat"},
                               {"Tutar", "Tutar"}, {"IslemTarihi", "İşlem Tarihi"}, {"IslemTipi", "İşlem Tipi"},
@@ -119,10 +130,12 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
     HareketYeriEkle(QStringLiteral("Id"), true, [this] { return FGosterilenListeTipi != shltTekKalem; });
 }
 
+TFStokRapor_HareketListesi::~TFStokRapor_HareketListesi() = default;
+
 void TFStokRapor_HareketListesi::ListeTipiDegisti(int aTip)
 {
-    lcbSiralamaTipi->clear();
-    lcbSiralamaTipi->addItems(aTip == shltTekKalem
+    ui->lcbSiralamaTipi->clear();
+    ui->lcbSiralamaTipi->addItems(aTip == shltTekKalem
                                   ? QStringList{QStringLiteral("Ürün Adına Göre"), QStringLiteral("Girene Göre (Küçükten Büyüğe)"),
                                                 QStringLiteral("Girene Göre (Büyükten Küçüğe)"),
                                                 QStringLiteral("Çıkana Göre (Küçükten Büyüğe)"),
@@ -132,7 +145,7 @@ void TFStokRapor_HareketListesi::ListeTipiDegisti(int aTip)
                                                 QStringLiteral("Tutara Göre(Artan)"), QStringLiteral("Tutara Göre(Azalan)"),
                                                 QStringLiteral("İşlem Tarihine + Saatine Göre"),
                                                 QStringLiteral("İşlem Izahına Göre")});
-    lcbSiralamaTipi->setCurrentIndex(0);
+    ui->lcbSiralamaTipi->setCurrentIndex(0);
 }
 
 void TFStokRapor_HareketListesi::showEvent(QShowEvent *aEvent)
@@ -141,23 +154,23 @@ void TFStokRapor_HareketListesi::showEvent(QShowEvent *aEvent)
     if (FHazir)
         return;
     FHazir = true;
-    chkUts->setVisible(TDM::IsUtsReadyToUse());
+    ui->chkUts->setVisible(TDM::IsUtsReadyToUse());
     const TProgramParametreleri *pp = TAppManager::GetInstance().ProgramParametreleri();
     const bool okc = pp && (pp->UseOKCPerakende || pp->UseOKCRecete);
-    cbxOkcDurumu->setVisible(okc);
-    if (QLabel *l = StokRaporKontrolleri::Etiketi(cbxOkcDurumu))
+    ui->cbxOkcDurumu->setVisible(okc);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(ui->cbxOkcDurumu))
         l->setVisible(okc);
     OzelGruplar.EtiketleriYaz();
     const int tip = kTasarimlar.indexOf(cbxRaporTasarim->currentText());
     if (tip >= 0)
-        lcbListeTipi->setCurrentIndex(tip);
+        ui->lcbListeTipi->setCurrentIndex(tip);
     // Opened by the owed-drug reminder: that period's owed drugs by description.
     if (OnAyarliAcilis()) {
-        edtBitTar->SetDate(InitialBitTar.date());
-        edtBasTar->SetDate(InitialBasTar.date());
-        lcbListeTipi->setCurrentIndex(shltDetay);
-        cbxIslemYeri->CheckItem(EnumCaptions<TStokFisTipi>().value(sftBorcIlac));
-        lcbSiralamaTipi->setCurrentIndex(shrstIslemIzahi);
+        ui->edtBitTar->SetDate(InitialBitTar.date());
+        ui->edtBasTar->SetDate(InitialBasTar.date());
+        ui->lcbListeTipi->setCurrentIndex(shltDetay);
+        ui->cbxIslemYeri->CheckItem(EnumCaptions<TStokFisTipi>().value(sftBorcIlac));
+        ui->lcbSiralamaTipi->setCurrentIndex(shrstIslemIzahi);
         OnAyarliRaporAl();
     }
 }
@@ -165,48 +178,48 @@ void TFStokRapor_HareketListesi::showEvent(QShowEvent *aEvent)
 TStokHareketListesiFiltresi TFStokRapor_HareketListesi::Filtre() const
 {
     TStokHareketListesiFiltresi f;
-    const int tip = lcbListeTipi->currentIndex();
-    const int sira = lcbSiralamaTipi->currentIndex();
+    const int tip = ui->lcbListeTipi->currentIndex();
+    const int sira = ui->lcbSiralamaTipi->currentIndex();
     const auto cariId = [](TRaporAralikKutusu *k) {
         const int id = Anahtar(k);
         return id > 0 ? QString::number(id) : QString();
     };
-    f.BaslangicCariId = cariId(lcbBasCari);
-    f.BitisCariId = cariId(lcbBitCari);
-    f.CariSecimGrubu = TCariSecimGrubu(lcbHesapAdi->currentIndex());
-    f.BaslangicTarih = edtBasTar->Date();
-    f.BitisTarih = edtBitTar->Date();
-    f.BaslangicSaat = edtBasSaat->time().toString(QStringLiteral("HH:mm:ss"));
-    f.BitisSaat = edtBitSaat->time().toString(QStringLiteral("HH:mm:ss"));
-    f.BaslangicUrunAdi = lcbBaslangicUrunAdi->currentText();
-    f.BitisUrunAdi = lcbBitisUrunAdi->currentText();
-    f.HareketTipi = TStokHareketTipi(lcbIslemTipi->currentIndex());
-    f.UrunGrubu = Secililer(cbxUrunGrubu);
-    f.Durum = TDurumTipi(lcbDurum->currentIndex());
-    f.Firma = Secililer(cbxFirma);
+    f.BaslangicCariId = cariId(ui->lcbBasCari);
+    f.BitisCariId = cariId(ui->lcbBitCari);
+    f.CariSecimGrubu = TCariSecimGrubu(ui->lcbHesapAdi->currentIndex());
+    f.BaslangicTarih = ui->edtBasTar->Date();
+    f.BitisTarih = ui->edtBitTar->Date();
+    f.BaslangicSaat = ui->edtBasSaat->time().toString(QStringLiteral("HH:mm:ss"));
+    f.BitisSaat = ui->edtBitSaat->time().toString(QStringLiteral("HH:mm:ss"));
+    f.BaslangicUrunAdi = ui->lcbBaslangicUrunAdi->currentText();
+    f.BitisUrunAdi = ui->lcbBitisUrunAdi->currentText();
+    f.HareketTipi = TStokHareketTipi(ui->lcbIslemTipi->currentIndex());
+    f.UrunGrubu = Secililer(ui->cbxUrunGrubu);
+    f.Durum = TDurumTipi(ui->lcbDurum->currentIndex());
+    f.Firma = Secililer(ui->cbxFirma);
     f.OzelGrup1 = Secililer(OzelGruplar.Grup1);
     f.OzelGrup2 = Secililer(OzelGruplar.Grup2);
     f.OzelGrup3 = Secililer(OzelGruplar.Grup3);
-    f.ReceteTipi = Secililer(cbxReceteTipi);
-    f.IslemYeri = Secililer(cbxIslemYeri);
-    f.IslemYeriIdList = JoinIdsWithOuterCommas(GetSelectedItemValues(cbxIslemYeri));
+    f.ReceteTipi = Secililer(ui->cbxReceteTipi);
+    f.IslemYeri = Secililer(ui->cbxIslemYeri);
+    f.IslemYeriIdList = JoinIdsWithOuterCommas(GetSelectedItemValues(ui->cbxIslemYeri));
     // The patient range's prescriptions, start name as the lower bound.
-    f.Recete = FStokRaporService->GetReceteListByHastaAdiSoyadi(lcbBasCari->currentText(), lcbBitCari->currentText());
+    f.Recete = FStokRaporService->GetReceteListByHastaAdiSoyadi(ui->lcbBasCari->currentText(), ui->lcbBitCari->currentText());
     f.Siralama = TStokHareketRaporSiralamaTipi(tip == shltTekKalem ? 0 : sira);
     f.TekKalemSiralama = TStokRaporHareketTekKalemListeTipi(tip == shltTekKalem ? sira : 0);
     f.SiralamaIndex = sira;
     f.ListeTipi = TStokHareketRaporListeTipi(tip);
-    f.maxMevcut = sedMaxMevcut->text();
-    f.minMevcut = sedMinMevcut->text();
-    f.maxFiyat = edtMaxFiyat->text();
-    f.minFiyat = edtMinFiyat->text();
-    f.KullaniciId = Anahtar(lcbKullanici);
+    f.maxMevcut = ui->sedMaxMevcut->text();
+    f.minMevcut = ui->sedMinMevcut->text();
+    f.maxFiyat = ui->edtMaxFiyat->text();
+    f.minFiyat = ui->edtMinFiyat->text();
+    f.KullaniciId = Anahtar(ui->lcbKullanici);
     f.CariUnvanId = 0;
-    f.NegatifMevcutGosterme = chkNegatifMevcut->isChecked();
-    f.SeriveStokAdediFarkliOlanGoster = chkSeriFarkli->isChecked();
-    f.GirisUyari = chkRenkliUyari->isChecked();
-    f.Uts = chkUts->isChecked();
-    f.OkcDurumu = Secililer(cbxOkcDurumu);
+    f.NegatifMevcutGosterme = ui->chkNegatifMevcut->isChecked();
+    f.SeriveStokAdediFarkliOlanGoster = ui->chkSeriFarkli->isChecked();
+    f.GirisUyari = ui->chkRenkliUyari->isChecked();
+    f.Uts = ui->chkUts->isChecked();
+    f.OkcDurumu = Secililer(ui->cbxOkcDurumu);
     return f;
 }
 

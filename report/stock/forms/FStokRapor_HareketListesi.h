@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -14,18 +16,12 @@ class TFStokRapor_HareketListesi : public TFStokRaporEkrani {
     Q_OBJECT
 public:
     explicit TFStokRapor_HareketListesi(QWidget *aOwner = nullptr);
+    ~TFStokRapor_HareketListesi() override;
     void btnShowReportClick() override;
     // The filters as the query takes them.
     TStokHareketListesiFiltresi Filtre() const;
 
-    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
-    TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbKullanici, *lcbBasCari, *lcbBitCari;
-    QComboBox *lcbIslemTipi, *lcbDurum, *lcbSiralamaTipi, *lcbHesapAdi, *lcbListeTipi;
-    TNorvik_cxEntityCheckComboBox *cbxFirma, *cbxUrunGrubu, *cbxIslemYeri, *cbxReceteTipi, *cbxOkcDurumu;
     StokRaporKontrolleri::TOzelGrupListeleri OzelGruplar;
-    QLineEdit *sedMinMevcut, *sedMaxMevcut, *edtMinFiyat, *edtMaxFiyat;
-    QTimeEdit *edtBasSaat, *edtBitSaat;
-    QCheckBox *chkNegatifMevcut, *chkSeriFarkli, *chkRenkliUyari, *chkUts;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -36,4 +32,7 @@ private:
     bool FTasarimDegisiyor = false;
     // The list type of the rows shown.
     int FGosterilenListeTipi = 0;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -25,41 +25,55 @@
 using namespace ApplicationConsts;
 namespace K = StokRaporKontrolleri;
 
+struct TFStokRapor_MiadiDolacakUrunlerListesi::Ui {
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
+    QSpinBox *edtMinMevcut = nullptr;
+    QSpinBox *edtMaxMevcut = nullptr;
+    QComboBox *lcbDurumListe = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QCheckBox *chkBorcIlac = nullptr;
+    QCheckBox *chkSeriGoster = nullptr;
+    QAction *actMiadiDolanCik = nullptr;
+    QAction *actKarekodSakla = nullptr;
+};
+
 TFStokRapor_MiadiDolacakUrunlerListesi::TFStokRapor_MiadiDolacakUrunlerListesi(QWidget *aOwner)
-    : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>())
+    : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>()), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Miadı Dolacak Ürünler Listesi"));
     auto *kutu = new QWidget(tsGenel);
     auto *form = new QFormLayout(kutu);
     SatirEkle(QString(), kutu);
-    form->addRow(QStringLiteral("Başlangıç / Bitiş Miad Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
+    form->addRow(QStringLiteral("Başlangıç / Bitiş Miad Tarih"), K::TarihCifti(tsGenel, ui->dtBasTar, ui->dtBitTar));
     // The start date's warning of this screen reads "Başlangıc".
-    connect(dtBasTar, &TNorvik_cxDateEdit::editingFinished, this, [this] {
-        if (dtBasTar->Date().isValid() && dtBitTar->Date().isValid() && dtBitTar->Date() < dtBasTar->Date())
+    connect(ui->dtBasTar, &TNorvik_cxDateEdit::editingFinished, this, [this] {
+        if (ui->dtBasTar->Date().isValid() && ui->dtBitTar->Date().isValid() && ui->dtBitTar->Date() < ui->dtBasTar->Date())
             Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Başlangıc Tarihi Bitiş Tarihinden Büyük Olamaz."));
     });
-    connect(dtBitTar, &TNorvik_cxDateEdit::editingFinished, this, [this] {
-        if (dtBasTar->Date().isValid() && dtBitTar->Date().isValid() && dtBitTar->Date() < dtBasTar->Date())
+    connect(ui->dtBitTar, &TNorvik_cxDateEdit::editingFinished, this, [this] {
+        if (ui->dtBasTar->Date().isValid() && ui->dtBitTar->Date().isValid() && ui->dtBitTar->Date() < ui->dtBasTar->Date())
             Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Bitiş Tarihi Başlangıç Tarihinden Küçük Olamaz."));
     });
-    cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);
-    form->addRow(QStringLiteral("Ürün Grubu"), cbxUrunGrubu);
-    edtMinMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMinMevcut"), -999999);
-    edtMaxMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMaxMevcut"), 999999);
-    form->addRow(QStringLiteral("Min. Mevcudu"), edtMinMevcut);
-    form->addRow(QStringLiteral("Max. Mevcudu"), edtMaxMevcut);
-    lcbDurumListe = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
-    form->addRow(QStringLiteral("Durum"), lcbDurumListe);
-    lcbSiralamaTipi = K::EnumListesi<TStokRaporMiadSiralamaTipi>(tsGenel, QStringLiteral("lcbSiralamaTipi"));
-    form->addRow(QStringLiteral("Sıralama Tipi"), lcbSiralamaTipi);
-    chkBorcIlac = new QCheckBox(QStringLiteral("Sadece Borç İlaçları Göster"), tsGenel);
-    chkBorcIlac->setObjectName(QStringLiteral("chkBorcIlac"));
-    chkSeriGoster = new QCheckBox(QStringLiteral("Serileri Göster"), tsGenel);
-    chkSeriGoster->setObjectName(QStringLiteral("chkSeriGoster"));
-    form->addRow(QString(), chkBorcIlac);
-    form->addRow(QString(), chkSeriGoster);
+    ui->cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);
+    form->addRow(QStringLiteral("Ürün Grubu"), ui->cbxUrunGrubu);
+    ui->edtMinMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMinMevcut"), -999999);
+    ui->edtMaxMevcut = K::SayiKutusu(tsGenel, QStringLiteral("edtMaxMevcut"), 999999);
+    form->addRow(QStringLiteral("Min. Mevcudu"), ui->edtMinMevcut);
+    form->addRow(QStringLiteral("Max. Mevcudu"), ui->edtMaxMevcut);
+    ui->lcbDurumListe = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
+    form->addRow(QStringLiteral("Durum"), ui->lcbDurumListe);
+    ui->lcbSiralamaTipi = K::EnumListesi<TStokRaporMiadSiralamaTipi>(tsGenel, QStringLiteral("lcbSiralamaTipi"));
+    form->addRow(QStringLiteral("Sıralama Tipi"), ui->lcbSiralamaTipi);
+    ui->chkBorcIlac = new QCheckBox(QStringLiteral("Sadece Borç İlaçları Göster"), tsGenel);
+    ui->chkBorcIlac->setObjectName(QStringLiteral("chkBorcIlac"));
+    ui->chkSeriGoster = new QCheckBox(QStringLiteral("Serileri Göster"), tsGenel);
+    ui->chkSeriGoster->setObjectName(QStringLiteral("chkSeriGoster"));
+    form->addRow(QString(), ui->chkBorcIlac);
+    form->addRow(QString(), ui->chkSeriGoster);
     // Every change of the two boxes runs the query at once.
-    for (QCheckBox *c : {chkBorcIlac, chkSeriGoster})
+    for (QCheckBox *c : {ui->chkBorcIlac, ui->chkSeriGoster})
         connect(c, &QCheckBox::toggled, this, [this] {
             if (isVisible())
                 Calistir([this] { btnShowReportClick(); });
@@ -81,17 +95,17 @@ TFStokRapor_MiadiDolacakUrunlerListesi::TFStokRapor_MiadiDolacakUrunlerListesi(Q
         FDataSourceColumnsBolds.insert(QLatin1String(b), true);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid, false, true, false, false, false, false, false, true);
 
-    actMiadiDolanCik = new QAction(QStringLiteral("Seçili İlaçları Miadı Dolanlardan Çık"), this);
-    actMiadiDolanCik->setObjectName(QStringLiteral("btnMiadiDolan"));
-    connect(actMiadiDolanCik, &QAction::triggered, this, [this] { Calistir([this] { btnMiadiDolanClick(); }); });
-    actKarekodSakla = new QAction(QStringLiteral("Karekodları Dosyaya Kaydet"), this);
-    actKarekodSakla->setObjectName(QStringLiteral("btnKarekodSakla"));
-    connect(actKarekodSakla, &QAction::triggered, this, [this] { Calistir([this] { btnKarekodSaklaClick(); }); });
+    ui->actMiadiDolanCik = new QAction(QStringLiteral("Seçili İlaçları Miadı Dolanlardan Çık"), this);
+    ui->actMiadiDolanCik->setObjectName(QStringLiteral("btnMiadiDolan"));
+    connect(ui->actMiadiDolanCik, &QAction::triggered, this, [this] { Calistir([this] { btnMiadiDolanClick(); }); });
+    ui->actKarekodSakla = new QAction(QStringLiteral("Karekodları Dosyaya Kaydet"), this);
+    ui->actKarekodSakla->setObjectName(QStringLiteral("btnKarekodSakla"));
+    connect(ui->actKarekodSakla, &QAction::triggered, this, [this] { Calistir([this] { btnKarekodSaklaClick(); }); });
     BarkodAlani = QStringLiteral("Barkod");
     StokIdEnAz = 1;
-    K::OneEkle(popStok, {actMiadiDolanCik, actKarekodSakla}, [this] {
-        actMiadiDolanCik->setEnabled(chkBorcIlac->isChecked());
-        actKarekodSakla->setEnabled(DataSourceList() && dsMain->rowCount() > 0
+    K::OneEkle(popStok, {ui->actMiadiDolanCik, ui->actKarekodSakla}, [this] {
+        ui->actMiadiDolanCik->setEnabled(ui->chkBorcIlac->isChecked());
+        ui->actKarekodSakla->setEnabled(DataSourceList() && dsMain->rowCount() > 0
                                     && !dsMain->FieldValue(qMax(0, MasterGrid->FocusedRecordIndex()), StokIdAlani).isNull());
     });
 }
@@ -107,32 +121,32 @@ void TFStokRapor_MiadiDolacakUrunlerListesi::showEvent(QShowEvent *aEvent)
     const QDate bugun = QDate::currentDate();
     if (InitialBasTar.isValid() && InitialBitTar.isValid() && InitialBasTar.date() > Tools::EmptyDate()
         && InitialBitTar.date() > Tools::EmptyDate()) {
-        dtBasTar->SetDate(InitialBasTar.date());
-        dtBitTar->SetDate(InitialBitTar.date());
+        ui->dtBasTar->SetDate(InitialBasTar.date());
+        ui->dtBitTar->SetDate(InitialBitTar.date());
         FiltreleriGizleGoster();
-        const QSignalBlocker b(chkBorcIlac);
-        chkBorcIlac->setChecked(InitialisBorcIlac);
+        const QSignalBlocker b(ui->chkBorcIlac);
+        ui->chkBorcIlac->setChecked(InitialisBorcIlac);
         Calistir([this] { btnShowReportClick(); });
     } else {
-        dtBasTar->SetDate(bugun.addMonths(-1));
-        dtBitTar->SetDate(bugun);
+        ui->dtBasTar->SetDate(bugun.addMonths(-1));
+        ui->dtBitTar->SetDate(bugun);
     }
 }
 
 void TFStokRapor_MiadiDolacakUrunlerListesi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    const bool borc = chkBorcIlac->isChecked();
-    const bool seri = chkSeriGoster->isChecked();
+    const bool borc = ui->chkBorcIlac->isChecked();
+    const bool seri = ui->chkSeriGoster->isChecked();
     HiddenFieldsList = {QStringLiteral("Id"), QStringLiteral("Self"), QStringLiteral("StokId"),
                         QStringLiteral("Barkod"), QStringLiteral("SeriMiadId"), QStringLiteral("CariId")};
     VisibleFieldsList.clear();
     (borc ? VisibleFieldsList : HiddenFieldsList) << QStringLiteral("HastaAdiSoyadi");
     (seri ? VisibleFieldsList : HiddenFieldsList) << QStringLiteral("SeriNo") << QStringLiteral("PartiNo");
     const TRaporSorgu s = TStokRaporService::GetMiadiDolanUrunlerListesiSorgusu(
-        dtBasTar->Date(), dtBitTar->Date(), TDurumTipi(lcbDurumListe->currentIndex()), K::Secili(cbxUrunGrubu),
-        QString::number(edtMaxMevcut->value()), QString::number(edtMinMevcut->value()),
-        TStokRaporMiadSiralamaTipi(qMax(0, lcbSiralamaTipi->currentIndex())), borc, seri, 0);
+        ui->dtBasTar->Date(), ui->dtBitTar->Date(), TDurumTipi(ui->lcbDurumListe->currentIndex()), K::Secili(ui->cbxUrunGrubu),
+        QString::number(ui->edtMaxMevcut->value()), QString::number(ui->edtMinMevcut->value()),
+        TStokRaporMiadSiralamaTipi(qMax(0, ui->lcbSiralamaTipi->currentIndex())), borc, seri, 0);
     SetDataSourceList(SorguCalistir(s.Sql, s.Params));
     LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
 }
@@ -158,7 +172,7 @@ QStringList TFStokRapor_MiadiDolacakUrunlerListesi::KarekodSatirlari() const
 
 void TFStokRapor_MiadiDolacakUrunlerListesi::btnKarekodSaklaClick()
 {
-    actKarekodSakla->setEnabled(DataSourceList() != nullptr);
+    ui->actKarekodSakla->setEnabled(DataSourceList() != nullptr);
     QString dosya = QStringLiteral("KareKod");
     if (!Tools::SaveFileDialog(QStringLiteral("Kaydet"), QString(), QStringLiteral("Text Dosyalar (*.txt)|*.TXT"),
                                QString(), dosya))

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -36,22 +38,13 @@ public:
 
     bool InitialisBorcIlac = false;
 
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    QSpinBox *edtMinMevcut = nullptr;
-    QSpinBox *edtMaxMevcut = nullptr;
-    QComboBox *lcbDurumListe = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    QCheckBox *chkBorcIlac = nullptr;
-    QCheckBox *chkSeriGoster = nullptr;
-    QAction *actMiadiDolanCik = nullptr;
-    QAction *actKarekodSakla = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     std::unique_ptr<TStokService> FStokService;
     bool FIlkGosterim = true;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

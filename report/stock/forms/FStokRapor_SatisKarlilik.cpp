@@ -34,33 +34,40 @@ QString Sayi(double aDeger)
 
 } // namespace
 
-TFStokRapor_SatisKarlilik::TFStokRapor_SatisKarlilik(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokRapor_SatisKarlilik::Ui {
+    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
+    QComboBox *lcbSiralamaTipi, *lcbDurum, *lcbIslemYeri, *lcbMaliyetTuru;
+    QTableWidget *tsPerakendeAltToplam, *tsReceteAltToplam;
+};
+
+TFStokRapor_SatisKarlilik::TFStokRapor_SatisKarlilik(QWidget *aOwner) : TFStokRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Satış Karlılık"));
-    edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("edtBasTar"));
-    edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("edtBitTar"));
-    TarihAraligiBagla(edtBasTar, edtBitTar);
-    edtBasTar->SetDate(QDate::currentDate());
-    edtBitTar->SetDate(QDate::currentDate());
-    lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"),
+    ui->edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("edtBasTar"));
+    ui->edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("edtBitTar"));
+    TarihAraligiBagla(ui->edtBasTar, ui->edtBitTar);
+    ui->edtBasTar->SetDate(QDate::currentDate());
+    ui->edtBitTar->SetDate(QDate::currentDate());
+    ui->lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"),
                             SabitListe({QStringLiteral("İşlem Tarihi"), QStringLiteral("İşlem Yeri"), QStringLiteral("Ürün Adı")}, {}),
                             QStringLiteral("lcbSiralamaTipi"));
-    lcbDurum = DurumListesi();
-    lcbIslemYeri = Satir(QStringLiteral("İşlem Yeri"),
+    ui->lcbDurum = DurumListesi();
+    ui->lcbIslemYeri = Satir(QStringLiteral("İşlem Yeri"),
                          SabitListe({QStringLiteral("Hepsi"), QStringLiteral("Perakende Satışlar"), QStringLiteral("Reçeteli Satışlar")}, {}),
                          QStringLiteral("lcbIslemYeri"));
-    lcbMaliyetTuru = Satir(QStringLiteral("Maliyet Turu"),
+    ui->lcbMaliyetTuru = Satir(QStringLiteral("Maliyet Turu"),
                            SabitListe({QStringLiteral("Son Alış Fiyatına Göre Maliyet"), QStringLiteral("Ortalama Maliyet")}, {}),
                            QStringLiteral("lcbMaliyetTuru"));
     RaporPageControl->setTabText(RaporPageControl->indexOf(tsRaporGenel), QStringLiteral("Genel"));
-    tsPerakendeAltToplam = AltToplamSayfasi(RaporPageControl, QStringLiteral("Perakende Alt Toplamları"), QStringLiteral("tsPerakendeAltToplam"));
-    tsReceteAltToplam = AltToplamSayfasi(RaporPageControl, QStringLiteral("Reçete Alt Toplamları"), QStringLiteral("tsReceteAltToplam"));
+    ui->tsPerakendeAltToplam = AltToplamSayfasi(RaporPageControl, QStringLiteral("Perakende Alt Toplamları"), QStringLiteral("tsPerakendeAltToplam"));
+    ui->tsReceteAltToplam = AltToplamSayfasi(RaporPageControl, QStringLiteral("Reçete Alt Toplamları"), QStringLiteral("tsReceteAltToplam"));
     connect(RaporPageControl, &QTabWidget::currentChanged, this, [this](int) {
         QWidget *sayfa = RaporPageControl->currentWidget();
-        if (sayfa == tsPerakendeAltToplam)
-            Calistir([this] { AltToplamlariDoldur(tsPerakendeAltToplam, sftPerakendeSatis); });
-        else if (sayfa == tsReceteAltToplam)
-            Calistir([this] { AltToplamlariDoldur(tsReceteAltToplam, sftReceteliSatis); });
+        if (sayfa == ui->tsPerakendeAltToplam)
+            Calistir([this] { AltToplamlariDoldur(ui->tsPerakendeAltToplam, sftPerakendeSatis); });
+        else if (sayfa == ui->tsReceteAltToplam)
+            Calistir([this] { AltToplamlariDoldur(ui->tsReceteAltToplam, sftReceteliSatis); });
     });
     BarkodAlani = QStringLiteral("HiddenBarkod");
     FDataSourceColumnsList = {{"IslemTarihi", "İşlem Tarihi"}, {"IslemYeri", "İşlem Yeri"}, {"UrunAdi", "Ürün Adı"},
@@ -72,14 +79,16 @@ TFStokRapor_SatisKarlilik::TFStokRapor_SatisKarlilik(QWidget *aOwner) : TFStokRa
     HareketYeriEkle(QStringLiteral("Id"), true);
 }
 
+TFStokRapor_SatisKarlilik::~TFStokRapor_SatisKarlilik() = default;
+
 void TFStokRapor_SatisKarlilik::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
     const TRaporSorgu q = TStokRaporService::GetSatisKarlilikListesiSorgusu(
-        edtBasTar->Date(), edtBitTar->Date(), TDurumTipi(lcbDurum->currentIndex()),
-        TStokRaporSatisKarlilikIslemYeri(lcbIslemYeri->currentIndex()),
-        TStokRaporSatisKarlilikSiralamaTipi(lcbSiralamaTipi->currentIndex()),
-        lcbMaliyetTuru->currentIndex() == 1 ? skmtOrtalama : skmtSonAlisFiyat);
+        ui->edtBasTar->Date(), ui->edtBitTar->Date(), TDurumTipi(ui->lcbDurum->currentIndex()),
+        TStokRaporSatisKarlilikIslemYeri(ui->lcbIslemYeri->currentIndex()),
+        TStokRaporSatisKarlilikSiralamaTipi(ui->lcbSiralamaTipi->currentIndex()),
+        ui->lcbMaliyetTuru->currentIndex() == 1 ? skmtOrtalama : skmtSonAlisFiyat);
     TRaporVeriSeti v = SorguCalistir(q.Sql, q.Params);
     TStokRaporService::SatisKarlilikAlanlariniEkle(v);
     Goster(std::move(v));
@@ -101,7 +110,7 @@ void TFStokRapor_SatisKarlilik::AltToplamlariDoldur(QTableWidget *aSayfa, TStokF
         aSayfa->setItem(r, 1, new QTableWidgetItem(b));
     };
     // Every group's total in one pass over the period.
-    const QHash<int, double> toplamlar = FStokRaporService->GetSatisKarToplamlari(edtBasTar->Date(), edtBitTar->Date(), aFisTipi);
+    const QHash<int, double> toplamlar = FStokRaporService->GetSatisKarToplamlari(ui->edtBasTar->Date(), ui->edtBitTar->Date(), aFisTipi);
     for (TStokUrunGrubu *g : FStokRaporService->StokService()->GetUrunGrubuAll()) {
         const double kar = toplamlar.value(g->Id());
         satir(g->Adi(), QString(), true);
@@ -110,20 +119,27 @@ void TFStokRapor_SatisKarlilik::AltToplamlariDoldur(QTableWidget *aSayfa, TStokF
     }
 }
 
-TFStokRapor_SatisAnalizListesi::TFStokRapor_SatisAnalizListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokRapor_SatisAnalizListesi::Ui {
+    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
+    TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbBaslangicHastaAdi, *lcbBitisHastaAdi, *lcbKullanici;
+    QComboBox *lcbDurum, *lcbIslemYeri;
+};
+
+TFStokRapor_SatisAnalizListesi::TFStokRapor_SatisAnalizListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Satış Analiz Listesi"));
-    edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("edtBasTar"));
-    edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("edtBitTar"));
-    TarihAraligiBagla(edtBasTar, edtBitTar);
-    VarsayilanTarihAraligi(edtBasTar, edtBitTar);
-    lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
-    lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
-    lcbBaslangicHastaAdi = Satir(QStringLiteral("Baş. Hasta Adi"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBaslangicHastaAdi"));
-    lcbBitisHastaAdi = Satir(QStringLiteral("Bit. Hasta Adi"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitisHastaAdi"));
-    lcbKullanici = Satir(QStringLiteral("Kullanici"), AralikKutusu(arKullanici, {}), QStringLiteral("lcbKullanici"));
-    lcbDurum = DurumListesi();
-    lcbIslemYeri = Satir(QStringLiteral("İşlem Yeri"),
+    ui->edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("edtBasTar"));
+    ui->edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("edtBitTar"));
+    TarihAraligiBagla(ui->edtBasTar, ui->edtBitTar);
+    VarsayilanTarihAraligi(ui->edtBasTar, ui->edtBitTar);
+    ui->lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
+    ui->lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
+    ui->lcbBaslangicHastaAdi = Satir(QStringLiteral("Baş. Hasta Adi"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBaslangicHastaAdi"));
+    ui->lcbBitisHastaAdi = Satir(QStringLiteral("Bit. Hasta Adi"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitisHastaAdi"));
+    ui->lcbKullanici = Satir(QStringLiteral("Kullanici"), AralikKutusu(arKullanici, {}), QStringLiteral("lcbKullanici"));
+    ui->lcbDurum = DurumListesi();
+    ui->lcbIslemYeri = Satir(QStringLiteral("İşlem Yeri"),
                          SabitListe({QStringLiteral("Hepsi"), QStringLiteral("Perakende Satışlar"), QStringLiteral("Reçeteli Satışlar")}, {}),
                          QStringLiteral("lcbIslemYeri"));
     FDataSourceColumnsList = {{"IslemNumarasi", "İşl. No"}, {"IslemTarihi", "İşlem Tarihi"}, {"IslemYeri", "İşlem Yeri"},
@@ -135,6 +151,8 @@ TFStokRapor_SatisAnalizListesi::TFStokRapor_SatisAnalizListesi(QWidget *aOwner) 
     HiddenFieldsList = {"StokHareketId"};
     HareketYeriEkle(QStringLiteral("StokHareketId"), false);
 }
+
+TFStokRapor_SatisAnalizListesi::~TFStokRapor_SatisAnalizListesi() = default;
 
 void TFStokRapor_SatisAnalizListesi::IskontoluTutarEkle(TRaporVeriSeti &aListe)
 {
@@ -159,9 +177,9 @@ void TFStokRapor_SatisAnalizListesi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
     const TRaporSorgu q = TStokRaporService::GetSatisAnalizListesiSorgusu(
-        edtBasTar->Date(), edtBitTar->Date(), lcbBaslangicUrunAdi->currentText(), lcbBitisUrunAdi->currentText(),
-        lcbBaslangicHastaAdi->currentText(), lcbBitisHastaAdi->currentText(), Anahtar(lcbKullanici),
-        TDurumTipi(lcbDurum->currentIndex()), QString::number(lcbIslemYeri->currentIndex()));
+        ui->edtBasTar->Date(), ui->edtBitTar->Date(), ui->lcbBaslangicUrunAdi->currentText(), ui->lcbBitisUrunAdi->currentText(),
+        ui->lcbBaslangicHastaAdi->currentText(), ui->lcbBitisHastaAdi->currentText(), Anahtar(ui->lcbKullanici),
+        TDurumTipi(ui->lcbDurum->currentIndex()), QString::number(ui->lcbIslemYeri->currentIndex()));
     TRaporVeriSeti v = SorguCalistir(q.Sql, q.Params);
     IskontoluTutarEkle(v);
     Goster(std::move(v));

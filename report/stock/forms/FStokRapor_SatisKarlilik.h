@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QComboBox;
 class QTableWidget;
 
@@ -11,13 +13,15 @@ class TFStokRapor_SatisKarlilik : public TFStokRaporEkrani {
     Q_OBJECT
 public:
     explicit TFStokRapor_SatisKarlilik(QWidget *aOwner = nullptr);
+    ~TFStokRapor_SatisKarlilik() override;
     void btnShowReportClick() override;
     // The group rows of a subtotal page: "KDV'li Kar Toplam", "KDV'siz Kar Toplam".
     void AltToplamlariDoldur(QTableWidget *aSayfa, ApplicationConsts::TStokFisTipi aFisTipi);
 
-    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
-    QComboBox *lcbSiralamaTipi, *lcbDurum, *lcbIslemYeri, *lcbMaliyetTuru;
-    QTableWidget *tsPerakendeAltToplam, *tsReceteAltToplam;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };
 
 // "Satış Analiz Listesi": sold lines with the document, the customer, the
@@ -26,11 +30,13 @@ class TFStokRapor_SatisAnalizListesi : public TFStokRaporEkrani {
     Q_OBJECT
 public:
     explicit TFStokRapor_SatisAnalizListesi(QWidget *aOwner = nullptr);
+    ~TFStokRapor_SatisAnalizListesi() override;
     void btnShowReportClick() override;
     // IskontoluTutar = Miktar × (KurumFiyat, or Fiyat without one) − Iskonto.
     static void IskontoluTutarEkle(TRaporVeriSeti &aListe);
 
-    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
-    TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbBaslangicHastaAdi, *lcbBitisHastaAdi, *lcbKullanici;
-    QComboBox *lcbDurum, *lcbIslemYeri;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

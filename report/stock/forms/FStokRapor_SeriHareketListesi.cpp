@@ -40,45 +40,66 @@ private:
 
 } // namespace
 
-TFStokRapor_SeriHareketListesi::TFStokRapor_SeriHareketListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokRapor_SeriHareketListesi::Ui {
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TRaporAralikKutusu *lcbBaslangicUrunAdi = nullptr;
+    TRaporAralikKutusu *lcbBitisUrunAdi = nullptr;
+    QComboBox *lcbHareketTipi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxIslemYeri = nullptr;
+    TRaporAralikKutusu *lcbKullanici = nullptr;
+    QComboBox *lcbCariHesapTip = nullptr;
+    QComboBox *lcbCariUnvan = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxReceteTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QLineEdit *edtBarkod = nullptr;
+    TNorvik_cxDateEdit *dtMiadTarihi = nullptr;
+    QCheckBox *chkMiadAktif = nullptr;
+    QLineEdit *edtSeriNo = nullptr;
+    QLineEdit *edtPartiNo = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+};
+
+TFStokRapor_SeriHareketListesi::TFStokRapor_SeriHareketListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Seri Hareketleri"));
     const QDate bugun = QDate::currentDate();
-    dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBasTar"));
-    dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitTar"));
-    dtBasTar->SetDate(QDate(bugun.year(), bugun.month(), 1));
-    dtBitTar->SetDate(QDate(bugun.year(), bugun.month(), bugun.daysInMonth()));
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
-    lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
-    lcbHareketTipi = Satir(QStringLiteral("İşlem Tipi"),
+    ui->dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBasTar"));
+    ui->dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitTar"));
+    ui->dtBasTar->SetDate(QDate(bugun.year(), bugun.month(), 1));
+    ui->dtBitTar->SetDate(QDate(bugun.year(), bugun.month(), bugun.daysInMonth()));
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    ui->lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
+    ui->lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
+    ui->lcbHareketTipi = Satir(QStringLiteral("İşlem Tipi"),
                            SabitListe(EnumCaptions<TStokHareketTipi>(), QStringLiteral("lcbHareketTipi")),
                            QStringLiteral("lcbHareketTipi"));
-    cbxIslemYeri = StokRaporKontrolleri::EnumCheckListesi(tsGenel, QStringLiteral("cbxIslemYeri"),
+    ui->cbxIslemYeri = StokRaporKontrolleri::EnumCheckListesi(tsGenel, QStringLiteral("cbxIslemYeri"),
                                                           EnumCaptions<TStokFisTipi>(), true);
-    SatirEkle(QStringLiteral("İşlem Yeri"), cbxIslemYeri);
-    lcbKullanici = Satir(QStringLiteral("Kullanici"), AralikKutusu(arKullanici, {}), QStringLiteral("lcbKullanici"));
-    lcbCariHesapTip = Satir(QStringLiteral("Cari Hesap Tipi"),
+    SatirEkle(QStringLiteral("İşlem Yeri"), ui->cbxIslemYeri);
+    ui->lcbKullanici = Satir(QStringLiteral("Kullanici"), AralikKutusu(arKullanici, {}), QStringLiteral("lcbKullanici"));
+    ui->lcbCariHesapTip = Satir(QStringLiteral("Cari Hesap Tipi"),
                             SabitListe(EnumCaptions<TCariHesapTipi>(), QStringLiteral("lcbCariHesapTip")),
                             QStringLiteral("lcbCariHesapTip"));
-    lcbCariUnvan = Satir(QStringLiteral("Cari Ünvanı"), new TCariUnvanKutusu(*FStokRaporService, lcbCariHesapTip),
+    ui->lcbCariUnvan = Satir(QStringLiteral("Cari Ünvanı"), new TCariUnvanKutusu(*FStokRaporService, ui->lcbCariHesapTip),
                          QStringLiteral("lcbCariUnvan"));
-    cbxReceteTipi = StokRaporKontrolleri::EnumCheckListesi(tsGenel, QStringLiteral("cbxReceteTipi"),
+    ui->cbxReceteTipi = StokRaporKontrolleri::EnumCheckListesi(tsGenel, QStringLiteral("cbxReceteTipi"),
                                                            EnumCaptions<TReceteTipi>(), true);
-    SatirEkle(QStringLiteral("Reçete Tipi"), cbxReceteTipi);
-    lcbDurum = DurumListesi();
-    edtBarkod = Satir(QStringLiteral("Barkod"), new QLineEdit, QStringLiteral("edtBarkod"));
-    dtMiadTarihi = TarihKutusu(QStringLiteral("Miad Tarihi"), QStringLiteral("dtMiadTarihi"));
-    dtMiadTarihi->SetDate(bugun);
-    dtMiadTarihi->setEnabled(false);
-    chkMiadAktif = Secim(QStringLiteral("Aktif"), QStringLiteral("chkMiadAktif"));
-    connect(chkMiadAktif, &QCheckBox::toggled, dtMiadTarihi, &QWidget::setEnabled);
-    edtSeriNo = Satir(QStringLiteral("Seri No"), new QLineEdit, QStringLiteral("edtSeriNo"));
-    edtPartiNo = Satir(QStringLiteral("Parti No"), new QLineEdit, QStringLiteral("edtPartiNo"));
-    lcbListeTipi = Satir(QStringLiteral("Liste Tipi"),
+    SatirEkle(QStringLiteral("Reçete Tipi"), ui->cbxReceteTipi);
+    ui->lcbDurum = DurumListesi();
+    ui->edtBarkod = Satir(QStringLiteral("Barkod"), new QLineEdit, QStringLiteral("edtBarkod"));
+    ui->dtMiadTarihi = TarihKutusu(QStringLiteral("Miad Tarihi"), QStringLiteral("dtMiadTarihi"));
+    ui->dtMiadTarihi->SetDate(bugun);
+    ui->dtMiadTarihi->setEnabled(false);
+    ui->chkMiadAktif = Secim(QStringLiteral("Aktif"), QStringLiteral("chkMiadAktif"));
+    connect(ui->chkMiadAktif, &QCheckBox::toggled, ui->dtMiadTarihi, &QWidget::setEnabled);
+    ui->edtSeriNo = Satir(QStringLiteral("Seri No"), new QLineEdit, QStringLiteral("edtSeriNo"));
+    ui->edtPartiNo = Satir(QStringLiteral("Parti No"), new QLineEdit, QStringLiteral("edtPartiNo"));
+    ui->lcbListeTipi = Satir(QStringLiteral("Liste Tipi"),
                          SabitListe(EnumCaptions<TRaporListeTipi>(), QStringLiteral("lcbListeTipi")),
                          QStringLiteral("lcbListeTipi"));
-    lcbListeTipi->setCurrentIndex(rltNormal);
+    ui->lcbListeTipi->setCurrentIndex(rltNormal);
 
     FDataSourceColumnsList = {{QStringLiteral("IslemTarihi"), QStringLiteral("İşlem Tarihi")},
                               {QStringLiteral("IslemYeri"), QStringLiteral("İşlem Yeri")},
@@ -138,19 +159,19 @@ TRaporVeriSeti TFStokRapor_SeriHareketListesi::VeriSeti(const QList<TSeriHareket
 void TFStokRapor_SeriHareketListesi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    const int cari = lcbCariUnvan->currentData().isValid() ? lcbCariUnvan->currentData().toInt() : -1;
+    const int cari = ui->lcbCariUnvan->currentData().isValid() ? ui->lcbCariUnvan->currentData().toInt() : -1;
     const TRaporSorgu s = StokRaporSeriSorgulari::SeriHareketListesi(
-        lcbBaslangicUrunAdi->currentText(), lcbBitisUrunAdi->currentText(), dtBasTar->Date(), dtBitTar->Date(),
-        qMax(0, lcbDurum->currentIndex()), Secililer(cbxIslemYeri), qMax(0, lcbHareketTipi->currentIndex()),
-        Secililer(cbxReceteTipi), Anahtar(lcbKullanici), cari, edtBarkod->text().trimmed(), edtSeriNo->text().trimmed(),
-        edtPartiNo->text().trimmed(), chkMiadAktif->isChecked(), dtMiadTarihi->Date());
+        ui->lcbBaslangicUrunAdi->currentText(), ui->lcbBitisUrunAdi->currentText(), ui->dtBasTar->Date(), ui->dtBitTar->Date(),
+        qMax(0, ui->lcbDurum->currentIndex()), Secililer(ui->cbxIslemYeri), qMax(0, ui->lcbHareketTipi->currentIndex()),
+        Secililer(ui->cbxReceteTipi), Anahtar(ui->lcbKullanici), cari, ui->edtBarkod->text().trimmed(), ui->edtSeriNo->text().trimmed(),
+        ui->edtPartiNo->text().trimmed(), ui->chkMiadAktif->isChecked(), ui->dtMiadTarihi->Date());
     const TRaporVeriSeti satirlar = SorguCalistir(s.Sql, s.Params);
     FListe.clear();
     for (const QVariantList &r : satirlar.Satirlar)
         FListe << StokRaporSeriSorgulari::SeriHareketi(satirlar, r);
     HiddenFieldsList.clear();
     VisibleFieldsList.clear();
-    (lcbListeTipi->currentIndex() == rltNormal ? HiddenFieldsList : VisibleFieldsList)
+    (ui->lcbListeTipi->currentIndex() == rltNormal ? HiddenFieldsList : VisibleFieldsList)
         << QStringLiteral("IslemIzahi") << QStringLiteral("Kdv") << QStringLiteral("Fiyat");
     SetDataSourceList(VeriSeti(FListe));
     LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);

@@ -3,6 +3,8 @@
 #include "data/RaporDto.h"
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -23,24 +25,9 @@ public:
     static TRaporVeriSeti VeriSeti(const QList<TSeriHareketleriListesiDto> &aListe);
     const QList<TSeriHareketleriListesiDto> &Liste() const { return FListe; }
 
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    TRaporAralikKutusu *lcbBaslangicUrunAdi = nullptr;
-    TRaporAralikKutusu *lcbBitisUrunAdi = nullptr;
-    QComboBox *lcbHareketTipi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxIslemYeri = nullptr;
-    TRaporAralikKutusu *lcbKullanici = nullptr;
-    QComboBox *lcbCariHesapTip = nullptr;
-    QComboBox *lcbCariUnvan = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxReceteTipi = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QLineEdit *edtBarkod = nullptr;
-    TNorvik_cxDateEdit *dtMiadTarihi = nullptr;
-    QCheckBox *chkMiadAktif = nullptr;
-    QLineEdit *edtSeriNo = nullptr;
-    QLineEdit *edtPartiNo = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-
 private:
     QList<TSeriHareketleriListesiDto> FListe;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -16,30 +16,41 @@
 
 using namespace ApplicationConsts;
 
-TFStokRapor_SeriSonDurumListesi::TFStokRapor_SeriSonDurumListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFStokRapor_SeriSonDurumListesi::Ui {
+    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
+    TRaporAralikKutusu *lcbBitisStok = nullptr;
+    QComboBox *lcbSeriSonDurum = nullptr;
+    QCheckBox *chkMiadTarih = nullptr;
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    QPushButton *btnKarekodSakla = nullptr;
+};
+
+TFStokRapor_SeriSonDurumListesi::TFStokRapor_SeriSonDurumListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Seri Son Durum Listesi"));
-    lcbBaslangicStok = Satir(QStringLiteral("Baş. Ürün"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicStok"));
-    lcbBitisStok = Satir(QStringLiteral("Bit. Ürün"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisStok"));
-    lcbSeriSonDurum = Satir(QStringLiteral("Seri Son Durumu"),
+    ui->lcbBaslangicStok = Satir(QStringLiteral("Baş. Ürün"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicStok"));
+    ui->lcbBitisStok = Satir(QStringLiteral("Bit. Ürün"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisStok"));
+    ui->lcbSeriSonDurum = Satir(QStringLiteral("Seri Son Durumu"),
                             SabitListe(EnumCaptions<TStokRaporSeriSonDurumTipi>(), QStringLiteral("lcbSeriSonDurum")),
                             QStringLiteral("lcbSeriSonDurum"));
-    chkMiadTarih = Secim(QStringLiteral("Miad Tarih Aralığı"), QStringLiteral("chkMiadTarih"));
+    ui->chkMiadTarih = Secim(QStringLiteral("Miad Tarih Aralığı"), QStringLiteral("chkMiadTarih"));
     const QDate bugun = QDate::currentDate();
-    dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Miad"), QStringLiteral("dtBasTar"));
-    dtBitTar = TarihKutusu(QStringLiteral("Bitiş Miad"), QStringLiteral("dtBitTar"));
-    dtBasTar->SetDate(QDate(bugun.year(), bugun.month(), 1));
-    dtBitTar->SetDate(QDate(bugun.year(), bugun.month(), bugun.daysInMonth()));
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    for (auto *t : {dtBasTar, dtBitTar})
+    ui->dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Miad"), QStringLiteral("dtBasTar"));
+    ui->dtBitTar = TarihKutusu(QStringLiteral("Bitiş Miad"), QStringLiteral("dtBitTar"));
+    ui->dtBasTar->SetDate(QDate(bugun.year(), bugun.month(), 1));
+    ui->dtBitTar->SetDate(QDate(bugun.year(), bugun.month(), bugun.daysInMonth()));
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    for (auto *t : {ui->dtBasTar, ui->dtBitTar})
         t->setEnabled(false);
-    connect(chkMiadTarih, &QCheckBox::toggled, this, [this](bool aOn) {
-        dtBasTar->setEnabled(aOn);
-        dtBitTar->setEnabled(aOn);
+    connect(ui->chkMiadTarih, &QCheckBox::toggled, this, [this](bool aOn) {
+        ui->dtBasTar->setEnabled(aOn);
+        ui->dtBitTar->setEnabled(aOn);
     });
-    btnKarekodSakla = Satir(QString(), new QPushButton(QStringLiteral("Karekodları Dosyaya Sakla")),
+    ui->btnKarekodSakla = Satir(QString(), new QPushButton(QStringLiteral("Karekodları Dosyaya Sakla")),
                             QStringLiteral("btnKarekodSakla"));
-    connect(btnKarekodSakla, &QPushButton::clicked, this, [this] {
+    connect(ui->btnKarekodSakla, &QPushButton::clicked, this, [this] {
         try {
             btnKarekodSaklaClick();
         } catch (const Exception &e) {
@@ -74,11 +85,11 @@ void TFStokRapor_SeriSonDurumListesi::btnShowReportClick()
     TFStokRaporEkrani::btnShowReportClick();
     HiddenFieldsList.clear();
     VisibleFieldsList.clear();
-    const int durum = qMax(0, lcbSeriSonDurum->currentIndex());
+    const int durum = qMax(0, ui->lcbSeriSonDurum->currentIndex());
     (durum == ssdtBorcIlacCikis ? VisibleFieldsList : HiddenFieldsList) << QStringLiteral("BorcIlacCari");
     const TRaporSorgu s = TStokRaporService::GetSeriSonDurumSorgusu(
-        lcbBaslangicStok->currentText(), lcbBitisStok->currentText(), TStokRaporSeriSonDurumTipi(durum),
-        chkMiadTarih->isChecked(), dtBasTar->Date(), dtBitTar->Date());
+        ui->lcbBaslangicStok->currentText(), ui->lcbBitisStok->currentText(), TStokRaporSeriSonDurumTipi(durum),
+        ui->chkMiadTarih->isChecked(), ui->dtBasTar->Date(), ui->dtBitTar->Date());
     SetDataSourceList(SorguCalistir(s.Sql, s.Params));
     LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
     if (durum == ssdtBorcIlacCikis)

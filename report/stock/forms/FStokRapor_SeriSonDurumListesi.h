@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -20,11 +22,8 @@ public:
     // One data-matrix text a row of the grid's data, from the first.
     QStringList KarekodSatirlari() const;
 
-    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
-    TRaporAralikKutusu *lcbBitisStok = nullptr;
-    QComboBox *lcbSeriSonDurum = nullptr;
-    QCheckBox *chkMiadTarih = nullptr;
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    QPushButton *btnKarekodSakla = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -10,30 +10,41 @@
 using namespace ApplicationConsts;
 namespace K = StokRaporKontrolleri;
 
+struct TFStokRapor_StokFazlasiUrunlerListesi::Ui {
+    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
+    TRaporAralikKutusu *lcbBitisStok = nullptr;
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
+    QSpinBox *edtKontrolGunSayisi = nullptr;
+};
+
 TFStokRapor_StokFazlasiUrunlerListesi::TFStokRapor_StokFazlasiUrunlerListesi(QWidget *aOwner)
-    : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>())
+    : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>()), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Stok Fazlası Ürünler Listesi"));
     auto *kutu = new QWidget(tsGenel);
     auto *form = new QFormLayout(kutu);
     SatirEkle(QString(), kutu);
-    lcbBaslangicStok = AralikKutusu(arUrun, QStringLiteral("lcbBaslangicStok"));
-    lcbBitisStok = AralikKutusu(arUrun, QStringLiteral("lcbBitisStok"));
+    ui->lcbBaslangicStok = AralikKutusu(arUrun, QStringLiteral("lcbBaslangicStok"));
+    ui->lcbBitisStok = AralikKutusu(arUrun, QStringLiteral("lcbBitisStok"));
     auto *urunler = new QHBoxLayout;
-    urunler->addWidget(lcbBaslangicStok);
-    urunler->addWidget(lcbBitisStok);
+    urunler->addWidget(ui->lcbBaslangicStok);
+    urunler->addWidget(ui->lcbBitisStok);
     form->addRow(QStringLiteral("Baş. / Bit. Stok"), urunler);
-    form->addRow(QStringLiteral("Başlangıç / Bitiş Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    VarsayilanTarihAraligi(dtBasTar, dtBitTar);
-    cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);
-    form->addRow(QStringLiteral("Ürün Grubu"), cbxUrunGrubu);
-    lcbDurum = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
-    form->addRow(QStringLiteral("Durum"), lcbDurum);
-    cbxFirma = K::FirmaListesi(tsGenel, QStringLiteral("cbxFirma"), *FStokService);
-    form->addRow(QStringLiteral("Firma"), cbxFirma);
-    edtKontrolGunSayisi = K::SayiKutusu(tsGenel, QStringLiteral("edtKontrolGunSayisi"), 30);
-    form->addRow(QStringLiteral("Kontrol Gün Sayısı"), edtKontrolGunSayisi);
+    form->addRow(QStringLiteral("Başlangıç / Bitiş Tarih"), K::TarihCifti(tsGenel, ui->dtBasTar, ui->dtBitTar));
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    VarsayilanTarihAraligi(ui->dtBasTar, ui->dtBitTar);
+    ui->cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);
+    form->addRow(QStringLiteral("Ürün Grubu"), ui->cbxUrunGrubu);
+    ui->lcbDurum = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));
+    form->addRow(QStringLiteral("Durum"), ui->lcbDurum);
+    ui->cbxFirma = K::FirmaListesi(tsGenel, QStringLiteral("cbxFirma"), *FStokService);
+    form->addRow(QStringLiteral("Firma"), ui->cbxFirma);
+    ui->edtKontrolGunSayisi = K::SayiKutusu(tsGenel, QStringLiteral("edtKontrolGunSayisi"), 30);
+    form->addRow(QStringLiteral("Kontrol Gün Sayısı"), ui->edtKontrolGunSayisi);
 
     FDataSourceColumnsList = {{QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
                               {QStringLiteral("Barkod"), QStringLiteral("Barkod")},
@@ -51,19 +62,19 @@ TFStokRapor_StokFazlasiUrunlerListesi::~TFStokRapor_StokFazlasiUrunlerListesi() 
 
 QString TFStokRapor_StokFazlasiUrunlerListesi::TarihArasiGunSayisi() const
 {
-    const QDateTime bas(dtBasTar->Date(), QTime(0, 0));
-    const QDateTime bit(dtBitTar->Date(), QTime(0, 0));
+    const QDateTime bas(ui->dtBasTar->Date(), QTime(0, 0));
+    const QDateTime bit(ui->dtBitTar->Date(), QTime(0, 0));
     return QString::number(qAbs(bas.msecsTo(bit)) / 86400000);
 }
 
 void TFStokRapor_StokFazlasiUrunlerListesi::btnShowReportClick()
 {
     TFStokRaporEkrani::btnShowReportClick();
-    const int durum = lcbDurum->currentIndex() == 0 ? 0 : lcbDurum->currentIndex() == 1 ? 1 : 2;
+    const int durum = ui->lcbDurum->currentIndex() == 0 ? 0 : ui->lcbDurum->currentIndex() == 1 ? 1 : 2;
     const TRaporSorgu s = TStokRaporService::GetStokFazlasiUrunlerListesiSorgusu(
-        dtBasTar->Date(), dtBitTar->Date(), lcbBaslangicStok->currentText(), lcbBitisStok->currentText(),
-        TDurumTipi(durum), K::Secili(cbxFirma), K::Secili(cbxUrunGrubu), TarihArasiGunSayisi(),
-        QString::number(edtKontrolGunSayisi->value()));
+        ui->dtBasTar->Date(), ui->dtBitTar->Date(), ui->lcbBaslangicStok->currentText(), ui->lcbBitisStok->currentText(),
+        TDurumTipi(durum), K::Secili(ui->cbxFirma), K::Secili(ui->cbxUrunGrubu), TarihArasiGunSayisi(),
+        QString::number(ui->edtKontrolGunSayisi->value()));
     SetDataSourceList(SorguCalistir(s.Sql, s.Params));
     LoadDataSourceListToGrid(false);
 }

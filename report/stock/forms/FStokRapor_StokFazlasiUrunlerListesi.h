@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QComboBox;
 class QSpinBox;
 class TNorvik_cxDateEdit;
@@ -19,15 +21,9 @@ public:
     // The whole days between the two dates, in either order, as text.
     QString TarihArasiGunSayisi() const;
 
-    TRaporAralikKutusu *lcbBaslangicStok = nullptr;
-    TRaporAralikKutusu *lcbBitisStok = nullptr;
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxFirma = nullptr;
-    QSpinBox *edtKontrolGunSayisi = nullptr;
-
 private:
     std::unique_ptr<TStokService> FStokService;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class TNorvik_cxDateEdit;
@@ -17,18 +19,9 @@ public:
     ~TFStokRapor_TakaslarListesi() override;
     void btnShowReportClick() override;
 
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    QComboBox *lcbIslemTipi = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
-    TRaporAralikKutusu *lcbBaslangicEczane = nullptr;
-    TRaporAralikKutusu *lcbBitisEczane = nullptr;
-    QComboBox *lcbSiralamaTipi = nullptr;
-    QComboBox *lcbListeTipi = nullptr;
-    QCheckBox *chkSeriGoster = nullptr;
-    QComboBox *lcbDurum = nullptr;
-    QCheckBox *chkUzlasilmisGosterme = nullptr;
-
 private:
     std::unique_ptr<TStokService> FStokService;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -3,6 +3,8 @@
 #include "report/data/ListeServisleri.h"
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,21 +15,17 @@ class TFStokRapor_UrunListesi : public TFStokRaporEkrani {
     Q_OBJECT
 public:
     explicit TFStokRapor_UrunListesi(QWidget *aOwner = nullptr);
+    ~TFStokRapor_UrunListesi() override;
     void btnShowReportClick() override;
 
-    TRaporAralikKutusu *lcbBaslangicStok, *lcbBitisStok;
-    QComboBox *cbxKdvOrani, *lcbDurum, *lcbSiralamaTipi;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu, *cbxFirma, *cbxFarmasotikForm, *cbxFarmasotikSekil, *cbxReceteTipi,
-        *cbxFarmakolojikGrup, *cbxReceteHesapTipi, *cbxKullanimSekli, *cbxButceTalimati;
     StokRaporKontrolleri::TOzelGrupListeleri OzelGruplar;
-    QComboBox *lcbRRUyariTipi;
-    QLineEdit *sedMinMevcut, *sedMaxMevcut;
-    QCheckBox *chkMevcudaGore, *chkMinLimit, *chkMaxLimit, *chkSeriMevcudu, *chkKamuOrani, *chkSeriFarkli, *chkRenkliUyari,
-        *chkUts;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     bool FHazir = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

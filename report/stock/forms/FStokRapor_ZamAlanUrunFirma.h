@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 class QTabBar;
@@ -15,16 +17,14 @@ class TFStokRapor_ZamAlanUrunFirma : public TFStokRaporEkrani {
     Q_OBJECT
 public:
     explicit TFStokRapor_ZamAlanUrunFirma(QWidget *aOwner = nullptr);
+    ~TFStokRapor_ZamAlanUrunFirma() override;
     void btnShowReportClick() override;
     bool KurumSayfasi() const;
-
-    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu, *cbxFirma;
-    QComboBox *lcbFiyatDurum;
-    QLineEdit *sedMinMevcut, *sedMaxMevcut;
-    QTabBar *tbSayfalar;
 
 private:
     void SayfaGoster();
     std::optional<TRaporVeriSeti> FSayfalar[2];
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

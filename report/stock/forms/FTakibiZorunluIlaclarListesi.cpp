@@ -20,25 +20,37 @@
 
 using namespace ApplicationConsts;
 
-TFTakibiZorunluIlaclarListesi::TFTakibiZorunluIlaclarListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+struct TFTakibiZorunluIlaclarListesi::Ui {
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxIslemYeri = nullptr;
+    QComboBox *lcbReceteTipi = nullptr;
+    QCheckBox *chkGirisUyari = nullptr;
+    QComboBox *lcbRRUyariTip = nullptr;
+    QCheckBox *chkHareketOlmayanlariGetir = nullptr;
+    QCheckBox *chkEskiDatadan = nullptr;
+};
+
+TFTakibiZorunluIlaclarListesi::TFTakibiZorunluIlaclarListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner),
+      ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("Takibi Zorunlu İlaçlar Listesi"));
-    dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBasTar"));
-    dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitTar"));
-    VarsayilanTarihAraligi(dtBasTar, dtBitTar);
-    TarihAraligiBagla(dtBasTar, dtBitTar);
-    cbxIslemYeri = StokRaporKontrolleri::EnumCheckListesi(tsGenel, QStringLiteral("cbxIslemYeri"),
+    ui->dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBasTar"));
+    ui->dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitTar"));
+    VarsayilanTarihAraligi(ui->dtBasTar, ui->dtBitTar);
+    TarihAraligiBagla(ui->dtBasTar, ui->dtBitTar);
+    ui->cbxIslemYeri = StokRaporKontrolleri::EnumCheckListesi(tsGenel, QStringLiteral("cbxIslemYeri"),
                                                           EnumCaptions<TStokFisTipi>(), true);
-    SatirEkle(QStringLiteral("Işlem Yeri"), cbxIslemYeri);
-    lcbReceteTipi = Satir(QStringLiteral("Reçete Tipi"),
+    SatirEkle(QStringLiteral("Işlem Yeri"), ui->cbxIslemYeri);
+    ui->lcbReceteTipi = Satir(QStringLiteral("Reçete Tipi"),
                           SabitListe(EnumCaptions<TTzilReceteTipi>(), QStringLiteral("lcbReceteTipi")),
                           QStringLiteral("lcbReceteTipi"));
-    chkGirisUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkGirisUyari"));
-    lcbRRUyariTip = Satir(QStringLiteral("Uyarı Tipi"),
+    ui->chkGirisUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkGirisUyari"));
+    ui->lcbRRUyariTip = Satir(QStringLiteral("Uyarı Tipi"),
                           SabitListe(EnumCaptions<TRenkliReceteUyariTip>(), QStringLiteral("lcbRRUyariTip")),
                           QStringLiteral("lcbRRUyariTip"));
-    chkHareketOlmayanlariGetir = Secim(QStringLiteral("Hareketi Olmayanları Getir"), QStringLiteral("chkHareketOlmayanlariGetir"));
-    chkEskiDatadan = Secim(QStringLiteral("Eski Datadan Veri Getir"), QStringLiteral("chkEskiDatadan"));
+    ui->chkHareketOlmayanlariGetir = Secim(QStringLiteral("Hareketi Olmayanları Getir"), QStringLiteral("chkHareketOlmayanlariGetir"));
+    ui->chkEskiDatadan = Secim(QStringLiteral("Eski Datadan Veri Getir"), QStringLiteral("chkEskiDatadan"));
     FDataSourceColumnsList = {{QStringLiteral("Giren"), QStringLiteral("Giren")},
                               {QStringLiteral("Cikan"), QStringLiteral("Cikan")},
                               {QStringLiteral("GirenlerToplami"), QStringLiteral("Girenler Top.")},
@@ -71,10 +83,10 @@ TFTakibiZorunluIlaclarListesi::~TFTakibiZorunluIlaclarListesi() = default;
 
 TFTakibiZorunluIlaclarListesi::TKodlar TFTakibiZorunluIlaclarListesi::Kodlar() const
 {
-    const int k = lcbReceteTipi->currentIndex();
+    const int k = ui->lcbReceteTipi->currentIndex();
     const QString rt = k >= 1 && k <= 5 ? QString::number(k + 1) : QString();
     const QString fbRt = k >= 1 && k <= 5 ? QString::number(k) : QString();
-    const QList<int> tipler = Secililer(cbxIslemYeri);
+    const QList<int> tipler = Secililer(ui->cbxIslemYeri);
     QVariantList ids;
     for (int t : tipler)
         ids << t;
@@ -88,11 +100,11 @@ void TFTakibiZorunluIlaclarListesi::btnShowReportClick()
                         QStringLiteral("Barkod")};
     const TKodlar k = Kodlar();
     SetDataSourceList(TGetTakibiZorunluIlacListesiService(FStokRaporService->GetConnection())
-                          .GetTakibiZorunluIlacListesi(dtBasTar->Date(), dtBitTar->Date(), k.ReceteTipi, k.FbReceteTipi,
+                          .GetTakibiZorunluIlacListesi(ui->dtBasTar->Date(), ui->dtBitTar->Date(), k.ReceteTipi, k.FbReceteTipi,
                                                        k.FisTipi, k.FbFisTipi,
-                                                       chkGirisUyari->isChecked() ? QStringLiteral("T") : QStringLiteral("F"),
-                                                       QString::number(qMax(0, lcbRRUyariTip->currentIndex())),
-                                                       chkHareketOlmayanlariGetir->isChecked(), chkEskiDatadan->isChecked()));
+                                                       ui->chkGirisUyari->isChecked() ? QStringLiteral("T") : QStringLiteral("F"),
+                                                       QString::number(qMax(0, ui->lcbRRUyariTip->currentIndex())),
+                                                       ui->chkHareketOlmayanlariGetir->isChecked(), ui->chkEskiDatadan->isChecked()));
     LoadDataSourceListToGrid(true, &HiddenFieldsList);
 }
 
@@ -107,8 +119,8 @@ void TFTakibiZorunluIlaclarListesi::ListeYazdir()
                              {QStringLiteral("Eczane Parametreleri"), QStringLiteral("Program Parametreleri"),
                               RaporSorgusu::KRaporHareketleri},
                              {QStringLiteral("AskForTasarimAdi"), true, QStringLiteral("RaporBaslangicTarih"),
-                              QDateTime(dtBasTar->Date(), QTime(0, 0)), QStringLiteral("RaporBitisTarih"),
-                              QDateTime(dtBitTar->Date(), QTime(0, 0))});
+                              QDateTime(ui->dtBasTar->Date(), QTime(0, 0)), QStringLiteral("RaporBitisTarih"),
+                              QDateTime(ui->dtBitTar->Date(), QTime(0, 0))});
     RaporTasarimlariniYukle();
     if (const int i = cbxRaporTasarim->findText(tasarim); i >= 0)
         cbxRaporTasarim->setCurrentIndex(i);

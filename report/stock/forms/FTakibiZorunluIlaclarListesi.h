@@ -2,6 +2,8 @@
 
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class TNorvik_cxDateEdit;
@@ -22,12 +24,8 @@ public:
     TKodlar Kodlar() const;
     void ListeYazdir();
 
-    TNorvik_cxDateEdit *dtBasTar = nullptr;
-    TNorvik_cxDateEdit *dtBitTar = nullptr;
-    TNorvik_cxEntityCheckComboBox *cbxIslemYeri = nullptr;
-    QComboBox *lcbReceteTipi = nullptr;
-    QCheckBox *chkGirisUyari = nullptr;
-    QComboBox *lcbRRUyariTip = nullptr;
-    QCheckBox *chkHareketOlmayanlariGetir = nullptr;
-    QCheckBox *chkEskiDatadan = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

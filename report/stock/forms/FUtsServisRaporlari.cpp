@@ -90,7 +90,27 @@ std::unique_ptr<IUTSService> Istemci()
 
 } // namespace
 
-TFUtsServisRaporlari::TFUtsServisRaporlari(QWidget *aOwner) : TFRepoKart(aOwner)
+struct TFUtsServisRaporlari::Ui {
+    QWidget *tsAlimBekleyen = nullptr;
+    QWidget *tsAskida = nullptr;
+    QWidget *tsUrunSorgulama = nullptr;
+    QWidget *tsUzerimeKayitli = nullptr;
+    QWidget *tsVermeBildirimi = nullptr;
+    kalmora::ui::TGridModel *mtAlimBekleyen = nullptr;
+    kalmora::ui::TGridModel *mtAskida = nullptr;
+    kalmora::ui::TGridModel *mtTekil = nullptr;
+    kalmora::ui::TNorvik_cxGrid *grdAlimBekleyen = nullptr;
+    kalmora::ui::TNorvik_cxGrid *grdAskida = nullptr;
+    kalmora::ui::TNorvik_cxGrid *grdTekil = nullptr;
+    QLineEdit *edtBarkod = nullptr;
+    QLineEdit *edtLotNumarasi = nullptr;
+    QLineEdit *edtSeriNumarasi = nullptr;
+    QPushButton *btnUrunSorgula = nullptr;
+    QMenu *popAlimBekleyen = nullptr;
+    QAction *actLotKopyala = nullptr;
+};
+
+TFUtsServisRaporlari::TFUtsServisRaporlari(QWidget *aOwner) : TFRepoKart(aOwner), ui(std::make_unique<Ui>())
 {
     setWindowTitle(QStringLiteral("ÜTS Servis Raporları"));
     // Nothing here is saved or made new: only the close button stays.
@@ -98,17 +118,20 @@ TFUtsServisRaporlari::TFUtsServisRaporlari(QWidget *aOwner) : TFRepoKart(aOwner)
         if (QAction *a = Button(QString::fromLatin1(ad)))
             a->setVisible(false);
 
-    mtAlimBekleyen = new TGridModel(this);
-    mtAskida = new TGridModel(this);
-    mtTekil = new TGridModel(this);
-    for (TGridModel *m : {mtAlimBekleyen, mtAskida, mtTekil})
+    ui->mtAlimBekleyen = new TGridModel(this);
+    ui->mtAlimBekleyen->setObjectName(QStringLiteral("mtAlimBekleyen"));
+    ui->mtAskida = new TGridModel(this);
+    ui->mtAskida->setObjectName(QStringLiteral("mtAskida"));
+    ui->mtTekil = new TGridModel(this);
+    ui->mtTekil->setObjectName(QStringLiteral("mtTekil"));
+    for (TGridModel *m : {ui->mtAlimBekleyen, ui->mtAskida, ui->mtTekil})
         m->SetGridMode(false);
 
-    tsAlimBekleyen = tsGenel();
-    tsAlimBekleyen->setObjectName(QStringLiteral("tsAlimBekleyen"));
-    PageControl()->setTabText(PageControl()->indexOf(tsAlimBekleyen), QStringLiteral("Alım Bildirimi Bekleyenler"));
-    grdAlimBekleyen = SayfaIzgarasi(tsAlimBekleyen, mtAlimBekleyen, kAlimBekleyen, QStringLiteral("grdAlimBekleyen"));
-    (new QVBoxLayout(tsAlimBekleyen))->addWidget(grdAlimBekleyen);
+    ui->tsAlimBekleyen = tsGenel();
+    ui->tsAlimBekleyen->setObjectName(QStringLiteral("tsAlimBekleyen"));
+    PageControl()->setTabText(PageControl()->indexOf(ui->tsAlimBekleyen), QStringLiteral("Alım Bildirimi Bekleyenler"));
+    ui->grdAlimBekleyen = SayfaIzgarasi(ui->tsAlimBekleyen, ui->mtAlimBekleyen, kAlimBekleyen, QStringLiteral("grdAlimBekleyen"));
+    (new QVBoxLayout(ui->tsAlimBekleyen))->addWidget(ui->grdAlimBekleyen);
 
     auto sayfa = [this](const char *aAd, const QString &aBaslik) {
         auto *w = new QWidget(PageControl());
@@ -116,32 +139,32 @@ TFUtsServisRaporlari::TFUtsServisRaporlari(QWidget *aOwner) : TFRepoKart(aOwner)
         PageControl()->addTab(w, aBaslik);
         return w;
     };
-    tsAskida = sayfa("tsAskida", QStringLiteral("Askıda Kalanlar"));
-    grdAskida = SayfaIzgarasi(tsAskida, mtAskida, kAskida, QStringLiteral("grdAskida"));
-    (new QVBoxLayout(tsAskida))->addWidget(grdAskida);
+    ui->tsAskida = sayfa("tsAskida", QStringLiteral("Askıda Kalanlar"));
+    ui->grdAskida = SayfaIzgarasi(ui->tsAskida, ui->mtAskida, kAskida, QStringLiteral("grdAskida"));
+    (new QVBoxLayout(ui->tsAskida))->addWidget(ui->grdAskida);
 
-    tsUrunSorgulama = sayfa("tsUrunSorgulama", QStringLiteral("Ürün Sorgulama"));
-    auto *tekilDuzen = new QVBoxLayout(tsUrunSorgulama);
+    ui->tsUrunSorgulama = sayfa("tsUrunSorgulama", QStringLiteral("Ürün Sorgulama"));
+    auto *tekilDuzen = new QVBoxLayout(ui->tsUrunSorgulama);
     auto *kutular = new QHBoxLayout;
     auto kutu = [this, kutular](const char *aAd, const QString &aEtiket) {
         auto *form = new QFormLayout;
-        auto *e = new QLineEdit(tsUrunSorgulama);
+        auto *e = new QLineEdit(ui->tsUrunSorgulama);
         e->setObjectName(QString::fromLatin1(aAd));
         form->addRow(aEtiket, e);
         kutular->addLayout(form);
         return e;
     };
-    edtBarkod = kutu("edtBarkod", QStringLiteral("Barkod"));
-    edtLotNumarasi = kutu("edtLotNumarasi", QStringLiteral("Lot Numarası"));
-    edtSeriNumarasi = kutu("edtSeriNumarasi", QStringLiteral("Seri Numarası"));
-    btnUrunSorgula = new QPushButton(QStringLiteral("Ürün Sorgula"), tsUrunSorgulama);
-    btnUrunSorgula->setObjectName(QStringLiteral("btnUrunSorgula"));
-    kutular->addWidget(btnUrunSorgula);
+    ui->edtBarkod = kutu("edtBarkod", QStringLiteral("Barkod"));
+    ui->edtLotNumarasi = kutu("edtLotNumarasi", QStringLiteral("Lot Numarası"));
+    ui->edtSeriNumarasi = kutu("edtSeriNumarasi", QStringLiteral("Seri Numarası"));
+    ui->btnUrunSorgula = new QPushButton(QStringLiteral("Ürün Sorgula"), ui->tsUrunSorgulama);
+    ui->btnUrunSorgula->setObjectName(QStringLiteral("btnUrunSorgula"));
+    kutular->addWidget(ui->btnUrunSorgula);
     kutular->addStretch();
     tekilDuzen->addLayout(kutular);
-    grdTekil = SayfaIzgarasi(tsUrunSorgulama, mtTekil, kTekil, QStringLiteral("grdTekil"));
-    tekilDuzen->addWidget(grdTekil, 1);
-    connect(btnUrunSorgula, &QPushButton::clicked, this, [this] { btnUrunSorgulaClick(); });
+    ui->grdTekil = SayfaIzgarasi(ui->tsUrunSorgulama, ui->mtTekil, kTekil, QStringLiteral("grdTekil"));
+    tekilDuzen->addWidget(ui->grdTekil, 1);
+    connect(ui->btnUrunSorgula, &QPushButton::clicked, this, [this] { btnUrunSorgulaClick(); });
 
     // Two pages that load nothing: empty grids.
     auto bosSayfa = [&](const char *aAd, const QString &aBaslik) {
@@ -151,17 +174,17 @@ TFUtsServisRaporlari::TFUtsServisRaporlari(QWidget *aOwner) : TFRepoKart(aOwner)
         (new QVBoxLayout(w))->addWidget(g);
         return w;
     };
-    tsUzerimeKayitli = bosSayfa("tsUzerimeKayitli", QStringLiteral("Üzerime Kayıtlılar"));
-    tsVermeBildirimi = bosSayfa("tsVermeBildirimi", QStringLiteral("Verme Bildirimi Yapılanlar"));
+    ui->tsUzerimeKayitli = bosSayfa("tsUzerimeKayitli", QStringLiteral("Üzerime Kayıtlılar"));
+    ui->tsVermeBildirimi = bosSayfa("tsVermeBildirimi", QStringLiteral("Verme Bildirimi Yapılanlar"));
 
-    popAlimBekleyen = new QMenu(this);
-    popAlimBekleyen->setObjectName(QStringLiteral("popAlimBekleyen"));
-    actLotKopyala = popAlimBekleyen->addAction(QStringLiteral("Lot Numarası Kopyala"));
-    actLotKopyala->setObjectName(QStringLiteral("actLotKopyala"));
-    connect(actLotKopyala, &QAction::triggered, this, [this] { LotNumarasiKopyala(); });
-    grdAlimBekleyen->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdAlimBekleyen, &QWidget::customContextMenuRequested, this, [this](const QPoint &aAt) {
-        popAlimBekleyen->popup(grdAlimBekleyen->viewport()->mapToGlobal(aAt));
+    ui->popAlimBekleyen = new QMenu(this);
+    ui->popAlimBekleyen->setObjectName(QStringLiteral("popAlimBekleyen"));
+    ui->actLotKopyala = ui->popAlimBekleyen->addAction(QStringLiteral("Lot Numarası Kopyala"));
+    ui->actLotKopyala->setObjectName(QStringLiteral("actLotKopyala"));
+    connect(ui->actLotKopyala, &QAction::triggered, this, [this] { LotNumarasiKopyala(); });
+    ui->grdAlimBekleyen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->grdAlimBekleyen, &QWidget::customContextMenuRequested, this, [this](const QPoint &aAt) {
+        ui->popAlimBekleyen->popup(ui->grdAlimBekleyen->viewport()->mapToGlobal(aAt));
     });
 
     connect(PageControl(), &QTabWidget::currentChanged, this, [this](int aIndex) {
@@ -173,7 +196,7 @@ TFUtsServisRaporlari::TFUtsServisRaporlari(QWidget *aOwner) : TFRepoKart(aOwner)
 
 TFUtsServisRaporlari::~TFUtsServisRaporlari()
 {
-    for (TNorvik_cxGrid *g : {grdAlimBekleyen, grdAskida, grdTekil})
+    for (TNorvik_cxGrid *g : {ui->grdAlimBekleyen, ui->grdAskida, ui->grdTekil})
         g->SetDataSource(nullptr);
 }
 
@@ -193,9 +216,9 @@ void TFUtsServisRaporlari::showEvent(QShowEvent *aEvent)
 void TFUtsServisRaporlari::SayfaGosterildi(int aIndex)
 {
     QWidget *w = PageControl()->widget(aIndex);
-    if (w == tsAlimBekleyen)
+    if (w == ui->tsAlimBekleyen)
         AlimBekleyenleriYukle();
-    else if (w == tsAskida)
+    else if (w == ui->tsAskida)
         AskidakilariYukle();
 }
 
@@ -249,7 +272,7 @@ void TFUtsServisRaporlari::Yukle(TGridModel *aModel, TNorvik_cxGrid *aGrid, cons
 
 void TFUtsServisRaporlari::AlimBekleyenleriYukle()
 {
-    Yukle(mtAlimBekleyen, grdAlimBekleyen, [this] {
+    Yukle(ui->mtAlimBekleyen, ui->grdAlimBekleyen, [this] {
         FAlimBekleyen.reset();
         FAlimBekleyen = Istemci()->AlmaBekleyenUrunler(QString(), 500);
         Mesajlar(FAlimBekleyen->MSJList);
@@ -258,13 +281,13 @@ void TFUtsServisRaporlari::AlimBekleyenleriYukle()
             satirlar << QVariantList{u->GonderenKurumKodu, u->GonderenKurumUnvan, u->UrunNumarasi,
                                      u->LotNumarasi,       u->SeriNumarasi,       u->Adet,
                                      u->BelgeNumarasi,     u->BildirimZamani,     u->BildirimTipi};
-        Bagla(mtAlimBekleyen, kAlimBekleyen, satirlar);
+        Bagla(ui->mtAlimBekleyen, kAlimBekleyen, satirlar);
     });
 }
 
 void TFUtsServisRaporlari::AskidakilariYukle()
 {
-    Yukle(mtAskida, grdAskida, [this] {
+    Yukle(ui->mtAskida, ui->grdAskida, [this] {
         FAskida.reset();
         FAskida = Istemci()->AskidakiUrunler(QString(), QString(), QString(), QString(), 500);
         Mesajlar(FAskida->MSJList);
@@ -273,29 +296,29 @@ void TFUtsServisRaporlari::AskidakilariYukle()
             satirlar << QVariantList{u->UrunNumarasi,  u->LotNumarasi,    u->SeriNumarasi,
                                      u->Adet,          u->BelgeNumarasi,  u->BildirimZamani,
                                      u->BildirimTipi,  u->GonderenKurumKodu, u->AlanKurumUnvan};
-        Bagla(mtAskida, kAskida, satirlar);
+        Bagla(ui->mtAskida, kAskida, satirlar);
     });
 }
 
 void TFUtsServisRaporlari::btnUrunSorgulaClick()
 {
-    Yukle(mtTekil, grdTekil, [this] {
+    Yukle(ui->mtTekil, ui->grdTekil, [this] {
         FTekil.reset();
-        FTekil = Istemci()->TekilUrunSorgula(edtBarkod->text(), edtLotNumarasi->text(), edtSeriNumarasi->text());
+        FTekil = Istemci()->TekilUrunSorgula(ui->edtBarkod->text(), ui->edtLotNumarasi->text(), ui->edtSeriNumarasi->text());
         Mesajlar(FTekil->MSJList);
         QList<QVariantList> satirlar;
         for (const auto &u : FTekil->UrunList)
             satirlar << QVariantList{u->UrunNumarasi,      u->LotNumarasi,       u->SeriNumarasi,
                                      u->Adet,              u->UreticiKurumNumarasi, u->UreticiKurumUnvan,
                                      u->Marka,             u->UretimTarihi,      u->SonKullanmaTarihi};
-        Bagla(mtTekil, kTekil, satirlar);
+        Bagla(ui->mtTekil, kTekil, satirlar);
     });
 }
 
 void TFUtsServisRaporlari::LotNumarasiKopyala()
 {
-    const int r = grdAlimBekleyen->currentIndex().row();
-    if (!mtAlimBekleyen->Active() || r < 0 || r >= mtAlimBekleyen->rowCount())
+    const int r = ui->grdAlimBekleyen->currentIndex().row();
+    if (!ui->mtAlimBekleyen->Active() || r < 0 || r >= ui->mtAlimBekleyen->rowCount())
         return;
-    Tools::CopyToMemory(mtAlimBekleyen->FieldValue(r, QStringLiteral("LotNumarasi")).toString());
+    Tools::CopyToMemory(ui->mtAlimBekleyen->FieldValue(r, QStringLiteral("LotNumarasi")).toString());
 }

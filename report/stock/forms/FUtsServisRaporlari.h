@@ -33,24 +33,6 @@ public:
     // "Lot Numarası Kopyala": the focused awaiting row's batch to the clipboard.
     void LotNumarasiKopyala();
 
-    QWidget *tsAlimBekleyen = nullptr;
-    QWidget *tsAskida = nullptr;
-    QWidget *tsUrunSorgulama = nullptr;
-    QWidget *tsUzerimeKayitli = nullptr;
-    QWidget *tsVermeBildirimi = nullptr;
-    kalmora::ui::TGridModel *mtAlimBekleyen = nullptr;
-    kalmora::ui::TGridModel *mtAskida = nullptr;
-    kalmora::ui::TGridModel *mtTekil = nullptr;
-    kalmora::ui::TNorvik_cxGrid *grdAlimBekleyen = nullptr;
-    kalmora::ui::TNorvik_cxGrid *grdAskida = nullptr;
-    kalmora::ui::TNorvik_cxGrid *grdTekil = nullptr;
-    QLineEdit *edtBarkod = nullptr;
-    QLineEdit *edtLotNumarasi = nullptr;
-    QLineEdit *edtSeriNumarasi = nullptr;
-    QPushButton *btnUrunSorgula = nullptr;
-    QMenu *popAlimBekleyen = nullptr;
-    QAction *actLotKopyala = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
@@ -66,4 +48,7 @@ private:
     std::unique_ptr<TAskidakiUrunlerRaporDto> FAskida;
     std::unique_ptr<TTekilUrunResultDto> FTekil;
     bool FIlkGosterim = true;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

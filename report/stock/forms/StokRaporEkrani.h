@@ -58,9 +58,9 @@ public:
     void BelgeyiGoster(ApplicationConsts::TStokFisTipi aFisTipi, TBStringList &aDegerler);
     // Whether the program's document opener is there.
     static bool BelgeAcilabilir();
-    QAction *actHareketYeri = nullptr;
 
 protected:
+    QAction *actHareketYeri = nullptr;
     // A labelled control on the "Genel" page, in two columns.
     template <class T>
     T *Satir(const QString &aEtiket, T *aKontrol, const QString &aAd)

@@ -12,7 +12,14 @@
 #include <QLineEdit>
 #include <QLocale>
 
-TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget *aParent) : QWidget(aParent)
+struct TUrunBilgiPaneli::Ui {
+    QLineEdit *cedStokBakiyesi = nullptr;
+    QLineEdit *cedStokFiyat = nullptr;
+    QLineEdit *dedFiyatTarihi = nullptr;
+    QLineEdit *edtStokRaf = nullptr;
+};
+
+TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget *aParent) : QWidget(aParent), ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("pnlUrunBilgi"));
     auto *satir = new QHBoxLayout(this);
@@ -29,16 +36,18 @@ TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget *aParent) : QWidget(aParent)
         satir->addWidget(e);
         return e;
     };
-    cedStokBakiyesi = alan("cedStokBakiyesi", QStringLiteral("Mevcut"), 90);
-    cedStokFiyat = alan("cedStokFiyat", QStringLiteral("Fiyat"), 110);
-    dedFiyatTarihi = alan("dedFiyatTarihi", QStringLiteral("Fiyat Tarihi"), 100);
-    edtStokRaf = alan("edtStokRaf", QStringLiteral("Yeri"), 200);
+    ui->cedStokBakiyesi = alan("cedStokBakiyesi", QStringLiteral("Mevcut"), 90);
+    ui->cedStokFiyat = alan("cedStokFiyat", QStringLiteral("Fiyat"), 110);
+    ui->dedFiyatTarihi = alan("dedFiyatTarihi", QStringLiteral("Fiyat Tarihi"), 100);
+    ui->edtStokRaf = alan("edtStokRaf", QStringLiteral("Yeri"), 200);
     satir->addStretch(1);
 }
 
+TUrunBilgiPaneli::~TUrunBilgiPaneli() = default;
+
 void TUrunBilgiPaneli::Temizle()
 {
-    for (QLineEdit *e : {cedStokBakiyesi, cedStokFiyat, dedFiyatTarihi, edtStokRaf})
+    for (QLineEdit *e : {ui->cedStokBakiyesi, ui->cedStokFiyat, ui->dedFiyatTarihi, ui->edtStokRaf})
         e->clear();
 }
 
@@ -48,11 +57,11 @@ void TUrunBilgiPaneli::Goster(TStokService &aStokService, int aStokId)
     TStok *stok = aStokId > 0 ? aStokService.GetStokById(aStokId) : nullptr;
     if (!stok)
         return;
-    cedStokBakiyesi->setText(QLocale(QLocale::Turkish).toString(aStokService.GetBakiye(stok), 'f', 0));
+    ui->cedStokBakiyesi->setText(QLocale(QLocale::Turkish).toString(aStokService.GetBakiye(stok), 'f', 0));
     if (const TStokRaf *raf = stok->Rafi())
-        edtStokRaf->setText(raf->Aciklama());
+        ui->edtStokRaf->setText(raf->Aciklama());
     if (const TStokFiyat *fiyat = aStokService.FiyatGetir(stok, ApplicationConsts::sfytSatis, QDateTime::currentDateTime())) {
-        cedStokFiyat->setText(Tools::CurrToStrF(fiyat->Fiyat()));
-        dedFiyatTarihi->setText(QLocale(QLocale::Turkish).toString(fiyat->IslemTarihi().date(), QStringLiteral("dd.MM.yyyy")));
+        ui->cedStokFiyat->setText(Tools::CurrToStrF(fiyat->Fiyat()));
+        ui->dedFiyatTarihi->setText(QLocale(QLocale::Turkish).toString(fiyat->IslemTarihi().date(), QStringLiteral("dd.MM.yyyy")));
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 class TStokService;
 
@@ -13,13 +15,14 @@ class TUrunBilgiPaneli : public QWidget {
     Q_OBJECT
 public:
     explicit TUrunBilgiPaneli(QWidget *aParent = nullptr);
+    ~TUrunBilgiPaneli() override;
     // The product of that id; every field empty for none (an id below 1 or
     // a product gone).
     void Goster(TStokService &aStokService, int aStokId);
     void Temizle();
 
-    QLineEdit *cedStokBakiyesi = nullptr;
-    QLineEdit *cedStokFiyat = nullptr;
-    QLineEdit *dedFiyatTarihi = nullptr;
-    QLineEdit *edtStokRaf = nullptr;
+private:
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -231,12 +231,12 @@ class tst_DokumAlanlari : public QObject {
         e->setAttribute(Qt::WA_DeleteOnClose);
         if (!showActive(e))
             return olmadi(QStringLiteral("the window does not open"));
-        e->edtBarkod->setText(barkod);
-        e->edtSeriNo->setText(QStringLiteral("KK1"));
-        e->dtMiadTarihi->SetDate(QDate(2027, 6, 30));
-        e->edtPartiNo->setText(QStringLiteral("L1"));
-        e->edtAdet->setValue(3);
-        e->btnSeriOlustur->click();
+        Kontrol<QLineEdit>(e, QStringLiteral("edtBarkod"))->setText(barkod);
+        Kontrol<QLineEdit>(e, QStringLiteral("edtSeriNo"))->setText(QStringLiteral("KK1"));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtMiadTarihi"))->SetDate(QDate(2027, 6, 30));
+        Kontrol<QLineEdit>(e, QStringLiteral("edtPartiNo"))->setText(QStringLiteral("L1"));
+        Kontrol<QSpinBox>(e, QStringLiteral("edtAdet"))->setValue(3);
+        Kontrol<QPushButton>(e, QStringLiteral("btnSeriOlustur"))->click();
         return e->SeriBilgileriList().size() == 3 ? e : olmadi(QStringLiteral("the packs are not made up"));
     }
 

@@ -192,10 +192,10 @@ private slots:
     {
         gatewayAnswers(server(), 2, "GW-000000000101", "905329990000");
         auto e = ekran();
-        QCOMPARE(e->ceKontorMiktari->text(), QStringLiteral("2"));
+        QCOMPARE(Kontrol<QLineEdit>(e, QStringLiteral("ceKontorMiktari"))->text(), QStringLiteral("2"));
         QCOMPARE(e->dtBaslangicTarihi->Date(), QDate::currentDate());
         QCOMPARE(e->dtBitisTarihi->Date(), QDate::currentDate().addDays(1));
-        QVERIFY(e->btnSmsGonderimRaporu->isEnabled());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("btnSmsGonderimRaporu"))->isEnabled());
         listele(*e);
         QStringList adlar;
         for (const TGenelMesajGonderimDto &s : e->MesajGonderimListesi())
@@ -206,11 +206,11 @@ private slots:
             if (!e->MasterGrid->isColumnHidden(c))
                 basliklar << e->dsMain->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         QVERIFY(basliklar.contains(QStringLiteral("İlaç Bitim Tarihi")) && basliklar.contains(QStringLiteral("Adı Soyadı")));
-        e->mmSmsIcerik->setPlainText(
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(
             QStringLiteral("Sayın [\"UNVANI\"], [\"ILACADI\"] [\"ILAC_BIT_TARIH\"] bitiyor. Borç: [\"BAKIYE\"]"));
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes};
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(recorded.Record->Texts("question").size(), 1);
         QCOMPARE(sentNumbers(server().lastBody(sendPath)), (QStringList{"905321234567", "905337654321"}));
         const QString bugun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
@@ -237,10 +237,10 @@ private slots:
             server().setAnswer(sendPath, ok("{" + status(401, "Unauthorized") + "}"));
         auto e = ekran();
         listele(*e);
-        e->mmSmsIcerik->setPlainText(QStringLiteral("Hatırlatma"));
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(QStringLiteral("Hatırlatma"));
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes, mrNo};
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(recorded.Record->Texts("question").size(), reddedildi ? 1 : 2);
         QCOMPARE(raporSatiri(), 0);
         QVERIFY(!recorded.Record->Texts("message").contains(QStringLiteral("Bilgi|Sms Mesajları gönderildi.")));
@@ -266,12 +266,12 @@ private slots:
         gatewayAnswers(server(), 5, "GW-000000000103", "905329990000");
         auto e = ekran();
         listele(*e);
-        e->mmSmsIcerik->setPlainText(QStringLiteral("Hatırlatma [\"ILACADI\"]"));
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(QStringLiteral("Hatırlatma [\"ILACADI\"]"));
         {
             auto record = std::make_shared<TInteractionRecord>();
             record->Answers = {mrYes};
             Tools::TInteractionScope scope(std::make_unique<TDurduranEtkilesim>(record, baslik, adim));
-            e->btnSmsGonder->trigger();
+            Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
             QCOMPARE(record->Texts("question").size(), 1);
             QVERIFY(!record->Texts("progress").filter(baslik + u'|').isEmpty());
             QCOMPARE(server().requestCount(sendPath), 0);
@@ -280,7 +280,7 @@ private slots:
         }
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes};
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(server().requestCount(sendPath), 1);
         QCOMPARE(raporSatiri(QStringLiteral("DURUM = 1 AND TIMER_ID = 'GW-000000000103'")), 2);
         QCOMPARE(recorded.Record->Texts("message"), (QStringList{"Bilgi|Sms Mesajları gönderildi."}));

@@ -142,11 +142,11 @@ private slots:
         gatewayAnswers(server(), 5, "GW-000000000077", "905320000004");
         auto e = ekran();
         QCOMPARE(e->windowTitle(), QStringLiteral("Ürün Kampanya Bilgileri"));
-        QCOMPARE(e->ceKontorMiktari->text(), QStringLiteral("5"));
+        QCOMPARE(Kontrol<QLineEdit>(e, QStringLiteral("ceKontorMiktari"))->text(), QStringLiteral("5"));
         QCOMPARE(e->dtBaslangicTarihi->Date(), QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
         QCOMPARE(e->dtBitisTarihi->Date(), QDate::currentDate());
-        QVERIFY(e->cbxSmsGonCep->IsChecked(0));
-        QVERIFY(!e->cbxSmsGonCep->IsChecked(1));
+        QVERIFY(Kontrol<TNorvik_cxEntityCheckComboBox>(e, QStringLiteral("cbxSmsGonCep"))->IsChecked(0));
+        QVERIFY(!Kontrol<TNorvik_cxEntityCheckComboBox>(e, QStringLiteral("cbxSmsGonCep"))->IsChecked(1));
         listele(*e);
         QCOMPARE(unvanlar(*e), (QStringList{"AYŞE O'NEİL", "CAN KAYA", "DENİZ SU", "İSMAİL İNCE"}));
         QCOMPARE(e->dsMain->rowCount(), 4);
@@ -156,11 +156,11 @@ private slots:
                 basliklar << e->dsMain->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         QCOMPARE(basliklar, (QStringList{"Hesap Ünvanı", "Cep Telefon 1", "Cep Telefon 2"}));
 
-        e->cbxSmsGonCep->SetChecked(1, true);
-        e->mmSmsIcerik->setPlainText(QStringLiteral("Sayın [\"UNVANI\"], kampanya! Borç: [\"BAKIYE\"] TL"));
+        Kontrol<TNorvik_cxEntityCheckComboBox>(e, QStringLiteral("cbxSmsGonCep"))->SetChecked(1, true);
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(QStringLiteral("Sayın [\"UNVANI\"], kampanya! Borç: [\"BAKIYE\"] TL"));
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes};
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(recorded.Record->Texts("question"),
                  (QStringList{"Onay|SMS numarası boş olan ve/veya hatalı kayıtlara SMS gönderilemeyecektir.\r\n"
                               "Onaylıyor musunuz?"}));
@@ -178,7 +178,7 @@ private slots:
                     .startsWith(QStringLiteral("Sayın AYŞE O'NEİL, kampanya! Borç: 0 TL")));
         QCOMPARE(m_db.Value(QStringLiteral("SELECT count(*) FROM SMS_REPORT WHERE GSM = '05320000004'")).toInt(), 0);
         QCOMPARE(recorded.Record->Texts("message"), (QStringList{"Bilgi|Sms Mesajları gönderildi."}));
-        QCOMPARE(e->ecbSmsGonderen->text(), QStringLiteral("ECZANEM"));
+        QCOMPARE(Kontrol<QLineEdit>(e, QStringLiteral("ecbSmsGonderen"))->text(), QStringLiteral("ECZANEM"));
         for (const auto &entry : recorded.Record->Entries)
             QVERIFY(!entry.Text.contains(QStringLiteral("gizli-1")));
     }
@@ -210,10 +210,10 @@ private slots:
         QCOMPARE(unvanlar(*e), (QStringList{"AYŞE O'NEİL", "DENİZ SU", "İSMAİL İNCE"}));
         QCOMPARE(e->dsMain->rowCount(), 3);
 
-        e->mmSmsIcerik->setPlainText(QStringLiteral("Kampanya"));
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(QStringLiteral("Kampanya"));
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes};
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(sentNumbers(server().lastBody(sendPath)),
                  (QStringList{"905329998877", "905320000004", "905320000002"}));
     }
@@ -225,10 +225,10 @@ private slots:
         gatewayAnswers(server(), 2, "GW-000000000078", "905329999999");
         auto e = ekran();
         listele(*e);
-        e->mmSmsIcerik->setPlainText(QStringLiteral("Kampanya"));
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(QStringLiteral("Kampanya"));
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes, mrNo};
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(recorded.Record->Texts("question").value(1),
                  QStringLiteral("Onay|Kontör miktarınız yeterli olmadığı için,\r\n4 adet GSM numarasından 2 adedine\r\n"
                                 "SMS gönderilecektir.\r\nDevam etmek istiyor musunuz?"));
@@ -254,13 +254,13 @@ private slots:
         QFETCH(int, uzunluk);
         gatewayAnswers(server(), 5, "GW-1", "905329999999");
         auto e = ekran();
-        e->mmSmsIcerik->setPlainText(metin);
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(metin);
         if (!yazilan.isEmpty()) {
-            e->mmSmsIcerik->setFocus();
-            e->mmSmsIcerik->moveCursor(QTextCursor::End);
-            QTest::keyClicks(e->mmSmsIcerik, yazilan);
+            Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setFocus();
+            Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->moveCursor(QTextCursor::End);
+            QTest::keyClicks(Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik")), yazilan);
         }
-        const QString sonuc = e->mmSmsIcerik->toPlainText();
+        const QString sonuc = Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->toPlainText();
         QCOMPARE(sonuc.size(), uzunluk);
         QCOMPARE(sonuc, (metin + yazilan).left(uzunluk));
     }
@@ -291,10 +291,10 @@ private slots:
         QCOMPARE(e->Kontor(), kontor);
         if (liste)
             listele(*e);
-        e->cbxSmsGonCep->SetChecked(0, numara);
-        e->mmSmsIcerik->setPlainText(mesaj);
+        Kontrol<TNorvik_cxEntityCheckComboBox>(e, QStringLiteral("cbxSmsGonCep"))->SetChecked(0, numara);
+        Kontrol<TNorvik_cxMemo>(e, QStringLiteral("mmSmsIcerik"))->setPlainText(mesaj);
         TRecordedInteraction recorded;
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(recorded.Record->Texts("message"), QStringList{QStringLiteral("Uyarı|") + uyari});
         QVERIFY(recorded.Record->Texts("question").isEmpty());
         QCOMPARE(server().requestCount(sendPath), 0);
@@ -350,7 +350,7 @@ private slots:
             listelenen = unvanlar(*e);
             dismissDialog(dialog);
         });
-        liste.btnSmsGonder->trigger();
+        Kontrol<QAction>(&liste, QStringLiteral("btnSmsGonder"))->trigger();
         QVERIFY(dialogs.waitAllAnswered());
         QCOMPARE(acilis, QString::number(k.can));
         QCOMPARE(listelenen, QStringList{QStringLiteral("CAN KAYA")});

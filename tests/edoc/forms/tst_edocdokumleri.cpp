@@ -4,6 +4,7 @@
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/edoc/EdocFixture.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -22,8 +23,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace edocfx;
@@ -35,13 +34,6 @@ class TestEdocDokumleri : public QObject {
     EdocDb d;
     THookRegistrations m_pencereler;
 
-    static QString PdfMetni(const QString &aDosya)
-    {
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {aDosya, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
     void Tasarim(const QString &aBolum, const QString &aAdi)
     {
         QFile f(QStringLiteral(":/db/stored/mxsDokumler/") + aBolum + QLatin1Char('.') + aAdi);
@@ -88,7 +80,7 @@ private Q_SLOTS:
         onizlemeyiPdfKaydet(this, record, failure);
         f->btnYazdir->trigger();
         QCOMPARE(failure, QString());
-        const QString text = PdfMetni(dir.filePath(QStringLiteral("fatura.pdf")));
+        const QString text = kalmora::test::pdfMetni(dir.filePath(QStringLiteral("fatura.pdf")));
         QVERIFY2(text.contains(QStringLiteral("SGK2027000000001")) && text.contains(QStringLiteral("1.234,50"))
                      && text.contains(QStringLiteral("Toplam Ödenecek Tutar")),
                  qPrintable(text));
@@ -157,7 +149,7 @@ private Q_SLOTS:
         onizlemeyiPdfKaydet(this, record, failure);
         f->btnPrint()->trigger();
         QCOMPARE(failure, QString());
-        const QString text = PdfMetni(dir.filePath(QStringLiteral("liste.pdf")));
+        const QString text = kalmora::test::pdfMetni(dir.filePath(QStringLiteral("liste.pdf")));
         QVERIFY2(text.contains(QStringLiteral("DÖKÜM-9")) && text.contains(QStringLiteral("1.234,50"))
                      && text.contains(QStringLiteral("Kesilen Fatura Listesi")),
                  qPrintable(text));

@@ -10,6 +10,7 @@
 #include "tests/harness/DigitalPlanetCevabi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
@@ -36,8 +37,6 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -138,14 +137,6 @@ void hucreyeYaz(TNorvik_cxGrid *aGrid, int aRow, int aColumn, const QVariant &aD
     const QModelIndex i = aGrid->model()->index(aRow, aColumn);
     aGrid->setCurrentIndex(i);
     QVERIFY(aGrid->model()->setData(i, aDeger, Qt::EditRole));
-}
-
-QString pdfMetni(const QString &aDosya)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), aDosya, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -389,7 +380,7 @@ private Q_SLOTS:
         QTest::keyClick(f, Qt::Key_F7);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("fatura.pdf"))), 20000);
         QCOMPARE(failure, QString());
-        const QString text = pdfMetni(dir.filePath(QStringLiteral("fatura.pdf")));
+        const QString text = kalmora::test::pdfMetni(dir.filePath(QStringLiteral("fatura.pdf")), true).simplified();
         const QLocale tr(QLocale::Turkish);
         QVERIFY2(text.contains(QStringLiteral("FATURA TOPLAMI : ") + tr.toString(toplam, 'f', 2))
                      && text.contains(QStringLiteral("FATURA NET TOPLAMI : ") + tr.toString(net, 'f', 2))

@@ -6,6 +6,8 @@
 
 #include "tests/invoice/forms/tst_fatura.h"
 
+#include "tests/harness/BosTakipIstemcileri.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/GonderilenTasarim.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
@@ -27,18 +29,15 @@
 #include <QAction>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {
 
 // Drug tracking that marks every pack it is sent as notified (or not, on a cancel).
-class SahteIts : public IItsIslemleriService {
+class SahteIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList Cagrilar;
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Alis"), d); }
     void AlisIade_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("AlisIade"), d); }
     void Satis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Satis"), d); }
@@ -46,9 +45,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirSatis"), d); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirIptal"), d); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { yanitla(QStringLiteral("Deak"), d); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void yanitla(const QString &ad, TITSIslemleriDto &d)
@@ -63,7 +59,7 @@ private:
 
 // Device tracking that refuses every receipt with the code RedKodu and
 // accepts a receipt against a giving notification.
-class SahteUts : public IUTSService {
+class SahteUts : public kalmora::test::TBosUtsIstemcisi {
 public:
     QString RedKodu;
     QStringList VermeyeKarsi;
@@ -90,36 +86,6 @@ public:
     TResult AlmakIstemiyorum(const QString &aId) override
     {
         return sonuc(aId, mtUtsUyari, QStringLiteral("UTS-U1"), QStringLiteral("Reddedildi ") + aId);
-    }
-    TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &, const QDate &, const QString &, const QString &, int,
-                                                const QString &, const TTuketiciBilgiDto &) override
-    {
-        return nullptr;
-    }
-    TResult TuketiciyeVermeBildirByEssizKimlik(const QString &, const QDate &, int, const QString &,
-                                               const TTuketiciBilgiDto &) override
-    {
-        return nullptr;
-    }
-    TResult VermeBildirByUrunNumarasi(const QString &, const QString &, const QString &, const QString &,
-                                      const QString &, int, const QString &, const QDate &) override
-    {
-        return nullptr;
-    }
-    TResult VermeBildirByEssizKimlik(const QString &, const QString &, const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &, const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &, int) override { return nullptr; }
-    TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &, int) override { return nullptr; }
-    TResult IptalBildirByUrl(const QString &, const QString &) override { return nullptr; }
-    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
-    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
-                                                              const QString &, int) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
-    {
-        return nullptr;
     }
 };
 
@@ -256,10 +222,8 @@ void tst_Fatura::purchasePrintsToPdf()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("alis.pdf"))) || !failure.isEmpty(), 10000);
     QCOMPARE(failure, QString());
     QCOMPARE(record->Texts(QStringLiteral("message")), QStringList());
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dir.filePath(QStringLiteral("alis.pdf")), QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(60000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = kalmora::test::pdfMetni(dir.filePath(QStringLiteral("alis.pdf")));
+    QVERIFY(!text.isEmpty());
     QVERIFY2(text.contains(QStringLiteral("BASILAN İLAÇ")) && text.contains(QStringLiteral("BASKI ALIŞ DEPOSU"))
                  && text.contains(QStringLiteral("ALB-1")),
              qPrintable(text));

@@ -46,6 +46,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "stock/forms/StokPencereleri.h"
 #include "stock/forms/TahsilatGruplari.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/sgk/CetasStandin.h"
@@ -100,10 +101,9 @@ enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fKuru
 // gItsReddet. A client is made for each request: the calls are kept here.
 QStringList gItsCagrilar;
 bool gItsReddet = false;
-class TSahteIts : public IItsIslemleriService {
+class TSahteIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList &Cagrilar = gItsCagrilar;
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Alis"), d, true); }
     void AlisIade_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("AlisIade"), d, false); }
     void Satis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Satis"), d, true); }
@@ -120,9 +120,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirSatis"), d, true); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirIptal"), d, false); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { cevapla(QStringLiteral("Deak"), d, true); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void cevapla(const QString &ad, TITSIslemleriDto &d, bool bildirildi)

@@ -7,6 +7,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/harness/OkcStandin.h"
 
 #include "common/ToolsGS1.h"
@@ -188,10 +189,9 @@ private:
 // The drug-tracking client, stood in for: every pack is answered; the
 // calls of every instance are noted here.
 QStringList gItsCagrilari;
-class TKayitliIts : public IItsIslemleriService {
+class TKayitliIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList &Cagrilar = gItsCagrilari;
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Alis"), d); }
     void AlisIade_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("AlisIade"), d); }
     void Satis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Satis"), d); }
@@ -199,9 +199,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirSatis"), d); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void kaydet(const QString &ad, TITSIslemleriDto &d)

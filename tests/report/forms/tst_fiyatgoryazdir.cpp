@@ -7,15 +7,14 @@
 #include "report/forms/RaporPencereleri.h"
 #include "stock/forms/FFiyatGor.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,10 +68,8 @@ private slots:
     onizlemeyiPdfKaydet(this, record, failure);
         form->btnYazdir()->click();
         QCOMPARE(failure, QString());
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dir.filePath(QStringLiteral("fiyat.pdf")), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(60000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = kalmora::test::pdfMetni(dir.filePath(QStringLiteral("fiyat.pdf")));
+        QVERIFY(!text.isEmpty());
         QVERIFY2(text.contains(QStringLiteral("İYOT ÇÖZELTİSİ")) && text.contains(QStringLiteral("1.234,50 ₺")), qPrintable(text));
     }
 };

@@ -15,6 +15,7 @@
 #include "report/forms/FRaporTasarimci.h"
 #include "report/forms/RaporPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -25,8 +26,6 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QToolButton>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,15 +54,6 @@ TRaporVeriSeti urunler(int aAdet)
     for (int i = 1; i <= aAdet; ++i)
         v.Satirlar << QVariantList{QStringLiteral("Ürün %1 çöğüş").arg(i), i * 1.5};
     return v;
-}
-
-QString pdfMetni(const QString &aFile)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {aFile, QStringLiteral("-")});
-    if (!p.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -200,7 +190,7 @@ void TestRaporOnizleme::directPrintOnNamedPrinter()
                               QStringLiteral("PrinterName"), QStringLiteral("Kalmora PDF")},
                              nullptr, nullptr, QStringLiteral("Doğrudan Baskı"));
     QVERIFY(!acikPencere<TFRaporOnizleme>());
-    const QString text = pdfMetni(pdf);
+    const QString text = kalmora::test::pdfMetni(pdf);
     QVERIFY2(text.contains(QStringLiteral("Doğrudan Baskı")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Ürün 2 çöğüş")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("3,00 ₺")), qPrintable(text));
@@ -249,7 +239,7 @@ void TestRaporOnizleme::exports()
     QTRY_VERIFY(!form->Report().Pages.empty());
     secen->Dosya = m_dir.filePath(QStringLiteral("liste.pdf"));
     form->findChild<QAction *>(QStringLiteral("btnPdf"))->trigger();
-    QVERIFY(pdfMetni(secen->Dosya).contains(QStringLiteral("Ürün 3 çöğüş")));
+    QVERIFY(kalmora::test::pdfMetni(secen->Dosya).contains(QStringLiteral("Ürün 3 çöğüş")));
     // Each save ends with a word of where the file went.
     QCOMPARE(record->Texts(QStringLiteral("notification")),
              QStringList{QStringLiteral("Dosya kaydedildi|") + QDir::toNativeSeparators(secen->Dosya)});
@@ -297,7 +287,7 @@ void TestRaporOnizleme::serialListToPdf()
     const TRaporHastaDto hasta{QStringLiteral("Şule"), QStringLiteral("Öztürk"), QStringLiteral("11111111110")};
     TSeriBilgileriRaporu::SeriBilgileriYazdir({seri}, &hasta, nullptr);
     QCOMPARE(failure, QString());
-    const QString text = pdfMetni(m_dir.filePath(QStringLiteral("seri.pdf")));
+    const QString text = kalmora::test::pdfMetni(m_dir.filePath(QStringLiteral("seri.pdf")));
     QVERIFY2(text.contains(QStringLiteral("GÖZ DAMLASI")) && text.contains(QStringLiteral("Şule Öztürk"))
                  && text.contains(QStringLiteral("SN42")),
              qPrintable(text));

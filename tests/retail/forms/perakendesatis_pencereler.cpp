@@ -5,6 +5,7 @@
 // invoice and the data-matrix file.
 
 #include "tests/retail/forms/tst_perakendesatis.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/invoice/forms/FTestResmiFatura.h"
 
 #include "tests/report/GonderilenTasarim.h"
@@ -35,11 +36,10 @@
 namespace {
 
 // The drug-tracking client, stood in for: notes the sale's packs and accepts them.
-class TKayitliIts : public IItsIslemleriService {
+class TKayitliIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList Cagrilar;
     QStringList Seriler;
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Alis"), d); }
     void AlisIade_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("AlisIade"), d); }
     void Satis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Satis"), d); }
@@ -47,9 +47,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirSatis"), d); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void kaydet(const QString &ad, TITSIslemleriDto &d)

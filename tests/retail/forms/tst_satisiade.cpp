@@ -27,6 +27,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/TakipIstemcileri.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/FRepoSecim.h"
@@ -95,9 +96,8 @@ QStringList gCagrilar;
 QStringList gSeriler;
 
 // The drug-tracking client, stood in for: notes the packs sent and accepts them.
-class TKayitliIts : public IItsIslemleriService {
+class TKayitliIts : public kalmora::test::TBosItsIstemcisi {
 public:
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Alis"), d); }
     void AlisIade_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("AlisIade"), d); }
     void Satis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Satis"), d); }
@@ -105,9 +105,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirSatis"), d); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void kaydet(const QString &ad, TITSIslemleriDto &d)

@@ -6,6 +6,7 @@
 // that types into the barcode cell of a line grid.
 
 #include "tests/stock/forms/UrunPencereFixture.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/ui/GridTestSupport.h"
 
 #include "stock/HizliStokGirisiService.h"
@@ -18,20 +19,11 @@
 namespace gunlukfx {
 
 // Records the deactivations and notifies every pack, or fails them all.
-class FakeIts : public IItsIslemleriService {
+class FakeIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList Cagrilar;
     const bool *Basarisiz = nullptr; // the test's switch, read at each call
-    bool ITSKontrol() override { return true; }
-    void Alis_ITSOnay(TITSIslemleriDto &) override {}
-    void AlisIade_ITSOnay(TITSIslemleriDto &) override {}
-    void Satis_ITSOnay(TITSIslemleriDto &) override {}
-    void SatisIptal_ITSOnay(TITSIslemleriDto &) override {}
-    void DevirSatis_ITSOnay(TITSIslemleriDto &) override {}
-    void DevirIptal_ITSOnay(TITSIslemleriDto &) override {}
     void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &aItsTip) override
     {
         Cagrilar << QStringLiteral("Deaktivasyon:") + aItsTip;

@@ -13,16 +13,16 @@
 #include "data/Cari.h"
 #include "stock/TakasService.h"
 #include "stock/TakipIstemcileri.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/harness/DialogGuard.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 
 namespace takasfx {
 
 // Drug tracking that answers every pack; records the packs of each call.
-class FakeIts : public IItsIslemleriService {
+class FakeIts : public kalmora::test::TBosItsIstemcisi {
 public:
     QStringList Cagrilar;
-    bool ITSKontrol() override { return true; }
     void Alis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Alis"), d, true); }
     void AlisIade_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("AlisIade"), d, false); }
     void Satis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Satis"), d, true); }
@@ -30,9 +30,6 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirSatis"), d, true); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirIptal"), d, false); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { cevapla(QStringLiteral("Deaktivasyon"), d, true); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
 
 private:
     void cevapla(const QString &ad, TITSIslemleriDto &d, bool bildirildi)

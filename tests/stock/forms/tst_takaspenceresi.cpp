@@ -20,6 +20,7 @@
 #include "stock/forms/FUzlasilmisTakas.h"
 #include "stock/forms/TakasTarafi.h"
 #include "stock/UTSIslemleriDto.h"
+#include "tests/harness/BosTakipIstemcileri.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/GridModel.h"
@@ -79,7 +80,7 @@ protected:
 
 // Device tracking that answers each receipt as told: information, a
 // refusal, or a failure of the client itself; records each call's serial.
-class TSahteUts : public IUTSService {
+class TSahteUts : public kalmora::test::TBosUtsIstemcisi {
 public:
     enum TCevap { Bilgi, Hata, Istisna };
     static inline TCevap Cevap = Bilgi;
@@ -117,17 +118,6 @@ public:
     TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &aKimlik, int) override { return cevap(aKimlik); }
     TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &aId, int) override { return cevap(aId); }
     TResult IptalBildirByUrl(const QString &aId, const QString &) override { return cevap(aId); }
-    TResult AlmakIstemiyorum(const QString &) override { return nullptr; }
-    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
-    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
-                                                              const QString &, int) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
-    {
-        return nullptr;
-    }
 
 private:
     static TResult cevap(const QString &aAnahtar)

@@ -22,6 +22,7 @@
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
@@ -183,16 +184,16 @@ private slots:
         const int r = int(hepsi.indexOf(QStringLiteral("AYŞE YILMAZ")));
         QCOMPARE(e.dsMain->FieldValue(r, QStringLiteral("Bakiye")).toDouble(), 25.0);
         QCOMPARE(e.dsMain->FieldValue(r, QStringLiteral("BakiyeTipi")).toString(), QStringLiteral("Borç"));
-        e.lcbBakiyeTipi->setCurrentIndex(3);
-        e.chkBakiyeSifirOlanlar->setChecked(true);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbBakiyeTipi"))->setCurrentIndex(3);
+        Kontrol<QCheckBox>(&e, QStringLiteral("chkBakiyeSifirOlanlar"))->setChecked(true);
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 0);
-        e.lcbBakiyeTipi->setCurrentIndex(0);
-        e.chkBakiyeSifirOlanlar->setChecked(false);
-        e.sbeBitisCari->showPopup();
-        e.sbeBitisCari->hidePopup();
-        QVERIFY(e.sbeBitisCari->Yuklendi());
-        e.sbeBitisCari->SetEditValue(bekir);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbBakiyeTipi"))->setCurrentIndex(0);
+        Kontrol<QCheckBox>(&e, QStringLiteral("chkBakiyeSifirOlanlar"))->setChecked(false);
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBitisCari"))->showPopup();
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBitisCari"))->hidePopup();
+        QVERIFY(Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBitisCari"))->Yuklendi());
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBitisCari"))->SetEditValue(bekir);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HesapUnvani")),
                  (QStringList{QStringLiteral("AYŞE YILMAZ"), QStringLiteral("BEKİR ŞAHİN")}));
@@ -216,14 +217,14 @@ private slots:
         e.popCari->BeforePopup(e.popCari);
         QCOMPARE(deger("ActiveCariID"), QString::number(ayse));
         QCOMPARE(deger("ActiveCariGrup"), QStringLiteral("1"));
-        e.sbeBaslangicCari->SetEditValue(bos2);
-        e.sbeBitisCari->SetEditValue(bos2);
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBaslangicCari"))->SetEditValue(bos2);
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBitisCari"))->SetEditValue(bos2);
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 1);
-        e.sbeBaslangicCari->SetEditValue(-1);
-        e.sbeBitisCari->SetEditValue(-1);
-        e.lcbBakiyeTipi->setCurrentIndex(1);
-        e.cbxHesapTipi->setCurrentIndex(csgCariGenelGiderler);
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBaslangicCari"))->SetEditValue(-1);
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("sbeBitisCari"))->SetEditValue(-1);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbBakiyeTipi"))->setCurrentIndex(1);
+        Kontrol<QComboBox>(&e, QStringLiteral("cbxHesapTipi"))->setCurrentIndex(csgCariGenelGiderler);
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 0);
         e.popCari->BeforePopup(e.popCari);
@@ -236,7 +237,7 @@ private slots:
     {
         TFCariRapor_HareketGormeyenlerListesi e;
         QVERIFY(showActive(&e));
-        e.cbxHesapTipi->setCurrentIndex(csgCariDiger);
+        Kontrol<QComboBox>(&e, QStringLiteral("cbxHesapTipi"))->setCurrentIndex(csgCariDiger);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HesapUnvani")),
                  (QStringList{QStringLiteral("ÇINAR GIDA"), QStringLiteral("ÖZ KIRTASİYE")}));
@@ -249,7 +250,7 @@ private slots:
             record->Answers = {cevap};
             {
                 Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
-                e.btnPasifYap->trigger();
+                Kontrol<QAction>(&e, QStringLiteral("btnPasifYap"))->trigger();
             }
             QCOMPARE(record->Texts(QStringLiteral("question")),
                      QStringList{QStringLiteral("Onay|Listedeki 1 carinin tamamı pasif yapılacaktır. ONAYLIYOR MUSUNUZ ?")});
@@ -258,7 +259,7 @@ private slots:
         }
         QCOMPARE(e.dsMain->rowCount(), 2);
         e.MasterGrid->SetColumnFilter(e.dsMain->FindColumn(QStringLiteral("HesapUnvani")), QString());
-        e.lcbDurum->setCurrentIndex(dtipAktif);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbDurum"))->setCurrentIndex(dtipAktif);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HesapUnvani")), QStringList{QStringLiteral("ÇINAR GIDA")});
         o.d.Exec(QStringLiteral("UPDATE CARIBASE SET DURUM = 'T'"));
@@ -278,7 +279,7 @@ private slots:
                      QStringList{QStringLiteral("Bilgi|3 gün önceye ve sonraya ait ödeme ve tahsilatınız yok!")});
         QVERIFY(e->PageControl->isHidden());
         QCOMPARE(e->dsMain->rowCount(), 0);
-        QCOMPARE(e->lcbAcikKapali->currentIndex(), int(crhitakAcik));
+        QCOMPARE(Kontrol<QComboBox>(e, QStringLiteral("lcbAcikKapali"))->currentIndex(), int(crhitakAcik));
     }
 
     // The login asks about payments only with reminder days set; declined, no screen.
@@ -308,21 +309,21 @@ private slots:
         QVERIFY(showActive(&e));
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Detay Liste"));
         QStringList poslar;
-        for (int i = 0; i < e.cbxBankaPos->count(); ++i)
-            poslar << e.cbxBankaPos->itemText(i);
+        for (int i = 0; i < Kontrol<QComboBox>(&e, QStringLiteral("cbxBankaPos"))->count(); ++i)
+            poslar << Kontrol<QComboBox>(&e, QStringLiteral("cbxBankaPos"))->itemText(i);
         QCOMPARE(poslar, (QStringList{QStringLiteral("Hepsi"), QStringLiteral("ZİRAAT"), QStringLiteral("HALK")}));
-        e.cbxBankaPos->setCurrentIndex(2);
+        Kontrol<QComboBox>(&e, QStringLiteral("cbxBankaPos"))->setCurrentIndex(2);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HesapUnvani")), QStringList{QStringLiteral("AYŞE YILMAZ")});
         QCOMPARE(e.dsMain->FieldValue(0, QStringLiteral("CalcBankaAdi")).toString(), QStringLiteral("HALK"));
-        e.cbxBankaPos->setCurrentIndex(0);
-        e.lcbIslemSekli->setCurrentIndex(ckbAlacakDekontu);
+        Kontrol<QComboBox>(&e, QStringLiteral("cbxBankaPos"))->setCurrentIndex(0);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbIslemSekli"))->setCurrentIndex(ckbAlacakDekontu);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HesapUnvani")), QStringList{QStringLiteral("GÜNEŞ ECZANESİ")});
-        e.lcbIslemSekli->setCurrentIndex(0);
-        e.lcbListeTipi->setCurrentIndex(rgltNormal);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbIslemSekli"))->setCurrentIndex(0);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(rgltNormal);
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Tek Kalem Liste"));
-        QVERIFY(!e.chkVadeDetay->isEnabled() && !e.cbxBankaPos->isEnabled());
+        QVERIFY(!Kontrol<QCheckBox>(&e, QStringLiteral("chkVadeDetay"))->isEnabled() && !Kontrol<QComboBox>(&e, QStringLiteral("cbxBankaPos"))->isEnabled());
         e.btnShowReportClick();
         QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Hesap Ünvanı"), QStringLiteral("Hesap Tipi"),
                                                    QStringLiteral("Borç"), QStringLiteral("Alacak"), QStringLiteral("Bakiye")}));
@@ -346,14 +347,14 @@ private slots:
         Hareket(depo, ckbBorcDekontu, 1, dun, 0, fatura);
         TFCariRapor_HareketlerListesi e;
         QVERIFY(showActive(&e));
-        e.chkVadeDetay->setChecked(true);
+        Kontrol<QCheckBox>(&e, QStringLiteral("chkVadeDetay"))->setChecked(true);
         e.btnShowReportClick();
         const TRaporVeriSeti v = TFRaporEkrani::VadeDetaylari(e.FaturaVadeDtoList());
         QCOMPARE(v.Adi, QStringLiteral("Vade Detayları"));
         QCOMPARE(v.Satirlar.size(), 2);
         QCOMPARE(v.Satirlar.at(0).at(0).toInt(), fatura);
         QCOMPARE(v.Satirlar.at(1).at(2).toDouble(), 50.0);
-        e.chkVadeDetay->setChecked(false);
+        Kontrol<QCheckBox>(&e, QStringLiteral("chkVadeDetay"))->setChecked(false);
         e.btnShowReportClick();
         QVERIFY(e.FaturaVadeDtoList().isEmpty());
     }
@@ -372,9 +373,9 @@ private slots:
         QCOMPARE(e.dsMain->Columns().at(e.dsMain->FindColumn(QStringLiteral("Kdv2Matrahi"))).Caption,
                  QStringLiteral("Kdv Matrahı %20"));
         QVERIFY(e.dsMain->FindColumn(QStringLiteral("Kdv3Tutari")) < 0);
-        e.lcbListeTipi->setCurrentIndex(1);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(1);
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Vadeler Listesi"));
-        QVERIFY(!e.lcbTarihTuru->isEnabled() && !e.chkVadelerGorunsun->isEnabled());
+        QVERIFY(!Kontrol<QComboBox>(&e, QStringLiteral("lcbTarihTuru"))->isEnabled() && !Kontrol<QCheckBox>(&e, QStringLiteral("chkVadelerGorunsun"))->isEnabled());
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 2);
         QVERIFY(e.dsMain->FindColumn(QStringLiteral("VadeTutar")) >= 0);
@@ -392,8 +393,8 @@ private slots:
         QVERIFY(showActive(&e));
         QCOMPARE(e.RaporPageControl->count(), 11);
         QCOMPARE(e.AktifSekme(), TFKasaRapor::skOzet);
-        QCOMPARE(e.dtBaslangicTarihi->Date(), QDate::currentDate());
-        e.dtBaslangicTarihi->SetDate(dun.date());
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBaslangicTarihi"))->Date(), QDate::currentDate());
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBaslangicTarihi"))->SetDate(dun.date());
         raporfx::raporAl(e);
         TKasaRaporService service;
         const TOzetBilgiDto beklenen = service.GetOzetBilgi(dun.date(), QDate::currentDate());
@@ -414,7 +415,7 @@ private slots:
             QCOMPARE(e.cbxRaporTasarim->currentText(), TFKasaRapor::SekmeAdi(TFKasaRapor::TSekme(s)));
             QVERIFY(e.MasterGrid->isVisible());
         }
-        QCOMPARE(e.cbxKullanici->isVisible(), false);
+        QCOMPARE(Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxKullanici"))->isVisible(), false);
         e.RaporPageControl->setCurrentIndex(TFKasaRapor::skKrediliTahsilat);
         const QStringList bankalar = raporfx::sutun(e, QStringLiteral("CalcBankaAdi"));
         QVERIFY2(bankalar.contains(QStringLiteral("HALK")), qPrintable(bankalar.join(u',')));
@@ -442,15 +443,15 @@ private slots:
         QVERIFY(e.dsMain->rowCount() >= 1);
         QVERIFY2(e.lblStokMevcudu->text().startsWith(QStringLiteral("Kasa Mevcudu : ")), qPrintable(e.lblStokMevcudu->text()));
         e.RaporPageControl->setCurrentIndex(TFKasaRapor::skPerakende);
-        QVERIFY(e.cbxKullanici->isVisible());
+        QVERIFY(Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxKullanici"))->isVisible());
         // A period without movements: every figure 0.
-        e.dtBaslangicTarihi->SetDate(QDate::currentDate().addYears(2));
-        e.dtBitisTarihi->SetDate(QDate::currentDate().addYears(2));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBaslangicTarihi"))->SetDate(QDate::currentDate().addYears(2));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBitisTarihi"))->SetDate(QDate::currentDate().addYears(2));
         e.RaporPageControl->setCurrentIndex(TFKasaRapor::skOzet);
         e.btnShowReportClick();
         for (QLineEdit *t : e.Tutarlar)
             QCOMPARE(t->text(), tr.toString(0.0, 'f', 2));
-        QCOMPARE(e.lblAdet->text(), QStringLiteral("0"));
+        QCOMPARE(Kontrol<QLabel>(&e, QStringLiteral("lblAdet"))->text(), QStringLiteral("0"));
     }
 
     // The audit lists the latest action first whatever its source.

@@ -13,6 +13,7 @@
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -119,8 +120,8 @@ private slots:
         QVERIFY(e);
         QVERIFY(showActive(e));
         QCOMPARE(e->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Ciro / Karlılık ve Tahsilat Analizleri"));
-        QCOMPARE(e->dtBitisTarihi->Date(), QDate::currentDate());
-        QCOMPARE(e->dtBaslangicTarihi->Date(), QDate::currentDate().addMonths(-1));
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitisTarihi"))->Date(), QDate::currentDate());
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->Date(), QDate::currentDate().addMonths(-1));
         QStringList sekmeler;
         for (int i = 0; i < e->RaporPageControl->count(); ++i)
             sekmeler << e->RaporPageControl->tabText(i);
@@ -132,7 +133,7 @@ private slots:
         }
         QVERIFY(!e->cbxRaporTasarim->isVisible());
         QVERIFY(!e->findChild<QWidget *>(QStringLiteral("btnDetay"))->isVisible());
-        QCOMPARE(e->lblSatisKar->text(), QStringLiteral("0"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblSatisKar"))->text(), QStringLiteral("0"));
     }
 
     // F5 fills the four tabs with the service's figures: the amounts and
@@ -155,12 +156,12 @@ private slots:
         QCOMPARE(tutar(*e, S::ctReceteNetKar), Tools::TutarMetni(9.8));
         QCOMPARE(tutar(*e, S::ctSatislarToplami), Tools::TutarMetni(100));
         QCOMPARE(tutar(*e, S::ctSatisKar), Tools::TutarMetni(20.8));
-        QCOMPARE(e->lblPerKarOran->text(), QStringLiteral("18,33"));
-        QCOMPARE(e->lblPerNetKarOran->text(), QStringLiteral("18,33"));
-        QCOMPARE(e->lblRecKarOran->text(), QStringLiteral("29,5"));
-        QCOMPARE(e->lblKurumIskonto->text(), QStringLiteral("5"));
-        QCOMPARE(e->lblReceteNetKar->text(), QStringLiteral("24,5"));
-        QCOMPARE(e->lblSatisKar->text(), QStringLiteral("20,8"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblPerKarOran"))->text(), QStringLiteral("18,33"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblPerNetKarOran"))->text(), QStringLiteral("18,33"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblRecKarOran"))->text(), QStringLiteral("29,5"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblKurumIskonto"))->text(), QStringLiteral("5"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblReceteNetKar"))->text(), QStringLiteral("24,5"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblSatisKar"))->text(), QStringLiteral("20,8"));
         QCOMPARE(e->Dilimler(S::skCiroAnalizi), (QList<QPair<QString, double>>{{"Perakende", 60.0}, {"Reçete", 40.0}}));
 
         QCOMPARE(gorunenBasliklar(e->dsMain, e->MasterGrid), (QStringList{"Kurum Kodu", "Kurum Adı", "Reçete Tutar"}));
@@ -168,19 +169,19 @@ private slots:
         QCOMPARE(e->dsMain->FieldValue(0, QStringLiteral("ReceteTutar")).toDouble(), 40.0);
         QCOMPARE(e->Dilimler(S::skReceteDagilim), (QList<QPair<QString, double>>{{"SGK", 40.0}}));
 
-        QCOMPARE(gorunenBasliklar(e->dsUrunGrubu, e->UrunGrubuGrid),
+        QCOMPARE(gorunenBasliklar(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsUrunGrubu")), Kontrol<kalmora::ui::TNorvik_cxGrid>(e, QStringLiteral("UrunGrubuGrid"))),
                  (QStringList{"Ürün Grubu", "Satış Tutar", "Kar %", "Kar Tutarı"}));
-        const QStringList gruplar = sutun(e->dsUrunGrubu, QStringLiteral("UrunGrupAdi"));
+        const QStringList gruplar = sutun(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsUrunGrubu")), QStringLiteral("UrunGrupAdi"));
         QCOMPARE(QSet<QString>(gruplar.begin(), gruplar.end()), (QSet<QString>{QStringLiteral("İLAÇ"), QString()}));
-        for (int r = 0; r < e->dsUrunGrubu->rowCount(); ++r) {
-            const bool ilacGrubu = e->dsUrunGrubu->FieldValue(r, QStringLiteral("UrunGrupAdi")).toString() == QStringLiteral("İLAÇ");
-            QCOMPARE(e->dsUrunGrubu->FieldValue(r, QStringLiteral("SatisToplam")).toDouble(), ilacGrubu ? 90.0 : 10.0);
+        for (int r = 0; r < Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsUrunGrubu"))->rowCount(); ++r) {
+            const bool ilacGrubu = Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsUrunGrubu"))->FieldValue(r, QStringLiteral("UrunGrupAdi")).toString() == QStringLiteral("İLAÇ");
+            QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsUrunGrubu"))->FieldValue(r, QStringLiteral("SatisToplam")).toDouble(), ilacGrubu ? 90.0 : 10.0);
             if (ilacGrubu)
-                QCOMPARE(e->dsUrunGrubu->FieldValue(r, QStringLiteral("KarToplam")).toDouble(), 19.8);
+                QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsUrunGrubu"))->FieldValue(r, QStringLiteral("KarToplam")).toDouble(), 19.8);
         }
         QCOMPARE(adlar(e->Dilimler(S::skUrunGrubu)), gruplar);
         // Without the price-slice rule no drug line reaches a slice.
-        QCOMPARE(e->dsIlacKarAnalizi->rowCount(), 0);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlacKarAnalizi"))->rowCount(), 0);
         QVERIFY(e->Dilimler(S::skIlacKarTablosu).isEmpty());
     }
 
@@ -216,16 +217,16 @@ private slots:
             o.d.Exec(QStringLiteral("DELETE FROM STOK_FIS WHERE ID = ?"), {satis});
         });
         auto e = raporfx::ekran<S>();
-        e->dtBaslangicTarihi->SetDate(t.date());
-        e->dtBitisTarihi->SetDate(t.date());
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->SetDate(t.date());
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitisTarihi"))->SetDate(t.date());
         raporfx::raporAl(*e);
-        QCOMPARE(sutun(e->dsIlacKarAnalizi, QStringLiteral("Aciklama")), (QStringList{"1 Dilim", "2 Dilim", "3 Dilim"}));
-        QCOMPARE(sutun(e->dsIlacKarAnalizi, QStringLiteral("ToplamTutar")), (QStringList{"13.75", "13.75", "5.5"}));
+        QCOMPARE(sutun(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlacKarAnalizi")), QStringLiteral("Aciklama")), (QStringList{"1 Dilim", "2 Dilim", "3 Dilim"}));
+        QCOMPARE(sutun(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlacKarAnalizi")), QStringLiteral("ToplamTutar")), (QStringList{"13.75", "13.75", "5.5"}));
         QCOMPARE(e->Dilimler(S::skIlacKarTablosu),
                  (QList<QPair<QString, double>>{{"1 Dilim", 13.75}, {"2 Dilim", 13.75}, {"3 Dilim", 5.5}}));
         // The drug's profit: 2.5 + 2.5 + 1 a pack, VAT included.
         QCOMPARE(tutar(*e, S::ctPerKar), Tools::TutarMetni(6.6));
-        QCOMPARE(e->lblPerKarOran->text(), QStringLiteral("20"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblPerKarOran"))->text(), QStringLiteral("20"));
         for (const S::TSekme s : {S::skIlacKarTablosu, S::skCiroAnalizi})
             for (int i = 0; i < e->Dilimler(s).size(); ++i) {
                 const QColor c = e->DilimRengi(s, i);
@@ -240,17 +241,17 @@ private slots:
         auto e = raporfx::ekran<S>();
         raporfx::raporAl(*e);
         QVERIFY(e->dsMain->rowCount() > 0);
-        e->dtBaslangicTarihi->SetDate(QDate(2030, 1, 1));
-        e->dtBitisTarihi->SetDate(QDate(2030, 1, 31));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->SetDate(QDate(2030, 1, 1));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitisTarihi"))->SetDate(QDate(2030, 1, 31));
         raporfx::raporAl(*e);
         for (QLineEdit *t : std::as_const(e->Tutarlar))
             QCOMPARE(t->text(), Tools::TutarMetni(0));
-        for (QLabel *l : {e->lblPerKarOran, e->lblPerNetKarOran, e->lblRecKarOran, e->lblKurumIskonto, e->lblReceteNetKar,
-                          e->lblSatisKar})
+        for (QLabel *l : {Kontrol<QLabel>(e, QStringLiteral("lblPerKarOran")), Kontrol<QLabel>(e, QStringLiteral("lblPerNetKarOran")), Kontrol<QLabel>(e, QStringLiteral("lblRecKarOran")), Kontrol<QLabel>(e, QStringLiteral("lblKurumIskonto")), Kontrol<QLabel>(e, QStringLiteral("lblReceteNetKar")),
+                          Kontrol<QLabel>(e, QStringLiteral("lblSatisKar"))})
             QCOMPARE(l->text(), QStringLiteral("0"));
         QCOMPARE(e->dsMain->rowCount(), 0);
-        QCOMPARE(e->dsUrunGrubu->rowCount(), 0);
-        QCOMPARE(e->dsIlacKarAnalizi->rowCount(), 0);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsUrunGrubu"))->rowCount(), 0);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlacKarAnalizi"))->rowCount(), 0);
         for (const S::TSekme s : {S::skReceteDagilim, S::skUrunGrubu, S::skIlacKarTablosu})
             QVERIFY(e->Dilimler(s).isEmpty());
         QCOMPARE(e->Dilimler(S::skCiroAnalizi), (QList<QPair<QString, double>>{{"Perakende", 0.0}, {"Reçete", 0.0}}));

@@ -15,6 +15,7 @@
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -247,13 +248,13 @@ private slots:
             QVERIFY2(acilanlar.at(0).Degerler.contains(QStringLiteral("LoadStokHareketId=%1").arg(retailHareket)),
                      qPrintable(acilanlar.at(0).Degerler));
         } else if (sekme == TFKasaRapor::skRecete) {
-            e->btnReceteBilgisi->trigger();
+            Kontrol<QAction>(e, QStringLiteral("btnReceteBilgisi"))->trigger();
             QCOMPARE(acilanlar.size(), 1);
             QCOMPARE(acilanlar.at(0).Tip, sftReceteliSatis);
             QVERIFY2(acilanlar.at(0).Degerler.contains(QStringLiteral("ID=%1").arg(recete)), qPrintable(acilanlar.at(0).Degerler));
-            QCOMPARE(e->btnSgkIslemNoKopyala->text(), QStringLiteral("Sgk İşlem No Kopyala"));
-            QVERIFY(!e->btnEReceteNoKopyala->isVisible() && !e->btnReceteArkasiYazdir->isVisible());
-            e->btnSgkIslemNoKopyala->trigger();
+            QCOMPARE(Kontrol<QAction>(e, QStringLiteral("btnSgkIslemNoKopyala"))->text(), QStringLiteral("Sgk İşlem No Kopyala"));
+            QVERIFY(!Kontrol<QAction>(e, QStringLiteral("btnEReceteNoKopyala"))->isVisible() && !Kontrol<QAction>(e, QStringLiteral("btnReceteArkasiYazdir"))->isVisible());
+            Kontrol<QAction>(e, QStringLiteral("btnSgkIslemNoKopyala"))->trigger();
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2AB34CD"));
         }
         m->hide();
@@ -267,10 +268,10 @@ private slots:
         TRecordedInteraction kayit;
         raporfx::raporAl(*e);
         sekmeTikla(*e, TFKasaRapor::skPerakende);
-        e->dtBaslangicTarihi->setFocus();
-        QTRY_VERIFY(e->dtBaslangicTarihi->hasFocus());
-        e->dtBaslangicTarihi->SetDate(QDate::currentDate().addDays(3));
-        QTest::keyClick(e->dtBaslangicTarihi, Qt::Key_Tab);
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->setFocus();
+        QTRY_VERIFY(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->hasFocus());
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi"))->SetDate(QDate::currentDate().addDays(3));
+        QTest::keyClick(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBaslangicTarihi")), Qt::Key_Tab);
         QTRY_VERIFY(kayit.Record->Texts(QStringLiteral("message"))
                         .contains(QStringLiteral("Uyarı|Başlangıç Tarihi Bitiş Tarihinden Büyük Olamaz.")));
         const int once = e->SekmeYuklemeSayisi();

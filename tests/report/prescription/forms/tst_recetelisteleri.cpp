@@ -31,6 +31,7 @@
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "stock/StokService.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -217,9 +218,9 @@ private slots:
         // An end bound alone: every name at or before it.
         TFReceteRapor_KurumlarListesi k;
         QVERIFY(showActive(&k));
-        k.lcbBitisKurum->showPopup();
-        k.lcbBitisKurum->hidePopup();
-        k.lcbBitisKurum->SetEditValue(sgk);
+        Kontrol<TRaporAralikKutusu>(&k, QStringLiteral("lcbBitisKurum"))->showPopup();
+        Kontrol<TRaporAralikKutusu>(&k, QStringLiteral("lcbBitisKurum"))->hidePopup();
+        Kontrol<TRaporAralikKutusu>(&k, QStringLiteral("lcbBitisKurum"))->SetEditValue(sgk);
         k.btnShowReportClick();
         QCOMPARE(raporfx::sutun(k, QStringLiteral("HesapUnvani")), QStringList{QStringLiteral("SGK")});
         k.MasterGrid->setCurrentIndex(k.dsMain->index(0, 0));
@@ -242,9 +243,9 @@ private slots:
         QCOMPARE(record->Texts(QStringLiteral("message")),
                  (QStringList{QStringLiteral("Uyarı|Kurum Seçmelisiniz !"), QStringLiteral("Uyarı|Kurum Seçmelisiniz !")}));
         QVERIFY(!e.DataSourceList());
-        e.lcbBaslangicKurum->showPopup();
-        e.lcbBaslangicKurum->hidePopup();
-        e.lcbBaslangicKurum->SetEditValue(sgk);
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicKurum"))->showPopup();
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicKurum"))->hidePopup();
+        Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicKurum"))->SetEditValue(sgk);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), QStringList{QStringLiteral("AYŞE YILMAZ")});
         QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Kurumu"), QStringLiteral("Hasta Adı"), QStringLiteral("Hasta Tipi")}));
@@ -272,11 +273,11 @@ private slots:
         QFETCH(QStringList, basliklar);
         TFReceteRapor_DoktorIlaclariListesi e;
         QVERIFY(showActive(&e));
-        e.lcbListeTipi->setCurrentIndex(listeTipi);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(listeTipi);
         if (doktorlu) {
-            e.lcbBaslangicDoktor->showPopup();
-            e.lcbBaslangicDoktor->hidePopup();
-            e.lcbBaslangicDoktor->SetEditValue(doktor);
+            Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicDoktor"))->showPopup();
+            Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicDoktor"))->hidePopup();
+            Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicDoktor"))->SetEditValue(doktor);
         }
         e.btnShowReportClick();
         QCOMPARE(gorunenBasliklar(e), basliklar);
@@ -294,7 +295,7 @@ private slots:
         TFReceteRapor_HastaReceteleriListesi e;
         QVERIFY(showActive(&e));
         e.popHasta->BeforePopup(e.popHasta);
-        QVERIFY(!e.btnReceteBilgisi->isEnabled() && !e.btnSgkIslemNoKopyala->isEnabled() && !e.btnReceteArkasiYazdir->isEnabled());
+        QVERIFY(!Kontrol<QAction>(&e, QStringLiteral("btnReceteBilgisi"))->isEnabled() && !Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled() && !Kontrol<QAction>(&e, QStringLiteral("btnReceteArkasiYazdir"))->isEnabled());
         QCOMPARE(e.SeciliRecete(), 0);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), QStringList{QStringLiteral("AYŞE YILMAZ")});
@@ -302,11 +303,11 @@ private slots:
         e.popHasta->BeforePopup(e.popHasta);
         QCOMPARE(e.SeciliRecete(), receteId);
         QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
-        QVERIFY(!e.btnSgkIslemNoKopyala->isEnabled() && !e.btnEReceteNoKopyala->isEnabled());
+        QVERIFY(!Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled() && !Kontrol<QAction>(&e, QStringLiteral("btnEReceteNoKopyala"))->isEnabled());
         // The back of the focused prescription prints with its default design.
-        QVERIFY(e.btnReceteArkasiYazdir->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnReceteArkasiYazdir"))->isEnabled());
         QString hata;
-        const QString text = raporfx::yazdirPdf(this, [&] { e.btnReceteArkasiYazdir->trigger(); }, &hata);
+        const QString text = raporfx::yazdirPdf(this, [&] { Kontrol<QAction>(&e, QStringLiteral("btnReceteArkasiYazdir"))->trigger(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("AYŞE")) && text.contains(QStringLiteral("AĞRI KESİCİ")), qPrintable(text + hata));
     }
 
@@ -355,16 +356,16 @@ private slots:
             return r;
         };
         const QDate dun = QDate::currentDate().addDays(-1);
-        e->deBaslangicTarihi->SetDate(dun.addDays(-3));
-        e->deBitisTarihi->SetDate(dun.addDays(-2));
-        emit e->deBitisTarihi->editingFinished();
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBaslangicTarihi"))->SetDate(dun.addDays(-3));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->SetDate(dun.addDays(-2));
+        emit Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->editingFinished();
         QCOMPARE(sutunu(), QStringList{});
         QString hata;
         QCOMPARE(raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata), QString());
-        e->deBitisTarihi->SetDate(dun);
-        emit e->deBitisTarihi->editingFinished();
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->SetDate(dun);
+        emit Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("deBitisTarihi"))->editingFinished();
         QCOMPARE(sutunu(), QStringList{deger});
-        if (!e->btnYazdir->isVisible())
+        if (!Kontrol<QAction>(e, QStringLiteral("btnYazdir"))->isVisible())
             return;
         const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(isim) && text.contains(deger), qPrintable(text + hata));
@@ -384,7 +385,7 @@ private slots:
         e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
         QVERIFY(showActive(&e));
         QCOMPARE(e.windowTitle(), QStringLiteral("AYŞE YILMAZ Hastasının İlaç Bitim Bilgileri"));
-        QVERIFY(!e.deBaslangicTarihi->isVisible() && !e.btnYazdir->isVisible());
+        QVERIFY(!Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBaslangicTarihi"))->isVisible() && !Kontrol<QAction>(&e, QStringLiteral("btnYazdir"))->isVisible());
         QCOMPARE(e.Model()->rowCount(), 1);
         QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("UrunAdi")).toString(), QStringLiteral("AĞRI KESİCİ"));
         QCOMPARE(e.Model()->FieldValue(0, QStringLiteral("IlacBitimTarihi")).toDate(), QDate::currentDate().addDays(10));
@@ -418,13 +419,13 @@ private slots:
         e.InitialHastaIsmi = QStringLiteral("AYŞE YILMAZ");
         QVERIFY(showActive(&e));
         QCOMPARE(e.Model()->rowCount(), 1);
-        QVERIFY(e.UrunPaneli->isVisible());
+        QVERIFY(Kontrol<TUrunBilgiPaneli>(&e, QStringLiteral("pnlUrunBilgi"))->isVisible());
         e.MasterGrid()->setFocus();
         e.MasterGrid()->setCurrentIndex(e.Model()->index(0, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
-        QTRY_COMPARE(e.UrunPaneli->edtStokRaf->text(), QStringLiteral("ÖN RAF A1"));
-        QCOMPARE(e.UrunPaneli->cedStokFiyat->text(), Tools::CurrToStrF(42.5));
-        QCOMPARE(e.UrunPaneli->dedFiyatTarihi->text(), fiyatTarihi.date().toString(QStringLiteral("dd.MM.yyyy")));
-        QVERIFY(!e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        QTRY_COMPARE(Kontrol<QLineEdit>(&e, QStringLiteral("edtStokRaf"))->text(), QStringLiteral("ÖN RAF A1"));
+        QCOMPARE(Kontrol<QLineEdit>(&e, QStringLiteral("cedStokFiyat"))->text(), Tools::CurrToStrF(42.5));
+        QCOMPARE(Kontrol<QLineEdit>(&e, QStringLiteral("dedFiyatTarihi"))->text(), fiyatTarihi.date().toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!Kontrol<QLineEdit>(&e, QStringLiteral("cedStokBakiyesi"))->text().isEmpty());
 
         QCOMPARE(e.MasterGrid()->PopupMenu, e.popStok);
         QCOMPARE(e.Button(QStringLiteral("btnDetail"))->menu(), static_cast<QMenu *>(e.popStok));
@@ -449,9 +450,9 @@ private slots:
         QVERIFY(e.Model()->MarkedRows().isEmpty());
 
         // An empty period: nothing published, the commands off, the panel empty.
-        e.deBaslangicTarihi->SetDate(QDate(2001, 1, 1));
-        e.deBitisTarihi->SetDate(QDate(2001, 1, 2));
-        emit e.deBitisTarihi->editingFinished();
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBaslangicTarihi"))->SetDate(QDate(2001, 1, 1));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBitisTarihi"))->SetDate(QDate(2001, 1, 2));
+        emit Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("deBitisTarihi"))->editingFinished();
         QCOMPARE(e.Model()->rowCount(), 0);
         e.popStok->BeforePopup(e.popStok);
         QCOMPARE(deger("ActiveStokID"), QString::number(urun));
@@ -488,9 +489,9 @@ private slots:
         GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
         QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection));
         QCOMPARE(deger("ActiveStokID"), QString::number(urun));
-        QTRY_VERIFY(!e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        QTRY_VERIFY(!Kontrol<QLineEdit>(&e, QStringLiteral("cedStokBakiyesi"))->text().isEmpty());
         e.MasterGrid()->setCurrentIndex(e.Model()->index(1, e.Model()->FindColumn(QStringLiteral("UrunAdi"))));
-        QTRY_VERIFY(e.UrunPaneli->cedStokBakiyesi->text().isEmpty());
+        QTRY_VERIFY(Kontrol<QLineEdit>(&e, QStringLiteral("cedStokBakiyesi"))->text().isEmpty());
         GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
         bool yayinlandi = true;
         QVERIFY(QMetaObject::invokeMethod(&e, "PublishContext", Qt::DirectConnection, Q_RETURN_ARG(bool, yayinlandi)));
@@ -527,10 +528,10 @@ private slots:
         e.popStok->BeforePopup(e.popStok);
         QCOMPARE(deger("ActiveStokID"), QString::number(urun));
         QCOMPARE(deger("StokBarkod"), QStringLiteral("8690000000777"));
-        QVERIFY(e.actHareketYeri && e.actHareketYeri->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("actHareketYeri")) && Kontrol<QAction>(&e, QStringLiteral("actHareketYeri"))->isEnabled());
         const int hareket = e.Model()->FieldValue(0, QStringLiteral("stokHareketId")).toInt();
         QVERIFY(hareket > 0);
-        e.actHareketYeri->trigger();
+        Kontrol<QAction>(&e, QStringLiteral("actHareketYeri"))->trigger();
         QCOMPARE(acilan.FisTipi, int(ApplicationConsts::sftReceteliSatis));
         QCOMPARE(acilan.Id, QString::number(receteId));
         QCOMPARE(acilan.FisId, QString::number(receteId));
@@ -587,17 +588,17 @@ private slots:
         QCOMPARE(r.IlacItems.at(3).Durum, int(RaporluIlacKontrol::rikPeriyot));
         QCOMPARE(r.IlacItems.at(3).Aciklama, RaporluIlacKontrol::KPeriyotFarkli);
         QStringList basliklar;
-        for (int k = 0; k < e->dsIlac->Columns().size(); ++k)
-            if (!e->MasterGridView->isColumnHidden(k))
-                basliklar << e->dsIlac->Columns().at(k).Caption;
+        for (int k = 0; k < Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlac"))->Columns().size(); ++k)
+            if (!Kontrol<kalmora::ui::TNorvik_cxGrid>(e, QStringLiteral("MasterGridView"))->isColumnHidden(k))
+                basliklar << Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlac"))->Columns().at(k).Caption;
         QCOMPARE(basliklar, (QStringList{"SGK Kodu", "Adı", "Miktar", "Doz1", "Doz2", "Periyot", "Rapor Kodu", "Açıklama"}));
-        QCOMPARE(e->dsIlac->rowCount(), 4);
-        QCOMPARE(e->dsIlac->FieldValue(3, QStringLiteral("Aciklama")).toString(), RaporluIlacKontrol::KPeriyotFarkli);
-        QCOMPARE(e->dsTani->FieldValue(0, QStringLiteral("Aciklama")).toString(), QStringLiteral("DİYABET"));
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlac"))->rowCount(), 4);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsIlac"))->FieldValue(3, QStringLiteral("Aciklama")).toString(), RaporluIlacKontrol::KPeriyotFarkli);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(e, QStringLiteral("dsTani"))->FieldValue(0, QStringLiteral("Aciklama")).toString(), QStringLiteral("DİYABET"));
         const QList<QColor> renkler{QColor(), QColor(), QColor(128, 255, 0), QColor(255, 0, 0)};
         for (int i = 0; i < renkler.size(); ++i) {
             QColor arka, yazi;
-            const bool boyali = e->MasterGridView->OnCustomDrawCell(i, arka, yazi);
+            const bool boyali = Kontrol<kalmora::ui::TNorvik_cxGrid>(e, QStringLiteral("MasterGridView"))->OnCustomDrawCell(i, arka, yazi);
             QCOMPARE(boyali, renkler.at(i).isValid());
             if (boyali)
                 QCOMPARE(arka, renkler.at(i));
@@ -626,10 +627,10 @@ private slots:
             [&] { o.d.Exec(QStringLiteral("UPDATE RECETE SET ISLEM_NO = ? WHERE STOK_FIS_ID = ?"), {QStringLiteral(""), receteId}); });
         TFReceteRapor_ReceteKayitDefteri e;
         QVERIFY(showActive(&e));
-        QCOMPARE(e.sedBitDefNo->value(), 5); // the last register number given
-        e.sedDokumYili->setValue(QDate::currentDate().addDays(-1).year());
-        e.sedBasDefNo->setValue(bas);
-        e.sedBitDefNo->setValue(bit);
+        QCOMPARE(Kontrol<QSpinBox>(&e, QStringLiteral("sedBitDefNo"))->value(), 5); // the last register number given
+        Kontrol<QSpinBox>(&e, QStringLiteral("sedDokumYili"))->setValue(QDate::currentDate().addDays(-1).year());
+        Kontrol<QSpinBox>(&e, QStringLiteral("sedBasDefNo"))->setValue(bas);
+        Kontrol<QSpinBox>(&e, QStringLiteral("sedBitDefNo"))->setValue(bit);
         raporfx::raporAl(e);
         QCOMPARE(raporfx::sutun(e, QStringLiteral("UrunAdi")), urunler);
         if (urunler.isEmpty())
@@ -647,11 +648,11 @@ private slots:
         QTRY_COMPARE(e.lblStokMevcudu->text(), QStringLiteral("Stok Mevcudu : ") + QLocale(QLocale::Turkish).toString(mevcut));
         QVERIFY(e.lblStokMevcudu->isVisible());
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
-        e.popRecete->BeforePopup(e.popRecete);
+        Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete")));
         QCOMPARE(e.SeciliRecete(), receteId);
-        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled());
         const QString baslik = QStringLiteral("%1 Yılına Ait %2-%3 Numaraları Arası Reçete Kayıt Defteri Dökümü")
-                                   .arg(e.sedDokumYili->value()).arg(bas).arg(bit);
+                                   .arg(Kontrol<QSpinBox>(&e, QStringLiteral("sedDokumYili"))->value()).arg(bas).arg(bit);
         QCOMPARE(e.Baslik(), baslik);
         QString hata;
         const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
@@ -718,16 +719,16 @@ private slots:
     {
         TFReceteRapor_KurumReceteleriListesi e;
         QVERIFY(showActive(&e));
-        QVERIFY(!e.lcbListeTipi->isEnabled());
-        e.chkReceteIlaclari->setChecked(true);
-        e.lcbSiralamaTipi->setCurrentIndex(1);
-        QVERIFY(e.lcbListeTipi->isEnabled());
-        e.lcbListeTipi->setCurrentIndex(1);
+        QVERIFY(!Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->isEnabled());
+        Kontrol<QCheckBox>(&e, QStringLiteral("chkReceteIlaclari"))->setChecked(true);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(1);
+        QVERIFY(Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->isEnabled());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(1);
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Tek Kalem Liste"));
-        QVERIFY(!e.chkReceteIlaclari->isEnabled() && !e.chkReceteIlaclari->isChecked());
-        e.lcbSiralamaTipi->setCurrentIndex(0);
-        QVERIFY(!e.lcbListeTipi->isEnabled());
-        QCOMPARE(e.lcbListeTipi->currentIndex(), 1);
+        QVERIFY(!Kontrol<QCheckBox>(&e, QStringLiteral("chkReceteIlaclari"))->isEnabled() && !Kontrol<QCheckBox>(&e, QStringLiteral("chkReceteIlaclari"))->isChecked());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(0);
+        QVERIFY(!Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->isEnabled());
+        QCOMPARE(Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->currentIndex(), 1);
         e.btnShowReportClick();
         QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Kurum Adi"), QStringLiteral("Kurum İskontosu"),
                                                    QStringLiteral("Hasta Kat. Payı"), QStringLiteral("Net Tutar"),
@@ -738,7 +739,7 @@ private slots:
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
         e.popHasta->BeforePopup(e.popHasta);
         QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
-        QVERIFY(!e.btnReceteBilgisi->isEnabled());
+        QVERIFY(!Kontrol<QAction>(&e, QStringLiteral("btnReceteBilgisi"))->isEnabled());
         QString hata;
         const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Tek Kalem")) && text.contains(QStringLiteral("SGK")), qPrintable(text + hata));
@@ -758,7 +759,7 @@ private slots:
         QFETCH(bool, hastaAdi);
         TFReceteRapor_KurumReceteleriListesi e;
         QVERIFY(showActive(&e));
-        e.chkHastaAdi->setChecked(hastaAdi);
+        Kontrol<QCheckBox>(&e, QStringLiteral("chkHastaAdi"))->setChecked(hastaAdi);
         e.btnShowReportClick();
         QVERIFY(e.dsMain->FindColumn(QStringLiteral("HastaAdiSoyadi")) >= 0);
         QCOMPARE(gorunenBasliklar(e).contains(QStringLiteral("Hasta Adi")), hastaAdi);
@@ -846,8 +847,8 @@ private slots:
         TFReceteRapor_HastaIlaclariListesi e;
         e.IlkSayfa = sayfa;
         QVERIFY(showActive(&e));
-        e.dtBaslangicTarihi->SetDate(bugun.addDays(-1));
-        e.dtBitisTarihi->SetDate(bugun);
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBaslangicTarihi"))->SetDate(bugun.addDays(-1));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBitisTarihi"))->SetDate(bugun);
         e.btnShowReportClick();
         QCOMPARE(raporfx::sutun(e, QStringLiteral("UrunAdi")), hepsi.mid(0, sayfa));
         QCOMPARE(e.Tamam(), sayfa > hepsi.size());
@@ -890,10 +891,10 @@ private slots:
         QFETCH(QString, tasarim);
         TFBorcluHastalarListesi e;
         QVERIFY(showActive(&e));
-        e.lcbSiralamaTipi->setCurrentIndex(3);
-        e.lcbListeTipi->setCurrentIndex(listeTipi);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(3);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(listeTipi);
         QCOMPARE(e.cbxRaporTasarim->currentText(), tasarim);
-        QCOMPARE(e.lcbSiralamaTipi->isEnabled(), listeTipi == 0);
+        QCOMPARE(Kontrol<QComboBox>(&e, QStringLiteral("lcbSiralamaTipi"))->isEnabled(), listeTipi == 0);
         raporfx::raporAl(e);
         QCOMPARE(gorunenBasliklar(e), basliklar);
         QCOMPARE(raporfx::sutun(e, QStringLiteral("CariUnvani")), QStringList{QStringLiteral("AYŞE YILMAZ")});
@@ -934,13 +935,13 @@ private slots:
 
         TFReceteRapor_KymtReceteler e;
         QVERIFY(showActive(&e));
-        QCOMPARE(e.lcbReceteTipi->currentText(), QStringLiteral("Yeşil Reçete Kapsamında"));
+        QCOMPARE(Kontrol<QComboBox>(&e, QStringLiteral("lcbReceteTipi"))->currentText(), QStringLiteral("Yeşil Reçete Kapsamında"));
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Yeşil Reçete Listesi"));
-        QVERIFY(!e.lcbBaslangicKurum->isVisible() && !e.chkRenkliRecete->isVisible());
-        e.lcbReceteTipi->setCurrentIndex(4);
-        QVERIFY(e.chkRenkliRecete->isVisible() && !e.lcbBaslangicKurum->isVisible());
-        e.lcbReceteTipi->setCurrentIndex(5);
-        QVERIFY(e.lcbBaslangicKurum->isVisible() && e.lblKurumAdi->isVisible());
+        QVERIFY(!Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicKurum"))->isVisible() && !Kontrol<QCheckBox>(&e, QStringLiteral("chkRenkliRecete"))->isVisible());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbReceteTipi"))->setCurrentIndex(4);
+        QVERIFY(Kontrol<QCheckBox>(&e, QStringLiteral("chkRenkliRecete"))->isVisible() && !Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicKurum"))->isVisible());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbReceteTipi"))->setCurrentIndex(5);
+        QVERIFY(Kontrol<TRaporAralikKutusu>(&e, QStringLiteral("lcbBaslangicKurum"))->isVisible() && Kontrol<QLabel>(&e, QStringLiteral("lblKurumAdi"))->isVisible());
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Muayene Katılım Listesi"));
         auto record = std::make_shared<TInteractionRecord>();
         {
@@ -952,15 +953,15 @@ private slots:
                  (QStringList{QStringLiteral("Uyarı|Kurum Seçmelisiniz"), QStringLiteral("Uyarı|Kurum Seçmelisiniz")}));
         QVERIFY(!e.DataSourceList());
 
-        e.lcbReceteTipi->setCurrentIndex(0);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbReceteTipi"))->setCurrentIndex(0);
         raporfx::raporAl(e);
         QCOMPARE(raporfx::sutun(e, QStringLiteral("EczIlacAdi")), QStringList{QStringLiteral("YEŞİL İLAÇ")});
         QVERIFY(!gorunenBasliklar(e).contains(QStringLiteral("Tahsilat Tutar")));
         QVERIFY(gorunenBasliklar(e).contains(QStringLiteral("Hasta Adı Soyadı")));
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
-        e.popRecete->BeforePopup(e.popRecete);
+        Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete")));
         QCOMPARE(e.SeciliRecete(), yesil);
-        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled());
         e.cbxRaporTasarim->setCurrentIndex(e.cbxRaporTasarim->findText(QStringLiteral("Mor Reçete Listesi")));
         QString hata;
         QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
@@ -1001,9 +1002,9 @@ private slots:
         }
         TFOzelReceteListesi e;
         QVERIFY(showActive(&e));
-        QCOMPARE(e.dtBaslangicTarihi->Date(), QDate::currentDate());
-        e.lcbTarihTipi->setCurrentIndex(tarihTipi);
-        e.dtBaslangicTarihi->SetDate(QDate::currentDate().addDays(-gunOnce));
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBaslangicTarihi"))->Date(), QDate::currentDate());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbTarihTipi"))->setCurrentIndex(tarihTipi);
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBaslangicTarihi"))->SetDate(QDate::currentDate().addDays(-gunOnce));
         raporfx::raporAl(e);
         QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), hastalar);
         if (hastalar.isEmpty())
@@ -1012,9 +1013,9 @@ private slots:
                                                    QStringLiteral("İşlem No"), QStringLiteral("Hasta Adi"), QStringLiteral("TC.Kimlik"),
                                                    QStringLiteral("Tutar")}));
         e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
-        e.popRecete->BeforePopup(e.popRecete);
+        Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&e, QStringLiteral("popRecete")));
         QCOMPARE(e.SeciliRecete(), ozelRecete);
-        QVERIFY(e.btnSgkIslemNoKopyala->isEnabled());
+        QVERIFY(Kontrol<QAction>(&e, QStringLiteral("btnSgkIslemNoKopyala"))->isEnabled());
         QString hata;
         const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Özel Reçete Listesi")) && text.contains(QStringLiteral("AYŞE YILMAZ")), qPrintable(text + hata));

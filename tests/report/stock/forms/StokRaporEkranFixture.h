@@ -8,14 +8,13 @@
 #include "db/RaporTasarimService.h"
 #include "report/forms/RaporPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/PdfMetni.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QDirIterator>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace raporfx {
@@ -78,15 +77,6 @@ struct TEkranOrtami {
     }
 };
 
-// The text of a PDF (pdftotext).
-inline QString pdfMetni(const QString &aDosya)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), aDosya, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Runs aYazdir (which opens the preview) and saves its pages as a PDF; the
 // PDF's text, or the preview's messages when it had no pages.
 inline QString yazdirPdf(QObject *aContext, const std::function<void()> &aYazdir, QString *aHata = nullptr)
@@ -101,7 +91,7 @@ inline QString yazdirPdf(QObject *aContext, const std::function<void()> &aYazdir
     aYazdir();
     if (aHata)
         *aHata = failure + record->Texts(QStringLiteral("message")).join(u'\n');
-    return pdfMetni(dir.filePath(QStringLiteral("rapor.pdf")));
+    return kalmora::test::pdfMetni(dir.filePath(QStringLiteral("rapor.pdf")), true);
 }
 
 } // namespace raporfx

@@ -16,6 +16,7 @@
 #include "data/PaylasimTools.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/FRepoForm.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -111,7 +112,7 @@ class TestBitimSuresiDolacak : public QObject {
     {
         auto e = std::make_unique<Ekran>();
         [&] { QVERIFY(showActive(e.get())); }();
-        e->lcbHastaDurumu->setCurrentIndex(aHastaDurumu);
+        Kontrol<QComboBox>(e, QStringLiteral("lcbHastaDurumu"))->setCurrentIndex(aHastaDurumu);
         const int once = e->RaporSayisi();
         e->MasterGrid->setFocus();
         QTest::keyClick(e->MasterGrid, Qt::Key_F5);
@@ -247,7 +248,7 @@ private slots:
         QFETCH(int, kalinlar);
         TRecordedInteraction interaction;
         Ekran bos;
-        QCOMPARE(bos.lcbHastaDurumu->currentIndex(), 2);
+        QCOMPARE(Kontrol<QComboBox>(&bos, QStringLiteral("lcbHastaDurumu"))->currentIndex(), 2);
         auto e = ekran(hastaDurumu);
         QCOMPARE(e->dsMain->rowCount(), satirlar);
         int yesil = 0, kalin = 0;
@@ -262,8 +263,8 @@ private slots:
         }
         QCOMPARE(yesil, yesiller);
         QCOMPARE(kalin, kalinlar);
-        QCOMPARE(e->lblGelmeyenler->text(), QStringLiteral("İlaç Bitim Tarihinde Gelmeyenler"));
-        QCOMPARE(e->lblGelenler->text(), QStringLiteral("İlaç Bitim Tarihi ve Sonrasında Gelenler"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblGelmeyenler"))->text(), QStringLiteral("İlaç Bitim Tarihinde Gelmeyenler"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblGelenler"))->text(), QStringLiteral("İlaç Bitim Tarihi ve Sonrasında Gelenler"));
         QVERIFY(e->MasterGrid->isColumnHidden(e->dsMain->FindColumn(QStringLiteral("GetIlacBitimTarihindeGelen"))));
     }
 
@@ -275,8 +276,8 @@ private slots:
         auto e = ekran(2);
         const QList<QAction *> menu = e->popStok->actions();
         QVERIFY(menu.indexOf(m_eylemler.value(QStringLiteral("actStokKart"))) < menu.indexOf(m_eylemler.value(QStringLiteral("actHastaTCNoCopy"))));
-        QVERIFY(menu.indexOf(m_eylemler.value(QStringLiteral("actHastaIlacBitim"))) < menu.indexOf(e->actSgkIslemNoKopyala));
-        QVERIFY(menu.indexOf(e->actReceteBilgisi) < menu.indexOf(e->actSeciliHastalaraSms));
+        QVERIFY(menu.indexOf(m_eylemler.value(QStringLiteral("actHastaIlacBitim"))) < menu.indexOf(Kontrol<QAction>(e, QStringLiteral("actSgkIslemNoKopyala"))));
+        QVERIFY(menu.indexOf(Kontrol<QAction>(e, QStringLiteral("actReceteBilgisi"))) < menu.indexOf(Kontrol<QAction>(e, QStringLiteral("actSeciliHastalaraSms"))));
 
         // Ayşe's prescription: her card, the SGK number, the prescription.
         tikla(*e, satir(*e, QStringLiteral("AYŞE IŞIK"), QStringLiteral("AĞRI KESİCİ"), 1));
@@ -288,13 +289,13 @@ private slots:
         for (const QString &ad : kHastaEylemleri)
             QVERIFY2(m_eylemler.value(ad)->isEnabled(), qPrintable(ad));
         QVERIFY(m_eylemler.value(QStringLiteral("actStokKart"))->isEnabled());
-        QVERIFY(e->actSgkIslemNoKopyala->isEnabled());
-        QVERIFY(e->actReceteBilgisi->isEnabled());
-        QVERIFY(!e->actSeciliHastalaraSms->isEnabled());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("actSgkIslemNoKopyala"))->isEnabled());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("actReceteBilgisi"))->isEnabled());
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actSeciliHastalaraSms"))->isEnabled());
         QApplication::clipboard()->clear();
-        e->actSgkIslemNoKopyala->trigger();
+        Kontrol<QAction>(e, QStringLiteral("actSgkIslemNoKopyala"))->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SGK-77"));
-        e->actReceteBilgisi->trigger();
+        Kontrol<QAction>(e, QStringLiteral("actReceteBilgisi"))->trigger();
         QCOMPARE(m_acilanBelgeler.size(), 1);
         QCOMPARE(m_acilanBelgeler.first().first, int(sftReceteliSatis));
         QCOMPARE(m_acilanBelgeler.first().second, QStringList{QStringLiteral("ID=%1").arg(receteAyse)});
@@ -306,8 +307,8 @@ private slots:
         // Her retail line: no SGK number, no prescription.
         tikla(*e, satir(*e, QStringLiteral("AYŞE IŞIK"), QStringLiteral("BOĞAZ PASTİLİ")));
         acilir(*e);
-        QVERIFY(!e->actSgkIslemNoKopyala->isEnabled());
-        QVERIFY(!e->actReceteBilgisi->isEnabled());
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actSgkIslemNoKopyala"))->isEnabled());
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actReceteBilgisi"))->isEnabled());
         QVERIFY(m_eylemler.value(QStringLiteral("actHastaKart"))->isEnabled());
 
         // A migrated row: the current cards that carry the earlier ids.
@@ -317,8 +318,8 @@ private slots:
         QCOMPARE(baglam("ActiveStokID"), QString::number(eskiSurup));
         QCOMPARE(baglam("ActiveHastaID"), QString::number(zeynep));
         QVERIFY(m_eylemler.value(QStringLiteral("actHastaKart"))->isEnabled());
-        QVERIFY(!e->actReceteBilgisi->isEnabled());
-        QVERIFY(!e->actSgkIslemNoKopyala->isEnabled()); // the earlier program's "0"
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actReceteBilgisi"))->isEnabled());
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actSgkIslemNoKopyala"))->isEnabled()); // the earlier program's "0"
 
         // A migrated patient without a current card: no patient items.
         tikla(*e, satir(*e, QStringLiteral("ALİ KARTSIZ"), QStringLiteral("ESKİ ŞURUP")));
@@ -330,8 +331,8 @@ private slots:
         QVERIFY(m_eylemler.value(QStringLiteral("actStokKart"))->isEnabled());
 
         // Nothing listed: every item off, the product of before kept.
-        e->edtBasTar->SetDate(bugun.addYears(5));
-        e->edtBitTar->SetDate(bugun.addYears(5));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("edtBasTar"))->SetDate(bugun.addYears(5));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("edtBitTar"))->SetDate(bugun.addYears(5));
         e->MasterGrid->setFocus();
         const int once = e->RaporSayisi();
         QTest::keyClick(e->MasterGrid, Qt::Key_F5);
@@ -340,8 +341,8 @@ private slots:
         acilir(*e);
         QVERIFY(!m_eylemler.value(QStringLiteral("actStokKart"))->isEnabled());
         QVERIFY(!m_eylemler.value(QStringLiteral("actHastaKart"))->isEnabled());
-        QVERIFY(!e->actSgkIslemNoKopyala->isEnabled());
-        QVERIFY(!e->actReceteBilgisi->isEnabled());
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actSgkIslemNoKopyala"))->isEnabled());
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actReceteBilgisi"))->isEnabled());
         QCOMPARE(baglam("ActiveStokID"), QString::number(eskiSurup));
         QCOMPARE(m_acilanBelgeler.size(), 1);
     }
@@ -354,17 +355,17 @@ private slots:
         // The sharing program gives no sign of life.
         {
             TRecordedInteraction interaction;
-            e->btnShareWhatsapp->trigger();
+            Kontrol<QAction>(e, QStringLiteral("btnShareWhatsapp"))->trigger();
             QCOMPARE(interaction.Record->Texts(QStringLiteral("message")),
                      QStringList{QStringLiteral("Uyarı|") + PaylasimTools::NotRunningMessage});
-            QVERIFY(e->btnShareWhatsapp->isEnabled());
+            QVERIFY(Kontrol<QAction>(e, QStringLiteral("btnShareWhatsapp"))->isEnabled());
         }
         o.d.Exec(QStringLiteral("INSERT INTO SHARING_HEARTBEAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
                                 "LAST_MODIFICATION_TIME, ROW_VERSION, MACHINE_NAME, LAST_BEAT) "
                                 "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, 'ECZANE', LOCALTIMESTAMP)"));
         {
             TRecordedInteraction interaction;
-            e->btnShareWhatsapp->trigger();
+            Kontrol<QAction>(e, QStringLiteral("btnShareWhatsapp"))->trigger();
             QCOMPARE(interaction.Record->Texts(QStringLiteral("message")),
                      QStringList{QStringLiteral("Uyarı|Whatsapp gönderimi için ilaç seçmelisiniz.")});
         }
@@ -373,10 +374,10 @@ private slots:
         isaretle(*e, satir(*e, QStringLiteral("AYŞE IŞIK"), QStringLiteral("AĞRI KESİCİ"), 1));
         isaretle(*e, satir(*e, QStringLiteral("AYŞE IŞIK"), QStringLiteral("AĞRI KESİCİ"), 0));
         TRecordedInteraction interaction;
-        e->btnShareWhatsapp->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnShareWhatsapp"))->trigger();
         QCOMPARE(interaction.Record->Texts(QStringLiteral("message")),
                  QStringList{QStringLiteral("Uyarı|MEHMET KAYA Hastasının Telefon numarası uyumsuz.")});
-        QVERIFY(e->btnShareWhatsapp->isEnabled());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("btnShareWhatsapp"))->isEnabled());
         const QList<QVariantList> q = kuyruk();
         QCOMPARE(q.size(), 3);
         const QStringList urunler = {QStringLiteral("BOĞAZ PASTİLİ"), QStringLiteral("AĞRI KESİCİ"), QStringLiteral("AĞRI KESİCİ")};
@@ -394,12 +395,12 @@ private slots:
         {
             TRecordedInteraction interaction;
             auto e = ekran(0);
-            QVERIFY(!e->btnShareWhatsapp->isVisible());
+            QVERIFY(!Kontrol<QAction>(e, QStringLiteral("btnShareWhatsapp"))->isVisible());
         }
         o.d.Exec(QStringLiteral("UPDATE SHARING_APPS SET APP_CODE = $1"), {int(psaWhatsapp)});
         TRecordedInteraction interaction;
         auto e = ekran(0);
-        QVERIFY(e->btnShareWhatsapp->isVisible());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("btnShareWhatsapp"))->isVisible());
     }
 
     // The campaign SMS screen with the marked rows' current patients.
@@ -409,18 +410,18 @@ private slots:
             // Not there yet: not offered.
             TRecordedInteraction interaction;
             auto e = ekran(0);
-            QVERIFY(!e->btnSmsGonder->isEnabled());
+            QVERIFY(!Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->isEnabled());
             isaretle(*e, satir(*e, QStringLiteral("MEHMET KAYA"), QStringLiteral("AĞRI KESİCİ")));
             acilir(*e);
-            QVERIFY(!e->actSeciliHastalaraSms->isEnabled());
+            QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actSeciliHastalaraSms"))->isEnabled());
         }
         const THookRegistration kayit =
             TWindowRegistry::Instance().Install(Ekran::SmsEkrani, PencereFabrikasi<TFKampanyaEkrani>());
         auto e = ekran(0);
-        QVERIFY(e->btnSmsGonder->isEnabled());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->isEnabled());
         {
             TRecordedInteraction interaction;
-            e->btnSmsGonder->trigger();
+            Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
             QCOMPARE(interaction.Record->Texts(QStringLiteral("message")),
                      QStringList{QStringLiteral("Uyarı|SMS gönderimi için hasta seçmelisiniz.")});
             QVERIFY(TFKampanyaEkrani::Acilislar.isEmpty());
@@ -430,12 +431,12 @@ private slots:
         isaretle(*e, satir(*e, QStringLiteral("MEHMET KAYA"), QStringLiteral("AĞRI KESİCİ")));
         isaretle(*e, satir(*e, QStringLiteral("AYŞE IŞIK"), QStringLiteral("BOĞAZ PASTİLİ")));
         acilir(*e);
-        QVERIFY(e->actSeciliHastalaraSms->isEnabled());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("actSeciliHastalaraSms"))->isEnabled());
         TRecordedInteraction interaction;
-        e->actSeciliHastalaraSms->trigger();
+        Kontrol<QAction>(e, QStringLiteral("actSeciliHastalaraSms"))->trigger();
         QCOMPARE(TFKampanyaEkrani::Acilislar,
                  QStringList{QStringLiteral("%1,%2,%3").arg(zeynep).arg(mehmet).arg(ayse)});
-        e->btnSmsGonder->trigger();
+        Kontrol<QAction>(e, QStringLiteral("btnSmsGonder"))->trigger();
         QCOMPARE(TFKampanyaEkrani::Acilislar.size(), 2);
         QVERIFY(interaction.Record->Texts(QStringLiteral("message")).isEmpty());
     }
@@ -455,14 +456,14 @@ private slots:
         TRecordedInteraction interaction;
         Ekran e;
         QVERIFY(showActive(&e));
-        QVERIFY(e.cbxOzelGrup1->isVisible());
-        QVERIFY(!e.cbxOzelGrup2->isVisible() && !e.cbxOzelGrup3->isVisible());
+        QVERIFY(Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxOzelGrup1"))->isVisible());
+        QVERIFY(!Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxOzelGrup2"))->isVisible() && !Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxOzelGrup3"))->isVisible());
         bool adli = false;
         for (QLabel *l : e.tsGenel->findChildren<QLabel *>())
-            adli = adli || (l->text() == QLatin1String("Kronik") && l->buddy() == e.cbxOzelGrup1);
+            adli = adli || (l->text() == QLatin1String("Kronik") && l->buddy() == Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxOzelGrup1")));
         QVERIFY(adli);
-        e.lcbHastaDurumu->setCurrentIndex(0);
-        e.cbxOzelGrup1->CheckItem(QStringLiteral("Kronik Hastalar"));
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbHastaDurumu"))->setCurrentIndex(0);
+        Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxOzelGrup1"))->CheckItem(QStringLiteral("Kronik Hastalar"));
         e.MasterGrid->setFocus();
         QTest::keyClick(e.MasterGrid, Qt::Key_F5);
         QTRY_COMPARE(e.RaporSayisi(), 1);

@@ -7,6 +7,7 @@
 #include "report/stock/forms/FEnvanterHazirlama.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -60,11 +61,11 @@ private slots:
     void gunSonu()
     {
         TFEnvanterHazirlama e;
-        e.dtEnvanterTarihi->SetDate(QDate(2026, 12, 31));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtEnvanterTarihi"))->SetDate(QDate(2026, 12, 31));
         QCOMPARE(e.EnvanterTarihi(), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
-        QVERIFY(!e.lcbFiyatTuru->isVisibleTo(&e));
-        e.lcbMaliyetTuru->setCurrentIndex(3);
-        QVERIFY(e.lcbFiyatTuru->isVisibleTo(&e));
+        QVERIFY(!Kontrol<QComboBox>(&e, QStringLiteral("lcbFiyatTuru"))->isVisibleTo(&e));
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbMaliyetTuru"))->setCurrentIndex(3);
+        QVERIFY(Kontrol<QComboBox>(&e, QStringLiteral("lcbFiyatTuru"))->isVisibleTo(&e));
     }
 
     void dosyaKarsilastirmadanGecer()
@@ -78,7 +79,7 @@ private slots:
         const int f = o.d.Fis(sftZayiat, t);
         o.d.Hareket(f, urunA, sftZayiat, 2, 1, t);
         o.d.Hareket(f, urunB, sftZayiat, 2, 2, t);
-        e.chkEldekiler->setChecked(true);
+        Kontrol<QCheckBox>(&e, QStringLiteral("chkEldekiler"))->setChecked(true);
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 1);
         const QString ikinci = csv(e, QStringLiteral("EnvanterListe2.csv"));
@@ -86,9 +87,9 @@ private slots:
         TFSayimKarsilastirma k;
         QVERIFY(showActive(&k));
         QVERIFY(!k.findChild<QAction *>(QStringLiteral("btnRaporAl"))->isVisible());
-        k.bedtList1->setText(birinci);
-        k.bedtList2->setText(ikinci);
-        k.btnKarsilastir->click();
+        Kontrol<QLineEdit>(&k, QStringLiteral("bedtList1"))->setText(birinci);
+        Kontrol<QLineEdit>(&k, QStringLiteral("bedtList2"))->setText(ikinci);
+        Kontrol<QPushButton>(&k, QStringLiteral("btnKarsilastir"))->click();
         QCOMPARE(k.Sonuclar().size(), 2);
         const TKarsilastirDto &a = k.Sonuclar().at(0).Barkod == QStringLiteral("8690000000011") ? k.Sonuclar().at(0)
                                                                                                : k.Sonuclar().at(1);
@@ -106,16 +107,16 @@ private slots:
         QVERIFY(!k.MasterGrid->OnCustomDrawCell(1 - b, arka, yazi));
         QCOMPARE(k.dsMain->Columns().at(k.dsMain->FindColumn(QStringLiteral("Mevcut1"))).Caption, QStringLiteral("Mevcut 1"));
         QVERIFY(k.MasterGrid->isColumnHidden(k.dsMain->FindColumn(QStringLiteral("IsExistList1"))));
-        k.btnKarsilastir->click();
+        Kontrol<QPushButton>(&k, QStringLiteral("btnKarsilastir"))->click();
         QCOMPARE(k.dsMain->rowCount(), 4);
-        k.btnTemizle->click();
+        Kontrol<QPushButton>(&k, QStringLiteral("btnTemizle"))->click();
         QCOMPARE(k.dsMain->rowCount(), 0);
         // a file that cannot be read: its error, nothing added
-        k.bedtList2->setText(dir.filePath(QStringLiteral("yok.csv")));
+        Kontrol<QLineEdit>(&k, QStringLiteral("bedtList2"))->setText(dir.filePath(QStringLiteral("yok.csv")));
         auto record = std::make_shared<TInteractionRecord>();
         {
             Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
-            k.btnKarsilastir->click();
+            Kontrol<QPushButton>(&k, QStringLiteral("btnKarsilastir"))->click();
         }
         QCOMPARE(record->Texts(QStringLiteral("message")).size(), 1);
         QCOMPARE(k.dsMain->rowCount(), 0);
@@ -131,7 +132,7 @@ private slots:
         QString text = raporfx::yazdirPdf(this, [&] { e.EnvanterYazdir(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Son Alış Fiyatına Göre Maliyet")) && text.contains(QStringLiteral("ŞURUP İĞDE")),
                  qPrintable(text + hata));
-        e.RaporPageControl->setCurrentWidget(e.tsAltToplamlar);
+        e.RaporPageControl->setCurrentWidget(Kontrol<QWidget>(&e, QStringLiteral("tsAltToplamlar")));
         QCOMPARE(e.SeciliTasarim(), QStringLiteral("Alt Toplam"));
         QVERIFY(e.AltToplamlar());
         text = raporfx::yazdirPdf(this, [&] { e.EnvanterYazdir(); }, &hata);

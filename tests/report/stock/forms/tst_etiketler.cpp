@@ -10,6 +10,7 @@
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -116,13 +117,13 @@ private slots:
             e.findChild<QAction *>(QStringLiteral("btnYazdir"))->trigger();
         }
         QCOMPARE(bos->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|Yazdırılacak KareKod Bulunamadı!")});
-        e.edtBarkod->setText(QStringLiteral("8690000000011"));
-        e.edtSeriNo->setText(QStringLiteral("123"));
-        e.dtMiadTarihi->SetDate(QDate(2025, 6, 30));
-        e.edtPartiNo->setText(QStringLiteral("A1"));
-        e.edtAdet->setValue(3);
-        e.btnSeriOlustur->click();
-        e.btnSeriOlustur->click();
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtBarkod"))->setText(QStringLiteral("8690000000011"));
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtSeriNo"))->setText(QStringLiteral("123"));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtMiadTarihi"))->SetDate(QDate(2025, 6, 30));
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtPartiNo"))->setText(QStringLiteral("A1"));
+        Kontrol<QSpinBox>(&e, QStringLiteral("edtAdet"))->setValue(3);
+        Kontrol<QPushButton>(&e, QStringLiteral("btnSeriOlustur"))->click();
+        Kontrol<QPushButton>(&e, QStringLiteral("btnSeriOlustur"))->click();
         QCOMPARE(e.SeriBilgileriList().size(), 6);
         QCOMPARE(e.SeriBilgileriList().at(0).UrunAdi, QStringLiteral("AĞRI KESİCİ"));
         QCOMPARE(e.dsMain->rowCount(), 6);
@@ -141,7 +142,7 @@ private slots:
         auto record = std::make_shared<TInteractionRecord>();
         {
             Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
-            e.btnDosyadanAl->click();
+            Kontrol<QPushButton>(&e, QStringLiteral("btnDosyadanAl"))->click();
         }
         QCOMPARE(e.SeriBilgileriList().size(), 7);
         QVERIFY2(record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("X2, miad tarihi okunamadı")),
@@ -153,10 +154,10 @@ private slots:
         f.write("010869000000001121S9-172703011042\r\n010869000000009921T1-172703011043\r\n");
         f.close();
         TFKareKodYazdirma::DosyaSecici = [txt](QWidget *) { return QStringList{txt}; };
-        e.btnDosyadanAl->click();
+        Kontrol<QPushButton>(&e, QStringLiteral("btnDosyadanAl"))->click();
         QCOMPARE(e.SeriBilgileriList().size(), 2);
         QCOMPARE(e.SeriBilgileriList().at(0).KareKod, QStringLiteral("010869000000001121S9172703011042"));
-        e.btnTemizle->click();
+        Kontrol<QPushButton>(&e, QStringLiteral("btnTemizle"))->click();
         QCOMPARE(e.dsMain->rowCount(), 0);
     }
 
@@ -169,12 +170,12 @@ private slots:
     {
         TFKareKodYazdirma e;
         QVERIFY(showActive(&e));
-        e.edtBarkod->setText(QStringLiteral("8690000000011"));
-        e.edtSeriNo->setText(QStringLiteral("123"));
-        e.dtMiadTarihi->SetDate(QDate(2025, 6, 30));
-        e.edtPartiNo->setText(QStringLiteral("A1"));
-        e.edtAdet->setValue(1);
-        e.btnSeriOlustur->click();
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtBarkod"))->setText(QStringLiteral("8690000000011"));
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtSeriNo"))->setText(QStringLiteral("123"));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtMiadTarihi"))->SetDate(QDate(2025, 6, 30));
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtPartiNo"))->setText(QStringLiteral("A1"));
+        Kontrol<QSpinBox>(&e, QStringLiteral("edtAdet"))->setValue(1);
+        Kontrol<QPushButton>(&e, QStringLiteral("btnSeriOlustur"))->click();
         kalmora::ui::TNorvik_cxGrid *g = e.MasterGrid;
         kalmora::ui::TGridModel *m = e.dsMain;
         QVERIFY(!g->isColumnHidden(m->FindColumn(QStringLiteral("MiadTarihi"))));
@@ -262,7 +263,7 @@ private slots:
             auto secen = std::make_unique<TDosyaSecen>(record);
             secen->Dosya = dosya;
             Tools::TInteractionScope scope(std::move(secen));
-            e.btnDosyayaKaydet->click();
+            Kontrol<QPushButton>(&e, QStringLiteral("btnDosyayaKaydet"))->click();
         }
         QFile f(dosya);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -327,7 +328,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("ÇAĞLAR DEPO")) && text.contains(QStringLiteral("AYDIN ECZA")), qPrintable(text + hata));
         e.findChild<QAction *>(QStringLiteral("btnKaldir"))->trigger();
         QCOMPARE(e.Etiketler().Satirlar.size(), 0);
-        e.lcbEtiketTipi->setCurrentIndex(2);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbEtiketTipi"))->setCurrentIndex(2);
         e.btnShowReportClick(); // doctors: none here
         QCOMPARE(e.dsMain->rowCount(), 0);
     }

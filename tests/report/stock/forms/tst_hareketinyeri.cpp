@@ -66,19 +66,19 @@ class TestHareketinYeri : public QObject {
     static bool sunuluyor(TFStokRaporEkrani &aForm)
     {
         aForm.popStok->BeforePopup(aForm.popStok);
-        return aForm.actHareketYeri->isEnabled();
+        return Kontrol<QAction>(&aForm, QStringLiteral("actHareketYeri"))->isEnabled();
     }
     // The screen's period.
     template <class T>
     static void donem(T &aForm, const QDate &aBas, const QDate &aBit)
     {
-        aForm.edtBasTar->SetDate(aBas);
-        aForm.edtBitTar->SetDate(aBit);
+        Kontrol<TNorvik_cxDateEdit>(&aForm, QStringLiteral("edtBasTar"))->SetDate(aBas);
+        Kontrol<TNorvik_cxDateEdit>(&aForm, QStringLiteral("edtBitTar"))->SetDate(aBit);
     }
     // "Hareketin Yerini Göster" opens one document: its kind, the values handed to it.
     void acar(TFStokRaporEkrani &aForm, int aFisTipi, const QStringList &aDegerler)
     {
-        aForm.actHareketYeri->trigger();
+        Kontrol<QAction>(&aForm, QStringLiteral("actHareketYeri"))->trigger();
         QCOMPARE(m_acilanlar.size(), 1);
         QCOMPARE(m_acilanlar.first().FisTipi, aFisTipi);
         QCOMPARE(m_acilanlar.first().Degerler, aDegerler);
@@ -144,8 +144,8 @@ private slots:
         QVERIFY(showActive(&form));
         donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
         raporAl(form);
-        QCOMPARE(form.actHareketYeri->text(), QStringLiteral("Hareketin Yerini Göster"));
-        QVERIFY(form.popStok->actions().contains(form.actHareketYeri));
+        QCOMPARE(Kontrol<QAction>(&form, QStringLiteral("actHareketYeri"))->text(), QStringLiteral("Hareketin Yerini Göster"));
+        QVERIFY(form.popStok->actions().contains(Kontrol<QAction>(&form, QStringLiteral("actHareketYeri"))));
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), satir));
         QVERIFY(sunuluyor(form));
         acar(form, fisTipi, degerler);
@@ -158,13 +158,13 @@ private slots:
         TFStokRapor_HareketListesi form;
         QVERIFY(showActive(&form));
         donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
-        form.lcbListeTipi->setCurrentIndex(2);
+        Kontrol<QComboBox>(&form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(2);
         raporAl(form);
         QVERIFY(form.dsMain->rowCount() > 0);
         QVERIFY(satiraTikla(form, QStringLiteral("StokId"), int(Aspirin)));
         QVERIFY(!sunuluyor(form));
         // The detail list again: offered.
-        form.lcbListeTipi->setCurrentIndex(0);
+        Kontrol<QComboBox>(&form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(0);
         raporAl(form);
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), 2));
         QVERIFY(sunuluyor(form));
@@ -196,7 +196,7 @@ private slots:
         TFStokRapor_SatisAnalizListesi form;
         QVERIFY(showActive(&form));
         donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
-        form.lcbIslemYeri->setCurrentIndex(2);
+        Kontrol<QComboBox>(&form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(2);
         raporAl(form);
         QVERIFY(satiraTikla(form, QStringLiteral("StokHareketId"), 5));
         QVERIFY(sunuluyor(form));

@@ -8,6 +8,7 @@
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
@@ -124,13 +125,13 @@ private slots:
         QCOMPARE(e.dsMain->rowCount(), 1);
         QCOMPARE(e.dsMain->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("SAT1"));
         QVERIFY(e.dsMain->FieldValue(0, QStringLiteral("Karekod")).toString().contains(QStringLiteral("21SAT1")));
-        e.lcbSorguTipi->setCurrentIndex(IhrstStok);
-        QVERIFY(!e.dtBitTar->isEnabled());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbSorguTipi"))->setCurrentIndex(IhrstStok);
+        QVERIFY(!Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBitTar"))->isEnabled());
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 1);
         QCOMPARE(e.dsMain->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("EL1"));
-        e.lcbSorguTipi->setCurrentIndex(IhrstSatis);
-        QVERIFY(e.dtBitTar->isEnabled());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbSorguTipi"))->setCurrentIndex(IhrstSatis);
+        QVERIFY(Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBitTar"))->isEnabled());
         // the portal history: none yet, an empty one, then one printed
         auto record = std::make_shared<TInteractionRecord>();
         {
@@ -157,9 +158,9 @@ private slots:
     {
         TFTakibiZorunluIlaclarListesi e;
         QVERIFY(showActive(&e));
-        e.lcbReceteTipi->setCurrentIndex(3); // "Kırmızı Reçete Kapsamında"
-        e.cbxIslemYeri->CheckItem(QStringLiteral("Perakende Satış"));
-        e.cbxIslemYeri->CheckItem(QStringLiteral("Reçeteli Satış"));
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbReceteTipi"))->setCurrentIndex(3); // "Kırmızı Reçete Kapsamında"
+        Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxIslemYeri"))->CheckItem(QStringLiteral("Perakende Satış"));
+        Kontrol<TNorvik_cxEntityCheckComboBox>(&e, QStringLiteral("cbxIslemYeri"))->CheckItem(QStringLiteral("Reçeteli Satış"));
         const auto k = e.Kodlar();
         QCOMPARE((QStringList{k.ReceteTipi, k.FbReceteTipi, k.FisTipi, k.FbFisTipi}),
                  (QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral(",2,3,"), QStringLiteral(",21,22,")}));

@@ -14,6 +14,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/tracking/ItsStandin.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -231,14 +232,14 @@ private slots:
         auto e = std::make_unique<TFKarekodKontrol>();
         QVERIFY(showActive(e.get()));
         QCOMPARE(e->windowTitle(), QStringLiteral("Karekod Kontrol"));
-        QVERIFY(e->chkBorcIlac->isChecked());
-        QCOMPARE(e->dtBitTar->Date(), QDate::currentDate());
-        QCOMPARE(e->dtBasTar->Date(), QDate(QDate::currentDate().year(), 1, 1));
-        QVERIFY(!e->lcbSeriDurum->isEnabled());
-        QCOMPARE(e->lcbSeriDurum->currentText(), QStringLiteral("Hepsi"));
+        QVERIFY(Kontrol<QCheckBox>(e, QStringLiteral("chkBorcIlac"))->isChecked());
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitTar"))->Date(), QDate::currentDate());
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBasTar"))->Date(), QDate(QDate::currentDate().year(), 1, 1));
+        QVERIFY(!Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->isEnabled());
+        QCOMPARE(Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->currentText(), QStringLiteral("Hepsi"));
         e->btnKarekodGetirClick();
         QCOMPARE(gosterilenSeriler(*e), (QStringList{"B1", "B2", "B3", "B4", "H3", "S1", "S2"}));
-        QCOMPARE(e->lblKarekodSayisi->text(), QStringLiteral("Karekod Sayısı: 7"));
+        QCOMPARE(Kontrol<QLabel>(e, QStringLiteral("lblKarekodSayisi"))->text(), QStringLiteral("Karekod Sayısı: 7"));
         const int b1 = satirNo(*e, QStringLiteral("B1"));
         QCOMPARE(e->dsMain->FieldValue(b1, QStringLiteral("HastaIsmi")).toString(), QStringLiteral("Ayşe Işık"));
         QVERIFY(e->dsMain->FieldValue(b1, QStringLiteral("StokFisId")).toInt() > 0);
@@ -250,14 +251,14 @@ private slots:
                      e->dsMain->Column(c).FieldName == QLatin1String("Checked"));
         // the pop-up: the owed-drug document only for a row given out on one
         e->MasterGrid->setCurrentIndex(e->dsMain->index(b1, 1));
-        QVERIFY(e->popMain->BeforePopup(e->popMain));
-        QVERIFY(e->actBorcIlacaGit->isEnabled() && e->actKarekodKopyala->isEnabled());
+        QVERIFY(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(e, QStringLiteral("popMain"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(e, QStringLiteral("popMain"))));
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("actBorcIlacaGit"))->isEnabled() && Kontrol<QAction>(e, QStringLiteral("actKarekodKopyala"))->isEnabled());
         QCOMPARE(ApplicationConsts::GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(urun));
         e->MasterGrid->setCurrentIndex(e->dsMain->index(satirNo(*e, QStringLiteral("S1")), 1));
-        QVERIFY(e->popMain->BeforePopup(e->popMain));
-        QVERIFY(!e->actBorcIlacaGit->isEnabled());
-        e->chkBorcIlac->setChecked(false);
-        QVERIFY(!e->dtBasTar->isEnabled() && !e->dtBitTar->isEnabled());
+        QVERIFY(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(e, QStringLiteral("popMain"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(e, QStringLiteral("popMain"))));
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("actBorcIlacaGit"))->isEnabled());
+        Kontrol<QCheckBox>(e, QStringLiteral("chkBorcIlac"))->setChecked(false);
+        QVERIFY(!Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBasTar"))->isEnabled() && !Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitTar"))->isEnabled());
         QVERIFY(e->MasterGrid->isColumnHidden(e->dsMain->FindColumn(QStringLiteral("HastaIsmi"))));
         e->btnKarekodGetirClick();
         QCOMPARE(gosterilenSeriler(*e), (QStringList{"H3", "S1", "S2"}));
@@ -290,12 +291,12 @@ private slots:
         auto e = ekran();
         TRecordedInteraction r;
         e->btnDurumSorgulaClick();
-        QVERIFY(e->lcbSeriDurum->isEnabled());
+        QVERIFY(Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->isEnabled());
         QCOMPARE(kayit(*e, QStringLiteral("S1"))->SeriDurum, QStringLiteral("Belirtilen ürün üzerinize kayitlidir."));
         QCOMPARE(kayit(*e, QStringLiteral("S2"))->SeriDurum, QStringLiteral("Ürün üzerinde gerçeklestirilen islem basarilidir."));
-        e->lcbSeriDurum->setCurrentIndex(ItsdtUrunUzerinizeKayitli);
+        Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->setCurrentIndex(ItsdtUrunUzerinizeKayitli);
         QCOMPARE(gosterilenSeriler(*e), (QStringList{"B1", "S1"}));
-        e->lcbSeriDurum->setCurrentIndex(ItsdtHepsi);
+        Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->setCurrentIndex(ItsdtHepsi);
         QCOMPARE(e->dsMain->rowCount(), 7);
         QCOMPARE(r.Record->Texts(QStringLiteral("message")), QStringList());
 
@@ -311,7 +312,7 @@ private slots:
         const int istekler = int(its.Yollar().size());
         bos.btnDurumSorgulaClick();
         QCOMPARE(int(its.Yollar().size()), istekler);
-        QVERIFY(bos.lcbSeriDurum->isEnabled());
+        QVERIFY(Kontrol<QComboBox>(&bos, QStringLiteral("lcbSeriDurum"))->isEnabled());
     }
 
     void uzerimeAl()
@@ -434,9 +435,9 @@ private slots:
         QVERIFY(e->FiltreAcik());
         QCOMPARE(gosterilenSeriler(*e), (QStringList{"B1", "B3", "B4", "H3", "S2"}));
         // "Hepsi" after a state shows the rows taken out again
-        e->lcbSeriDurum->setEnabled(true);
-        e->lcbSeriDurum->setCurrentIndex(ItsdtUrunUzerinizeKayitli);
-        e->lcbSeriDurum->setCurrentIndex(ItsdtHepsi);
+        Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->setEnabled(true);
+        Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->setCurrentIndex(ItsdtUrunUzerinizeKayitli);
+        Kontrol<QComboBox>(e, QStringLiteral("lcbSeriDurum"))->setCurrentIndex(ItsdtHepsi);
         QCOMPARE(e->dsMain->rowCount(), 7);
         // still ticked, already out: skipped
         e->btnHizliStokCikisClick();

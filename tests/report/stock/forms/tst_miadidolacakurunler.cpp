@@ -6,6 +6,7 @@
 
 #include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxPopupMenu.h"
@@ -29,11 +30,11 @@ class TestMiadiDolacakUrunler : public QObject {
     std::unique_ptr<Ekran> ekran(bool aBorc, bool aSeri)
     {
         auto e = std::make_unique<Ekran>();
-        e->chkBorcIlac->setChecked(aBorc);
-        e->chkSeriGoster->setChecked(aSeri);
+        Kontrol<QCheckBox>(e, QStringLiteral("chkBorcIlac"))->setChecked(aBorc);
+        Kontrol<QCheckBox>(e, QStringLiteral("chkSeriGoster"))->setChecked(aSeri);
         showActive(e.get());
-        e->dtBasTar->SetDate(QDate::currentDate());
-        e->dtBitTar->SetDate(QDate::currentDate().addMonths(1));
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBasTar"))->SetDate(QDate::currentDate());
+        Kontrol<TNorvik_cxDateEdit>(e, QStringLiteral("dtBitTar"))->SetDate(QDate::currentDate().addMonths(1));
         e->btnShowReportClick();
         return e;
     }
@@ -86,15 +87,15 @@ private slots:
         QCOMPARE(e->dsMain->rowCount(), 3);
         QCOMPARE(e->dsMain->FieldValue(0, QStringLiteral("Tutar")).toDouble(), 12.5);
         e->popStok->BeforePopup(e->popStok);
-        QVERIFY(!e->actMiadiDolanCik->isEnabled());
-        QVERIFY(e->actKarekodSakla->isEnabled());
+        QVERIFY(!Kontrol<QAction>(e, QStringLiteral("btnMiadiDolan"))->isEnabled());
+        QVERIFY(Kontrol<QAction>(e, QStringLiteral("btnKarekodSakla"))->isEnabled());
         QTemporaryDir dir;
         auto record = std::make_shared<TInteractionRecord>();
         auto interaction = std::make_unique<TDosyaSecen>(record);
         interaction->Dosya = dir.filePath(QStringLiteral("liste"));
         {
             Tools::TInteractionScope scope(std::move(interaction));
-            e->actKarekodSakla->trigger();
+            Kontrol<QAction>(e, QStringLiteral("btnKarekodSakla"))->trigger();
         }
         QFile f(dir.filePath(QStringLiteral("liste.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -122,8 +123,8 @@ private slots:
         {
             Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
             e->popStok->BeforePopup(e->popStok);
-            QVERIFY(e->actMiadiDolanCik->isEnabled());
-            e->actMiadiDolanCik->trigger();
+            QVERIFY(Kontrol<QAction>(e, QStringLiteral("btnMiadiDolan"))->isEnabled());
+            Kontrol<QAction>(e, QStringLiteral("btnMiadiDolan"))->trigger();
         }
         o.d.Exec(QStringLiteral("DROP TRIGGER zayiat_reddet ON STOK_HAREKET"));
         o.d.Exec(QStringLiteral("DROP FUNCTION zayiat_reddet()"));
@@ -209,7 +210,7 @@ private slots:
             nullptr, {QStringLiteral("InitialBasTar"), QDateTime::currentDateTime(), QStringLiteral("InitialBitTar"),
                       QDateTime::currentDateTime().addMonths(2), QStringLiteral("InitialisBorcIlac"), true}));
         QVERIFY(showActive(e.get()));
-        QVERIFY(e->chkBorcIlac->isChecked());
+        QVERIFY(Kontrol<QCheckBox>(e, QStringLiteral("chkBorcIlac"))->isChecked());
         QVERIFY(e->DataSourceList());
         QCOMPARE(e->dsMain->rowCount(), 2);
         QCOMPARE(e->btnGizle->text(), QStringLiteral("Filtreleri Göster"));

@@ -7,6 +7,7 @@
 #include "report/stock/forms/FStokRapor_SeriHareketListesi.h"
 #include "report/stock/forms/FStokRapor_SeriSonDurumListesi.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -55,8 +56,8 @@ private slots:
     {
         TFStokRapor_SeriHareketListesi e;
         QVERIFY(showActive(&e));
-        e.lcbHareketTipi->setCurrentIndex(shrtGiris);
-        e.lcbListeTipi->setCurrentIndex(rltDetay);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbHareketTipi"))->setCurrentIndex(shrtGiris);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(rltDetay);
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 11);
         QCOMPARE(e.Liste().at(0).Adet, 1.0);
@@ -69,14 +70,14 @@ private slots:
         QString text = raporfx::yazdirPdf(this, [&] { e.AlanListeleriyleYazdir(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Seri Hareketleri")) && text.contains(QStringLiteral("DEPO A.Ş.")), qPrintable(text + hata));
         // "Normal Liste" hides the account, VAT and price in the grid and the printout
-        e.lcbListeTipi->setCurrentIndex(rltNormal);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(rltNormal);
         e.btnShowReportClick();
         QCOMPARE(e.HiddenFieldsList, (QStringList{"IslemIzahi", "Kdv", "Fiyat"}));
         QVERIFY(e.MasterGrid->isColumnHidden(e.dsMain->FindColumn(QStringLiteral("IslemIzahi"))));
         text = raporfx::yazdirPdf(this, [&] { e.AlanListeleriyleYazdir(); });
         QVERIFY2(!text.contains(QStringLiteral("DEPO A.Ş.")) && text.contains(QStringLiteral("AĞRI KESİCİ")), qPrintable(text));
         // a serial number typed: that pack only
-        e.edtSeriNo->setText(QStringLiteral("S3"));
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtSeriNo"))->setText(QStringLiteral("S3"));
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 1);
     }
@@ -113,7 +114,7 @@ private slots:
     {
         TFStokRapor_SeriSonDurumListesi e;
         QVERIFY(showActive(&e));
-        e.lcbSeriSonDurum->setCurrentIndex(ssdtEldekiler);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbSeriSonDurum"))->setCurrentIndex(ssdtEldekiler);
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 10);
         QVERIFY(e.MasterGrid->isColumnHidden(e.dsMain->FindColumn(QStringLiteral("BorcIlacCari"))));
@@ -124,7 +125,7 @@ private slots:
         interaction->Dosya = dir.filePath(QStringLiteral("liste"));
         {
             Tools::TInteractionScope scope(std::move(interaction));
-            e.btnKarekodSakla->click();
+            Kontrol<QPushButton>(&e, QStringLiteral("btnKarekodSakla"))->click();
         }
         QFile f(dir.filePath(QStringLiteral("liste.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(lines.size(), 10);
         QVERIFY2(lines.contains(QStringLiteral("010869000000001121S3-1727063010A1")), qPrintable(lines.join(u'\n')));
         // owed drugs: the account column shown, sorted by it
-        e.lcbSeriSonDurum->setCurrentIndex(ssdtBorcIlacCikis);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbSeriSonDurum"))->setCurrentIndex(ssdtBorcIlacCikis);
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 1);
         QVERIFY(!e.MasterGrid->isColumnHidden(e.dsMain->FindColumn(QStringLiteral("BorcIlacCari"))));

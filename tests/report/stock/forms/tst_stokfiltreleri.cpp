@@ -176,16 +176,16 @@ void TestStokFiltreleri::urunListesiUyariVeUts()
     {
         // The warning kind: only products of that kind; no device-tracking box without its token.
         auto form = ekran<TFStokRapor_UrunListesi>();
-        QVERIFY(form->chkUts->isHidden());
-        QCOMPARE(form->lcbRRUyariTipi->itemText(6), QStringLiteral("Antibiyotik"));
-        form->lcbRRUyariTipi->setCurrentIndex(1);
+        QVERIFY(Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->isHidden());
+        QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbRRUyariTipi"))->itemText(6), QStringLiteral("Antibiyotik"));
+        Kontrol<QComboBox>(form, QStringLiteral("lcbRRUyariTipi"))->setCurrentIndex(1);
         raporAl(*form);
         QCOMPARE(urunler(*form), QStringList{QStringLiteral("İNCİ SABUN")});
     }
     p->UTSToken = QStringLiteral("jeton");
     auto form = ekran<TFStokRapor_UrunListesi>();
-    QVERIFY(form->chkUts->isVisible());
-    form->chkUts->setChecked(true);
+    QVERIFY(Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->isVisible());
+    Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->setChecked(true);
     raporAl(*form);
     QCOMPARE(urunler(*form), QStringList{QStringLiteral("SIFIR")});
     p->UTSToken.clear();
@@ -236,8 +236,8 @@ void TestStokFiltreleri::hareketListesi()
     QFETCH(QStringList, beklenen);
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_HareketListesi>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     QVERIFY(isaretle(*form, kutu, isaretler));
     raporAl(*form);
     QStringList bulunan = urunler(*form);
@@ -255,21 +255,21 @@ void TestStokFiltreleri::hareketListesiAyaraBagliKutular()
     p->UTSToken.clear();
     {
         auto form = ekran<TFStokRapor_HareketListesi>();
-        QVERIFY(form->cbxOkcDurumu->isHidden());
-        QVERIFY(StokRaporKontrolleri::Etiketi(form->cbxOkcDurumu)->isHidden());
-        QVERIFY(form->chkUts->isHidden());
+        QVERIFY(Kontrol<TNorvik_cxEntityCheckComboBox>(form, QStringLiteral("cbxOkcDurumu"))->isHidden());
+        QVERIFY(StokRaporKontrolleri::Etiketi(Kontrol<TNorvik_cxEntityCheckComboBox>(form, QStringLiteral("cbxOkcDurumu")))->isHidden());
+        QVERIFY(Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->isHidden());
     }
     pp->UseOKCRecete = true;
     p->UTSToken = QStringLiteral("jeton");
     auto form = ekran<TFStokRapor_HareketListesi>();
-    QVERIFY(form->cbxOkcDurumu->isVisible());
-    QCOMPARE(StokRaporKontrolleri::Etiketi(form->cbxOkcDurumu)->text(), QStringLiteral("Okc Durumu"));
-    QCOMPARE(form->cbxOkcDurumu->itemText(0), QStringLiteral("Yazdırma Gerekmiyor"));
-    QVERIFY(form->chkUts->isVisible());
+    QVERIFY(Kontrol<TNorvik_cxEntityCheckComboBox>(form, QStringLiteral("cbxOkcDurumu"))->isVisible());
+    QCOMPARE(StokRaporKontrolleri::Etiketi(Kontrol<TNorvik_cxEntityCheckComboBox>(form, QStringLiteral("cbxOkcDurumu")))->text(), QStringLiteral("Okc Durumu"));
+    QCOMPARE(Kontrol<TNorvik_cxEntityCheckComboBox>(form, QStringLiteral("cbxOkcDurumu"))->itemText(0), QStringLiteral("Yazdırma Gerekmiyor"));
+    QVERIFY(Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->isVisible());
     // Device-tracking products only: the one such product's March sale.
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
-    form->chkUts->setChecked(true);
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
+    Kontrol<QCheckBox>(form, QStringLiteral("chkUts"))->setChecked(true);
     raporAl(*form);
     QCOMPARE(urunler(*form), QStringList{QStringLiteral("SIFIR")});
     pp->UseOKCRecete = false;

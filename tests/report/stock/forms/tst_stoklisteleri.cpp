@@ -10,6 +10,7 @@
 #include "report/stock/forms/FStokRapor_StokFazlasiUrunlerListesi.h"
 #include "report/stock/forms/FStokRapor_TakaslarListesi.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -90,7 +91,7 @@ private slots:
         record->Answers = {mrYes};
         {
             Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
-            e.actPasif->trigger();
+            Kontrol<QAction>(&e, QStringLiteral("btnPasif"))->trigger();
         }
         QCOMPARE(record->Texts(QStringLiteral("question")),
                  QStringList{QStringLiteral("Onay|Listedeki 2 stoğun tamamı pasif yapılacaktır. ONAYLIYOR MUSUNUZ ?")});
@@ -107,14 +108,14 @@ private slots:
     {
         TFStokRapor_StokFazlasiUrunlerListesi e;
         QVERIFY(showActive(&e));
-        e.dtBasTar->SetDate(QDate(2026, 1, 1));
-        e.dtBitTar->SetDate(QDate(2026, 1, 31));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBasTar"))->SetDate(QDate(2026, 1, 1));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBitTar"))->SetDate(QDate(2026, 1, 31));
         QCOMPARE(e.TarihArasiGunSayisi(), QStringLiteral("30"));
-        e.dtBasTar->SetDate(QDate(2026, 1, 31));
-        e.dtBitTar->SetDate(QDate(2026, 1, 1));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBasTar"))->SetDate(QDate(2026, 1, 31));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBitTar"))->SetDate(QDate(2026, 1, 1));
         QCOMPARE(e.TarihArasiGunSayisi(), QStringLiteral("30"));
-        e.dtBasTar->SetDate(QDate::currentDate().addMonths(-1));
-        e.dtBitTar->SetDate(QDate::currentDate());
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBasTar"))->SetDate(QDate::currentDate().addMonths(-1));
+        Kontrol<TNorvik_cxDateEdit>(&e, QStringLiteral("dtBitTar"))->SetDate(QDate::currentDate());
         e.btnShowReportClick();
         QVERIFY(e.DataSourceList());
     }
@@ -135,7 +136,7 @@ private slots:
         QString hata;
         QString text = raporfx::yazdirPdf(this, [&] { e.YazdirVeTasarimiKoru(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("MERKEZ DEPO")) && text.contains(QStringLiteral("110,00")), qPrintable(text + hata));
-        e.lcbListeTipi->setCurrentIndex(1);
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(1);
         QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Tek Kalem Liste"));
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->FieldValue(0, QStringLiteral("DepoUnvani")).toString(), QStringLiteral("MERKEZ DEPO"));
@@ -148,7 +149,7 @@ private slots:
     {
         TFStokRapor_TakaslarListesi e;
         QVERIFY(showActive(&e));
-        QVERIFY(e.chkSeriGoster->isChecked());
+        QVERIFY(Kontrol<QCheckBox>(&e, QStringLiteral("chkSeriGoster"))->isChecked());
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 12);
         QCOMPARE(e.MasterGrid->FooterText(kolon(e, QStringLiteral("Adet"))), QStringLiteral("12"));
@@ -157,8 +158,8 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Takaslar Listesi")) && text.contains(QStringLiteral("GÜNEŞ ECZANESİ"))
                      && text.contains(QStringLiteral("T0")),
                  qPrintable(text));
-        e.lcbListeTipi->setCurrentIndex(1);
-        QVERIFY(!e.chkSeriGoster->isChecked() && !e.chkSeriGoster->isEnabled());
+        Kontrol<QComboBox>(&e, QStringLiteral("lcbListeTipi"))->setCurrentIndex(1);
+        QVERIFY(!Kontrol<QCheckBox>(&e, QStringLiteral("chkSeriGoster"))->isChecked() && !Kontrol<QCheckBox>(&e, QStringLiteral("chkSeriGoster"))->isEnabled());
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 1);
         QCOMPARE(e.dsMain->FieldValue(0, QStringLiteral("Adet")).toDouble(), 12.0);

@@ -21,6 +21,7 @@
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/harness/PdfMetni.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/GridModel.h"
@@ -29,8 +30,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -97,10 +96,8 @@ class TestStokRaporEkranlari : public QObject {
             QVERIFY2(pdf.open(QIODevice::ReadOnly) && pdf.readAll().startsWith("%PDF"), qPrintable(dosya));
         }();
         // The PDF's text holds the first page's lines.
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dosya, QStringLiteral("-")});
-        [&] { QVERIFY(p.waitForFinished(60000)); }();
-        const QString pdfMetni = QString::fromUtf8(p.readAllStandardOutput());
+        const QString pdfMetni = kalmora::test::pdfMetni(dosya);
+        [&] { QVERIFY(!pdfMetni.isEmpty()); }();
         for (const QString &satir : metin.mid(0, 3))
             [&] { QVERIFY2(pdfMetni.contains(satir), qPrintable(satir + QStringLiteral(" / ") + pdfMetni)); }();
         return metin;
@@ -165,7 +162,7 @@ void TestStokRaporEkranlari::urunListesi()
     auto form = ekran<TFStokRapor_UrunListesi>();
     QCOMPARE(form->windowTitle(), QStringLiteral("Stok Raporları"));
     // Without shelf tracking "Yerine Göre" is not offered.
-    QCOMPARE(form->lcbSiralamaTipi->itemText(form->lcbSiralamaTipi->count() - 1), QStringLiteral("Miktara Göre Azalan"));
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->itemText(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->count() - 1), QStringLiteral("Miktara Göre Azalan"));
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 7);
     QCOMPARE(baslik(*form, QStringLiteral("UrunAdi")), QStringLiteral("Ürün Adı"));
@@ -174,7 +171,7 @@ void TestStokRaporEkranlari::urunListesi()
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("KamuOrani"))));
     QVERIFY(!form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("KamuTutari"))));
     // Sorted by firm: the firm column stays.
-    form->lcbSiralamaTipi->setCurrentIndex(3);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(3);
     raporAl(*form);
     QVERIFY(!form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("Firma"))));
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("UrunGrubu"))));
@@ -188,8 +185,8 @@ void TestStokRaporEkranlari::hareketListesi()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_HareketListesi>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     raporAl(*form);
     // 23:59 of the end day is inside, the next day is not.
     QCOMPARE(form->dsMain->rowCount(), 8);
@@ -198,15 +195,15 @@ void TestStokRaporEkranlari::hareketListesi()
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("Kullanici"))));
     QVERIFY(form->VisibleFieldsList.contains(QStringLiteral("Kullanici")));
     // The date-and-time order enables the time boxes; from the start second on.
-    QVERIFY(!form->edtBasSaat->isEnabled());
-    form->lcbSiralamaTipi->setCurrentIndex(6);
-    QVERIFY(form->edtBasSaat->isEnabled());
-    form->edtBasSaat->setTime(QTime(8, 0));
-    form->edtBitSaat->setTime(QTime(23, 59));
+    QVERIFY(!Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->isEnabled());
+    Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(6);
+    QVERIFY(Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->isEnabled());
+    Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->setTime(QTime(8, 0));
+    Kontrol<QTimeEdit>(form, QStringLiteral("edtBitSaat"))->setTime(QTime(23, 59));
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 8);
-    form->lcbSiralamaTipi->setCurrentIndex(0);
-    QVERIFY(!form->edtBasSaat->isEnabled());
+    Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->setCurrentIndex(0);
+    QVERIFY(!Kontrol<QTimeEdit>(form, QStringLiteral("edtBasSaat"))->isEnabled());
     QCOMPARE(form->SeciliTasarim(), QStringLiteral("Detay Liste"));
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("İSMAİL O'NEİL")), qPrintable(metin.join(u'|')));
@@ -218,15 +215,15 @@ void TestStokRaporEkranlari::hareketListesiTekKalemTasarimi()
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_HareketListesi>();
     // The list type chooses the design, the design the list type.
-    form->lcbListeTipi->setCurrentIndex(2);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(2);
     QCOMPARE(form->SeciliTasarim(), QStringLiteral("Tek Kalem Liste"));
-    QCOMPARE(form->lcbSiralamaTipi->count(), 5);
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->count(), 5);
     form->cbxRaporTasarim->setCurrentIndex(form->cbxRaporTasarim->findText(QStringLiteral("Detay Liste")));
-    QCOMPARE(form->lcbListeTipi->currentIndex(), 0);
-    form->lcbListeTipi->setCurrentIndex(2);
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbListeTipi"))->currentIndex(), 0);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbListeTipi"))->setCurrentIndex(2);
     // Zero dates leave the period open: every product that moved.
-    form->edtBasTar->SetDate(QDate());
-    form->edtBitTar->SetDate(QDate());
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate());
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate());
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 6);
     const QStringList metin = yazdir(*form);
@@ -242,8 +239,8 @@ void TestStokRaporEkranlari::hareketListesiOnAyarli()
         {QStringLiteral("InitialBasTar"), an(2024, 3, 1), QStringLiteral("InitialBitTar"), an(2024, 3, 31)});
     QTRY_COMPARE(form->RaporSayisi(), 1);
     QVERIFY(form->PageControl->isHidden());
-    QCOMPARE(form->edtBasTar->Date(), QDate(2024, 3, 1));
-    QCOMPARE(form->lcbSiralamaTipi->currentIndex(), 7);
+    QCOMPARE(Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->Date(), QDate(2024, 3, 1));
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbSiralamaTipi"))->currentIndex(), 7);
     // No owed-drug movement in the fixture.
     QCOMPARE(form->dsMain->rowCount(), 0);
 }
@@ -252,9 +249,9 @@ void TestStokRaporEkranlari::bitimSuresiDolacak()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_BitimSuresiDolacakListesi>();
-    QCOMPARE(form->lcbHastaDurumu->currentIndex(), 2);
-    QCOMPARE(form->edtBasTar->Date(), QDate::currentDate());
-    form->lcbHastaDurumu->setCurrentIndex(0);
+    QCOMPARE(Kontrol<QComboBox>(form, QStringLiteral("lcbHastaDurumu"))->currentIndex(), 2);
+    QCOMPARE(Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->Date(), QDate::currentDate());
+    Kontrol<QComboBox>(form, QStringLiteral("lcbHastaDurumu"))->setCurrentIndex(0);
     raporAl(*form);
     QCOMPARE(baslik(*form, QStringLiteral("AdiSoyadi")), QStringLiteral("Hasta Adı - Soyadı"));
     QVERIFY(form->MasterGrid->isColumnHidden(form->dsMain->FindColumn(QStringLiteral("HastaId"))));
@@ -267,8 +264,8 @@ void TestStokRaporEkranlari::satisKarlilik()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_SatisKarlilik>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 1));
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 1);
     QCOMPARE(baslik(*form, QStringLiteral("SatisToplam")), QStringLiteral("Satış Toplam"));
@@ -286,9 +283,9 @@ void TestStokRaporEkranlari::satisKarlilik()
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("37,50")) && metin.contains(QStringLiteral("7,50")), qPrintable(metin.join(u'|')));
     // The retail page over March: the first group made 10 with VAT, 10 / 1.10 without.
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
-    form->RaporPageControl->setCurrentWidget(form->tsPerakendeAltToplam);
-    QTableWidget *t = form->tsPerakendeAltToplam;
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
+    form->RaporPageControl->setCurrentWidget(Kontrol<QTableWidget>(form, QStringLiteral("tsPerakendeAltToplam")));
+    QTableWidget *t = Kontrol<QTableWidget>(form, QStringLiteral("tsPerakendeAltToplam"));
     QCOMPARE(t->item(0, 0)->text(), QStringLiteral("İLAÇ"));
     QCOMPARE(t->item(1, 0)->text(), QStringLiteral("KDV'li Kar Toplam"));
     QCOMPARE(t->item(1, 1)->text(), QStringLiteral("10"));
@@ -299,15 +296,15 @@ void TestStokRaporEkranlari::satisAnalizi()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_SatisAnalizListesi>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
-    form->lcbIslemYeri->setCurrentIndex(2);
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(2);
     raporAl(*form);
     // The prescription line: 2 × 20 less 3.
     QCOMPARE(form->dsMain->rowCount(), 1);
     QCOMPARE(sutun(*form, QStringLiteral("IskontoluTutar")), QStringList{QStringLiteral("37,00")});
     QCOMPARE(baslik(*form, QStringLiteral("IskontoluTutar")), QStringLiteral("İskontolu Tutar"));
-    form->lcbIslemYeri->setCurrentIndex(1);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(1);
     raporAl(*form);
     QCOMPARE(form->dsMain->rowCount(), 4);
     const QStringList metin = yazdir(*form);
@@ -318,15 +315,15 @@ void TestStokRaporEkranlari::zamAlanlar()
 {
     TRecordedInteraction interaction;
     auto form = ekran<TFStokRapor_ZamAlanUrunFirma>();
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     raporAl(*form);
     QCOMPARE(sutun(*form, QStringLiteral("UrunAdi")), QStringList{QStringLiteral("ASPİRİN")});
     QCOMPARE(baslik(*form, QStringLiteral("Tutar")), QStringLiteral("PSF Kar Tutar"));
     // The institution page has no rows until it is queried.
-    form->tbSayfalar->setCurrentIndex(1);
+    Kontrol<QTabBar>(form, QStringLiteral("tbSayfalar"))->setCurrentIndex(1);
     QCOMPARE(form->dsMain->rowCount(), 0);
-    form->tbSayfalar->setCurrentIndex(0);
+    Kontrol<QTabBar>(form, QStringLiteral("tbSayfalar"))->setCurrentIndex(0);
     QCOMPARE(form->dsMain->rowCount(), 1);
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("Zam Alan")) && metin.contains(QStringLiteral("37,50")), qPrintable(metin.join(u'|')));
@@ -337,17 +334,17 @@ void TestStokRaporEkranlari::stokAylik()
     TRecordedInteraction interaction;
     auto form = ekran<TFStokAylik>({QStringLiteral("InitialStokID"), int(Aspirin)});
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->sedYil->setValue(2024);
+    Kontrol<QSpinBox>(form, QStringLiteral("sedYil"))->setValue(2024);
     QTRY_COMPARE(form->RaporSayisi(), 2);
     QCOMPARE(form->dsMain->rowCount(), 12);
     QCOMPARE(sutun(*form, QStringLiteral("AyName")).value(2), QStringLiteral("Mart"));
     QCOMPARE(baslik(*form, QStringLiteral("Cikan")), QStringLiteral("Satılanlar"));
-    QCOMPARE(form->lblGirenler->text(), QStringLiteral("20"));
+    QCOMPARE(Kontrol<QLabel>(form, QStringLiteral("lblGirenler"))->text(), QStringLiteral("20"));
     // Every outgoing movement without the box: the column reads "Çıkanlar".
-    form->chkSatislar->setChecked(false);
+    Kontrol<QCheckBox>(form, QStringLiteral("chkSatislar"))->setChecked(false);
     QTRY_COMPARE(form->RaporSayisi(), 3);
     QCOMPARE(baslik(*form, QStringLiteral("Cikan")), QStringLiteral("Çıkanlar"));
-    QVERIFY(form->lblRecete->isHidden());
+    QVERIFY(Kontrol<QLabel>(form, QStringLiteral("lblRecete"))->isHidden());
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("Stok Aylık Rapor")) && metin.contains(QStringLiteral("Ocak")), qPrintable(metin.join(u'|')));
 }
@@ -359,14 +356,14 @@ void TestStokRaporEkranlari::stokHastalar()
                                        QStringLiteral("D'VİT %5_A")});
     QCOMPARE(form->windowTitle(), QStringLiteral("D'VİT %5_A - Kullanan Hastalar Listesi"));
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     raporAl(*form);
     QCOMPARE(sutun(*form, QStringLiteral("HastaAdi")).size(), 1);
     // "Borç İlaç" narrows the shown rows without a query: none.
-    form->lcbIslemYeri->setCurrentIndex(3);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(3);
     QCOMPARE(form->dsMain->rowCount(), 0);
-    form->lcbIslemYeri->setCurrentIndex(2);
+    Kontrol<QComboBox>(form, QStringLiteral("lcbIslemYeri"))->setCurrentIndex(2);
     QCOMPARE(form->dsMain->rowCount(), 1);
     const QStringList metin = yazdir(*form);
     QVERIFY2(metin.contains(QStringLiteral("Ürünü Kullanan Hastalar Listesi")), qPrintable(metin.join(u'|')));

@@ -212,12 +212,12 @@ void TestUrunPencereleri::doktorlarMenusu()
     f.InitialStokID = Dvit;
     f.InitialStokAdi = QStringLiteral("D'VİT %5_A");
     QStringList adlar;
-    for (QAction *a : f.popStok->actions())
+    for (QAction *a : Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&f, QStringLiteral("popStok"))->actions())
         adlar << a->text();
     QCOMPARE(adlar, (QStringList{"actStokBarkodCopy", "actStokKart", "actStokEkstre", "actStokAlisFiyat",
                                  "actStokSatisFiyat", "actStokMuadil", "actStokAylik", "actStokDoktor", "actStokHasta",
                                  "actStokEndikasyon", "actStokEtken", "actStokSeriBilgi"}));
-    QCOMPARE(f.MasterGrid()->PopupMenu, f.popStok);
+    QCOMPARE(f.MasterGrid()->PopupMenu, Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(&f, QStringLiteral("popStok")));
     GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
     QVERIFY(QMetaObject::invokeMethod(&f, "PublishContext", Qt::DirectConnection));
     QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(Dvit));
@@ -282,30 +282,30 @@ void TestUrunPencereleri::analiz()
     ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Aspirin)}}, Aspirin,
                      [this](TFStokAnaliz &f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("Stok Analiz"));
-        QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
+        QTRY_VERIFY(!Kontrol<QLineEdit>(&f, QStringLiteral("edtMevcut"))->text().isEmpty());
         // 20 bought, 7 carried over; 5 sold in 2024 and 20 around today.
-        QCOMPARE(f.edtMevcut->text(), QStringLiteral("2"));
-        QCOMPARE(f.edtFiyatTarihi->Date(), QDate(2024, 3, 15));
-        QCOMPARE(f.edtFiyat->Value().toDouble(), 12.5);
-        QCOMPARE(f.edtArtisOrani->text(), QStringLiteral("25"));
-        QCOMPARE(f.edtAlimTarihi->Date(), QDate(2024, 1, 2));
-        QCOMPARE(f.edtAlimAdet->text(), QStringLiteral("20"));
-        QCOMPARE(f.edtCariUnvani->text(), QStringLiteral("SELVİ DEPO"));
-        QCOMPARE(f.edtDevirTarihi->Date(), QDate(2023, 12, 31));
-        QCOMPARE(f.edtDevirAdet->text(), QStringLiteral("7"));
-        QCOMPARE(f.edtDevirTutar->Value().toDouble(), 70.0);
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtMevcut"))->text(), QStringLiteral("2"));
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtFiyatTarihi"))->Date(), QDate(2024, 3, 15));
+        QCOMPARE(Kontrol<TNorvik_cxCurrencyEdit>(&f, QStringLiteral("edtFiyat"))->Value().toDouble(), 12.5);
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtArtisOrani"))->text(), QStringLiteral("25"));
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtAlimTarihi"))->Date(), QDate(2024, 1, 2));
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtAlimAdet"))->text(), QStringLiteral("20"));
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtCariUnvani"))->text(), QStringLiteral("SELVİ DEPO"));
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtDevirTarihi"))->Date(), QDate(2023, 12, 31));
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtDevirAdet"))->text(), QStringLiteral("7"));
+        QCOMPARE(Kontrol<TNorvik_cxCurrencyEdit>(&f, QStringLiteral("edtDevirTutar"))->Value().toDouble(), 70.0);
         // The months around today.
         QCOMPARE(metin(f, "edtSatis1"), QStringLiteral("5"));
         QCOMPARE(metin(f, "edtSatis2"), QStringLiteral("4"));
         QCOMPARE(metin(f, "edtSatis3"), QStringLiteral("6"));
         QCOMPARE(metin(f, "edtSatis5"), QStringLiteral("3"));
         QCOMPARE(metin(f, "edtSatis6"), QStringLiteral("2"));
-        QCOMPARE(f.edtSonSatisTarihi->Date(), QDate::currentDate());
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtSonSatisTarihi"))->Date(), QDate::currentDate());
         // Open orders and their pending total.
         QCOMPARE(f.Siparisler()->rowCount(), 2);
         QCOMPARE(f.Siparisler()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Depo Ünvanı"));
         QCOMPARE(f.Siparisler()->index(0, 0).data().toString(), QStringLiteral("SELVİ DEPO"));
-        QCOMPARE(f.lblSiparisToplam->text(), QStringLiteral("Toplam: 7"));
+        QCOMPARE(Kontrol<QLabel>(&f, QStringLiteral("lblSiparisToplam"))->text(), QStringLiteral("Toplam: 7"));
         // Read only: no new, delete or save.
         for (const char *b : {"btnNew", "btnDelete", "btnSave", "btnDetail", "btnHelp"})
             QVERIFY2(!f.Button(QString::fromLatin1(b))->isVisible(), b);
@@ -320,16 +320,16 @@ void TestUrunPencereleri::analizFiyatsizVeAlimsiz()
     // Never priced, never bought, no earlier program's data: those boxes stay empty.
     ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Hareketsiz)}},
                      Hareketsiz, [](TFStokAnaliz &f) {
-        QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
-        QCOMPARE(f.edtMevcut->text(), QStringLiteral("0"));
-        QVERIFY(!f.edtFiyatTarihi->Date().isValid());
-        QVERIFY(f.edtArtisOrani->text().isEmpty());
-        QVERIFY(f.edtFiyat->text().isEmpty());
-        QVERIFY(!f.edtAlimTarihi->Date().isValid());
-        QVERIFY(f.edtCariUnvani->text().isEmpty());
-        QVERIFY(f.edtAlimAdet->text().isEmpty());
-        QVERIFY(!f.edtSonSatisTarihi->Date().isValid());
-        QCOMPARE(f.lblSiparisToplam->text(), QStringLiteral("Toplam: 0"));
+        QTRY_VERIFY(!Kontrol<QLineEdit>(&f, QStringLiteral("edtMevcut"))->text().isEmpty());
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtMevcut"))->text(), QStringLiteral("0"));
+        QVERIFY(!Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtFiyatTarihi"))->Date().isValid());
+        QVERIFY(Kontrol<QLineEdit>(&f, QStringLiteral("edtArtisOrani"))->text().isEmpty());
+        QVERIFY(Kontrol<TNorvik_cxCurrencyEdit>(&f, QStringLiteral("edtFiyat"))->text().isEmpty());
+        QVERIFY(!Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtAlimTarihi"))->Date().isValid());
+        QVERIFY(Kontrol<QLineEdit>(&f, QStringLiteral("edtCariUnvani"))->text().isEmpty());
+        QVERIFY(Kontrol<QLineEdit>(&f, QStringLiteral("edtAlimAdet"))->text().isEmpty());
+        QVERIFY(!Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtSonSatisTarihi"))->Date().isValid());
+        QCOMPARE(Kontrol<QLabel>(&f, QStringLiteral("lblSiparisToplam"))->text(), QStringLiteral("Toplam: 0"));
     });
 }
 
@@ -339,9 +339,9 @@ void TestUrunPencereleri::analizOncekiFiyatSifir()
     // A raise from a price of 0 shows 0.
     ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Isik)}}, Isik,
                      [](TFStokAnaliz &f) {
-        QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
-        QCOMPARE(f.edtFiyat->Value().toDouble(), 5.0);
-        QCOMPARE(f.edtArtisOrani->text(), QStringLiteral("0"));
+        QTRY_VERIFY(!Kontrol<QLineEdit>(&f, QStringLiteral("edtMevcut"))->text().isEmpty());
+        QCOMPARE(Kontrol<TNorvik_cxCurrencyEdit>(&f, QStringLiteral("edtFiyat"))->Value().toDouble(), 5.0);
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtArtisOrani"))->text(), QStringLiteral("0"));
     });
 }
 
@@ -351,11 +351,11 @@ void TestUrunPencereleri::analizEskiProgramdakiSonAlim()
     // Bought only in the earlier program: its last delivery, not its first.
     ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Negatif)}}, Negatif,
                      [](TFStokAnaliz &f) {
-        QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
-        QCOMPARE(f.edtAlimTarihi->Date(), QDate(2020, 6, 2));
-        QCOMPARE(f.edtCariUnvani->text(), QStringLiteral("SON DEPO"));
-        QCOMPARE(f.edtAlimAdet->text(), QStringLiteral("3"));
-        QCOMPARE(f.edtAlimFiyat->Value().toDouble(), 2.5);
+        QTRY_VERIFY(!Kontrol<QLineEdit>(&f, QStringLiteral("edtMevcut"))->text().isEmpty());
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(&f, QStringLiteral("edtAlimTarihi"))->Date(), QDate(2020, 6, 2));
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtCariUnvani"))->text(), QStringLiteral("SON DEPO"));
+        QCOMPARE(Kontrol<QLineEdit>(&f, QStringLiteral("edtAlimAdet"))->text(), QStringLiteral("3"));
+        QCOMPARE(Kontrol<TNorvik_cxCurrencyEdit>(&f, QStringLiteral("edtAlimFiyat"))->Value().toDouble(), 2.5);
     });
 }
 
@@ -371,13 +371,13 @@ void TestUrunPencereleri::hastalarMenusuVeEskiSatirlar()
         nullptr, {QStringLiteral("InitialStokID"), int(Negatif), QStringLiteral("InitialStokAdi"), QStringLiteral("NEGATİF")});
     showActive(form.get());
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     form->btnShowReportClick();
     // The current sale to Ayşe, then the earlier program's.
     QCOMPARE(form->dsMain->rowCount(), 2);
-    QCOMPARE(form->popHastaTC->actions().size(), 1);
-    QAction *kopyala = form->popHastaTC->actions().first();
+    QCOMPARE(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))->actions().size(), 1);
+    QAction *kopyala = Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))->actions().first();
     QCOMPARE(kopyala->text(), QStringLiteral("actHastaTCNoCopy"));
     QColor arka, yazi;
     const struct {
@@ -388,7 +388,7 @@ void TestUrunPencereleri::hastalarMenusuVeEskiSatirlar()
     for (const auto &s : satirlar) {
         GlobalContextList().SetValue(QStringLiteral("HastaTCNo"), QString());
         form->MasterGrid->setCurrentIndex(form->dsMain->index(s.satir, 0));
-        QVERIFY(form->popHastaTC->BeforePopup(form->popHastaTC));
+        QVERIFY(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))->BeforePopup(Kontrol<kalmora::ui::TNorvik_cxPopupMenu>(form, QStringLiteral("popHastaTC"))));
         QCOMPARE(kopyala->isEnabled(), s.acik);
         QCOMPARE(GlobalContextList().Values(QStringLiteral("HastaTCNo")), s.acik ? QStringLiteral("12345678901") : QString());
         QCOMPARE(form->MasterGrid->OnCustomDrawCell(s.satir, arka, yazi), s.eski);
@@ -407,8 +407,8 @@ void TestUrunPencereleri::hastalarBosListeYazdirilmaz()
         nullptr, {QStringLiteral("InitialStokID"), int(Negatif), QStringLiteral("InitialStokAdi"), QStringLiteral("NEGATİF")});
     showActive(form.get());
     QTRY_COMPARE(form->RaporSayisi(), 1);
-    form->edtBasTar->SetDate(QDate(2023, 1, 1));
-    form->edtBitTar->SetDate(QDate(2023, 1, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2023, 1, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2023, 1, 31));
     form->btnShowReportClick();
     QCOMPARE(form->dsMain->rowCount(), 0);
     // No preview opens: a modal one would be an unexpected dialog here.
@@ -417,8 +417,8 @@ void TestUrunPencereleri::hastalarBosListeYazdirilmaz()
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w == form.get(), qPrintable(w->metaObject()->className()));
     // With rows the design prints them.
-    form->edtBasTar->SetDate(QDate(2024, 3, 1));
-    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBasTar"))->SetDate(QDate(2024, 3, 1));
+    Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("edtBitTar"))->SetDate(QDate(2024, 3, 31));
     form->btnShowReportClick();
     QString hata;
     const QString metin = raporfx::yazdirPdf(

@@ -9,6 +9,7 @@
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/ui/UiTestSupport.h"
 #include "tracking/UTSService.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_Edits.h"
@@ -102,27 +103,27 @@ private slots:
                                          QStringLiteral("Verme Bildirimi Yapılanlar")}));
         QCOMPARE(istekSayisi(QStringLiteral("/alma")), 1);
         QCOMPARE(server().lastBody(QStringLiteral("/alma")), QByteArray(R"({"ADT":"500"})"));
-        QCOMPARE(e.mtAlimBekleyen->rowCount(), 1);
-        QCOMPARE(e.mtAlimBekleyen->FieldValue(0, QStringLiteral("GonderenKurumUnvan")).toString(), QStringLiteral("DEPO A.Ş."));
-        QCOMPARE(e.mtAlimBekleyen->FieldValue(0, QStringLiteral("Adet")).toInt(), 2);
-        QCOMPARE(e.mtAlimBekleyen->Column(0).Caption, QStringLiteral("Kurum Kodu"));
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtAlimBekleyen"))->rowCount(), 1);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtAlimBekleyen"))->FieldValue(0, QStringLiteral("GonderenKurumUnvan")).toString(), QStringLiteral("DEPO A.Ş."));
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtAlimBekleyen"))->FieldValue(0, QStringLiteral("Adet")).toInt(), 2);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtAlimBekleyen"))->Column(0).Caption, QStringLiteral("Kurum Kodu"));
         QCOMPARE(r.Record->Texts(QStringLiteral("notification")), QStringList{QStringLiteral("UTS BILGI|Alım bekleyen 1 ürün")});
 
-        e.PageControl()->setCurrentWidget(e.tsAskida);
+        e.PageControl()->setCurrentWidget(Kontrol<QWidget>(&e, QStringLiteral("tsAskida")));
         QCOMPARE(istekSayisi(QStringLiteral("/askida")), 1);
-        QCOMPARE(e.mtAskida->rowCount(), 1);
-        QCOMPARE(e.mtAskida->FieldValue(0, QStringLiteral("AlanKurumUnvan")).toString(), QStringLiteral("ECZANE"));
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtAskida"))->rowCount(), 1);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtAskida"))->FieldValue(0, QStringLiteral("AlanKurumUnvan")).toString(), QStringLiteral("ECZANE"));
         QCOMPARE(r.Record->Texts(QStringLiteral("notification")).mid(1),
                  (QStringList{QStringLiteral("UTS UYARI|Askıda ürün var"), QStringLiteral("UTS HATA|İkinci mesaj")}));
 
-        e.PageControl()->setCurrentWidget(e.tsUrunSorgulama);
-        e.PageControl()->setCurrentWidget(e.tsAlimBekleyen);
+        e.PageControl()->setCurrentWidget(Kontrol<QWidget>(&e, QStringLiteral("tsUrunSorgulama")));
+        e.PageControl()->setCurrentWidget(Kontrol<QWidget>(&e, QStringLiteral("tsAlimBekleyen")));
         QCOMPARE(istekSayisi(QStringLiteral("/alma")), 2);
         QCOMPARE(istekSayisi(QStringLiteral("/tekil")), 0);
 
         // "Lot Numarası Kopyala"
-        e.grdAlimBekleyen->setCurrentIndex(e.mtAlimBekleyen->index(0, 0));
-        e.actLotKopyala->trigger();
+        Kontrol<kalmora::ui::TNorvik_cxGrid>(&e, QStringLiteral("grdAlimBekleyen"))->setCurrentIndex(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtAlimBekleyen"))->index(0, 0));
+        Kontrol<QAction>(&e, QStringLiteral("actLotKopyala"))->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("LOT7"));
     }
 
@@ -153,18 +154,18 @@ private slots:
         server().setAnswer(QStringLiteral("/tekil"), {durum, cevap});
         TFUtsServisRaporlari e;
         QVERIFY(showActive(&e));
-        e.PageControl()->setCurrentWidget(e.tsUrunSorgulama);
-        e.edtBarkod->setText(barkod);
-        e.edtLotNumarasi->setText(QStringLiteral("L5"));
+        e.PageControl()->setCurrentWidget(Kontrol<QWidget>(&e, QStringLiteral("tsUrunSorgulama")));
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtBarkod"))->setText(barkod);
+        Kontrol<QLineEdit>(&e, QStringLiteral("edtLotNumarasi"))->setText(QStringLiteral("L5"));
         TRecordedInteraction r;
-        QTest::mouseClick(e.btnUrunSorgula, Qt::LeftButton);
-        QCOMPARE(e.mtTekil->Active() ? e.mtTekil->rowCount() : 0, satir);
+        QTest::mouseClick(Kontrol<QPushButton>(&e, QStringLiteral("btnUrunSorgula")), Qt::LeftButton);
+        QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtTekil"))->Active() ? Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtTekil"))->rowCount() : 0, satir);
         const QStringList gelen = r.Record->Texts(QStringLiteral("notification"));
         QCOMPARE(gelen.size(), bildirimler.size());
         for (int i = 0; i < gelen.size(); ++i)
             QVERIFY2(gelen.at(i).startsWith(bildirimler.at(i)), qPrintable(gelen.at(i)));
         if (satir) {
-            QCOMPARE(e.mtTekil->FieldValue(0, QStringLiteral("Marka")).toString(), QStringLiteral("MARKA"));
+            QCOMPARE(Kontrol<kalmora::ui::TGridModel>(&e, QStringLiteral("mtTekil"))->FieldValue(0, QStringLiteral("Marka")).toString(), QStringLiteral("MARKA"));
             QCOMPARE(server().lastBody(QStringLiteral("/tekil")), QByteArray(R"({"UNO":"U5","LNO":"L5"})"));
         }
     }
