@@ -517,6 +517,298 @@ QString eskiStokSorgusu()
 
 } // namespace
 
+namespace {
+
+// Product groups by name (letter case ignored), the lowest id of a name.
+QHash<QString, int> urunGruplari(QSqlDatabase &aDb)
+{
+    QHash<QString, int> gruplar;
+    QSqlQuery g = sorgu(aDb, QStringLiteral("SELECT ID, ADI FROM STOK_URUN_GRUBU ORDER BY ID"));
+    while (g.next())
+        if (!gruplar.contains(buyuk(g.value(1).toString())))
+            gruplar.insert(buyuk(g.value(1).toString()), g.value(0).toInt());
+    return gruplar;
+}
+
+// The product card's look-up groups, by code, loaded once.
+struct TStokAramalari {
+    TAramaAlani<TStokFarmasotikFormService, TStokFarmasotikForm> Form{&TStok::SetFarmasotikForm, QStringLiteral("FARMASOTIKFORM"), {}};
+    TAramaAlani<TStokFarmasotikSekilService, TStokFarmasotikSekil> Sekil{&TStok::SetFarmasotikSekil, QStringLiteral("FARMASOTIKSEKIL"), {}};
+    TAramaAlani<TStokFarmakolojikGrupService, TStokFarmakolojikGrup> Farmakolojik{&TStok::SetFarmakolojikGrup, QStringLiteral("FARMAKOLOJIKGRUP"), {}};
+    TAramaAlani<TStokDozService, TStokDoz> Doz{&TStok::SetDoz, QStringLiteral("DOZU"), {}};
+    TAramaAlani<TStokAzamiDozService, TStokAzamiDoz> Azami{&TStok::SetAzamiDoz, QStringLiteral("AZAMIDOZU"), {}};
+    TAramaAlani<TStokKullanimSekliService, TStokKullanimSekli> Kullanim{&TStok::SetKullanimSekli, QStringLiteral("KULLANIMSEKLI"), {}};
+    TAramaAlani<TStokFirmaService, TStokFirma> Firma{&TStok::SetFirma, QStringLiteral("FIRMA"), {}};
+    TAramaAlani<TStokButceTalimatiService, TStokButceTalimati> Butce{&TStok::SetButceTalimati, QStringLiteral("BUTCEUYGULAMA"), {}};
+    TAramaAlani<TStokPerakendeUyariService, TStokPerakendeUyari> Perakende{&TStok::SetPerakendeUyari, QStringLiteral("PERSATISUYARISI"), {}};
+    TAramaAlani<TStokReceteUyariService, TStokReceteUyari> Recete{&TStok::SetReceteUyari, QStringLiteral("RECSATISUYARISI"), {}};
+    TAramaAlani<TStokOzelGrup1Service, TStokOzelGrup1> Ozel1{&TStok::SetOzelGrup1, QStringLiteral("URUNOZELGRUP1"), {}};
+    TAramaAlani<TStokOzelGrup2Service, TStokOzelGrup2> Ozel2{&TStok::SetOzelGrup2, QStringLiteral("URUNOZELGRUP2"), {}};
+    TAramaAlani<TStokOzelGrup3Service, TStokOzelGrup3> Ozel3{&TStok::SetOzelGrup3, QStringLiteral("URUNOZELGRUP3"), {}};
+    TAramaAlani<TStokRafService, TStokRaf> Raf{&TStok::SetRafi, QStringLiteral("RAF"), {}};
+
+    void Yukle(QSqlDatabase &aDb, kalmora::orm::ObjectManager &m)
+    {
+        Form.Yukle(aDb, m); Sekil.Yukle(aDb, m); Farmakolojik.Yukle(aDb, m); Doz.Yukle(aDb, m);
+        Azami.Yukle(aDb, m); Kullanim.Yukle(aDb, m); Firma.Yukle(aDb, m); Butce.Yukle(aDb, m);
+        Perakende.Yukle(aDb, m); Recete.Yukle(aDb, m); Ozel1.Yukle(aDb, m); Ozel2.Yukle(aDb, m);
+        Ozel3.Yukle(aDb, m); Raf.Yukle(aDb, m);
+    }
+    void Uygula(TStok &s, TKolonOkuyucu &k, kalmora::orm::ObjectManager &m) const
+    {
+        Form.Uygula(s, k(Form.Kolon), m); Sekil.Uygula(s, k(Sekil.Kolon), m); Farmakolojik.Uygula(s, k(Farmakolojik.Kolon), m);
+        Doz.Uygula(s, k(Doz.Kolon), m); Azami.Uygula(s, k(Azami.Kolon), m); Kullanim.Uygula(s, k(Kullanim.Kolon), m);
+        Firma.Uygula(s, k(Firma.Kolon), m); Butce.Uygula(s, k(Butce.Kolon), m); Perakende.Uygula(s, k(Perakende.Kolon), m);
+        Recete.Uygula(s, k(Recete.Kolon), m); Ozel1.Uygula(s, k(Ozel1.Kolon), m); Ozel2.Uygula(s, k(Ozel2.Kolon), m);
+        Ozel3.Uygula(s, k(Ozel3.Kolon), m); Raf.Uygula(s, k(Raf.Kolon), m);
+    }
+};
+
+TStokAramalari stokAramalari(QSqlDatabase &aDb, kalmora::orm::ObjectManager &aManager)
+{
+    TStokAramalari a;
+    a.Yukle(aDb, aManager);
+    return a;
+}
+
+// A price dated after the transfer day.
+struct TIleriFiyat {
+    TStokFiyatTipi Tip;
+    QVariant Tarih;
+    QVariant Fiyat;
+};
+
+// What the card's prices and opening stock need of its row, until the set
+// is stored and the card has its id.
+struct TBekleyenStok {
+    QVariant AlisTarihi, AlisFiyati, SatisTarihi, SatisFiyati;
+    double Raf = 0, Borc = 0, KartBorcu = 0;
+    int SeriSayisi = 0;
+};
+
+} // namespace
+
+// The product step's state: the look-ups, the cards waiting for their set
+// and the price rows waiting for theirs. The cards go in sets of a thousand,
+// each set in one transaction: the cards in one statement, then their
+// prices, in the order of the rows.
+class TDataAktarim::TStokAdimi {
+public:
+    explicit TStokAdimi(TDataAktarim &aAktarim);
+
+    // The prices dated after the transfer day, of every product at once.
+    void IleriFiyatlariOku(const QDate &aTarih);
+    // The card of the source row, stored with its set.
+    void KartEkle(TKolonOkuyucu &k);
+    // The waiting cards stored, then their prices and opening stock.
+    void SetiYaz();
+
+private:
+    static constexpr size_t kSet = 1000;
+
+    std::unique_ptr<TStok> KartOlustur(TKolonOkuyucu &k, int aKdvSinifi);
+    // A stored card's prices, owed-drug mismatch and opening stock; then
+    // the card is handed back and freed: a run of thousands keeps only the
+    // look-ups in memory.
+    void KaydedileniBitir(TStok *s, const TBekleyenStok &b);
+    void FiyatEkle(int aStokId, TStokFiyatTipi aTip, const QVariant &aTarih, const QVariant &aFiyat);
+    // The price rows go in sets, stamped with the run's time as the rows
+    // written past the object manager are.
+    void FiyatlariYaz();
+
+    TDataAktarim &A;
+    const QHash<QString, int> FGruplar;
+    const TStokAramalari FAramalar;
+    TStokServiceEx FStokService;
+    TStokUrunGrubuService FGrupService;
+    const int FVarsayilanGrup;
+    QHash<int, QList<TIleriFiyat>> FIleriFiyatlar;
+    QList<int> FFiyatStok, FFiyatTipi;
+    QStringList FFiyatTarihleri, FFiyatlar;
+    std::vector<std::unique_ptr<TStok>> FKartlar;
+    std::vector<TBekleyenStok> FBekleyenler;
+};
+
+TDataAktarim::TStokAdimi::TStokAdimi(TDataAktarim &aAktarim)
+    : A(aAktarim),
+      FGruplar(urunGruplari(A.FDb)),
+      FAramalar(stokAramalari(A.FDb, *A.FManager)),
+      FStokService(*A.FManager),
+      FGrupService(*A.FManager),
+      FVarsayilanGrup(FGruplar.value(buyuk(A.FVarsayilanUrunGrubu)))
+{
+}
+
+void TDataAktarim::TStokAdimi::IleriFiyatlariOku(const QDate &aTarih)
+{
+    QSqlQuery ileri = sorgu(A.FDb, QStringLiteral(
+        "SELECT H.URUNKARTID, 'A' AS TIP, H.ISLEMTARIHI AS TARIH, round(H.FIYAT::numeric, 2) AS FIYAT FROM kalmora_fb.STOKHAR H "
+        "WHERE H.ISLEMYERI = 11 AND H.ISLEMTARIHI::date > ? "
+        "UNION ALL SELECT C.KARTID, 'S', C.ISLEMTARIHI, round(C.GIRENBORCFIYATMIKTAR::numeric, 2) FROM kalmora_fb.STOKCARI C "
+        "WHERE C.ISLEMTARIHI::date > ? ORDER BY 1, 3"),
+        {aTarih, aTarih});
+    while (ileri.next())
+        FIleriFiyatlar[ileri.value(0).toInt()].append(
+            {ileri.value(1).toString() == QLatin1String("A") ? sfytAlis : sfytSatis, ileri.value(2), ileri.value(3)});
+}
+
+void TDataAktarim::TStokAdimi::KartEkle(TKolonOkuyucu &k)
+{
+    const int kdvSinifi = k(QStringLiteral("KDVORANI")).toInt();
+    if (kdvSinifi < 0 || kdvSinifi > 3)
+        throw Exception(QStringLiteral("Ürünün KDV sınıfı tanımsız (%1): %2")
+                            .arg(kdvSinifi)
+                            .arg(k(QStringLiteral("URUNADI")).toString()));
+    std::unique_ptr<TStok> yeni = KartOlustur(k, kdvSinifi);
+    TBekleyenStok bekleyen;
+    bekleyen.AlisTarihi = k(QStringLiteral("ALIS_TARIH"));
+    bekleyen.AlisFiyati = k(QStringLiteral("ALIS_FIYAT"));
+    bekleyen.SatisTarihi = k(QStringLiteral("SATIS_TARIH"));
+    bekleyen.SatisFiyati = k(QStringLiteral("SATIS_FIYAT"));
+    bekleyen.Raf = k(QStringLiteral("RAFMEVCUDU")).toDouble();
+    bekleyen.Borc = k(QStringLiteral("BORCILACMEVCUT")).toDouble();
+    bekleyen.KartBorcu = k(QStringLiteral("STOK_BORCILACMEVCUT")).toDouble();
+    bekleyen.SeriSayisi = k(QStringLiteral("SERIMEVCUDU")).toInt();
+    FBekleyenler.push_back(bekleyen);
+    FKartlar.push_back(std::move(yeni));
+    if (FKartlar.size() >= kSet)
+        SetiYaz();
+}
+
+void TDataAktarim::TStokAdimi::SetiYaz()
+{
+    if (FKartlar.empty())
+        return;
+    std::unique_ptr<kalmora::orm::Transaction> tx = A.FManager->GetConnection().BeginTransaction();
+    std::vector<TStok *> saklanan;
+    saklanan.reserve(FKartlar.size());
+    for (const auto &e : FKartlar)
+        saklanan.push_back(e.get());
+    try {
+        FStokService.KaydetHepsi(FKartlar);
+    } catch (const std::exception &) {
+        // The set's statement is undone alone: the cards go again one
+        // at a time, so that the error names the old row that failed.
+        for (auto &e : FKartlar) {
+            A.FGecerliId = QString::number(e->FbId());
+            std::vector<std::unique_ptr<TStok>> tek;
+            tek.push_back(std::move(e));
+            FStokService.KaydetHepsi(tek);
+        }
+        throw;
+    }
+    for (size_t i = 0; i < saklanan.size(); ++i)
+        KaydedileniBitir(saklanan[i], FBekleyenler[i]);
+    FiyatlariYaz();
+    tx->Commit();
+    FBekleyenler.clear();
+}
+
+std::unique_ptr<TStok> TDataAktarim::TStokAdimi::KartOlustur(TKolonOkuyucu &k, int aKdvSinifi)
+{
+    std::unique_ptr<TStok> yeni = FStokService.Yeni();
+    TStok *s = yeni.get();
+    s->SetFbId(k(QStringLiteral("ID")).toInt());
+    s->SetBarkod1(k(QStringLiteral("BARKOD1")).toString());
+    s->SetBarkod2(k(QStringLiteral("BARKOD2")).toString());
+    s->SetBarkod3(k(QStringLiteral("BARKOD3")).toString());
+    s->SetBarkod4(k(QStringLiteral("BARKOD4")).toString());
+    s->SetBarkod5(k(QStringLiteral("BARKOD5")).toString());
+    s->SetBarkod6(k(QStringLiteral("BARKOD6")).toString());
+    s->SetBarkod7(k(QStringLiteral("BARKOD7")).toString());
+    s->SetBarkod8(k(QStringLiteral("BARKOD8")).toString());
+    s->SetBarkod9(k(QStringLiteral("BARKOD9")).toString());
+    s->SetBarkod10(k(QStringLiteral("BARKOD10")).toString());
+    s->SetUrunAdi(k(QStringLiteral("URUNADI")).toString());
+    s->SetStokTipi(k(QStringLiteral("STOKTIPI")).toInt() == 2 ? stIlacDisi : stIlac);
+    s->SetKdvOrani(A.GetKDV(aKdvSinifi));
+    int grupId = FGruplar.value(buyuk(k(QStringLiteral("URUNGRUP")).toString()));
+    if (grupId <= 0)
+        grupId = FVarsayilanGrup;
+    TStokUrunGrubu *grup = grupId > 0 ? FGrupService.GetById(grupId) : nullptr;
+    s->SetUrunGrubu(grup);
+    double kar = k(QStringLiteral("KARORANI")).toDouble();
+    if (kar == 0 && grup)
+        kar = grup->KarOrani();
+    s->SetKarOrani(kar);
+    s->SetKamuIndirimi(k(QStringLiteral("KRMISKORANI2")).toDouble());
+    s->SetMuadilGrupNo(k(QStringLiteral("MUADILGRUPNO")).toInt());
+    FAramalar.Uygula(*s, k, *A.FManager);
+    s->SetReceteTipi(receteTipi(k(QStringLiteral("URUNRECETETIPI")).toInt()));
+    s->SetReceteHesapTipi(receteHesapTipi(k(QStringLiteral("URUNHESAPTIPI")).toInt()));
+    const QString notlar = k(QStringLiteral("NOTLAR")).toString();
+    // Memo blobs: UTF-8 after a byte-order mark keeps every letter.
+    if (!notlar.isEmpty())
+        s->SetNotlar(QByteArray("\xEF\xBB\xBF") + notlar.toUtf8());
+    s->SetIcadedi(k(QStringLiteral("ICADEDI")).toDouble());
+    const auto tam = [&](int i, const char *ad) {
+        return double(k(QStringLiteral("%1_%2").arg(QString::fromLatin1(ad)).arg(i, 2, 10, QLatin1Char('0'))).toInt());
+    };
+    s->SetMinimum01(tam(1, "MINIMUM")); s->SetMaximum01(tam(1, "MAXIMUM"));
+    s->SetMinimum02(tam(2, "MINIMUM")); s->SetMaximum02(tam(2, "MAXIMUM"));
+    s->SetMinimum03(tam(3, "MINIMUM")); s->SetMaximum03(tam(3, "MAXIMUM"));
+    s->SetMinimum04(tam(4, "MINIMUM")); s->SetMaximum04(tam(4, "MAXIMUM"));
+    s->SetMinimum05(tam(5, "MINIMUM")); s->SetMaximum05(tam(5, "MAXIMUM"));
+    s->SetMinimum06(tam(6, "MINIMUM")); s->SetMaximum06(tam(6, "MAXIMUM"));
+    s->SetMinimum07(tam(7, "MINIMUM")); s->SetMaximum07(tam(7, "MAXIMUM"));
+    s->SetMinimum08(tam(8, "MINIMUM")); s->SetMaximum08(tam(8, "MAXIMUM"));
+    s->SetMinimum09(tam(9, "MINIMUM")); s->SetMaximum09(tam(9, "MAXIMUM"));
+    s->SetMinimum10(tam(10, "MINIMUM")); s->SetMaximum10(tam(10, "MAXIMUM"));
+    s->SetMinimum11(tam(11, "MINIMUM")); s->SetMaximum11(tam(11, "MAXIMUM"));
+    s->SetMinimum12(tam(12, "MINIMUM")); s->SetMaximum12(tam(12, "MAXIMUM"));
+    s->SetDurum(k(QStringLiteral("DURUM")).toInt() == 1);
+    s->SetIEGM(k(QStringLiteral("OTOGUNCELLE")).toInt() == 1);
+    s->SetRenkliReceteGirisUyarisi(k(QStringLiteral("RENKLIRECETE")).toInt() == 1);
+    return yeni;
+}
+
+void TDataAktarim::TStokAdimi::KaydedileniBitir(TStok *s, const TBekleyenStok &b)
+{
+    // Prices: the latest ones up to the transfer day, then every later one.
+    FiyatEkle(s->Id(), sfytAlis, b.AlisTarihi, b.AlisFiyati);
+    FiyatEkle(s->Id(), sfytSatis, b.SatisTarihi, b.SatisFiyati);
+    for (const TIleriFiyat &f : FIleriFiyatlar.value(s->FbId()))
+        FiyatEkle(s->Id(), f.Tip, f.Tarih, f.Fiyat);
+    if (b.Borc != b.KartBorcu)
+        A.FSorunluBorcIlaclar << s->Barkod1() + u'\r' + s->UrunAdi() + QStringLiteral("\rAktarılan Miktar: ")
+                                     + QString::number(b.Borc, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
+                                     + QString::number(b.KartBorcu, 'g', 15) + QStringLiteral("\r\r");
+    A.FAcilisStoklari.append({s->Id(), s->FbId(), b.Raf + b.Borc, b.SeriSayisi, s->KdvOrani()});
+    FStokService.Detach(s);
+    delete s;
+    if (FFiyatStok.size() >= 1000)
+        FiyatlariYaz();
+}
+
+void TDataAktarim::TStokAdimi::FiyatEkle(int aStokId, TStokFiyatTipi aTip, const QVariant &aTarih, const QVariant &aFiyat)
+{
+    const double f = fiyatKes(aFiyat);
+    if (aFiyat.isNull() || f <= 0)
+        return;
+    const QDateTime t = fiyatTarihi(aTarih);
+    FFiyatStok << aStokId;
+    FFiyatTipi << int(aTip);
+    FFiyatTarihleri << (t.isValid() ? t : kalmora::orm::EmptyDateTime()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    FFiyatlar << QString::number(f, 'g', 17);
+}
+
+void TDataAktarim::TStokAdimi::FiyatlariYaz()
+{
+    if (FFiyatStok.isEmpty())
+        return;
+    A.FManager->GetConnection().Execute(
+        QStringLiteral("INSERT INTO STOK_FIYAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
+                       "ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                       "SELECT 1, $1::timestamp, 1, $1::timestamp, 1, v.s, v.t, v.d, v.f FROM unnest($2::integer[], "
+                       "$3::integer[], $4::timestamp[], $5::double precision[]) WITH ORDINALITY AS v(s, t, d, f, n) ORDER BY v.n"),
+        {A.FAktarimTarihi, StokSorgu::IdDizisi(FFiyatStok), StokSorgu::IdDizisi(FFiyatTipi),
+         StokSorgu::MetinDizisi(FFiyatTarihleri), u'{' + FFiyatlar.join(u',') + u'}'});
+    FFiyatStok.clear();
+    FFiyatTipi.clear();
+    FFiyatTarihleri.clear();
+    FFiyatlar.clear();
+}
+
 void TDataAktarim::StokAktar()
 {
     if (FGeriBildirim.AdimBasligi)
@@ -526,227 +818,20 @@ void TDataAktarim::StokAktar()
     const QDate tarih = FAktarimTarihi.date();
 
     const QString sql = eskiStokSorgusu();
-
     // Groups and look-ups by name, loaded once.
-    QHash<QString, int> gruplar;
-    {
-        QSqlQuery g = sorgu(FDb, QStringLiteral("SELECT ID, ADI FROM STOK_URUN_GRUBU ORDER BY ID"));
-        while (g.next())
-            if (!gruplar.contains(buyuk(g.value(1).toString())))
-                gruplar.insert(buyuk(g.value(1).toString()), g.value(0).toInt());
-    }
-    TAramaAlani<TStokFarmasotikFormService, TStokFarmasotikForm> form{&TStok::SetFarmasotikForm, QStringLiteral("FARMASOTIKFORM"), {}};
-    TAramaAlani<TStokFarmasotikSekilService, TStokFarmasotikSekil> sekil{&TStok::SetFarmasotikSekil, QStringLiteral("FARMASOTIKSEKIL"), {}};
-    TAramaAlani<TStokFarmakolojikGrupService, TStokFarmakolojikGrup> farmakolojik{&TStok::SetFarmakolojikGrup, QStringLiteral("FARMAKOLOJIKGRUP"), {}};
-    TAramaAlani<TStokDozService, TStokDoz> doz{&TStok::SetDoz, QStringLiteral("DOZU"), {}};
-    TAramaAlani<TStokAzamiDozService, TStokAzamiDoz> azami{&TStok::SetAzamiDoz, QStringLiteral("AZAMIDOZU"), {}};
-    TAramaAlani<TStokKullanimSekliService, TStokKullanimSekli> kullanim{&TStok::SetKullanimSekli, QStringLiteral("KULLANIMSEKLI"), {}};
-    TAramaAlani<TStokFirmaService, TStokFirma> firma{&TStok::SetFirma, QStringLiteral("FIRMA"), {}};
-    TAramaAlani<TStokButceTalimatiService, TStokButceTalimati> butce{&TStok::SetButceTalimati, QStringLiteral("BUTCEUYGULAMA"), {}};
-    TAramaAlani<TStokPerakendeUyariService, TStokPerakendeUyari> perakende{&TStok::SetPerakendeUyari, QStringLiteral("PERSATISUYARISI"), {}};
-    TAramaAlani<TStokReceteUyariService, TStokReceteUyari> recete{&TStok::SetReceteUyari, QStringLiteral("RECSATISUYARISI"), {}};
-    TAramaAlani<TStokOzelGrup1Service, TStokOzelGrup1> ozel1{&TStok::SetOzelGrup1, QStringLiteral("URUNOZELGRUP1"), {}};
-    TAramaAlani<TStokOzelGrup2Service, TStokOzelGrup2> ozel2{&TStok::SetOzelGrup2, QStringLiteral("URUNOZELGRUP2"), {}};
-    TAramaAlani<TStokOzelGrup3Service, TStokOzelGrup3> ozel3{&TStok::SetOzelGrup3, QStringLiteral("URUNOZELGRUP3"), {}};
-    TAramaAlani<TStokRafService, TStokRaf> raf{&TStok::SetRafi, QStringLiteral("RAF"), {}};
-    form.Yukle(FDb, *FManager); sekil.Yukle(FDb, *FManager); farmakolojik.Yukle(FDb, *FManager); doz.Yukle(FDb, *FManager);
-    azami.Yukle(FDb, *FManager); kullanim.Yukle(FDb, *FManager); firma.Yukle(FDb, *FManager); butce.Yukle(FDb, *FManager);
-    perakende.Yukle(FDb, *FManager); recete.Yukle(FDb, *FManager); ozel1.Yukle(FDb, *FManager); ozel2.Yukle(FDb, *FManager);
-    ozel3.Yukle(FDb, *FManager); raf.Yukle(FDb, *FManager);
-
-    TStokServiceEx stokService(*FManager);
-    TStokUrunGrubuService grupService(*FManager);
-    const int varsayilanGrup = gruplar.value(buyuk(FVarsayilanUrunGrubu));
-
+    TStokAdimi adim(*this);
     const qint64 toplam = sayi(FDb, QStringLiteral("SELECT count(*) FROM kalmora_fb.STOK"));
     QSqlQuery q = sorgu(FDb, sql, {tarih, tarih});
     qint64 n = 0;
     SatirIlerle(0, toplam);
     TKolonOkuyucu k(q);
-    // The prices dated after the transfer day, of every product at once.
-    struct TIleriFiyat {
-        TStokFiyatTipi Tip;
-        QVariant Tarih;
-        QVariant Fiyat;
-    };
-    QHash<int, QList<TIleriFiyat>> ileriFiyatlar;
-    {
-        QSqlQuery ileri = sorgu(FDb, QStringLiteral(
-            "SELECT H.URUNKARTID, 'A' AS TIP, H.ISLEMTARIHI AS TARIH, round(H.FIYAT::numeric, 2) AS FIYAT FROM kalmora_fb.STOKHAR H "
-            "WHERE H.ISLEMYERI = 11 AND H.ISLEMTARIHI::date > ? "
-            "UNION ALL SELECT C.KARTID, 'S', C.ISLEMTARIHI, round(C.GIRENBORCFIYATMIKTAR::numeric, 2) FROM kalmora_fb.STOKCARI C "
-            "WHERE C.ISLEMTARIHI::date > ? ORDER BY 1, 3"),
-            {tarih, tarih});
-        while (ileri.next())
-            ileriFiyatlar[ileri.value(0).toInt()].append(
-                {ileri.value(1).toString() == QLatin1String("A") ? sfytAlis : sfytSatis, ileri.value(2), ileri.value(3)});
-    }
-    // The price rows go in sets, stamped with the run's time as the rows
-    // written past the object manager are.
-    QList<int> fiyatStok, fiyatTipi;
-    QStringList fiyatTarihleri, fiyatlar;
-    const auto fiyatlariYaz = [&] {
-        if (fiyatStok.isEmpty())
-            return;
-        FManager->GetConnection().Execute(
-            QStringLiteral("INSERT INTO STOK_FIYAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
-                           "ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
-                           "SELECT 1, $1::timestamp, 1, $1::timestamp, 1, v.s, v.t, v.d, v.f FROM unnest($2::integer[], "
-                           "$3::integer[], $4::timestamp[], $5::double precision[]) WITH ORDINALITY AS v(s, t, d, f, n) ORDER BY v.n"),
-            {FAktarimTarihi, StokSorgu::IdDizisi(fiyatStok), StokSorgu::IdDizisi(fiyatTipi),
-             StokSorgu::MetinDizisi(fiyatTarihleri), u'{' + fiyatlar.join(u',') + u'}'});
-        fiyatStok.clear();
-        fiyatTipi.clear();
-        fiyatTarihleri.clear();
-        fiyatlar.clear();
-    };
-    // The cards go in sets of a thousand, each set in one transaction: the
-    // cards in one statement, then their prices, in the order of the rows.
-    struct TBekleyenStok {
-        QVariant AlisTarihi, AlisFiyati, SatisTarihi, SatisFiyati;
-        double Raf = 0, Borc = 0, KartBorcu = 0;
-        int SeriSayisi = 0;
-    };
-    constexpr size_t kSet = 1000;
-    std::vector<std::unique_ptr<TStok>> kartlar;
-    std::vector<TBekleyenStok> bekleyenler;
-    const auto setiYaz = [&] {
-        if (kartlar.empty())
-            return;
-        std::unique_ptr<kalmora::orm::Transaction> tx = FManager->GetConnection().BeginTransaction();
-        std::vector<TStok *> saklanan;
-        saklanan.reserve(kartlar.size());
-        for (const auto &e : kartlar)
-            saklanan.push_back(e.get());
-        try {
-            stokService.KaydetHepsi(kartlar);
-        } catch (const std::exception &) {
-            // The set's statement is undone alone: the cards go again one
-            // at a time, so that the error names the old row that failed.
-            for (auto &e : kartlar) {
-                FGecerliId = QString::number(e->FbId());
-                std::vector<std::unique_ptr<TStok>> tek;
-                tek.push_back(std::move(e));
-                stokService.KaydetHepsi(tek);
-            }
-            throw;
-        }
-        for (size_t i = 0; i < saklanan.size(); ++i) {
-            TStok *s = saklanan[i];
-            const TBekleyenStok &b = bekleyenler[i];
-            // Prices: the latest ones up to the transfer day, then every later one.
-            const auto fiyatYaz = [&](TStokFiyatTipi aTip, const QVariant &aTarih, const QVariant &aFiyat) {
-                const double f = fiyatKes(aFiyat);
-                if (aFiyat.isNull() || f <= 0)
-                    return;
-                const QDateTime t = fiyatTarihi(aTarih);
-                fiyatStok << s->Id();
-                fiyatTipi << int(aTip);
-                fiyatTarihleri << (t.isValid() ? t : kalmora::orm::EmptyDateTime()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-                fiyatlar << QString::number(f, 'g', 17);
-            };
-            fiyatYaz(sfytAlis, b.AlisTarihi, b.AlisFiyati);
-            fiyatYaz(sfytSatis, b.SatisTarihi, b.SatisFiyati);
-            for (const TIleriFiyat &f : ileriFiyatlar.value(s->FbId()))
-                fiyatYaz(f.Tip, f.Tarih, f.Fiyat);
-            if (b.Borc != b.KartBorcu)
-                FSorunluBorcIlaclar << s->Barkod1() + u'\r' + s->UrunAdi() + QStringLiteral("\rAktarılan Miktar: ")
-                                           + QString::number(b.Borc, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
-                                           + QString::number(b.KartBorcu, 'g', 15) + QStringLiteral("\r\r");
-            FAcilisStoklari.append({s->Id(), s->FbId(), b.Raf + b.Borc, b.SeriSayisi, s->KdvOrani()});
-            // The saved product handed back and freed: a run of thousands
-            // keeps only the look-ups in memory.
-            stokService.Detach(s);
-            delete s;
-            if (fiyatStok.size() >= 1000)
-                fiyatlariYaz();
-        }
-        fiyatlariYaz();
-        tx->Commit();
-        bekleyenler.clear();
-    };
+    adim.IleriFiyatlariOku(tarih);
     while (q.next()) {
         FGecerliId = k(QStringLiteral("ID")).toString();
-        const int kdvSinifi = k(QStringLiteral("KDVORANI")).toInt();
-        if (kdvSinifi < 0 || kdvSinifi > 3)
-            throw Exception(QStringLiteral("Ürünün KDV sınıfı tanımsız (%1): %2")
-                                .arg(kdvSinifi)
-                                .arg(k(QStringLiteral("URUNADI")).toString()));
-        std::unique_ptr<TStok> yeni = stokService.Yeni();
-        TStok *s = yeni.get();
-        s->SetFbId(k(QStringLiteral("ID")).toInt());
-        s->SetBarkod1(k(QStringLiteral("BARKOD1")).toString());
-        s->SetBarkod2(k(QStringLiteral("BARKOD2")).toString());
-        s->SetBarkod3(k(QStringLiteral("BARKOD3")).toString());
-        s->SetBarkod4(k(QStringLiteral("BARKOD4")).toString());
-        s->SetBarkod5(k(QStringLiteral("BARKOD5")).toString());
-        s->SetBarkod6(k(QStringLiteral("BARKOD6")).toString());
-        s->SetBarkod7(k(QStringLiteral("BARKOD7")).toString());
-        s->SetBarkod8(k(QStringLiteral("BARKOD8")).toString());
-        s->SetBarkod9(k(QStringLiteral("BARKOD9")).toString());
-        s->SetBarkod10(k(QStringLiteral("BARKOD10")).toString());
-        s->SetUrunAdi(k(QStringLiteral("URUNADI")).toString());
-        s->SetStokTipi(k(QStringLiteral("STOKTIPI")).toInt() == 2 ? stIlacDisi : stIlac);
-        s->SetKdvOrani(GetKDV(kdvSinifi));
-        int grupId = gruplar.value(buyuk(k(QStringLiteral("URUNGRUP")).toString()));
-        if (grupId <= 0)
-            grupId = varsayilanGrup;
-        TStokUrunGrubu *grup = grupId > 0 ? grupService.GetById(grupId) : nullptr;
-        s->SetUrunGrubu(grup);
-        double kar = k(QStringLiteral("KARORANI")).toDouble();
-        if (kar == 0 && grup)
-            kar = grup->KarOrani();
-        s->SetKarOrani(kar);
-        s->SetKamuIndirimi(k(QStringLiteral("KRMISKORANI2")).toDouble());
-        s->SetMuadilGrupNo(k(QStringLiteral("MUADILGRUPNO")).toInt());
-        form.Uygula(*s, k(form.Kolon), *FManager); sekil.Uygula(*s, k(sekil.Kolon), *FManager); farmakolojik.Uygula(*s, k(farmakolojik.Kolon), *FManager);
-        doz.Uygula(*s, k(doz.Kolon), *FManager); azami.Uygula(*s, k(azami.Kolon), *FManager); kullanim.Uygula(*s, k(kullanim.Kolon), *FManager);
-        firma.Uygula(*s, k(firma.Kolon), *FManager); butce.Uygula(*s, k(butce.Kolon), *FManager); perakende.Uygula(*s, k(perakende.Kolon), *FManager);
-        recete.Uygula(*s, k(recete.Kolon), *FManager); ozel1.Uygula(*s, k(ozel1.Kolon), *FManager); ozel2.Uygula(*s, k(ozel2.Kolon), *FManager);
-        ozel3.Uygula(*s, k(ozel3.Kolon), *FManager); raf.Uygula(*s, k(raf.Kolon), *FManager);
-        s->SetReceteTipi(receteTipi(k(QStringLiteral("URUNRECETETIPI")).toInt()));
-        s->SetReceteHesapTipi(receteHesapTipi(k(QStringLiteral("URUNHESAPTIPI")).toInt()));
-        const QString notlar = k(QStringLiteral("NOTLAR")).toString();
-        // Memo blobs: UTF-8 after a byte-order mark keeps every letter.
-        if (!notlar.isEmpty())
-            s->SetNotlar(QByteArray("\xEF\xBB\xBF") + notlar.toUtf8());
-        s->SetIcadedi(k(QStringLiteral("ICADEDI")).toDouble());
-        const auto tam = [&](int i, const char *ad) {
-            return double(k(QStringLiteral("%1_%2").arg(QString::fromLatin1(ad)).arg(i, 2, 10, QLatin1Char('0'))).toInt());
-        };
-        s->SetMinimum01(tam(1, "MINIMUM")); s->SetMaximum01(tam(1, "MAXIMUM"));
-        s->SetMinimum02(tam(2, "MINIMUM")); s->SetMaximum02(tam(2, "MAXIMUM"));
-        s->SetMinimum03(tam(3, "MINIMUM")); s->SetMaximum03(tam(3, "MAXIMUM"));
-        s->SetMinimum04(tam(4, "MINIMUM")); s->SetMaximum04(tam(4, "MAXIMUM"));
-        s->SetMinimum05(tam(5, "MINIMUM")); s->SetMaximum05(tam(5, "MAXIMUM"));
-        s->SetMinimum06(tam(6, "MINIMUM")); s->SetMaximum06(tam(6, "MAXIMUM"));
-        s->SetMinimum07(tam(7, "MINIMUM")); s->SetMaximum07(tam(7, "MAXIMUM"));
-        s->SetMinimum08(tam(8, "MINIMUM")); s->SetMaximum08(tam(8, "MAXIMUM"));
-        s->SetMinimum09(tam(9, "MINIMUM")); s->SetMaximum09(tam(9, "MAXIMUM"));
-        s->SetMinimum10(tam(10, "MINIMUM")); s->SetMaximum10(tam(10, "MAXIMUM"));
-        s->SetMinimum11(tam(11, "MINIMUM")); s->SetMaximum11(tam(11, "MAXIMUM"));
-        s->SetMinimum12(tam(12, "MINIMUM")); s->SetMaximum12(tam(12, "MAXIMUM"));
-        s->SetDurum(k(QStringLiteral("DURUM")).toInt() == 1);
-        s->SetIEGM(k(QStringLiteral("OTOGUNCELLE")).toInt() == 1);
-        s->SetRenkliReceteGirisUyarisi(k(QStringLiteral("RENKLIRECETE")).toInt() == 1);
-        // What the card's prices and opening stock need of its row, until
-        // the set is stored and the card has its id.
-        TBekleyenStok bekleyen;
-        bekleyen.AlisTarihi = k(QStringLiteral("ALIS_TARIH"));
-        bekleyen.AlisFiyati = k(QStringLiteral("ALIS_FIYAT"));
-        bekleyen.SatisTarihi = k(QStringLiteral("SATIS_TARIH"));
-        bekleyen.SatisFiyati = k(QStringLiteral("SATIS_FIYAT"));
-        bekleyen.Raf = k(QStringLiteral("RAFMEVCUDU")).toDouble();
-        bekleyen.Borc = k(QStringLiteral("BORCILACMEVCUT")).toDouble();
-        bekleyen.KartBorcu = k(QStringLiteral("STOK_BORCILACMEVCUT")).toDouble();
-        bekleyen.SeriSayisi = k(QStringLiteral("SERIMEVCUDU")).toInt();
-        bekleyenler.push_back(bekleyen);
-        kartlar.push_back(std::move(yeni));
-        if (kartlar.size() >= kSet)
-            setiYaz();
+        adim.KartEkle(k);
         SatirIlerle(++n, toplam);
     }
-    setiYaz();
+    adim.SetiYaz();
     AcilisStoklariniYaz();
 }
 

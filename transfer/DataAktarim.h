@@ -139,6 +139,7 @@ private:
     void KullaniciAktar();
     void IlkKullaniciyiKaldir();
     void StokGruplariniAktar();
+    class TStokAdimi; // the product step's look-ups and waiting sets
     void StokAktar();
     void AcilisStoklariniYaz();
     void TevziTipAktar();

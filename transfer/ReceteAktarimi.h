@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 
 #include <functional>
@@ -47,7 +48,13 @@ public:
     static const QString DuzeltmeAciklamasi; // "Devir Reçeteden Stok Düzeltme"
 
 private:
+    struct TCalisma; // what the whole run shares: settings, card maps, corrections, the gauge
+    struct TSet;     // one set of prescriptions: its lines, serials and cards
+
     void FonksiyonlariOlustur();
+    void SetiAktar(TCalisma &aCalisma, const QList<QSqlRecord> &aReceteler);
+    void ReceteyiAktar(TCalisma &aCalisma, TSet &aSet, const QSqlRecord &aRecete);
+    void DuzeltmeleriYaz(TCalisma &aCalisma);
 
     TOrtam F;
     QList<int> FAktarilan;
