@@ -244,13 +244,11 @@ TStokFisServiceCore::SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri, con
         return bulunan;
     QString stokMetni, seriMetni;
     AnahtarMetinleri(anahtarlar, stokMetni, seriMetni);
-    // The packs first, then the summaries in product order, as a save takes
-    // them: the summaries' insert waits for the packs' locks.
+    // The packs first, then the kept rows and the summaries in product
+    // order, as a save takes them: the summaries' locks wait for the packs'.
     baglanti.Execute(QStringLiteral("WITH k AS (") + kSeriKilidi
-                         + QStringLiteral(") INSERT INTO STOK_BAKIYE AS b (STOK_ID) "
-                                          "SELECT u FROM unnest(string_to_array($3, ',')::int[]) AS u "
-                                          "WHERE (SELECT count(*) FROM k) >= 0 ORDER BY u "
-                                          "ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = b.GIREN WHERE false"),
+                         + QStringLiteral(") SELECT dbo.StokOzetleriniKilitle(string_to_array($3, ',')::int[]) "
+                                          "WHERE (SELECT count(*) FROM k) >= 0"),
                      {stokMetni, seriMetni, IdMetni(bakiyeler)});
     FOnKilit.Var = true;
     FOnKilit.Islem = baglanti.TransactionSerial();
