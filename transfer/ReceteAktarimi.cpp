@@ -220,6 +220,8 @@ void TReceteAktarimi::ReceteleriAktar()
         s.SetEczaneParametreleri(eczane);
         s.SetProgramParametreleri(program);
         s.SetSkipSaveValidate([](const QString &) { return true; });
+        // The old program sold expiry-only units without counting them.
+        s.SkipMiadStokException = true;
         // An old id of 0 or -1 is no card: nothing to look for.
         const auto kart = [&m](const QHash<int, int> &aHarita, int aEskiId, auto *aTur) -> decltype(aTur) {
             const int id = aEskiId > 0 ? aHarita.value(aEskiId) : 0;
