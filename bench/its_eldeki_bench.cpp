@@ -55,22 +55,29 @@ void uret(QSqlDatabase &db)
              "CASE WHEN f.FIS_TIPI = 1 THEN 20 ELSE -20 END, 'F' "
              "FROM generate_series(0, 99999) g JOIN STOK_FIS f ON f.ID = 600001 + g / 50");
     // Serial g came in on purchase line g / 20; g % 20 >= 16 (a fifth) is in hand.
-    calistir("INSERT INTO SERI_MIAD (ID, ROW_VERSION, STOK_ID, BARKOD, SERI_NO, PARTI_NO, SON_DURUMU, "
-             "SON_HAREKET_BOLUMU, MIAD_TARIHI, IS_MIAD) "
-             "SELECT 3000000 + g, 1, sh.STOK_ID, '869' || lpad((sh.STOK_ID - 500000)::text, 10, '0'), 'S' || g, 'L1', "
-             "CASE WHEN g % 20 >= 16 THEN 1 ELSE 2 END, CASE WHEN g % 20 >= 16 THEN 1 ELSE 2 END, DATE '2029-01-31', 'F' "
-             "FROM generate_series(0, 999999) g JOIN STOK_HAREKET sh ON sh.ID = 1000000 + g / 20");
+    // The serials and their movements a tenth at a time: the summaries'
+    // triggers then hold 100,000 rows of a statement, not a million, and
+    // spill no hundreds of megabytes to the server's temporary files.
+    const auto parca = [&db](const char *aSql) {
+        for (int p = 0; p < 10; ++p)
+            kalmora::test::run(db, QString::fromLatin1(aSql), {p * 100000, p * 100000 + 99999});
+    };
+    parca("INSERT INTO SERI_MIAD (ID, ROW_VERSION, STOK_ID, BARKOD, SERI_NO, PARTI_NO, SON_DURUMU, "
+          "SON_HAREKET_BOLUMU, MIAD_TARIHI, IS_MIAD) "
+          "SELECT 3000000 + g, 1, sh.STOK_ID, '869' || lpad((sh.STOK_ID - 500000)::text, 10, '0'), 'S' || g, 'L1', "
+          "CASE WHEN g % 20 >= 16 THEN 1 ELSE 2 END, CASE WHEN g % 20 >= 16 THEN 1 ELSE 2 END, DATE '2029-01-31', 'F' "
+          "FROM generate_series(?::int, ?::int) g JOIN STOK_HAREKET sh ON sh.ID = 1000000 + g / 20");
     // Entries: the in-hand serials of every fourth purchase line unconfirmed (50,000).
-    calistir("INSERT INTO SERI_MIAD_HAREKET (ID, ROW_VERSION, SERI_MIAD_ID, STOK_HAREKET_ID, HAREKET_FIS_TIPI, "
-             "HAREKET_TIPI, ITSBILDIRIM, GLNNO) "
-             "SELECT 6000000 + g, 1, 3000000 + g, 1000000 + g / 20, 1, 1, "
-             "CASE WHEN g % 20 >= 16 AND (g / 20) % 4 = 0 THEN 'F' ELSE 'T' END, '8680000000077' "
-             "FROM generate_series(0, 999999) g");
+    parca("INSERT INTO SERI_MIAD_HAREKET (ID, ROW_VERSION, SERI_MIAD_ID, STOK_HAREKET_ID, HAREKET_FIS_TIPI, "
+          "HAREKET_TIPI, ITSBILDIRIM, GLNNO) "
+          "SELECT 6000000 + g, 1, 3000000 + g, 1000000 + g / 20, 1, 1, "
+          "CASE WHEN g % 20 >= 16 AND (g / 20) % 4 = 0 THEN 'F' ELSE 'T' END, '8680000000077' "
+          "FROM generate_series(?::int, ?::int) g");
     // Exits of the serials no longer in hand, on the sales' lines.
-    calistir("INSERT INTO SERI_MIAD_HAREKET (ID, ROW_VERSION, SERI_MIAD_ID, STOK_HAREKET_ID, HAREKET_FIS_TIPI, "
-             "HAREKET_TIPI, ITSBILDIRIM, GLNNO) "
-             "SELECT 8000000 + g, 1, 3000000 + g, 1050000 + g / 20, 2, 2, 'T', '0000000000000' "
-             "FROM generate_series(0, 999999) g WHERE g % 20 < 16");
+    parca("INSERT INTO SERI_MIAD_HAREKET (ID, ROW_VERSION, SERI_MIAD_ID, STOK_HAREKET_ID, HAREKET_FIS_TIPI, "
+          "HAREKET_TIPI, ITSBILDIRIM, GLNNO) "
+          "SELECT 8000000 + g, 1, 3000000 + g, 1050000 + g / 20, 2, 2, 'T', '0000000000000' "
+          "FROM generate_series(?::int, ?::int) g WHERE g % 20 < 16");
     db.exec(QStringLiteral("ANALYZE")); // not a statement that can be prepared
 }
 

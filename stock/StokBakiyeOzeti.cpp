@@ -24,11 +24,9 @@ void TStokBakiyeOzeti::Kilitle(kalmora::orm::Connection &aConnection, QList<int>
             idler << QString::number(id);
     if (idler.isEmpty())
         return;
-    // The rows are taken in the order inserted; DO UPDATE ... WHERE false
-    // locks an existing row without writing it.
-    aConnection.Execute(QStringLiteral("INSERT INTO STOK_BAKIYE AS b (STOK_ID) "
-                                       "SELECT u FROM unnest(string_to_array($1, ',')::int[]) AS u ORDER BY u "
-                                       "ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = b.GIREN WHERE false"),
+    // The product list's kept rows first, then these, as every writer of a
+    // product's figures takes them.
+    aConnection.Execute(QStringLiteral("SELECT dbo.StokOzetleriniKilitle(string_to_array($1, ',')::int[])"),
                         {idler.join(QLatin1Char(','))});
 }
 

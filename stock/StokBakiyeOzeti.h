@@ -21,8 +21,9 @@ public:
     static int YenidenOlustur(kalmora::orm::Connection &aConnection);
     // The products whose summary differs from their movements; empty when it is right.
     static QList<TStokBakiyeFarki> Farklar(kalmora::orm::Connection &aConnection);
-    // Locks the summary rows of the given products until the end of the
-    // open transaction, in product id order (a missing row is made first).
+    // Locks the product list's kept rows and then the summary rows of the
+    // given products until the end of the open transaction, each in product
+    // id order (a missing summary row is made first).
     // A save that writes its lines in several statements takes them here
     // first: two saves that share products then wait for each other instead
     // of locking them in their own line orders and deadlocking.

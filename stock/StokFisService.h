@@ -134,6 +134,10 @@ public:
     bool SkipFreeUnAttachedObjects = false;
     bool SkipSatisIadeException = false;
     bool SkipEFaturaException = false;
+    // An expiry-only unit may go out with none of its product and expiry in
+    // stock, on a temporary row of its own (documents moved over from the
+    // old program, which kept no such count).
+    bool SkipMiadStokException = false;
     // No near-expiry warning from this service, whatever the pharmacy's
     // parameter says (bulk tools that move many packs at once).
     bool SkipYakinMiadUyarisi = false;
@@ -453,6 +457,20 @@ private:
                              const QString &aPartiNo, const QString &aSeriNo, const QString &aBarkod,
                              TStokHareketTipi aStokHareketTipi, TStokFisTipi aStokFisTipi);
     void MiadUyarilari(TStok *aStok, TSeriMiad *aSeriMiad, bool aSkipYakinMiadUyarisi, TStokFisTipi aStokFisTipi);
+    // Expiry-only rows: the units in stock of each (committed movements in
+    // less out, apart from those this save removes), by row id; of the
+    // given rows (every one of them, 0 when gone), or with no ids of the
+    // product's rows of that expiry.
+    QMap<int, int> MiadStoktakiAdetler(const QList<int> &aIdler, int aStokId = 0, const QDateTime &aMiad = {});
+    // The units this document issues from each stored expiry-only row with
+    // its new movements, by row id.
+    static QHash<int, int> MiadCikislari(TStokFis &aFis);
+    // An expiry-only unit going out leaves a stored row of its product and
+    // expiry that still holds one after this document's issues (aBulunan
+    // first); none holds one: the refusal of MiadStokYetersiz.
+    TSeriMiad *MiadCikisSatiri(TStok *aStok, const QDateTime &aMiad, TSeriMiad *aBulunan);
+    // The refusal of an expiry-only issue beyond the units in stock.
+    [[noreturn]] static void MiadStokYetersiz(const QString &aUrunAdi, const QDateTime &aMiad, int aStokta, int aCikan);
     // Raises ESeriAlreadyOutOfStock for a movement that is not the serial's last.
     void SonrakiHareketKontrolu(TSeriMiadHareket *aHareket, const QString &aMesaj);
     [[noreturn]] void SeriCikisHatasi(TSeriMiad *aSeri, TSeriMiadHareket *aSon, const QString &aMesaj);

@@ -244,13 +244,11 @@ TStokFisServiceCore::SerileriKilitleVeOnYukle(const QList<int> &aStokIdleri, con
         return bulunan;
     QString stokMetni, seriMetni;
     AnahtarMetinleri(anahtarlar, stokMetni, seriMetni);
-    // The packs first, then the summaries in product order, as a save takes
-    // them: the summaries' insert waits for the packs' locks.
+    // The packs first, then the kept rows and the summaries in product
+    // order, as a save takes them: the summaries' locks wait for the packs'.
     baglanti.Execute(QStringLiteral("WITH k AS (") + kSeriKilidi
-                         + QStringLiteral(") INSERT INTO STOK_BAKIYE AS b (STOK_ID) "
-                                          "SELECT u FROM unnest(string_to_array($3, ',')::int[]) AS u "
-                                          "WHERE (SELECT count(*) FROM k) >= 0 ORDER BY u "
-                                          "ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = b.GIREN WHERE false"),
+                         + QStringLiteral(") SELECT dbo.StokOzetleriniKilitle(string_to_array($3, ',')::int[]) "
+                                          "WHERE (SELECT count(*) FROM k) >= 0"),
                      {stokMetni, seriMetni, IdMetni(bakiyeler)});
     FOnKilit.Var = true;
     FOnKilit.Islem = baglanti.TransactionSerial();
@@ -433,6 +431,12 @@ TSeriMiad *TStokFisServiceCore::CheckSeriMiad(TStok *aStok, bool aSkipYakinMiadU
     if (sadeceMiad || !seri || (aSeriMiadHareket && aSeriMiadHareket->SeriMiad())) {
         if (!SkipSatisIadeException && !aSeriNo.isEmpty() && iade)
             throw ESeriAlreadyInStock(QLatin1Char('[') + aSeriNo + kIadeEdilemez);
+        // An expiry-only unit goes out only from stock, as the save checks
+        // for stored rows: never on a temporary row of its own (the old
+        // program's moved-over documents keep theirs).
+        if (sadeceMiad && aStokHareketTipi == shrtCikis && !aSeriMiadHareket && aSeriMiadId < 1
+            && !SkipMiadStokException && !TAppManager::GetInstance().IsInDataTransferMode())
+            return MiadCikisSatiri(aStok, aMiadTarihi, seri);
         if (sadeceMiad && seri)
             return seri;
         auto yeni = std::make_unique<TSeriMiad>(aStok, aSeriNo, aBarkod, aPartiNo, aMiadTarihi,
@@ -742,30 +746,85 @@ void TStokFisServiceCore::SerileriKilitle(TStokFis &aFis)
         return;
     // Expiry-only rows: the committed units in stock, apart from the
     // movements this save removes, must cover what this document issues.
-    QStringList miadIdleri;
-    for (auto it = miadCikislari.cbegin(); it != miadCikislari.cend(); ++it)
-        miadIdleri.append(QString::number(it.key()));
-    QSqlQuery mq = Connection().Select(
-        QStringLiteral("SELECT k.id, coalesce(sum(CASE h.HAREKET_TIPI WHEN $3 THEN 1 WHEN $4 THEN -1 ELSE 0 END), 0) "
-                       "FROM unnest(string_to_array($1, ',')::int[]) AS k(id) "
-                       "LEFT JOIN SERI_MIAD_HAREKET h ON h.SERI_MIAD_ID = k.id "
-                       "AND NOT (h.ID = ANY(string_to_array($2, ',')::int[])) GROUP BY k.id ORDER BY k.id"),
-        {miadIdleri.join(QLatin1Char(',')), IdMetni(FSilinecekSeriHareketIdList), int(shrtGiris), int(shrtCikis)});
-    while (mq.next()) {
-        const int id = mq.value(0).toInt();
-        const int stokta = mq.value(1).toInt();
-        const int cikan = miadCikislari.value(id);
-        if (cikan <= stokta)
+    const QMap<int, int> stokta = MiadStoktakiAdetler(miadCikislari.keys());
+    for (auto it = stokta.cbegin(); it != stokta.cend(); ++it) {
+        const int cikan = miadCikislari.value(it.key());
+        if (cikan <= it.value())
             continue;
-        const TSeriMiad *seri = miadSerileri.value(id);
-        throw ESeriAlreadyInStock(
-            QStringLiteral("%1 ürününün %2 miadlı paketlerinden stokta %3 adet var, bu belge %4 adet çıkıyor: "
-                           "fazlası daha önce çıkışı yapılmış paketlerdir.")
-                .arg(seri->Stok() ? seri->Stok()->UrunAdi() : QString(),
-                     seri->MiadTarihi().toString(QStringLiteral("dd.MM.yyyy")))
-                .arg(std::max(stokta, 0))
-                .arg(cikan));
+        const TSeriMiad *seri = miadSerileri.value(it.key());
+        MiadStokYetersiz(seri->Stok() ? seri->Stok()->UrunAdi() : QString(), seri->MiadTarihi(), it.value(), cikan);
     }
+}
+
+QMap<int, int> TStokFisServiceCore::MiadStoktakiAdetler(const QList<int> &aIdler, int aStokId, const QDateTime &aMiad)
+{
+    static const QString kAdet = QStringLiteral(
+        "coalesce(sum(CASE h.HAREKET_TIPI WHEN $3 THEN 1 WHEN $4 THEN -1 ELSE 0 END), 0) ");
+    QSqlQuery q;
+    if (!aIdler.isEmpty()) {
+        QStringList idler;
+        for (int id : aIdler)
+            idler.append(QString::number(id));
+        q = Connection().Select(
+            QStringLiteral("SELECT k.id, ") + kAdet
+                + QStringLiteral("FROM unnest(string_to_array($1, ',')::int[]) AS k(id) "
+                                 "LEFT JOIN SERI_MIAD_HAREKET h ON h.SERI_MIAD_ID = k.id "
+                                 "AND NOT (h.ID = ANY(string_to_array($2, ',')::int[])) GROUP BY k.id ORDER BY k.id"),
+            {idler.join(QLatin1Char(',')), IdMetni(FSilinecekSeriHareketIdList), int(shrtGiris), int(shrtCikis)});
+    } else {
+        q = Connection().Select(
+            QStringLiteral("SELECT sm.ID, ") + kAdet
+                + QStringLiteral("FROM SERI_MIAD sm "
+                                 "LEFT JOIN SERI_MIAD_HAREKET h ON h.SERI_MIAD_ID = sm.ID "
+                                 "AND NOT (h.ID = ANY(string_to_array($2, ',')::int[])) "
+                                 "WHERE sm.STOK_ID = $1 AND coalesce(sm.SERI_NO, '') = '' AND coalesce(sm.PARTI_NO, '') = '' "
+                                 "AND sm.MIAD_TARIHI = $5::timestamp GROUP BY sm.ID ORDER BY sm.ID"),
+            {aStokId, IdMetni(FSilinecekSeriHareketIdList), int(shrtGiris), int(shrtCikis),
+             aMiad.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))});
+    }
+    QMap<int, int> adetler;
+    while (q.next())
+        adetler.insert(q.value(0).toInt(), q.value(1).toInt());
+    return adetler;
+}
+
+QHash<int, int> TStokFisServiceCore::MiadCikislari(TStokFis &aFis)
+{
+    QHash<int, int> cikan;
+    for (TStokHareket *h : aFis.StokHareketleri().Items())
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+            if (const TSeriMiad *seri = s->SeriMiad(); s->Id() <= 0 && seri && seri->Id() > 0
+                && seri->SeriNo().isEmpty() && seri->PartiNo().isEmpty() && s->HareketTipi() == shrtCikis)
+                ++cikan[seri->Id()];
+    return cikan;
+}
+
+TSeriMiad *TStokFisServiceCore::MiadCikisSatiri(TStok *aStok, const QDateTime &aMiad, TSeriMiad *aBulunan)
+{
+    const QMap<int, int> stokta = MiadStoktakiAdetler({}, aStok->Id(), aMiad);
+    const QHash<int, int> cikan = MiadCikislari(GecerliFis());
+    const auto kalan = [&](int aId) { return stokta.value(aId) - cikan.value(aId); };
+    if (aBulunan && aBulunan->Id() > 0 && stokta.contains(aBulunan->Id()) && kalan(aBulunan->Id()) > 0)
+        return aBulunan;
+    int toplam = 0, belgede = 0;
+    for (auto it = stokta.cbegin(); it != stokta.cend(); ++it) {
+        if (kalan(it.key()) > 0)
+            if (TSeriMiad *seri = FSeriMiadService->GetById(it.key()))
+                return seri;
+        toplam += it.value();
+        belgede += cikan.value(it.key());
+    }
+    MiadStokYetersiz(aStok->UrunAdi(), aMiad, toplam, belgede + 1);
+}
+
+void TStokFisServiceCore::MiadStokYetersiz(const QString &aUrunAdi, const QDateTime &aMiad, int aStokta, int aCikan)
+{
+    throw ESeriAlreadyInStock(
+        QStringLiteral("%1 ürününün %2 miadlı paketlerinden stokta %3 adet var, bu belge %4 adet çıkıyor: "
+                       "fazlası daha önce çıkışı yapılmış paketlerdir.")
+            .arg(aUrunAdi, aMiad.toString(QStringLiteral("dd.MM.yyyy")))
+            .arg(std::max(aStokta, 0))
+            .arg(aCikan));
 }
 
 // --- serials from a text list --------------------------------------------------------------------

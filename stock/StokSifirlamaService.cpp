@@ -27,7 +27,9 @@ const QString kSifirlamaPaketKilitleri = QStringLiteral(
     "AND SERI_NO <> '' ORDER BY 1, 2) k");
 // The balance as committed now, held until the commit: a movement written
 // meanwhile by another workstation updates this row, so it waits for us or
-// we for it.
+// we for it. The product list's kept row is taken before it, as every
+// writer of movements takes them.
+const QString kSifirlamaKilitleri = QStringLiteral("SELECT dbo.StokOzetleriniKilitle(ARRAY[$1::int])");
 const QString kSifirlamaBakiye = QStringLiteral(
     "SELECT (GIREN - CIKAN)::double precision FROM STOK_BAKIYE WHERE STOK_ID = $1::int FOR UPDATE");
 const QString kSifirlamaSeriler =
@@ -66,6 +68,7 @@ bool urunuSifirla(kalmora::orm::Connection &aConnection, TStokFisFastWriter &aWr
     const double kdv = urun.value(1).toDouble();
 
     aConnection.Select(kSifirlamaPaketKilitleri, {aStokId});
+    aConnection.Select(kSifirlamaKilitleri, {aStokId});
     QSqlQuery b = aConnection.Select(kSifirlamaBakiye, {aStokId});
     const double bakiye = b.next() ? b.value(0).toDouble() : 0;
     QList<int> seriler;

@@ -505,6 +505,8 @@ void TReceteAktarimi::ReceteyiAktar(TCalisma &c, TSet &aSet, const QSqlRecord &r
     s.SetEczaneParametreleri(c.Eczane);
     s.SetProgramParametreleri(c.Program);
     s.SetSkipSaveValidate([](const QString &) { return true; });
+    // The old program sold expiry-only units without counting them.
+    s.SkipMiadStokException = true;
     THasta *hasta = aSet.Kart<THasta>(m, c.Hastalar, tam(r, "HASTAKARTID"));
     TDoktor *doktor = aSet.Kart<TDoktor>(m, c.Doktorlar, tam(r, "DOKTORKARTID"));
     TKurum *kurum = aSet.Kart<TKurum>(m, c.Kurumlar, tam(r, "KURUMKARTID"));

@@ -129,7 +129,10 @@ GO
 
 -- Moves on the rows whose window has ended by now (a price that came into
 -- force since): the lists would read those products' price rows each time.
--- Returns the number of products computed again.
+-- The product list's kept rows of those products are taken first, in
+-- product order, as every writer of prices takes them (a workstation that
+-- wrote a product's packs and now writes its price holds the kept row and
+-- then wants this row). Returns the number of products computed again.
 CREATE OR REPLACE FUNCTION dbo.StokSatisFiyatiOzetiniIlerlet()
 RETURNS integer
 LANGUAGE plpgsql AS $$
@@ -142,6 +145,9 @@ BEGIN
   IF idler IS NULL THEN
     RETURN 0;
   END IF;
+  IF to_regclass('stok_liste_ozeti') IS NOT NULL THEN
+    PERFORM dbo.StokListeOzetiniKilitle(idler);
+  END IF;
   PERFORM dbo.StokSatisFiyatlariniHesapla(idler);
   RETURN cardinality(idler);
 END
@@ -149,8 +155,11 @@ $$
 GO
 
 -- Rebuilds the summary from the price rows (after a bulk load that bypassed
--- the triggers, or to mend it). Prices cannot be written meanwhile. Returns
--- the number of products.
+-- the triggers, or to mend it). The product list's kept rows are taken
+-- first, then this summary's rows, each in product order, as every writer of
+-- prices takes them (dbo.StokListeOzetiniKilitle); before the kept rows
+-- exist (the objects script's first run) the price rows are held instead.
+-- Returns the number of products.
 CREATE OR REPLACE FUNCTION dbo.StokSatisFiyatiOzetiniYenile()
 RETURNS integer
 LANGUAGE plpgsql AS $$
@@ -158,9 +167,15 @@ DECLARE
   an constant timestamp := localtimestamp;
   n integer;
 BEGIN
-  LOCK TABLE STOK_FIYAT IN SHARE MODE;
-  DELETE FROM STOK_SATIS_FIYATI;
-  INSERT INTO STOK_SATIS_FIYATI (STOK_ID, FIYAT_ID, FIYAT, YUVARLAK_FIYAT, ISLEM_TARIHI, SONRAKI_TARIHI)
+  IF to_regclass('stok_liste_ozeti') IS NULL THEN
+    LOCK TABLE STOK_FIYAT IN SHARE MODE;
+  ELSE
+    PERFORM dbo.StokListeOzetiniKilitle(NULL);
+    PERFORM 1 FROM STOK_SATIS_FIYATI g ORDER BY g.STOK_ID FOR UPDATE;
+  END IF;
+  DELETE FROM STOK_SATIS_FIYATI g
+  WHERE NOT EXISTS (SELECT 1 FROM STOK_FIYAT f WHERE f.STOK_ID = g.STOK_ID AND f.FIYAT_TIPI = 2);
+  INSERT INTO STOK_SATIS_FIYATI AS g (STOK_ID, FIYAT_ID, FIYAT, YUVARLAK_FIYAT, ISLEM_TARIHI, SONRAKI_TARIHI)
   SELECT k.STOK_ID, c.ID, c.FIYAT, round(c.FIYAT::numeric, 2)::double precision, c.ISLEM_TARIHI, k.SONRAKI
   FROM (SELECT f.STOK_ID, min(f.ISLEM_TARIHI) FILTER (WHERE f.ISLEM_TARIHI > an) AS SONRAKI
         FROM STOK_FIYAT f
@@ -169,7 +184,11 @@ BEGIN
   LEFT JOIN (SELECT DISTINCT ON (f.STOK_ID) f.STOK_ID, f.ID, f.FIYAT, f.ISLEM_TARIHI
              FROM STOK_FIYAT f
              WHERE f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI <= an
-             ORDER BY f.STOK_ID, f.ISLEM_TARIHI DESC, f.ID DESC) c ON c.STOK_ID = k.STOK_ID;
+             ORDER BY f.STOK_ID, f.ISLEM_TARIHI DESC, f.ID DESC) c ON c.STOK_ID = k.STOK_ID
+  ORDER BY k.STOK_ID
+  ON CONFLICT (STOK_ID) DO UPDATE
+    SET FIYAT_ID = EXCLUDED.FIYAT_ID, FIYAT = EXCLUDED.FIYAT, YUVARLAK_FIYAT = EXCLUDED.YUVARLAK_FIYAT,
+        ISLEM_TARIHI = EXCLUDED.ISLEM_TARIHI, SONRAKI_TARIHI = EXCLUDED.SONRAKI_TARIHI;
   GET DIAGNOSTICS n = ROW_COUNT;
   RETURN n;
 END
@@ -222,6 +241,14 @@ END
 $$
 GO
 
--- A database that had prices before the summary existed starts right.
-SELECT dbo.StokSatisFiyatiOzetiniYenile()
+-- A database that had prices before the summary existed starts right; one
+-- kept by the triggers is left as it is (see the quantity summary's end).
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM STOK_SATIS_FIYATI)
+     AND EXISTS (SELECT 1 FROM STOK_FIYAT f WHERE f.FIYAT_TIPI = 2 AND f.STOK_ID IS NOT NULL) THEN
+    PERFORM dbo.StokSatisFiyatiOzetiniYenile();
+  END IF;
+END
+$$
 GO

@@ -127,21 +127,35 @@ CREATE TRIGGER TRG_STOK_HAREKET_BAKIYE_TRUNC AFTER TRUNCATE ON STOK_HAREKET
 GO
 
 -- Rebuilds the summary from the movements (after a bulk load that bypassed
--- the triggers, or to mend it). Movements cannot be written meanwhile.
--- Returns the number of products summed.
+-- the triggers, or to mend it). The product list's kept rows are taken
+-- first, then this summary's rows, each in product order: the one order of
+-- every writer of movements (dbo.StokListeOzetiniKilitle), so that one which
+-- wrote a product's packs and then writes its lines finishes first, and one
+-- that starts meanwhile waits at its kept row and adds its movements to the
+-- rebuilt row when it goes on. Before the kept rows exist (the objects
+-- script's first run) the movements are held instead. Returns the number of
+-- products summed.
 CREATE OR REPLACE FUNCTION dbo.StokBakiyeOzetiniYenile()
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
   n integer;
 BEGIN
-  LOCK TABLE STOK_HAREKET IN SHARE MODE;
-  DELETE FROM STOK_BAKIYE;
-  INSERT INTO STOK_BAKIYE (STOK_ID, GIREN, CIKAN)
+  IF to_regclass('stok_liste_ozeti') IS NULL THEN
+    LOCK TABLE STOK_HAREKET IN SHARE MODE;
+  ELSE
+    PERFORM dbo.StokListeOzetiniKilitle(NULL);
+    PERFORM 1 FROM STOK_BAKIYE b ORDER BY b.STOK_ID FOR UPDATE;
+  END IF;
+  DELETE FROM STOK_BAKIYE b
+  WHERE NOT EXISTS (SELECT 1 FROM STOK_HAREKET h WHERE h.STOK_ID = b.STOK_ID AND h.GECICI = 'F');
+  INSERT INTO STOK_BAKIYE AS b (STOK_ID, GIREN, CIKAN)
   SELECT h.STOK_ID, sum(coalesce(h.GIREN, 0)::numeric), sum(coalesce(h.CIKAN, 0)::numeric)
   FROM STOK_HAREKET h
   WHERE h.GECICI = 'F' AND h.STOK_ID IS NOT NULL
-  GROUP BY h.STOK_ID;
+  GROUP BY h.STOK_ID
+  ORDER BY h.STOK_ID
+  ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = EXCLUDED.GIREN, CIKAN = EXCLUDED.CIKAN;
   GET DIAGNOSTICS n = ROW_COUNT;
   RETURN n;
 END
@@ -173,5 +187,15 @@ $$
 GO
 
 -- A database that had movements before the summary existed starts right.
-SELECT dbo.StokBakiyeOzetiniYenile()
+-- One kept by the triggers is left as it is: a rebuild here, inside the
+-- objects update that holds the tables it has just altered, would wait for
+-- other workstations' kept rows while they wait for those tables.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM STOK_BAKIYE)
+     AND EXISTS (SELECT 1 FROM STOK_HAREKET h WHERE h.GECICI = 'F' AND h.STOK_ID IS NOT NULL) THEN
+    PERFORM dbo.StokBakiyeOzetiniYenile();
+  END IF;
+END
+$$
 GO

@@ -75,13 +75,44 @@ END
 $$
 GO
 
--- Locks the rows of the given products in id order, so that two writers of
--- different figures of the same products never wait for each other in a circle.
+-- Locks the rows of the given products (NULL: of all) in id order, so that
+-- two writers of different figures of the same products never wait for each
+-- other in a circle.
+--
+-- The one order of a product's locks: its kept row here first, then its
+-- summaries' rows (STOK_BAKIYE, STOK_SATIS_FIYATI), each kind in product
+-- order. The writers' triggers take them so; a save's locks taken ahead
+-- (dbo.StokOzetleriniKilitle), the price summary's moving on and every
+-- rebuild take them so as well, and none of them locks a whole table while
+-- kept rows exist: a writer holding a product's kept row, and then writing
+-- that product's lines or prices, never waits for one of them in a circle.
 CREATE OR REPLACE FUNCTION dbo.StokListeOzetiniKilitle(StokIdleri integer[])
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  PERFORM 1 FROM STOK_LISTE_OZETI o WHERE o.STOK_ID = ANY (StokIdleri) ORDER BY o.STOK_ID FOR UPDATE;
+  IF StokIdleri IS NULL THEN
+    PERFORM 1 FROM STOK_LISTE_OZETI o ORDER BY o.STOK_ID FOR UPDATE;
+  ELSE
+    PERFORM 1 FROM STOK_LISTE_OZETI o WHERE o.STOK_ID = ANY (StokIdleri) ORDER BY o.STOK_ID FOR UPDATE;
+  END IF;
+END
+$$
+GO
+
+-- What a save takes before it writes: the kept rows of its products, then
+-- their quantity summary rows (a missing one made), both in product order.
+-- DO UPDATE ... WHERE false locks an existing row without writing it.
+CREATE OR REPLACE FUNCTION dbo.StokOzetleriniKilitle(StokIdleri integer[])
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF StokIdleri IS NULL OR cardinality(StokIdleri) = 0 THEN
+    RETURN;
+  END IF;
+  PERFORM dbo.StokListeOzetiniKilitle(StokIdleri);
+  INSERT INTO STOK_BAKIYE AS b (STOK_ID)
+  SELECT DISTINCT u FROM unnest(StokIdleri) AS u WHERE u IS NOT NULL AND u > 0 ORDER BY u
+  ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = b.GIREN WHERE false;
 END
 $$
 GO
@@ -367,23 +398,33 @@ CREATE TRIGGER TRG_SERI_MIAD_LISTE_TRUNC AFTER TRUNCATE ON SERI_MIAD
 GO
 
 -- Rebuilds the summary from its sources (after a bulk load that bypassed the
--- triggers, or to mend it). None of them can be written meanwhile: the
--- movements and the price rows are taken first, since their writers lock
--- their kept rows before they reach the summaries' tables (a writer let in
--- there would hold a kept row the rebuild deletes while it waits for the
--- rebuild). Returns the number of products.
+-- triggers, or to mend it). Every kept row is taken first, in product order,
+-- then the quantity and sale price summaries' rows, as every writer takes
+-- them: a writer at work on a product (its packs written, its lines or price
+-- still to come) finishes first, and one that starts meanwhile waits at its
+-- kept row, its figures applied on top of the rebuilt row when it goes on.
+-- No table is locked: a sale waiting at a kept row holds its table, and a
+-- table lock after the kept rows would close the circle. Each statement
+-- reads what is committed when it starts. Returns the number of products.
 CREATE OR REPLACE FUNCTION dbo.StokListeOzetiniYenile()
 RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
   n integer;
 BEGIN
-  LOCK TABLE STOK_HAREKET, STOK_FIYAT, STOK, STOK_BAKIYE, STOK_SATIS_FIYATI, SERI_MIAD IN SHARE MODE;
-  DELETE FROM STOK_LISTE_OZETI;
-  INSERT INTO STOK_LISTE_OZETI (STOK_ID, URUN_ADI, BAKIYE, ELDEKI_SERI, FIYATLI, YUVARLAK_FIYAT, ISLEM_TARIHI, SONRAKI_TARIHI)
+  PERFORM dbo.StokListeOzetiniKilitle(NULL);
+  PERFORM 1 FROM STOK_BAKIYE b ORDER BY b.STOK_ID FOR UPDATE;
+  PERFORM 1 FROM STOK_SATIS_FIYATI g ORDER BY g.STOK_ID FOR UPDATE;
+  INSERT INTO STOK_LISTE_OZETI AS o (STOK_ID, URUN_ADI, BAKIYE, ELDEKI_SERI, FIYATLI, YUVARLAK_FIYAT, ISLEM_TARIHI, SONRAKI_TARIHI)
   SELECT r.STOK_ID, r.URUN_ADI, r.BAKIYE, r.ELDEKI_SERI, r.FIYATLI, r.YUVARLAK_FIYAT, r.ISLEM_TARIHI, r.SONRAKI_TARIHI
-  FROM dbo.StokListeOzetiSatirlari(NULL) r;
+  FROM dbo.StokListeOzetiSatirlari(NULL) r
+  ORDER BY r.STOK_ID
+  ON CONFLICT (STOK_ID) DO UPDATE
+    SET URUN_ADI = EXCLUDED.URUN_ADI, BAKIYE = EXCLUDED.BAKIYE, ELDEKI_SERI = EXCLUDED.ELDEKI_SERI,
+        FIYATLI = EXCLUDED.FIYATLI, YUVARLAK_FIYAT = EXCLUDED.YUVARLAK_FIYAT,
+        ISLEM_TARIHI = EXCLUDED.ISLEM_TARIHI, SONRAKI_TARIHI = EXCLUDED.SONRAKI_TARIHI;
   GET DIAGNOSTICS n = ROW_COUNT;
+  DELETE FROM STOK_LISTE_OZETI o WHERE NOT EXISTS (SELECT 1 FROM STOK s WHERE s.ID = o.STOK_ID);
   RETURN n;
 END
 $$

@@ -1147,6 +1147,93 @@ private Q_SLOTS:
                  2);
     }
 
+    // An expiry-only unit goes out only from stock: the product's units of
+    // that expiry (received, less sold, plus taken back) must cover the
+    // document's issues. With none, after the last was sold, or one more on
+    // the document than there are, the scan is refused with the save's
+    // message and nothing is made or stored; a unit left on a row whose last
+    // movement was a sale, or one taken back, goes out of that row.
+    void expiryOnlyUnitLeavesOnlyFromStock_data()
+    {
+        QTest::addColumn<int>("alinan");  // units received, each scanned
+        QTest::addColumn<int>("satilan"); // units sold on an earlier sale
+        QTest::addColumn<int>("iade");    // of those, units taken back
+        QTest::addColumn<int>("satis");   // units scanned on the sale checked
+        QTest::addColumn<QString>("hata"); // the refusal, empty when it sells
+        QTest::addColumn<bool>("aktarim"); // a document moved over from the old program
+        const QString yok = QStringLiteral("31.01.2031 miadlı paketlerinden stokta %1 adet var, bu belge %2 adet çıkıyor");
+        QTest::newRow("in stock") << 1 << 0 << 0 << 1 << QString() << false;
+        QTest::newRow("none ever received") << 0 << 0 << 0 << 1 << yok.arg(0).arg(1) << false;
+        QTest::newRow("after the last unit sold") << 1 << 1 << 0 << 1 << yok.arg(0).arg(1) << false;
+        QTest::newRow("the second of two, after the first sold") << 2 << 1 << 0 << 1 << QString() << false;
+        QTest::newRow("one more on the sale than in stock") << 2 << 1 << 0 << 2 << yok.arg(1).arg(2) << false;
+        QTest::newRow("a sold unit taken back") << 1 << 1 << 1 << 1 << QString() << false;
+        QTest::newRow("a sold unit taken back, sold twice") << 1 << 1 << 1 << 2 << yok.arg(1).arg(2) << false;
+        // the old program's sale keeps its unit on a temporary row of its own
+        QTest::newRow("none in stock, moved over") << 0 << 0 << 0 << 1 << QString() << true;
+    }
+    void expiryOnlyUnitLeavesOnlyFromStock()
+    {
+        QFETCH(int, alinan);
+        QFETCH(int, satilan);
+        QFETCH(int, iade);
+        QFETCH(int, satis);
+        QFETCH(QString, hata);
+        QFETCH(bool, aktarim);
+        seriTanimla(QStringLiteral("TFatura.sftSatisIade"), QStringLiteral("SI-"));
+        const int stokId = urun();
+        const QDateTime miad = at(2031, 1, 31);
+        const QString bk = barkod(stokId);
+        // adet units of the product on one line, each scanned with its expiry alone
+        const auto satirlar = [&](TFaturaService &s, TStokFisTipi tip, int adet) {
+            const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(tip);
+            TStokHareketiDto dto = satir(stokId, tip, yon, adet, 10);
+            TStokHareket *h = s.AddUpdateStokHareketi(dto, bk, QString(), QString(), miad, false, 0, false);
+            QVERIFY(h);
+            for (int i = 1; i < adet; ++i)
+                s.AddUpdateSeriMiadHareketi(h->TransientId(), {}, yon, bk, QString(), QString(), miad, false, {}, 0, 0,
+                                            true, {}, false);
+        };
+        const auto belge = [&](TStokFisTipi tip, int adet, int saniye) {
+            if (adet == 0)
+                return;
+            TFaturaService s(*d.manager);
+            s.New(tip, true);
+            s.Entity()->SetTarih(QDateTime::currentDateTime().addSecs(saniye));
+            satirlar(s, tip, adet);
+            s.Save();
+        };
+        belge(sftAlisFaturasi, alinan, -300);
+        belge(sftPerakendeSatis, satilan, -200);
+        belge(sftSatisIade, iade, -100);
+        const double once = bakiye(stokId);
+        const int satirSayisi = sayi(QStringLiteral("SERI_MIAD"), QStringLiteral("STOK_ID = $1"), {stokId});
+        const QString birimler = QStringLiteral(
+            "SELECT coalesce(sum(CASE h.HAREKET_TIPI WHEN 1 THEN 1 ELSE -1 END), 0) FROM SERI_MIAD_HAREKET h "
+            "JOIN SERI_MIAD sm ON sm.ID = h.SERI_MIAD_ID WHERE sm.STOK_ID = $1");
+        const int stokta = d.Value(birimler, {stokId}).toInt();
+        QCOMPARE(stokta, alinan - satilan + iade);
+
+        TFaturaService s(*d.manager);
+        s.SkipMiadStokException = aktarim;
+        s.New(sftPerakendeSatis, true);
+        s.Entity()->SetTarih(QDateTime::currentDateTime());
+        try {
+            satirlar(s, sftPerakendeSatis, satis);
+            s.Save();
+            QVERIFY2(hata.isEmpty(), "the unit went out with no stock left");
+        } catch (const Exception &e) {
+            QVERIFY2(!hata.isEmpty() && e.Message().contains(hata), qPrintable(e.Message()));
+        }
+        const int cikan = hata.isEmpty() ? satis : 0;
+        QCOMPARE(bakiye(stokId), once - cikan);
+        QCOMPARE(d.Value(birimler, {stokId}).toInt(), stokta - cikan);
+        // no temporary row of its own, sold or refused, but on a moved-over document
+        const int gecici = aktarim ? 1 : 0;
+        QCOMPARE(sayi(QStringLiteral("SERI_MIAD"), QStringLiteral("STOK_ID = $1"), {stokId}), satirSayisi + gecici);
+        QCOMPARE(sayi(QStringLiteral("SERI_MIAD"), QStringLiteral("STOK_ID = $1 AND IS_GECICI = 'T'"), {stokId}), gecici);
+    }
+
     // A pack last issued by a quick stock entry gives way to a sale, but the
     // quick entry's exit is removed by the sale's save, not before.
     void quickEntryExitRemovedInsideTheSave()

@@ -551,18 +551,25 @@ private Q_SLOTS:
 
     // One workstation writes two figures of a product (a document's packs
     // and lines, a purchase's lines and a new price) while another writes
-    // one of them on the same product: the other waits for the first, and
-    // neither is thrown out as a deadlock.
+    // one of them on the same product, moves on its sale price that came
+    // into force, or rebuilds a summary (the objects update's rebuilds): the
+    // other waits for the first, and neither is thrown out as a deadlock.
     void twoFiguresBesideOne_data()
     {
         QTest::addColumn<QString>("once");   // the first's first write: seri / hareket / fiyat
-        QTest::addColumn<QString>("ikinci"); // the other's write
+        QTest::addColumn<QString>("ikinci"); // the other's write, or ilerlet / bakiyeYenile / fiyatYenile / listeYenile
         QTest::addColumn<QString>("sonra");  // the first's second write
         QTest::newRow("packs then lines, beside a sale") << "seri" << "hareket" << "hareket";
         QTest::newRow("lines then a price, beside a price change") << "hareket" << "fiyat" << "fiyat";
         QTest::newRow("a price then lines, beside a sale") << "fiyat" << "hareket" << "hareket";
         QTest::newRow("lines then packs, beside a pack") << "hareket" << "seri" << "seri";
         QTest::newRow("packs then a price, beside a price change") << "seri" << "fiyat" << "fiyat";
+        QTest::newRow("packs then a price, beside the price in force moved on") << "seri" << "ilerlet" << "fiyat";
+        QTest::newRow("packs then lines, beside the price in force moved on") << "seri" << "ilerlet" << "hareket";
+        QTest::newRow("packs then lines, beside the quantity rebuild") << "seri" << "bakiyeYenile" << "hareket";
+        QTest::newRow("packs then a price, beside the sale price rebuild") << "seri" << "fiyatYenile" << "fiyat";
+        QTest::newRow("packs then lines, beside the list rebuild") << "seri" << "listeYenile" << "hareket";
+        QTest::newRow("packs then a price, beside the list rebuild") << "seri" << "listeYenile" << "fiyat";
     }
     void twoFiguresBesideOne()
     {
@@ -573,8 +580,27 @@ private Q_SLOTS:
         const QDateTime miad(QDate::currentDate().addYears(2), QTime(0, 0));
         const int paketler[3] = {u.aSeri, d.Seri(u.a, ad("IKI1"), 1, 1, miad), d.Seri(u.a, ad("IKI2"), 1, 1, miad)};
         const int idler[3] = {++d.nextId, ++d.nextId, ++d.nextId};
+        if (ikinci == QLatin1String("ilerlet")) {
+            // A's price dated an hour ahead; the other workstation's clock is
+            // three hours on, so A's kept price row has ended for it.
+            d.Exec(QStringLiteral("SET TIME ZONE '%1'").arg(saatDilimi(0)));
+            d.Exec(QStringLiteral("INSERT INTO STOK_FIYAT (ID, ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                                  "VALUES (?, 1, ?, 2, localtimestamp + interval '1 hour', 15)"),
+                   {++d.nextId, u.a});
+        }
         const auto yazim = [&](QSqlDatabase &db, const QString &aNe, int i) {
-            if (aNe == QLatin1String("seri"))
+            if (aNe == QLatin1String("ilerlet")) {
+                kalmora::test::exec(db, QStringLiteral("SET TIME ZONE '%1'").arg(saatDilimi(3)));
+                const QList<QVariantList> n = kalmora::test::rows(db, QStringLiteral("SELECT dbo.StokSatisFiyatiOzetiniIlerlet()"));
+                if (n.isEmpty() || n.at(0).at(0).toInt() < 1)
+                    throw std::runtime_error("no price moved on");
+            } else if (aNe == QLatin1String("bakiyeYenile")) {
+                kalmora::test::exec(db, QStringLiteral("SELECT dbo.StokBakiyeOzetiniYenile()"));
+            } else if (aNe == QLatin1String("fiyatYenile")) {
+                kalmora::test::exec(db, QStringLiteral("SELECT dbo.StokSatisFiyatiOzetiniYenile()"));
+            } else if (aNe == QLatin1String("listeYenile")) {
+                kalmora::test::exec(db, QStringLiteral("SELECT dbo.StokListeOzetiniYenile()"));
+            } else if (aNe == QLatin1String("seri"))
                 kalmora::test::exec(db, QStringLiteral("UPDATE SERI_MIAD SET SON_DURUMU = 2, SON_HAREKET_BOLUMU = 2 WHERE ID = ?"),
                                     {paketler[i]});
             else if (aNe == QLatin1String("hareket"))
@@ -611,30 +637,39 @@ private Q_SLOTS:
     }
 
     // The rebuild while workstations write: it waits for one writing packs,
-    // a sale (or a price) started meanwhile waits for the rebuild, and
-    // neither the rebuild nor the sale is thrown out as a deadlock.
+    // which may go on to write that product's lines or price meanwhile; a
+    // sale (or a price) of a product the rebuild has already taken waits for
+    // it; and neither the rebuild, the packs' writer nor the sale is thrown
+    // out as a deadlock.
     void rebuildWhileWriting_data()
     {
         QTest::addColumn<QString>("yazim"); // the write started while the rebuild waits; ? id, product, document
         QTest::addColumn<bool>("belgeli");  // it names the document too
-        QTest::newRow("a sale") << QStringLiteral("INSERT INTO STOK_HAREKET (ID, ROW_VERSION, FIS_TIPI, HAREKET_TIPI, "
-                                                  "ISLEM_TARIHI, STOK_ID, STOK_FIS_ID, MIKTAR, GIREN, CIKAN, FARK, GECICI) "
-                                                  "VALUES (?, 1, 2, 2, localtimestamp, ?, ?, 1, 0, 1, -1, 'F')")
-                                << true;
-        QTest::newRow("a sale price") << QStringLiteral("INSERT INTO STOK_FIYAT (ID, ROW_VERSION, STOK_ID, FIYAT_TIPI, "
-                                                        "ISLEM_TARIHI, FIYAT) "
-                                                        "VALUES (?, 1, ?, 2, localtimestamp - interval '1 minute', 3)")
-                                      << false;
+        QTest::addColumn<QString>("sonra"); // what the packs' writer writes of its product before it commits
+        const QString satis = QStringLiteral("INSERT INTO STOK_HAREKET (ID, ROW_VERSION, FIS_TIPI, HAREKET_TIPI, "
+                                             "ISLEM_TARIHI, STOK_ID, STOK_FIS_ID, MIKTAR, GIREN, CIKAN, FARK, GECICI) "
+                                             "VALUES (?, 1, 2, 2, localtimestamp, ?, ?, 1, 0, 1, -1, 'F')");
+        const QString fiyat = QStringLiteral("INSERT INTO STOK_FIYAT (ID, ROW_VERSION, STOK_ID, FIYAT_TIPI, "
+                                             "ISLEM_TARIHI, FIYAT) "
+                                             "VALUES (?, 1, ?, 2, localtimestamp - interval '1 minute', 3)");
+        QTest::newRow("a sale") << satis << true << QString();
+        QTest::newRow("a sale price") << fiyat << false << QString();
+        QTest::newRow("a sale, the packs' writer then writes lines") << satis << true << QStringLiteral("hareket");
+        QTest::newRow("a sale price, the packs' writer then writes a price") << fiyat << false << QStringLiteral("fiyat");
     }
     void rebuildWhileWriting()
     {
         QFETCH(QString, yazim);
         QFETCH(bool, belgeli);
+        QFETCH(QString, sonra);
+        // The sale's product sorts before the packs' one: the rebuild, which
+        // takes the products in order, holds it while it waits for the packs.
+        const Urunler onceki = urunler();
         const Urunler u = urunler();
         const int id = ++d.nextId;
-        const QVariantList degerler = belgeli ? QVariantList{id, u.b, u.fis} : QVariantList{id, u.b};
+        const QVariantList degerler = belgeli ? QVariantList{id, onceki.b, u.fis} : QVariantList{id, onceki.b};
         std::atomic<bool> yenilendi = false;
-        QString yenilemeHatasi, yazimHatasi;
+        QString yenilemeHatasi, yazimHatasi, paketHatasi;
         std::thread yenileme, yazan;
         baskaIstasyon([&](QSqlDatabase &paket) {
             QVERIFY(paket.transaction());
@@ -659,13 +694,30 @@ private Q_SLOTS:
             });
             QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) >= 2, 10000);
             QVERIFY(!yenilendi);
-            QVERIFY(paket.commit());
+            try {
+                if (sonra == QLatin1String("hareket"))
+                    kalmora::test::exec(paket, QStringLiteral("INSERT INTO STOK_HAREKET (ID, ROW_VERSION, FIS_TIPI, HAREKET_TIPI, "
+                                                              "ISLEM_TARIHI, STOK_ID, STOK_FIS_ID, MIKTAR, GIREN, CIKAN, FARK, GECICI) "
+                                                              "VALUES (?, 1, 2, 2, localtimestamp, ?, ?, 1, 0, 1, -1, 'F')"),
+                                        {++d.nextId, u.a, u.fis});
+                else if (sonra == QLatin1String("fiyat"))
+                    kalmora::test::exec(paket, QStringLiteral("INSERT INTO STOK_FIYAT (ID, ROW_VERSION, STOK_ID, FIYAT_TIPI, "
+                                                              "ISLEM_TARIHI, FIYAT) "
+                                                              "VALUES (?, 1, ?, 2, localtimestamp - interval '1 minute', 4)"),
+                                        {++d.nextId, u.a});
+                if (!paket.commit())
+                    paketHatasi = paket.lastError().text();
+            } catch (const std::exception &e) {
+                paketHatasi = QString::fromUtf8(e.what());
+                paket.rollback();
+            }
         });
         // Once the packs' writer is gone nothing holds the two for long.
         if (yenileme.joinable())
             yenileme.join();
         if (yazan.joinable())
             yazan.join();
+        QVERIFY2(paketHatasi.isEmpty(), qPrintable(paketHatasi));
         QVERIFY2(yenilemeHatasi.isEmpty(), qPrintable(yenilemeHatasi));
         QVERIFY2(yazimHatasi.isEmpty(), qPrintable(yazimHatasi));
         QVERIFY(dogru());
