@@ -1,4 +1,5 @@
 #include "ui/FRepoForm.h"
+#include "ui/InputProperties.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/FormParametreHatasi.h"
@@ -257,6 +258,22 @@ void TFRepoForm::InputControlManagerModified()
 
 bool TFRepoForm::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
+    // Plain drop-downs and spin boxes of the window follow the own controls'
+    // rule: the wheel changes a value only once the user has gone into it;
+    // before that it goes on to the parents (a long card scrolls).
+    if (aEvent->type() == QEvent::Polish || aEvent->type() == QEvent::Wheel) {
+        auto *w = qobject_cast<QWidget *>(aWatched);
+        if (w && TInputProperties::WheelNeedsFocus(w) && isAncestorOf(w)) {
+            if (aEvent->type() == QEvent::Polish) {
+                if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+                    w->setFocusPolicy(Qt::StrongFocus);
+            } else if (!w->hasFocus()) {
+                aEvent->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
     // Once per key typed, at the control that has it: not again on every
     // parent it propagates to, nor when a grid hands it on to the cell editor
     // it opens (sent, not typed).

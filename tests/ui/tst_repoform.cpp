@@ -15,7 +15,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace kalmora::test;
 using kalmora::ui::TDevExpressGridProperties;
@@ -121,6 +126,8 @@ private slots:
     void captionMarker();
     void formResult();
     void selectionResult();
+    void wheelLeavesPlainControlsUnlessFocused_data();
+    void wheelLeavesPlainControlsUnlessFocused();
 };
 
 void tst_RepoForm::parameters_data()
@@ -442,6 +449,65 @@ void tst_RepoForm::selectionResult()
     result.SetResult(FormResultCode::Ok);
     QCOMPARE(result.SelectedItems(), (QList<int>{30, 10, 20}));
     QCOMPARE(result.Result(), FormResultCode::Ok);
+}
+
+void tst_RepoForm::wheelLeavesPlainControlsUnlessFocused_data()
+{
+    QTest::addColumn<bool>("combo");
+    QTest::newRow("drop-down") << true;
+    QTest::newRow("spin box") << false;
+}
+
+// A plain Qt drop-down or spin box on a long card (not one of the own input
+// controls): the wheel over it scrolls the card and leaves its value, and
+// changes it only once the user is in it.
+void tst_RepoForm::wheelLeavesPlainControlsUnlessFocused()
+{
+    QFETCH(bool, combo);
+    TFSampleKart form;
+    auto *area = new QScrollArea(&form);
+    form.layout()->addWidget(area);
+    auto *card = new QWidget;
+    card->setMinimumHeight(2000);
+    QWidget *control = nullptr;
+    std::function<QString()> value;
+    if (combo) {
+        auto *c = new QComboBox(card);
+        c->addItems({QStringLiteral("Renk Seçilmedi"), QStringLiteral("Kahverengi"), QStringLiteral("Mavi")});
+        control = c;
+        value = [c] { return c->currentText(); };
+    } else {
+        auto *c = new QSpinBox(card);
+        c->setValue(5);
+        control = c;
+        value = [c] { return c->text(); };
+    }
+    control->setGeometry(10, 50, 200, 25);
+    area->setWidget(card);
+    form.resize(320, 240);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Adi->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(form.Adi->hasFocus(), 5000);
+
+    const QString before = value();
+    // A real turn of the wheel goes through the application to the control
+    // under the mouse, then to its parents while nobody takes it.
+    auto wheel = [&] {
+        const QPointF at(20, 10);
+        QWheelEvent e(at, control->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &e);
+        return e.isAccepted();
+    };
+    QVERIFY(!wheel());
+    QCOMPARE(value(), before);
+    QVERIFY(!control->hasFocus());
+
+    control->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), 5000);
+    QVERIFY(wheel());
+    QVERIFY(value() != before);
 }
 
 QTEST_MAIN(tst_RepoForm)
