@@ -899,7 +899,7 @@ private slots:
         auto *w = mdiWindow<TFStokSayim>(m_main);
         QVERIFY(w);
         QVERIFY2(screenTexts(w).isEmpty(), qPrintable(screenTexts(w)));
-        QVERIFY(w->chkAninda->isChecked());
+        QVERIFY(Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"))->isChecked());
         m_main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_main));
         TNorvik_cxGrid *grid = w->MasterGrid();
