@@ -393,7 +393,7 @@ int main(int argc, char **argv)
                 f.setProperty("InitialCariId", defter50k);
                 f.resize(1024, 768);
                 f.show();
-                f.deBaslangicTarihi->SetDate(QDate(2000, 1, 1));
+                f.findChild<TNorvik_cxDateEdit *>(QStringLiteral("deBaslangicTarihi"))->SetDate(QDate(2000, 1, 1));
                 w.restart();
                 f.LoadLedger();
                 tum.push_back(w.nsecsElapsed() / 1e6);

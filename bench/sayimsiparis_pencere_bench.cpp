@@ -125,7 +125,7 @@ int main(int argc, char **argv)
         auto *sayim = acikPencere<TFStokSayim>();
         if (!sayim)
             throw std::runtime_error("the count did not open");
-        sayim->chkAninda->setChecked(false);
+        sayim->findChild<QCheckBox *>(QStringLiteral("chkAninda"))->setChecked(false);
         QApplication::processEvents();
         std::printf("\nStock count of %d rows: %d packs of one product scanned\n", sayim->Satirlar()->rowCount(), 11);
         std::vector<double> tarama;

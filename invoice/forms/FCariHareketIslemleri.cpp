@@ -70,6 +70,20 @@ bool BorcTuru(TCKBTipi aTip)
 
 } // namespace
 
+struct TFCariHareketIslemleri::Ui {
+    TNorvik_cxSearchButtonEdit *sbeCari = nullptr;
+    TNorvik_cxDateEdit *deBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *deBitisTarihi = nullptr;
+    QCheckBox *chkBorcAlacakEsitOlanlariGosterme = nullptr;
+    QCheckBox *chkFirstDayOfYear = nullptr;
+    QLabel *lblDonemBorc = nullptr, *lblDonemAlacak = nullptr, *lblDonemBakiye = nullptr;
+    QLabel *lblToplamBorc = nullptr, *lblToplamAlacak = nullptr, *lblToplamBakiye = nullptr;
+    QLabel *lblHesabaGececek = nullptr;
+    QPushButton *btnAileReisi = nullptr, *btnAileBakiye = nullptr, *btnAileBorcIlac = nullptr, *btnBorcIlacDurum = nullptr;
+    QAction *btnHareketinFisiniGoster = nullptr, *btnHareketeAitIlaclar = nullptr, *btnIslemeAitFaturalar = nullptr;
+    QAction *btnFaturaBilgisi = nullptr;
+};
+
 // The card's ledger rows, read from the movement service; a posted row is
 // stored through it (its checks, the credit limit and instalments first).
 class TCariHareketKaynagi : public kalmora::ui::TMemoryRowSource {
@@ -114,10 +128,10 @@ public:
         TCariBase *cari = F.FCari;
         if (!cari || cari->Id() <= 0)
             return;
-        const QDateTime bas(F.deBaslangicTarihi->Date(), QTime(0, 0));
-        const QDateTime bit(F.deBitisTarihi->Date(), QTime(23, 59, 59, 999));
+        const QDateTime bas(F.ui->deBaslangicTarihi->Date(), QTime(0, 0));
+        const QDateTime bit(F.ui->deBitisTarihi->Date(), QTime(23, 59, 59, 999));
         std::vector<TCKBHareketiDto> rows = F.FCKBHareketService->GetCariHareketleriByCariId(cari->Id(), bas, bit);
-        const bool filtre = F.chkBorcAlacakEsitOlanlariGosterme->isChecked();
+        const bool filtre = F.ui->chkBorcAlacakEsitOlanlariGosterme->isChecked();
         // Each stock document's debit and credit on this card, in one statement.
         QHash<int, std::pair<double, double>> fisler;
         if (filtre) {
@@ -263,25 +277,25 @@ private:
 void TFCariHareketIslemleri::UstPaneliKur()
 {
     auto *ust = new QGridLayout(tsFisBilgileri());
-    sbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());
-    sbeCari->setObjectName(QStringLiteral("sbeCari"));
-    deBaslangicTarihi = new TNorvik_cxDateEdit(tsFisBilgileri());
-    deBaslangicTarihi->setObjectName(QStringLiteral("deBaslangicTarihi"));
-    deBitisTarihi = new TNorvik_cxDateEdit(tsFisBilgileri());
-    deBitisTarihi->setObjectName(QStringLiteral("deBitisTarihi"));
-    chkBorcAlacakEsitOlanlariGosterme =
+    ui->sbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());
+    ui->sbeCari->setObjectName(QStringLiteral("sbeCari"));
+    ui->deBaslangicTarihi = new TNorvik_cxDateEdit(tsFisBilgileri());
+    ui->deBaslangicTarihi->setObjectName(QStringLiteral("deBaslangicTarihi"));
+    ui->deBitisTarihi = new TNorvik_cxDateEdit(tsFisBilgileri());
+    ui->deBitisTarihi->setObjectName(QStringLiteral("deBitisTarihi"));
+    ui->chkBorcAlacakEsitOlanlariGosterme =
         new QCheckBox(QStringLiteral("Borç Alacak Tutarları Eşit Olanları Gösterme"), tsFisBilgileri());
-    chkBorcAlacakEsitOlanlariGosterme->setObjectName(QStringLiteral("chkBorcAlacakEsitOlanlariGosterme"));
-    chkFirstDayOfYear = new QCheckBox(QStringLiteral("Bu Cari'de Hareketleri Yılın Başından İtibaren Göster "),
+    ui->chkBorcAlacakEsitOlanlariGosterme->setObjectName(QStringLiteral("chkBorcAlacakEsitOlanlariGosterme"));
+    ui->chkFirstDayOfYear = new QCheckBox(QStringLiteral("Bu Cari'de Hareketleri Yılın Başından İtibaren Göster "),
                                       tsFisBilgileri());
-    chkFirstDayOfYear->setObjectName(QStringLiteral("chkFirstDayOfYear"));
+    ui->chkFirstDayOfYear->setObjectName(QStringLiteral("chkFirstDayOfYear"));
     ust->addWidget(new QLabel(QStringLiteral("Cari"), tsFisBilgileri()), 0, 0);
-    ust->addWidget(sbeCari, 0, 1, 1, 3);
+    ust->addWidget(ui->sbeCari, 0, 1, 1, 3);
     ust->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), tsFisBilgileri()), 1, 0);
-    ust->addWidget(deBaslangicTarihi, 1, 1);
-    ust->addWidget(deBitisTarihi, 1, 2);
-    ust->addWidget(chkBorcAlacakEsitOlanlariGosterme, 2, 0, 1, 2);
-    ust->addWidget(chkFirstDayOfYear, 2, 2, 1, 2);
+    ust->addWidget(ui->deBaslangicTarihi, 1, 1);
+    ust->addWidget(ui->deBitisTarihi, 1, 2);
+    ust->addWidget(ui->chkBorcAlacakEsitOlanlariGosterme, 2, 0, 1, 2);
+    ust->addWidget(ui->chkFirstDayOfYear, 2, 2, 1, 2);
     auto *dugmeler = new QHBoxLayout;
     auto dugme = [this, dugmeler](const char *aName, const char *aCaption) {
         auto *b = new QPushButton(QString::fromUtf8(aCaption), tsFisBilgileri());
@@ -290,53 +304,53 @@ void TFCariHareketIslemleri::UstPaneliKur()
         dugmeler->addWidget(b);
         return b;
     };
-    btnAileReisi = dugme("btnAileReisi", "Aile Reisini Getir");
-    btnAileBakiye = dugme("btnAileBakiye", "Aile Fertleri Bakiyesi");
-    btnAileBorcIlac = dugme("btnAileBorcIlac", "Aile Fertleri Borç İlaç");
-    btnBorcIlacDurum = dugme("btnBorcIlacDurum", "Borç İlaç Durum");
+    ui->btnAileReisi = dugme("btnAileReisi", "Aile Reisini Getir");
+    ui->btnAileBakiye = dugme("btnAileBakiye", "Aile Fertleri Bakiyesi");
+    ui->btnAileBorcIlac = dugme("btnAileBorcIlac", "Aile Fertleri Borç İlaç");
+    ui->btnBorcIlacDurum = dugme("btnBorcIlacDurum", "Borç İlaç Durum");
     ust->addLayout(dugmeler, 3, 0, 1, 4);
     ust->addWidget(new QLabel(QStringLiteral("Dönem"), tsFisBilgileri()), 0, 4);
-    lblDonemBorc = new QLabel(tsFisBilgileri());
-    lblDonemAlacak = new QLabel(tsFisBilgileri());
-    lblDonemBakiye = new QLabel(tsFisBilgileri());
-    lblDonemBorc->setObjectName(QStringLiteral("lblDonemBorc"));
-    lblDonemAlacak->setObjectName(QStringLiteral("lblDonemAlacak"));
-    lblDonemBakiye->setObjectName(QStringLiteral("lblDonemBakiye"));
+    ui->lblDonemBorc = new QLabel(tsFisBilgileri());
+    ui->lblDonemAlacak = new QLabel(tsFisBilgileri());
+    ui->lblDonemBakiye = new QLabel(tsFisBilgileri());
+    ui->lblDonemBorc->setObjectName(QStringLiteral("lblDonemBorc"));
+    ui->lblDonemAlacak->setObjectName(QStringLiteral("lblDonemAlacak"));
+    ui->lblDonemBakiye->setObjectName(QStringLiteral("lblDonemBakiye"));
     ust->addWidget(new QLabel(QStringLiteral("Borç:"), tsFisBilgileri()), 1, 4);
-    ust->addWidget(lblDonemBorc, 1, 5);
+    ust->addWidget(ui->lblDonemBorc, 1, 5);
     ust->addWidget(new QLabel(QStringLiteral("Alacak:"), tsFisBilgileri()), 2, 4);
-    ust->addWidget(lblDonemAlacak, 2, 5);
+    ust->addWidget(ui->lblDonemAlacak, 2, 5);
     ust->addWidget(new QLabel(QStringLiteral("Bakiye:"), tsFisBilgileri()), 3, 4);
-    ust->addWidget(lblDonemBakiye, 3, 5);
+    ust->addWidget(ui->lblDonemBakiye, 3, 5);
 }
 
 // The totals under the list.
 void TFCariHareketIslemleri::AltToplamlariKur()
 {
     auto *alt = new QGridLayout(tsAltToplamlar());
-    lblToplamBorc = new QLabel(tsAltToplamlar());
-    lblToplamAlacak = new QLabel(tsAltToplamlar());
-    lblToplamBakiye = new QLabel(tsAltToplamlar());
-    lblToplamBorc->setObjectName(QStringLiteral("lblToplamBorc"));
-    lblToplamAlacak->setObjectName(QStringLiteral("lblToplamAlacak"));
-    lblToplamBakiye->setObjectName(QStringLiteral("lblToplamBakiye"));
-    lblHesabaGececek = new QLabel(tsAltToplamlar());
-    lblHesabaGececek->setObjectName(QStringLiteral("lblHesabaGececek"));
-    lblHesabaGececek->hide();
+    ui->lblToplamBorc = new QLabel(tsAltToplamlar());
+    ui->lblToplamAlacak = new QLabel(tsAltToplamlar());
+    ui->lblToplamBakiye = new QLabel(tsAltToplamlar());
+    ui->lblToplamBorc->setObjectName(QStringLiteral("lblToplamBorc"));
+    ui->lblToplamAlacak->setObjectName(QStringLiteral("lblToplamAlacak"));
+    ui->lblToplamBakiye->setObjectName(QStringLiteral("lblToplamBakiye"));
+    ui->lblHesabaGececek = new QLabel(tsAltToplamlar());
+    ui->lblHesabaGececek->setObjectName(QStringLiteral("lblHesabaGececek"));
+    ui->lblHesabaGececek->hide();
     alt->addWidget(new QLabel(QStringLiteral("Toplam Borç:"), tsAltToplamlar()), 0, 0);
-    alt->addWidget(lblToplamBorc, 0, 1);
+    alt->addWidget(ui->lblToplamBorc, 0, 1);
     alt->addWidget(new QLabel(QStringLiteral("Toplam Alacak:"), tsAltToplamlar()), 0, 2);
-    alt->addWidget(lblToplamAlacak, 0, 3);
+    alt->addWidget(ui->lblToplamAlacak, 0, 3);
     alt->addWidget(new QLabel(QStringLiteral("Toplam Bakiye:"), tsAltToplamlar()), 0, 4);
-    alt->addWidget(lblToplamBakiye, 0, 5);
-    alt->addWidget(lblHesabaGececek, 0, 6);
+    alt->addWidget(ui->lblToplamBakiye, 0, 5);
+    alt->addWidget(ui->lblHesabaGececek, 0, 6);
 }
 
 TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
     : TFRepoHareket(aOwner), FCKBHareketService(std::make_unique<TCKBHareketService>()),
       FCariBaseService(std::make_unique<TCariBaseService>(FCKBHareketService->ObjectManager())),
       FFaturaService(std::make_unique<TFaturaService>(FCKBHareketService->ObjectManager())),
-      FHareketler(new TGridModel(this))
+      FHareketler(new TGridModel(this)), ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FCariHareketIslemleri"));
     setWindowTitle(QStringLiteral("Cari Hareket İşlemleri"));
@@ -386,20 +400,20 @@ TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
     // Pop-up.
     auto *pop = new kalmora::ui::TNorvik_cxPopupMenu(this);
     pop->setObjectName(QStringLiteral("popGrid"));
-    btnHareketeAitIlaclar = AddButton(QStringLiteral("btnHareketeAitIlaclar"), QStringLiteral("Harekete Ait İlaçlar"), false);
-    btnHareketeAitIlaclar->setShortcut(Qt::Key_F4);
-    btnHareketinFisiniGoster =
+    ui->btnHareketeAitIlaclar = AddButton(QStringLiteral("btnHareketeAitIlaclar"), QStringLiteral("Harekete Ait İlaçlar"), false);
+    ui->btnHareketeAitIlaclar->setShortcut(Qt::Key_F4);
+    ui->btnHareketinFisiniGoster =
         AddButton(QStringLiteral("btnHareketinFisiniGoster"), QStringLiteral("Hareketin Fişini Göster"), false);
-    btnFaturaBilgisi = AddButton(QStringLiteral("btnFaturaBilgisi"), QStringLiteral("Fatura Bilgisi"), false);
-    btnIslemeAitFaturalar = AddButton(QStringLiteral("btnIslemeAitFaturalar"), QStringLiteral("İşleme Ait Faturalar"), false);
-    for (QAction *a : {btnHareketeAitIlaclar, btnHareketinFisiniGoster, btnFaturaBilgisi, btnIslemeAitFaturalar})
+    ui->btnFaturaBilgisi = AddButton(QStringLiteral("btnFaturaBilgisi"), QStringLiteral("Fatura Bilgisi"), false);
+    ui->btnIslemeAitFaturalar = AddButton(QStringLiteral("btnIslemeAitFaturalar"), QStringLiteral("İşleme Ait Faturalar"), false);
+    for (QAction *a : {ui->btnHareketeAitIlaclar, ui->btnHareketinFisiniGoster, ui->btnFaturaBilgisi, ui->btnIslemeAitFaturalar})
         pop->addAction(a);
-    addAction(btnHareketeAitIlaclar);
+    addAction(ui->btnHareketeAitIlaclar);
     MasterGrid()->PopupMenu = pop;
-    connect(btnHareketeAitIlaclar, &QAction::triggered, this, UserAction([this] { HareketeAitIlaclar(); }));
-    connect(btnHareketinFisiniGoster, &QAction::triggered, this, UserAction([this] { HareketinFisiniGoster(); }));
-    connect(btnIslemeAitFaturalar, &QAction::triggered, this, UserAction([this] { IslemeAitFaturalar(); }));
-    connect(btnFaturaBilgisi, &QAction::triggered, this, UserAction([this] {
+    connect(ui->btnHareketeAitIlaclar, &QAction::triggered, this, UserAction([this] { HareketeAitIlaclar(); }));
+    connect(ui->btnHareketinFisiniGoster, &QAction::triggered, this, UserAction([this] { HareketinFisiniGoster(); }));
+    connect(ui->btnIslemeAitFaturalar, &QAction::triggered, this, UserAction([this] { IslemeAitFaturalar(); }));
+    connect(ui->btnFaturaBilgisi, &QAction::triggered, this, UserAction([this] {
                 const int row = MasterGrid()->currentIndex().row();
                 if (row < 0)
                     return;
@@ -424,46 +438,46 @@ TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
     connect(FHareketler, &TGridModel::RowAboutToBeDeleted, this, [this] {
         QMetaObject::invokeMethod(this, [this] { LoadLedger(); }, Qt::QueuedConnection);
     });
-    connect(chkBorcAlacakEsitOlanlariGosterme, &QCheckBox::toggled, this, [this] {
+    connect(ui->chkBorcAlacakEsitOlanlariGosterme, &QCheckBox::toggled, this, [this] {
         if (FAcildi)
             RunUserAction([this] { LoadLedger(); });
     });
-    connect(chkFirstDayOfYear, &QCheckBox::clicked, this, [this](bool aOn) {
+    connect(ui->chkFirstDayOfYear, &QCheckBox::clicked, this, [this](bool aOn) {
         RunUserAction([this, aOn] {
             if (!FCari)
                 return;
             FCari->SetFromTheFirstDayOfYear(aOn);
             FCariBaseService->Save(FCari);
             if (aOn)
-                deBaslangicTarihi->SetDate(QDate(QDate::currentDate().year(), 1, 1));
+                ui->deBaslangicTarihi->SetDate(QDate(QDate::currentDate().year(), 1, 1));
             LoadLedger();
         });
     });
-    for (TNorvik_cxDateEdit *e : {deBaslangicTarihi, deBitisTarihi})
+    for (TNorvik_cxDateEdit *e : {ui->deBaslangicTarihi, ui->deBitisTarihi})
         connect(e, &QLineEdit::editingFinished, this, [this] {
             if (FAcildi)
                 RunUserAction([this] { LoadLedger(); });
         });
-    connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+    connect(ui->sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
         if (!FAcildi)
             return;
         RunUserAction([this] {
-            const int id = sbeCari->CurrentItemId();
+            const int id = ui->sbeCari->CurrentItemId();
             SetCari(id > 0 ? FCariBaseService->GetById(id) : nullptr, true);
         });
     });
-    connect(btnAileReisi, &QPushButton::clicked, this, UserAction([this] {
+    connect(ui->btnAileReisi, &QPushButton::clicked, this, UserAction([this] {
                 auto *h = dynamic_cast<THasta *>(FCari);
                 if (h && h->AileReisi())
                     TFRepoHareket::Execute<TFCariHareketIslemleri>(parentWidget(), 0, false, false,
                                                                    {QStringLiteral("InitialCariId"), h->AileReisi()->Id()});
             }));
-    connect(btnBorcIlacDurum, &QPushButton::clicked, this, UserAction([this] {
+    connect(ui->btnBorcIlacDurum, &QPushButton::clicked, this, UserAction([this] {
                 if (FCari)
                     TFRepoHareket::Execute(QStringLiteral("TFBorcIlac"), this, 0, false, false,
                                            {{QStringLiteral("HastaID"), FCari->Id()}}, fskModal);
             }));
-    connect(btnAileBakiye, &QPushButton::clicked, this, UserAction([this] {
+    connect(ui->btnAileBakiye, &QPushButton::clicked, this, UserAction([this] {
                 auto *h = dynamic_cast<THasta *>(FCari);
                 if (h)
                     TFRepoHareket::Execute(QStringLiteral("TFHastaAileFertleri"), this, 0, false, false,
@@ -471,7 +485,7 @@ TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
                                             {QStringLiteral("InitialHastaIsmi"), h->Adi() + h->Soyadi()}},
                                            fskModal);
             }));
-    connect(btnAileBorcIlac, &QPushButton::clicked, this, UserAction([this] {
+    connect(ui->btnAileBorcIlac, &QPushButton::clicked, this, UserAction([this] {
                 auto *h = dynamic_cast<THasta *>(FCari);
                 if (h)
                     TFRepoHareket::Execute(QStringLiteral("TFSGKBorcIlac"), this, 0, false, false,
@@ -500,7 +514,7 @@ TCKBHareketTipi TFCariHareketIslemleri::Taraf(TCKBTipi aTip) const { return Borc
 void TFCariHareketIslemleri::Ac()
 {
     // The account and the dates choose what is shown: choosing is no change to save.
-    for (TInputControl *secim : std::initializer_list<TInputControl *>{sbeCari, deBaslangicTarihi, deBitisTarihi})
+    for (TInputControl *secim : std::initializer_list<TInputControl *>{ui->sbeCari, ui->deBaslangicTarihi, ui->deBitisTarihi})
         secim->InputProperties()->SetInputControlManager(nullptr);
     // Kinds and terminals.
     for (int t = ckbBorcDekontu; t <= ckbKrediKartiylaTahsilatIptal; ++t) {
@@ -522,11 +536,11 @@ void TFCariHareketIslemleri::Ac()
     TLookupComboBoxDataProvider::DecorateColumn(MasterGrid(), cBankaPosNo, FPoslar.get(), QStringLiteral("Id"),
                                                 QStringLiteral("DisplayText"));
 
-    sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
+    ui->sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
         csgHepsi, *FCariBaseService, &FCariBaseService->HastaService(), &FCariBaseService->CariService(),
         &FCariBaseService->DoktorService(), &FCariBaseService->KurumService()));
-    deBaslangicTarihi->SetDate(QDate::currentDate().addMonths(-12));
-    deBitisTarihi->SetDate(QDate::currentDate());
+    ui->deBaslangicTarihi->SetDate(QDate::currentDate().addMonths(-12));
+    ui->deBitisTarihi->SetDate(QDate::currentDate());
     if (FInitialFaturaId > 0) {
         QSqlQuery q = FCKBHareketService->ObjectManager().GetConnection().Select(
             QStringLiteral("SELECT CKB_HAREKET_ID FROM EVRAK_KAPAMA_HAREKET WHERE FATURA_FIS_ID = $1"), {FInitialFaturaId});
@@ -536,8 +550,8 @@ void TFCariHareketIslemleri::Ac()
     if (FInitialCariId > 0)
         SetCari(FCariBaseService->GetById(FInitialCariId), false);
     if (FIsFaturaOdeme)
-        sbeCari->setEnabled(false);
-    chkBorcAlacakEsitOlanlariGosterme->setChecked(true);
+        ui->sbeCari->setEnabled(false);
+    ui->chkBorcAlacakEsitOlanlariGosterme->setChecked(true);
     LoadLedger();
     // An issued invoice to collect: its collection is proposed, booked only when saved.
     if (FFaturaToplami > 0 && !FIsFaturaOdeme && FCari) {
@@ -570,33 +584,33 @@ QString TFCariHareketIslemleri::KartMetni() const
 void TFCariHareketIslemleri::SetCari(TCariBase *aCari, bool aTarihKurallari)
 {
     FCari = aCari;
-    if (FCari && sbeCari->CurrentItemId() != FCari->Id())
-        sbeCari->ShowItemId(FCari->Id());
+    if (FCari && ui->sbeCari->CurrentItemId() != FCari->Id())
+        ui->sbeCari->ShowItemId(FCari->Id());
     MasterGrid()->setEnabled(FCari != nullptr);
     auto *hasta = dynamic_cast<THasta *>(FCari);
     const TWindowRegistry &reg = TWindowRegistry::Instance();
-    btnAileReisi->setEnabled(hasta && hasta->AileReisi());
-    btnAileBorcIlac->setEnabled(hasta && reg.IsRegistered(QStringLiteral("TFSGKBorcIlac")));
-    btnAileBakiye->setEnabled(hasta && reg.IsRegistered(QStringLiteral("TFHastaAileFertleri")) &&
+    ui->btnAileReisi->setEnabled(hasta && hasta->AileReisi());
+    ui->btnAileBorcIlac->setEnabled(hasta && reg.IsRegistered(QStringLiteral("TFSGKBorcIlac")));
+    ui->btnAileBakiye->setEnabled(hasta && reg.IsRegistered(QStringLiteral("TFHastaAileFertleri")) &&
                               FCariBaseService->HastaService().GetAileFertleri(hasta).size() > 1);
-    btnBorcIlacDurum->setEnabled(hasta && reg.IsRegistered(QStringLiteral("TFBorcIlac")));
+    ui->btnBorcIlacDurum->setEnabled(hasta && reg.IsRegistered(QStringLiteral("TFBorcIlac")));
     if (FCari) {
-        QSignalBlocker b(chkFirstDayOfYear);
-        chkFirstDayOfYear->setChecked(FCari->FromTheFirstDayOfYear());
+        QSignalBlocker b(ui->chkFirstDayOfYear);
+        ui->chkFirstDayOfYear->setChecked(FCari->FromTheFirstDayOfYear());
     }
     if (aTarihKurallari && FCari) {
         const QDate bugun = QDate::currentDate();
         auto *cari = dynamic_cast<TCari *>(FCari);
         if (cari && cari->HesapUnvani() == QStringLiteral("Perakende Carisi")) {
-            deBaslangicTarihi->SetDate(bugun);
-            deBitisTarihi->SetDate(bugun);
+            ui->deBaslangicTarihi->SetDate(bugun);
+            ui->deBitisTarihi->SetDate(bugun);
         } else if (cari && cari->HesapTipi() == chtDepolar) {
-            deBaslangicTarihi->SetDate(FCari->FromTheFirstDayOfYear() ? QDate(bugun.year(), 1, 1)
+            ui->deBaslangicTarihi->SetDate(FCari->FromTheFirstDayOfYear() ? QDate(bugun.year(), 1, 1)
                                                                       : QDate(bugun.year(), bugun.month(), 1));
-            deBitisTarihi->SetDate(bugun);
+            ui->deBitisTarihi->SetDate(bugun);
         } else if (!cari && FCari->FromTheFirstDayOfYear()) {
-            deBaslangicTarihi->SetDate(QDate(bugun.year(), 1, 1));
-            deBitisTarihi->SetDate(bugun);
+            ui->deBaslangicTarihi->SetDate(QDate(bugun.year(), 1, 1));
+            ui->deBitisTarihi->SetDate(bugun);
         }
     }
     if (FAcildi)
@@ -616,8 +630,8 @@ void TFCariHareketIslemleri::LoadLedger()
     double borc = 0, alacak = 0, dBorc = 0, dAlacak = 0;
     if (FCari && FCari->Id() > 0) {
         FCariBaseService->GetBorcAlacak(FCari, borc, alacak);
-        FCariBaseService->GetBorcAlacak(FCari, dBorc, dAlacak, QDateTime(deBaslangicTarihi->Date(), QTime(0, 0)),
-                                        QDateTime(deBitisTarihi->Date(), QTime(23, 59, 59)));
+        FCariBaseService->GetBorcAlacak(FCari, dBorc, dAlacak, QDateTime(ui->deBaslangicTarihi->Date(), QTime(0, 0)),
+                                        QDateTime(ui->deBitisTarihi->Date(), QTime(23, 59, 59)));
     }
     const auto bakiyeMetni = [](double aBorc, double aAlacak) {
         double tutar = 0;
@@ -625,12 +639,12 @@ void TFCariHareketIslemleri::LoadLedger()
         Tools::SetBalanceAndBalanceType(Tools::RoundDecimal(aBorc - aAlacak, 2), tutar, tip);
         return Para(tutar) + QStringLiteral(" ") + tip;
     };
-    lblToplamBorc->setText(Para(borc));
-    lblToplamAlacak->setText(Para(alacak));
-    lblToplamBakiye->setText(bakiyeMetni(borc, alacak));
-    lblDonemBorc->setText(Para(dBorc));
-    lblDonemAlacak->setText(Para(dAlacak));
-    lblDonemBakiye->setText(bakiyeMetni(dBorc, dAlacak));
+    ui->lblToplamBorc->setText(Para(borc));
+    ui->lblToplamAlacak->setText(Para(alacak));
+    ui->lblToplamBakiye->setText(bakiyeMetni(borc, alacak));
+    ui->lblDonemBorc->setText(Para(dBorc));
+    ui->lblDonemAlacak->setText(Para(dAlacak));
+    ui->lblDonemBakiye->setText(bakiyeMetni(dBorc, dAlacak));
     const int n = FHareketler->rowCount();
     int hedef = n - 1;
     for (int r = 0; r < n && !focused.isEmpty(); ++r)
@@ -653,10 +667,10 @@ void TFCariHareketIslemleri::SatirOdakta()
     const bool var = row >= 0 && row < FHareketler->rowCount();
     const int fisId = var ? FHareketler->Value(row, cStokFisId).toInt() : 0;
     const int resmiId = var ? FHareketler->Value(row, cResmiFaturaId).toInt() : 0;
-    btnHareketinFisiniGoster->setEnabled(fisId > 0);
-    btnHareketeAitIlaclar->setEnabled(fisId > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFCariHareketIlaclar")));
-    btnFaturaBilgisi->setEnabled(resmiId > 0);
-    btnIslemeAitFaturalar->setEnabled(var && fisId == 0 && resmiId == 0 &&
+    ui->btnHareketinFisiniGoster->setEnabled(fisId > 0);
+    ui->btnHareketeAitIlaclar->setEnabled(fisId > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFCariHareketIlaclar")));
+    ui->btnFaturaBilgisi->setEnabled(resmiId > 0);
+    ui->btnIslemeAitFaturalar->setEnabled(var && fisId == 0 && resmiId == 0 &&
                                       TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFFaturaSec")));
     // A document's row: only a debit row's description may change.
     const bool fisli = FisliSatir(row);
@@ -664,7 +678,7 @@ void TFCariHareketIslemleri::SatirOdakta()
     for (int c = 0; c < cHareketTipi; ++c)
         FHareketler->Column(c).ReadOnly = c >= cBakiye || (fisli && !(c == cAciklama && (borc || resmiId > 0)));
     const TCKBTipi tip = var ? TCKBTipi(FHareketler->Value(row, cFisTipi).toInt()) : ckbHepsi;
-    lblHesabaGececek->setVisible(tip == ckbKrediKartiylaTahsilat);
+    ui->lblHesabaGececek->setVisible(tip == ckbKrediKartiylaTahsilat);
     if (tip == ckbKrediKartiylaTahsilat) {
         const int pos = FHareketler->Value(row, cBankaPosNo).toInt();
         const TEczaneParametreleri &p = FFaturaService->EczaneParametreleri();
@@ -672,7 +686,7 @@ void TFCariHareketIslemleri::SatirOdakta()
                                    p.BankaKomisyonOrani4, p.BankaKomisyonOrani5};
         const double tutar = FHareketler->Value(row, cAlacak).toDouble();
         const double oran = pos >= 1 && pos <= 5 ? oranlar[pos - 1] : 0;
-        lblHesabaGececek->setText(QStringLiteral("Hesaba Geçecek Tutar: ") +
+        ui->lblHesabaGececek->setText(QStringLiteral("Hesaba Geçecek Tutar: ") +
                                   (oran > 0 && tutar > 0 ? Para(Tools::DecreasePercent(tutar, oran)) + QStringLiteral(" ₺")
                                                          : QStringLiteral("0 ₺")));
     }
@@ -863,8 +877,8 @@ void TFCariHareketIslemleri::btnPrintClick()
     if (ilacDetayi) {
         for (const TCariHareketIslemleriStokListesiDto &u :
              CariHareketStokListesi(FCKBHareketService->ObjectManager(), FCari->Id(),
-                                    QDateTime(deBaslangicTarihi->Date(), QTime(0, 0)),
-                                    QDateTime(deBitisTarihi->Date(), QTime(23, 59, 59, 999))))
+                                    QDateTime(ui->deBaslangicTarihi->Date(), QTime(0, 0)),
+                                    QDateTime(ui->deBitisTarihi->Date(), QTime(23, 59, 59, 999))))
             ilaclar.Satirlar << QVariantList{u.StokFisId, u.StokAdi, u.Miktar, u.Fiyat, u.Tutar};
     }
     QList<TRaporVeriSeti> veriler{hareketler, ilaclar};

@@ -7,12 +7,7 @@
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
 class TLookupComboBoxDataProvider;
-class TNorvik_cxDateEdit;
-class TNorvik_cxSearchButtonEdit;
 class TCariHareketKaynagi;
 namespace kalmora::ui {
 class TGridModel;
@@ -54,18 +49,6 @@ public:
     void IslemeAitFaturalar();
     bool FisliSatir(int aRow) const;
 
-    TNorvik_cxSearchButtonEdit *sbeCari = nullptr;
-    TNorvik_cxDateEdit *deBaslangicTarihi = nullptr;
-    TNorvik_cxDateEdit *deBitisTarihi = nullptr;
-    QCheckBox *chkBorcAlacakEsitOlanlariGosterme = nullptr;
-    QCheckBox *chkFirstDayOfYear = nullptr;
-    QLabel *lblDonemBorc = nullptr, *lblDonemAlacak = nullptr, *lblDonemBakiye = nullptr;
-    QLabel *lblToplamBorc = nullptr, *lblToplamAlacak = nullptr, *lblToplamBakiye = nullptr;
-    QLabel *lblHesabaGececek = nullptr;
-    QPushButton *btnAileReisi = nullptr, *btnAileBakiye = nullptr, *btnAileBorcIlac = nullptr, *btnBorcIlacDurum = nullptr;
-    QAction *btnHareketinFisiniGoster = nullptr, *btnHareketeAitIlaclar = nullptr, *btnIslemeAitFaturalar = nullptr;
-    QAction *btnFaturaBilgisi = nullptr;
-
 protected:
     void showEvent(QShowEvent *aEvent) override;
     bool FormCloseQuery() override;
@@ -102,4 +85,7 @@ private:
     kalmora::ui::TGridModel *FHareketler = nullptr;
     std::unique_ptr<TLookupComboBoxDataProvider> FTurler;
     std::unique_ptr<TLookupComboBoxDataProvider> FPoslar;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -91,10 +91,35 @@ void Alanlar(QFormLayout *aForm, std::initializer_list<TAlan> aAlanlar)
 
 } // namespace
 
+struct TFEczane::Ui {
+    QPushButton *btnEFaturaKontrol = nullptr;
+    QPushButton *btnTevziGuncelle = nullptr;
+    QPushButton *btnItsYenile = nullptr;
+    QPushButton *btnOSSifreGonder = nullptr;
+    QPushButton *btnOSAyarlariYenile = nullptr;
+    QPushButton *btnUtsYenile = nullptr;
+    QPushButton *btnIMSOlustur = nullptr;
+    QCheckBox *chkSifreleriGoster = nullptr;
+    QCheckBox *chkTMSifreGoster = nullptr;
+    QCheckBox *chkIsBankSifreGoster = nullptr;
+    TNorvik_cxSearchButtonEdit *sbeMedulaKurumu = nullptr;
+    TNorvik_cxEntityComboBox *cbxUrunGrubu = nullptr;
+    TNorvik_cxEntityComboBox *cbxAktarUrunGrubu = nullptr;
+    TNorvik_cxCheckListEdit *cleCalisEczaDepolari = nullptr;
+    TNorvik_cxComboBox *cbxMediClaimKurum = nullptr;
+    TNorvik_cxComboBox *cbTibbiMalzemeKdvOrani = nullptr;
+    QLineEdit *edtMCKullaniciAdi = nullptr;
+    QLineEdit *edtMCSifre = nullptr;
+    QWidget *FServisSayfasi = nullptr;
+    TNorvik_cxDateEdit *dedIMSGunBaslangic = nullptr;
+    TNorvik_cxDateEdit *dedIMSAy = nullptr;
+};
+
 TFEczane::TFEczane(QWidget *aOwner)
     : TFRepoKart(aOwner), FService(std::make_unique<TEczaneParametreleriService>()),
       FDoktorService(std::make_unique<TDoktorService>()), FKurumService(std::make_unique<TKurumService>()),
-      FCariService(std::make_unique<TCariService>()), FUrunGrubuService(std::make_unique<TStokUrunGrubuService>())
+      FCariService(std::make_unique<TCariService>()), FUrunGrubuService(std::make_unique<TStokUrunGrubuService>()),
+      ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FEczane"));
     setWindowTitle(QStringLiteral("Eczane Tanımları"));
@@ -150,7 +175,7 @@ void TFEczane::GenelSayfasi()
                     {atMetin, "edtTCKimlikNo", u"T.C. Kimlik no"},
                     {atMetin, "edtVerDairesi", u"Vergi dairesi"},
                     {atMetin, "edtVerNosu", u"TC(e-fatura) / VKN "}});
-    btnEFaturaKontrol = Dugme(genel, "btnEFaturaKontrol", QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
+    ui->btnEFaturaKontrol = Dugme(genel, "btnEFaturaKontrol", QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
     Alanlar(genel, {{atMetin, "edtAdres1", u"Adresi"},
                     {atMetin, "edtAdres2", u""},
                     {atMetin, "edtIlce", u"İlçesi"},
@@ -230,13 +255,13 @@ void TFEczane::OnDegerSayfasi()
     FKartlar.append({KartAramasi(onDeger, "sbeDefTakasEcz", QStringLiteral("Takas Eczanesi"),
                                  std::make_shared<TCariSearchButtonProvider>(*FCariService, chtEczaneler)),
                      &TEczaneParametreleri::DefTakasEczID});
-    cbxUrunGrubu = UrunGrubuListesi(onDeger, "cbxUrunGrubu", QStringLiteral("Ürün Grubu"));
-    cbxAktarUrunGrubu = UrunGrubuListesi(onDeger, "cbxAktarUrunGrubu", QStringLiteral("Aktarımda Varsayılan Ürün Grubu"));
+    ui->cbxUrunGrubu = UrunGrubuListesi(onDeger, "cbxUrunGrubu", QStringLiteral("Ürün Grubu"));
+    ui->cbxAktarUrunGrubu = UrunGrubuListesi(onDeger, "cbxAktarUrunGrubu", QStringLiteral("Aktarımda Varsayılan Ürün Grubu"));
     Degerler<TCariHesapTipi>(onDeger, "cbxCariHesapTipi", QStringLiteral("Cari Hareket İşlemlerinde Hesap Tipi"), 1, 4);
-    cleCalisEczaDepolari = new TNorvik_cxCheckListEdit;
-    cleCalisEczaDepolari->setObjectName(QStringLiteral("cleCalisEczaDepolari"));
-    cleCalisEczaDepolari->InputPropertiesEx()->SetItems(EnumCaptions<TCalisilacakEczaDepo>().mid(1));
-    onDeger->addRow(QStringLiteral("Çalışılacak Ecza Depoları"), cleCalisEczaDepolari);
+    ui->cleCalisEczaDepolari = new TNorvik_cxCheckListEdit;
+    ui->cleCalisEczaDepolari->setObjectName(QStringLiteral("cleCalisEczaDepolari"));
+    ui->cleCalisEczaDepolari->InputPropertiesEx()->SetItems(EnumCaptions<TCalisilacakEczaDepo>().mid(1));
+    onDeger->addRow(QStringLiteral("Çalışılacak Ecza Depoları"), ui->cleCalisEczaDepolari);
 }
 
 void TFEczane::OzelGrupSayfasi()
@@ -261,8 +286,8 @@ void TFEczane::AktarimSayfasi()
     QFormLayout *sgk = nullptr;
     Grup(aktarim, "gbxSgkAktarim", QStringLiteral("SGK Aktarım"), &sgk);
     Secim(sgk, "chkMedulaBirKurumaAktar", QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın"));
-    sbeMedulaKurumu = KartAramasi(sgk, "sbeDefGSSKurumKart", QStringLiteral("Medula Kurumu"), Kurumlar());
-    FKartlar.append({sbeMedulaKurumu, &TEczaneParametreleri::DefGSSKurumKartID});
+    ui->sbeMedulaKurumu = KartAramasi(sgk, "sbeDefGSSKurumKart", QStringLiteral("Medula Kurumu"), Kurumlar());
+    FKartlar.append({ui->sbeMedulaKurumu, &TEczaneParametreleri::DefGSSKurumKartID});
     Alanlar(sgk, {{atSecim, "chkAktarilaniAc", u"Aktarılan reçete açılsın"},
                   {atSecim, "chkMedula_ITSAc", u"Medula-İTS işlemlerinde reçete açılsın"},
                   {atSecim, "chkKontrolluAktarim", u"Stok kontrollü aktarım"},
@@ -284,17 +309,17 @@ void TFEczane::AktarimSayfasi()
     KurumKartlari(isBank, {{"sbeDefISBANKKurumKart", u"İş Bankası Kurumu", &TEczaneParametreleri::DefISBANKKurumKartID}});
     Alanlar(isBank, {{atMetin, "edtIsBankKullaniciAdi", u"Kullanıcı Adı ", 35},
                      {atSifre, "edtIsBankSifresi", u"Şifresi", 35}});
-    chkIsBankSifreGoster = Secim(isBank, "chkIsBankSifreGoster", QStringLiteral("Şifreyi Göster"));
-    SifreGoster(chkIsBankSifreGoster, this, {QStringLiteral("edtIsBankSifresi")});
+    ui->chkIsBankSifreGoster = Secim(isBank, "chkIsBankSifreGoster", QStringLiteral("Şifreyi Göster"));
+    SifreGoster(ui->chkIsBankSifreGoster, this, {QStringLiteral("edtIsBankSifresi")});
     QFormLayout *tm = nullptr;
     Grup(aktarim, "gbxTibbiMalzeme", QStringLiteral("Tıbbi Malzeme Aktarım Bilgileri"), &tm);
     Alanlar(tm, {{atMetin, "edtTMKullaniciAdi", u"Kullanıcı Adı", 35}, {atSifre, "edtTMSifresi", u"Şifresi", 35}});
-    chkTMSifreGoster = Secim(tm, "chckTMSifreGoster", QStringLiteral("Şifreleri Göster"));
-    SifreGoster(chkTMSifreGoster, this, {QStringLiteral("edtTMSifresi")});
+    ui->chkTMSifreGoster = Secim(tm, "chckTMSifreGoster", QStringLiteral("Şifreleri Göster"));
+    SifreGoster(ui->chkTMSifreGoster, this, {QStringLiteral("edtTMSifresi")});
     Alanlar(tm, {{atSecim, "chckTMGuvenlikGetir", u"Güvenlik kodu getirilsin ve otomatik açılsın"},
                  {atSecim, "chckTMSifreGetir", u"Şifre otomatik doldurulsun"}});
     // The VAT rates of the cached parameters that are not negative, the first chosen.
-    cbTibbiMalzemeKdvOrani = Liste(tm, "cbTibbiMalzemeKdvOrani", QStringLiteral("Aktarımda Varsalıyan KDV"));
+    ui->cbTibbiMalzemeKdvOrani = Liste(tm, "cbTibbiMalzemeKdvOrani", QStringLiteral("Aktarımda Varsalıyan KDV"));
     if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
         KdvOranlariniDoldur(*p);
     QFormLayout *senCard = nullptr;
@@ -320,16 +345,16 @@ void TFEczane::ItsSayfasi()
                   {atSifre, "edtEPassword", u"SGK şifresi", 35},
                   {atSifre, "edtTPassword", u"Tevzi giriş şifresi", 35},
                   {atSayi, "sedSerialSaveDate", u"Silinen seri saklama süresi (gün)", 99}});
-    chkSifreleriGoster = new QCheckBox(QStringLiteral("Şifreleri Göster"));
-    chkSifreleriGoster->setObjectName(QStringLiteral("chkSifreleriGoster"));
-    its->addRow(chkSifreleriGoster);
-    SifreGoster(chkSifreleriGoster, this,
+    ui->chkSifreleriGoster = new QCheckBox(QStringLiteral("Şifreleri Göster"));
+    ui->chkSifreleriGoster->setObjectName(QStringLiteral("chkSifreleriGoster"));
+    its->addRow(ui->chkSifreleriGoster);
+    SifreGoster(ui->chkSifreleriGoster, this,
                 {QStringLiteral("edtPassword"), QStringLiteral("edtEPassword"), QStringLiteral("edtTPassword")});
     Alanlar(its, {{atSecim, "chkGuvenlikGetir", u"Güvenlik kodu getirilsin ve Medula otomatik açılsın"},
                   {atSecim, "chkSifreGetir", u"SGK ekranlarında şifre otomatik doldurulsun"},
                   {atSecim, "chkTevziGetir", u"Medula'da tevzi gönderim ekranı gösterilsin"},
                   {atSecim, "chkYurtDisiTevziAktar", u"Yurt dışı reçeteleri tevziye gönderilsin"}});
-    btnTevziGuncelle = Dugme(its, "btnTevziGuncelle", QStringLiteral("Tevzi Reçete Tipi Güncelle"));
+    ui->btnTevziGuncelle = Dugme(its, "btnTevziGuncelle", QStringLiteral("Tevzi Reçete Tipi Güncelle"));
     TNorvik_cxComboBox *butonKonum = Liste(its, "cbxButonKonum", QString());
     butonKonum->addItems({QStringLiteral("Butonlar Altta Çıksın"), QStringLiteral("Butonlar Üstte Çıksın")});
     its->setRowVisible(butonKonum, false);
@@ -351,7 +376,7 @@ void TFEczane::ItsSayfasi()
                        {atMetin, "edtMedulaWeb1", u"Medula Web Adresi 1-2"},
                        {atMetin, "edtMedulaWeb2", u""},
                        {atMetin, "edtUrunSorgulama", u"ITS Ürün Sorgulama"}});
-    btnItsYenile = Dugme(itsAdres, "btnItsYenile", QStringLiteral("Yenile"));
+    ui->btnItsYenile = Dugme(itsAdres, "btnItsYenile", QStringLiteral("Yenile"));
 }
 
 void TFEczane::OzelSigortaSayfasi()
@@ -361,16 +386,16 @@ void TFEczane::OzelSigortaSayfasi()
     Grup(os, "gbxOzelSigorta", QStringLiteral("Özel Sigorta Ayarları"), &osAyar);
     Alanlar(osAyar, {{atMetin, "edtOSUserName", u"Eczane kullanıcı adı", 35},
                      {atSifre, "edtOSPassword", u"Eczane kullanıcı şifresi", 35}});
-    btnOSSifreGonder = Dugme(osAyar, "btnOSSifreGonder", QStringLiteral("Şifre Gönder"));
+    ui->btnOSSifreGonder = Dugme(osAyar, "btnOSSifreGonder", QStringLiteral("Şifre Gönder"));
     QFormLayout *mc = nullptr;
     Grup(os, "gbxMediClaim", QStringLiteral("MediClaim Özel Sigorta Ayarları"), &mc);
-    cbxMediClaimKurum = Degerler<TMCKurumBilgisi>(mc, "cbxMediClaimKurum", QStringLiteral("MediClaim Kurumlar"), 1, 11);
-    edtMCKullaniciAdi = Metin(mc, "edtMCKullaniciAdi", QStringLiteral("Eczane kullanıcı adı"), 35);
-    edtMCSifre = Metin(mc, "edtMCSifre", QStringLiteral("Eczane kullanıcı şifresi"), 35, true);
+    ui->cbxMediClaimKurum = Degerler<TMCKurumBilgisi>(mc, "cbxMediClaimKurum", QStringLiteral("MediClaim Kurumlar"), 1, 11);
+    ui->edtMCKullaniciAdi = Metin(mc, "edtMCKullaniciAdi", QStringLiteral("Eczane kullanıcı adı"), 35);
+    ui->edtMCSifre = Metin(mc, "edtMCSifre", QStringLiteral("Eczane kullanıcı şifresi"), 35, true);
     Dugme(mc, "btnMCSifreGonder", QStringLiteral("Şifre Gönder"));
-    btnOSAyarlariYenile = Dugme(os, "btnOSAyarlariYenile", QStringLiteral("Ayarları Yenile"));
-    connect(cbxMediClaimKurum, &QComboBox::currentIndexChanged, this, &TFEczane::MediClaimSecildi);
-    for (QLineEdit *e : {edtMCKullaniciAdi, edtMCSifre})
+    ui->btnOSAyarlariYenile = Dugme(os, "btnOSAyarlariYenile", QStringLiteral("Ayarları Yenile"));
+    connect(ui->cbxMediClaimKurum, &QComboBox::currentIndexChanged, this, &TFEczane::MediClaimSecildi);
+    for (QLineEdit *e : {ui->edtMCKullaniciAdi, ui->edtMCSifre})
         connect(e, &QLineEdit::textChanged, this, &TFEczane::MediClaimHesabinaYaz);
 }
 
@@ -415,15 +440,15 @@ void TFEczane::VademecumSayfasi()
 
 void TFEczane::ServisSayfasi()
 {
-    QFormLayout *servis = Sayfa(PageControl(), QStringLiteral("Servis"), &FServisSayfasi);
+    QFormLayout *servis = Sayfa(PageControl(), QStringLiteral("Servis"), &ui->FServisSayfasi);
     QFormLayout *imsElle = nullptr;
     Grup(servis, "gbxImsElle", QStringLiteral("IMS Bilgi Oluşturma (Manuel Gönderim İçin)"), &imsElle);
-    dedIMSGunBaslangic = Tarih(imsElle, "dedIMSGunBaslangic", QStringLiteral("IMS Gün Başlangıç Tarihi"));
-    dedIMSAy = Tarih(imsElle, "dedIMSAy", QStringLiteral("IMS Ay Tarih"));
+    ui->dedIMSGunBaslangic = Tarih(imsElle, "dedIMSGunBaslangic", QStringLiteral("IMS Gün Başlangıç Tarihi"));
+    ui->dedIMSAy = Tarih(imsElle, "dedIMSAy", QStringLiteral("IMS Ay Tarih"));
     auto *imsDizin = new TNorvik_cxFolderEdit;
     imsDizin->setObjectName(QStringLiteral("bedIMSDizin"));
     imsElle->addRow(QStringLiteral("Kaydedilecek Dizin"), imsDizin);
-    btnIMSOlustur = Dugme(imsElle, "btnIMSOlustur", QStringLiteral("IMS Dosyaları Oluştur"));
+    ui->btnIMSOlustur = Dugme(imsElle, "btnIMSOlustur", QStringLiteral("IMS Dosyaları Oluştur"));
     QFormLayout *imsOto = nullptr;
     Grup(servis, "gbxImsOtomatik", QStringLiteral("Otomatik IMS Bilgi Oluşturma"), &imsOto);
     Tarih(imsOto, "dedIMSGunTarih", QStringLiteral("IMS Gün Tarih"));
@@ -457,7 +482,7 @@ void TFEczane::UtsSayfasi()
              {atMetin, "edtAskidakiUrunSorgulama", u"Askıdaki Ürün Sorgulama Adresi"},
              {atMetin, "edtTekilUrunSorgula", u"Tekil Ürün Sorgulama Adresi"},
              {atMetin, "edtAlmakIstemiyorum", u"Almak İstemiyorum Adresi"}});
-    btnUtsYenile = Dugme(utsAdres, "btnUtsYenile", QStringLiteral("Yenile"));
+    ui->btnUtsYenile = Dugme(utsAdres, "btnUtsYenile", QStringLiteral("Yenile"));
 }
 
 std::shared_ptr<TKurumSearchButtonProvider> TFEczane::Kurumlar()
@@ -475,10 +500,10 @@ void TFEczane::KurumKartlari(QFormLayout *aForm, std::initializer_list<TKurumKar
 
 void TFEczane::DugmeleriBagla()
 {
-    connect(btnEFaturaKontrol, &QPushButton::clicked, this, UserAction([this] { EFaturaKontrol(); }));
+    connect(ui->btnEFaturaKontrol, &QPushButton::clicked, this, UserAction([this] { EFaturaKontrol(); }));
     // The outside services behind these buttons are not connected in this
     // program yet: the user is told so, nothing is sent.
-    connect(btnTevziGuncelle, &QPushButton::clicked, this, UserAction([this] {
+    connect(ui->btnTevziGuncelle, &QPushButton::clicked, this, UserAction([this] {
         if (Edit(this, QStringLiteral("edtEID"))->text().trimmed().isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("Sgk Sicil No alanına geçerli bir değer giriniz!"));
             return;
@@ -503,9 +528,9 @@ void TFEczane::DugmeleriBagla()
         TTevziTipService().TevziTipleriniDegistir(*tipler);
         Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Tevzi reçete tipleri güncellendi."));
     }));
-    for (QPushButton *yenile : {btnItsYenile, btnUtsYenile, btnOSAyarlariYenile})
+    for (QPushButton *yenile : {ui->btnItsYenile, ui->btnUtsYenile, ui->btnOSAyarlariYenile})
         connect(yenile, &QPushButton::clicked, this, UserAction([this] { AdresleriYenile(); }));
-    connect(btnOSSifreGonder, &QPushButton::clicked, this, UserAction([this] {
+    connect(ui->btnOSSifreGonder, &QPushButton::clicked, this, UserAction([this] {
         const QString kullanici = Edit(this, QStringLiteral("edtOSUserName"))->text().trimmed();
         const QString sifre = Edit(this, QStringLiteral("edtOSPassword"))->text().trimmed();
         if (kullanici.isEmpty() || sifre.isEmpty()) {
@@ -527,13 +552,13 @@ void TFEczane::DugmeleriBagla()
                                     });
         Tools::MessageDialog(kUyari, PaiIts::SifreSonucu(basarili));
     }));
-    connect(btnIMSOlustur, &QPushButton::clicked, this, UserAction([this] {
+    connect(ui->btnIMSOlustur, &QPushButton::clicked, this, UserAction([this] {
         const QString hata = QStringLiteral("Hata");
-        if (TNorvik_cxDateEdit::IsNullDate(dedIMSGunBaslangic->Date())) {
+        if (TNorvik_cxDateEdit::IsNullDate(ui->dedIMSGunBaslangic->Date())) {
             Tools::MessageDialog(hata, QStringLiteral("IMS Gün Başlangıç Tarihi Seçiniz"));
             return;
         }
-        if (TNorvik_cxDateEdit::IsNullDate(dedIMSAy->Date())) {
+        if (TNorvik_cxDateEdit::IsNullDate(ui->dedIMSAy->Date())) {
             Tools::MessageDialog(hata, QStringLiteral("IMS Ay Tarihi Seçiniz"));
             return;
         }
@@ -543,7 +568,7 @@ void TFEczane::DugmeleriBagla()
         }
         TStokService stokService;
         TBStringList gunler, aylar;
-        stokService.IMSBilgiGonder(gunler, aylar, dedIMSGunBaslangic->Date(), dedIMSAy->Date(),
+        stokService.IMSBilgiGonder(gunler, aylar, ui->dedIMSGunBaslangic->Date(), ui->dedIMSAy->Date(),
                                    Edit(this, QStringLiteral("bedIMSDizin"))->text().trimmed());
         // A day or month that could not be read was told already; say what was written.
         if (gunler.Count() + aylar.Count() > 0)
@@ -585,34 +610,34 @@ void TFEczane::KdvOranlariniDoldur(const TEczaneParametreleri &aParametreler)
     for (const double oran : {aParametreler.Kdv1, aParametreler.Kdv2, aParametreler.Kdv3, aParametreler.Kdv4,
                               aParametreler.Kdv5, aParametreler.Kdv6, aParametreler.Kdv7})
         if (oran >= 0)
-            cbTibbiMalzemeKdvOrani->addItem(TEntityControlMapper::FloatText(oran));
-    cbTibbiMalzemeKdvOrani->setCurrentIndex(cbTibbiMalzemeKdvOrani->count() > 0 ? 0 : -1);
+            ui->cbTibbiMalzemeKdvOrani->addItem(TEntityControlMapper::FloatText(oran));
+    ui->cbTibbiMalzemeKdvOrani->setCurrentIndex(ui->cbTibbiMalzemeKdvOrani->count() > 0 ? 0 : -1);
 }
 
 // The chosen insurer's account (a new empty one when it has none) in the two edits.
 void TFEczane::MediClaimSecildi()
 {
-    if (!FModel || cbxMediClaimKurum->currentIndex() < 0)
+    if (!FModel || ui->cbxMediClaimKurum->currentIndex() < 0)
         return;
-    const auto kurum = static_cast<TMCKurumBilgisi>(cbxMediClaimKurum->currentData().toInt());
+    const auto kurum = static_cast<TMCKurumBilgisi>(ui->cbxMediClaimKurum->currentData().toInt());
     TMCSigorta *hesap = FModel->GetMCKurum(kurum);
     if (!hesap) {
         FModel->MCSigorta.append(TMCSigorta(kurum, QString(), QString()));
         hesap = &FModel->MCSigorta.last();
     }
-    const QSignalBlocker sessiz1(edtMCKullaniciAdi);
-    const QSignalBlocker sessiz2(edtMCSifre);
-    edtMCKullaniciAdi->setText(hesap->KullaniciAdi);
-    edtMCSifre->setText(hesap->KullaniciSifresi);
+    const QSignalBlocker sessiz1(ui->edtMCKullaniciAdi);
+    const QSignalBlocker sessiz2(ui->edtMCSifre);
+    ui->edtMCKullaniciAdi->setText(hesap->KullaniciAdi);
+    ui->edtMCSifre->setText(hesap->KullaniciSifresi);
 }
 
 void TFEczane::MediClaimHesabinaYaz()
 {
-    if (!FModel || cbxMediClaimKurum->currentIndex() < 0)
+    if (!FModel || ui->cbxMediClaimKurum->currentIndex() < 0)
         return;
-    if (TMCSigorta *hesap = FModel->GetMCKurum(static_cast<TMCKurumBilgisi>(cbxMediClaimKurum->currentData().toInt()))) {
-        hesap->KullaniciAdi = edtMCKullaniciAdi->text();
-        hesap->KullaniciSifresi = edtMCSifre->text();
+    if (TMCSigorta *hesap = FModel->GetMCKurum(static_cast<TMCKurumBilgisi>(ui->cbxMediClaimKurum->currentData().toInt()))) {
+        hesap->KullaniciAdi = ui->edtMCKullaniciAdi->text();
+        hesap->KullaniciSifresi = ui->edtMCSifre->text();
     }
 }
 
@@ -645,13 +670,13 @@ void TFEczane::EFaturaKontrol()
     }
     if (!sonuc.Mevcut)
         return;
-    QPalette renk = btnEFaturaKontrol->palette();
+    QPalette renk = ui->btnEFaturaKontrol->palette();
     renk.setColor(QPalette::ButtonText, QColor(0x00, 0x80, 0x00));
-    btnEFaturaKontrol->setPalette(renk);
-    QFont yazi = btnEFaturaKontrol->font();
+    ui->btnEFaturaKontrol->setPalette(renk);
+    QFont yazi = ui->btnEFaturaKontrol->font();
     yazi.setBold(true);
-    btnEFaturaKontrol->setFont(yazi);
-    btnEFaturaKontrol->setText(QStringLiteral("e-Fatura Kullanılabilir."));
+    ui->btnEFaturaKontrol->setFont(yazi);
+    ui->btnEFaturaKontrol->setText(QStringLiteral("e-Fatura Kullanılabilir."));
 }
 
 void TFEczane::AdresleriYenile()
@@ -731,24 +756,24 @@ void TFEczane::LoadModel()
     FService->PrepareSave(*FModel);
     FYuklenen = TEczaneParametreleriService::Snapshot(*FModel);
     // Without the program's cached parameters the rates come from the loaded ones.
-    if (cbTibbiMalzemeKdvOrani->count() == 0)
+    if (ui->cbTibbiMalzemeKdvOrani->count() == 0)
         KdvOranlariniDoldur(*FModel);
-    cbxUrunGrubu->ChangeSelectedItem(FModel->UrunGrubuID);
-    cbxAktarUrunGrubu->ChangeSelectedItem(FModel->AktarUrunGrubuID);
+    ui->cbxUrunGrubu->ChangeSelectedItem(FModel->UrunGrubuID);
+    ui->cbxAktarUrunGrubu->ChangeSelectedItem(FModel->AktarUrunGrubuID);
     for (const auto &[edit, member] : FKartlar)
         edit->ShowItemId(FModel.get()->*member);
     TEntityControlMapper::mapModelToControl(*FModel, this);
     MediClaimSecildi();
     const int depoSayisi = int(EnumCaptions<TCalisilacakEczaDepo>().size());
     for (int i = 1; i < depoSayisi; ++i)
-        cleCalisEczaDepolari->InputPropertiesEx()->SetChecked(
+        ui->cleCalisEczaDepolari->InputPropertiesEx()->SetChecked(
             i - 1, FModel->CalisEczaDepolari.Contains(static_cast<TCalisilacakEczaDepo>(i)));
     const bool servis = TAppManager::GetInstance().IsInServiceMode();
-    FServisSayfasi->setEnabled(servis);
+    ui->FServisSayfasi->setEnabled(servis);
     for (const char *name : {"edtVademecumKullaniciAdi", "edtVademecumKullaniciSifresi"})
         Edit(this, QString::fromLatin1(name))->setEnabled(servis);
-    dedIMSGunBaslangic->SetDate(QDate());
-    dedIMSAy->SetDate(QDate());
+    ui->dedIMSGunBaslangic->SetDate(QDate());
+    ui->dedIMSAy->SetDate(QDate());
     InputControlManager()->SetModified(false);
 }
 
@@ -800,16 +825,16 @@ void TFEczane::SaveEntity()
         return;
     }
     if (findChild<QCheckBox *>(QStringLiteral("chkMedulaBirKurumaAktar"))->isChecked() &&
-        sbeMedulaKurumu->CurrentItemId() <= 0) {
-        ShowFieldError(sbeMedulaKurumu, kUyari,
+        ui->sbeMedulaKurumu->CurrentItemId() <= 0) {
+        ShowFieldError(ui->sbeMedulaKurumu, kUyari,
                        QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
                                       "Medula Kurumu seçmelisiniz!"));
         return;
     }
     const bool kontrollu = findChild<QCheckBox *>(QStringLiteral("chkKontrolluAktarim"))->isChecked();
-    const bool aktarGrubu = cbxAktarUrunGrubu->GetSelectedItemId() > 0;
+    const bool aktarGrubu = ui->cbxAktarUrunGrubu->GetSelectedItemId() > 0;
     if (!kontrollu && !aktarGrubu) {
-        ShowFieldError(cbxAktarUrunGrubu, kUyari,
+        ShowFieldError(ui->cbxAktarUrunGrubu, kUyari,
                        QStringLiteral("Stok kontrollü aktarım seçilmediği için Aktarımda Varsayılan Ürün "
                                       "Grubu seçmelisiniz!"));
         return;
@@ -842,16 +867,16 @@ void TFEczane::SaveEntity()
     const auto kimlik = [](int aId) { return aId > 0 ? aId : -1; };
     for (const auto &[edit, member] : FKartlar)
         FModel.get()->*member = kimlik(edit->CurrentItemId());
-    FModel->UrunGrubuID = kimlik(cbxUrunGrubu->GetSelectedItemId());
-    FModel->AktarUrunGrubuID = kimlik(cbxAktarUrunGrubu->GetSelectedItemId());
+    FModel->UrunGrubuID = kimlik(ui->cbxUrunGrubu->GetSelectedItemId());
+    FModel->AktarUrunGrubuID = kimlik(ui->cbxAktarUrunGrubu->GetSelectedItemId());
     if (FModel->KontrolluAktarim) {
         FModel->AktarUrunGrubuID = -1;
-        cbxAktarUrunGrubu->setCurrentIndex(-1);
+        ui->cbxAktarUrunGrubu->setCurrentIndex(-1);
     }
     FModel->CalisEczaDepolari.Clear();
     const int depoSayisi = int(EnumCaptions<TCalisilacakEczaDepo>().size());
     for (int i = 1; i < depoSayisi; ++i)
-        if (cleCalisEczaDepolari->InputPropertiesEx()->GetChecked(i - 1))
+        if (ui->cleCalisEczaDepolari->InputPropertiesEx()->GetChecked(i - 1))
             FModel->CalisEczaDepolari.Include(static_cast<TCalisilacakEczaDepo>(i));
     // Only what this window changed: another workstation's change meanwhile stays.
     FService->SaveChangedMembers(FYuklenen, *FModel);

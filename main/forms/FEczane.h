@@ -12,19 +12,13 @@
 #include <utility>
 
 class ISearchButtonEditProviderInterface;
-class QCheckBox;
 class QFormLayout;
-class QLineEdit;
-class QPushButton;
 class TCariService;
 class TDoktorService;
 class TEczaneParametreleri;
 class TEczaneParametreleriService;
 class TKurumSearchButtonProvider;
 class TKurumService;
-class TNorvik_cxCheckListEdit;
-class TNorvik_cxComboBox;
-class TNorvik_cxDateEdit;
 class TNorvik_cxEntityComboBox;
 class TNorvik_cxSearchButtonEdit;
 class TStokUrunGrubuService;
@@ -45,17 +39,6 @@ public:
     TEczaneParametreleri *Model() const { return FModel.get(); }
     // Loads the model and shows it.
     void LoadModel();
-
-    QPushButton *btnEFaturaKontrol = nullptr;
-    QPushButton *btnTevziGuncelle = nullptr;
-    QPushButton *btnItsYenile = nullptr;
-    QPushButton *btnOSSifreGonder = nullptr;
-    QPushButton *btnOSAyarlariYenile = nullptr;
-    QPushButton *btnUtsYenile = nullptr;
-    QPushButton *btnIMSOlustur = nullptr;
-    QCheckBox *chkSifreleriGoster = nullptr;
-    QCheckBox *chkTMSifreGoster = nullptr;
-    QCheckBox *chkIsBankSifreGoster = nullptr;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -111,16 +94,8 @@ private:
     // Each default card's search edit with the member holding its id.
     QList<std::pair<TNorvik_cxSearchButtonEdit *, int TEczaneParametreleri::*>> FKartlar;
     std::shared_ptr<TKurumSearchButtonProvider> FKurumlar;
-    TNorvik_cxSearchButtonEdit *sbeMedulaKurumu = nullptr;
-    TNorvik_cxEntityComboBox *cbxUrunGrubu = nullptr;
-    TNorvik_cxEntityComboBox *cbxAktarUrunGrubu = nullptr;
-    TNorvik_cxCheckListEdit *cleCalisEczaDepolari = nullptr;
-    TNorvik_cxComboBox *cbxMediClaimKurum = nullptr;
-    TNorvik_cxComboBox *cbTibbiMalzemeKdvOrani = nullptr;
-    QLineEdit *edtMCKullaniciAdi = nullptr;
-    QLineEdit *edtMCSifre = nullptr;
-    QWidget *FServisSayfasi = nullptr;
-    TNorvik_cxDateEdit *dedIMSGunBaslangic = nullptr;
-    TNorvik_cxDateEdit *dedIMSAy = nullptr;
     bool FLoaded = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -77,8 +77,20 @@ TNorvik_cxSpinEdit *spin(QFormLayout *aLayout, QWidget *aParent, const char *aNa
 
 } // namespace
 
+struct TFKullanici::Ui {
+    QLineEdit *edtSifre = nullptr;
+    QLineEdit *edtSifreCheck = nullptr;
+    QLineEdit *beRol = nullptr;
+    QPushButton *btnRol = nullptr;
+    QComboBox *cbxChatColor = nullptr;
+    TNorvik_cxCheckBox *chkDogumGunuHatirlat = nullptr;
+    TNorvik_cxEntityComboBox *cbxBOkumaTipi = nullptr;
+    kalmora::ui::TNorvik_cxDBTreeList *dbtlRolYetki = nullptr;
+    QWidget *tabYetkiler = nullptr;
+};
+
 TFKullanici::TFKullanici(QWidget *aOwner)
-    : TFRepoKart(aOwner),
+    : TFRepoKart(aOwner), ui(std::make_unique<Ui>()),
       FService(std::make_unique<TKullaniciService>()),
       FRolService(std::make_unique<TRolService>()),
       FRolYetkiService(std::make_unique<TRolYetkiService>()),
@@ -108,16 +120,16 @@ TFKullanici::TFKullanici(QWidget *aOwner)
     addRow<TNorvik_cxCheckBox>(g, page, "chkTabSheetTop", "Sayfa başlıkları üstte")->setVisible(false);
     g = group("Kullanım Seçenekleri");
     spin(g, page, "sedMaxIskonto", "Maksimum iskonto oranı (%)", 100);
-    cbxBOkumaTipi = addRow<TNorvik_cxEntityComboBox>(g, page, "cbxBOkumaTipi", "Barkod okuma tipi");
-    cbxBOkumaTipi->SetProvider(std::make_shared<TBarkodOkumaTipiProvider>(EnumCaptions<TBarkodOkumaTipi>()), true,
+    ui->cbxBOkumaTipi = addRow<TNorvik_cxEntityComboBox>(g, page, "cbxBOkumaTipi", "Barkod okuma tipi");
+    ui->cbxBOkumaTipi->SetProvider(std::make_shared<TBarkodOkumaTipiProvider>(EnumCaptions<TBarkodOkumaTipi>()), true,
                                false);
     addRow<TNorvik_cxCheckBox>(g, page, "chkIsKartUyari", "Kart uyarıları gösterilsin");
     addRow<TNorvik_cxCheckBox>(g, page, "chkBackupDB", "Yedek alabilsin");
-    cbxChatColor = addRow<QComboBox>(g, page, "cbxChatColor", "Mesaj Yazı Rengi");
-    cbxChatColor->addItem(QStringLiteral("Renk Seçilmedi"), 0);
+    ui->cbxChatColor = addRow<QComboBox>(g, page, "cbxChatColor", "Mesaj Yazı Rengi");
+    ui->cbxChatColor->addItem(QStringLiteral("Renk Seçilmedi"), 0);
     for (const auto &[name, rgb] : {std::pair{"Kırmızı", 0xFF0000}, {"Yeşil", 0x008000}, {"Mavi", 0x0000FF},
                                     {"Mor", 0x800080}, {"Turuncu", 0xFF8000}, {"Kahverengi", 0x804000}})
-        cbxChatColor->addItem(QString::fromUtf8(name), rgb);
+        ui->cbxChatColor->addItem(QString::fromUtf8(name), rgb);
     g = group("Kayıt Seçenekleri");
     addRow<TNorvik_cxCheckBox>(g, page, "chkKaydetSor", "Kaydetmeden önce sor");
     addRow<TNorvik_cxCheckBox>(g, page, "chkKaydetTemizle", "Kaydettikten sonra temizle");
@@ -134,37 +146,37 @@ TFKullanici::TFKullanici(QWidget *aOwner)
     spin(g, page, "sedPerGuncelSure", "Perakende satışlar için güncelleme süresi  (saniye)", 99);
     addRow<TNorvik_cxCheckBox>(g, page, "chkPerOnStart", "Perakende satışlar bölümü otomatik olarak açılsın");
     addRow<TNorvik_cxCheckBox>(g, page, "chkReceteKariGoster", "Reçete kârını göster");
-    chkDogumGunuHatirlat =
+    ui->chkDogumGunuHatirlat =
         addRow<TNorvik_cxCheckBox>(g, page, "chkDogumGunuHatirlat", "Hastaların doğum günü mesaj gönderimi açılsın");
     addRow<TNorvik_cxCheckBox>(g, page, "chkDovizOnStart", "Döviz girişleri bölümü otomatik olarak açılsın")
         ->setVisible(false);
     g = group("Güvenlik Bilgileri");
     // Plain edits: the mapper never sees them, the typed text goes only into a verifier.
-    edtSifre = addRow<QLineEdit>(g, page, "edtParola", "Parola");
-    edtSifreCheck = addRow<QLineEdit>(g, page, "edtSifreCheck", "Parola(Tekrar)");
-    for (QLineEdit *e : {edtSifre, edtSifreCheck}) {
+    ui->edtSifre = addRow<QLineEdit>(g, page, "edtParola", "Parola");
+    ui->edtSifreCheck = addRow<QLineEdit>(g, page, "edtSifreCheck", "Parola(Tekrar)");
+    for (QLineEdit *e : {ui->edtSifre, ui->edtSifreCheck}) {
         e->setEchoMode(QLineEdit::Password);
         e->setMaxLength(35);
     }
     auto *rolRow = new QHBoxLayout;
-    beRol = new QLineEdit(page);
-    beRol->setObjectName(QStringLiteral("beRol"));
-    beRol->setReadOnly(true);
-    btnRol = new QPushButton(QStringLiteral("…"), page);
-    rolRow->addWidget(beRol);
-    rolRow->addWidget(btnRol);
+    ui->beRol = new QLineEdit(page);
+    ui->beRol->setObjectName(QStringLiteral("beRol"));
+    ui->beRol->setReadOnly(true);
+    ui->btnRol = new QPushButton(QStringLiteral("…"), page);
+    rolRow->addWidget(ui->beRol);
+    rolRow->addWidget(ui->btnRol);
     g->addRow(new QLabel(QStringLiteral("Rol"), page), rolRow);
-    connect(btnRol, &QPushButton::clicked, this, [this] { RunUserAction([this] { ChooseRole(); }); });
+    connect(ui->btnRol, &QPushButton::clicked, this, [this] { RunUserAction([this] { ChooseRole(); }); });
     // Only a logged-in super user sets the retail sub-totals of a user.
     const TKullanici *aktif = TAppManager::GetInstance().AktifKullanici();
     subTotals->setEnabled(aktif && aktif->isSuperKullanici());
 
-    tabYetkiler = new QWidget;
-    tabYetkiler->setObjectName(QStringLiteral("tabYetkiler"));
-    dbtlRolYetki = new kalmora::ui::TNorvik_cxDBTreeList(tabYetkiler);
-    dbtlRolYetki->setObjectName(QStringLiteral("dbtlRolYetki"));
-    (new QVBoxLayout(tabYetkiler))->addWidget(dbtlRolYetki);
-    FRightsPage = PageControl()->addTab(tabYetkiler, QStringLiteral("Yetkiler"));
+    ui->tabYetkiler = new QWidget;
+    ui->tabYetkiler->setObjectName(QStringLiteral("tabYetkiler"));
+    ui->dbtlRolYetki = new kalmora::ui::TNorvik_cxDBTreeList(ui->tabYetkiler);
+    ui->dbtlRolYetki->setObjectName(QStringLiteral("dbtlRolYetki"));
+    (new QVBoxLayout(ui->tabYetkiler))->addWidget(ui->dbtlRolYetki);
+    FRightsPage = PageControl()->addTab(ui->tabYetkiler, QStringLiteral("Yetkiler"));
     // "Tümünü Kapa" / "Tümünü Aç" act on the rights tree while its page is shown.
     QAction *close = Button(QStringLiteral("btnClose"));
     for (const auto &[name, caption, expand] : {std::tuple{"btnCollapseAll", "Tümünü Kapa", false},
@@ -173,12 +185,12 @@ TFKullanici::TFKullanici(QWidget *aOwner)
         action->setObjectName(QString::fromLatin1(name));
         BarManager()->insertAction(close, action);
         connect(action, &QAction::triggered, this, [this, expand = expand] {
-            if (PageControl()->currentWidget() != tabYetkiler)
+            if (PageControl()->currentWidget() != ui->tabYetkiler)
                 return;
             if (expand)
-                dbtlRolYetki->expandAll();
+                ui->dbtlRolYetki->expandAll();
             else
-                dbtlRolYetki->collapseAll();
+                ui->dbtlRolYetki->collapseAll();
         });
     }
     // The rights page shows the stored user: over unsaved changes it asks
@@ -206,7 +218,7 @@ TFKullanici::TFKullanici(QWidget *aOwner)
 
 void TFKullanici::HandleFormKey(int &aKey)
 {
-    if (aKey == Qt::Key_F4 && beRol->hasFocus()) {
+    if (aKey == Qt::Key_F4 && ui->beRol->hasFocus()) {
         aKey = 0;
         RunUserAction([this] { ChooseRole(); });
         return;
@@ -217,8 +229,8 @@ void TFKullanici::HandleFormKey(int &aKey)
 TFKullanici::~TFKullanici()
 {
     // The controls read the services' entities: they go first.
-    delete dbtlRolYetki;
-    delete cbxBOkumaTipi;
+    delete ui->dbtlRolYetki;
+    delete ui->cbxBOkumaTipi;
     FYetkiModel->Close();
 }
 
@@ -227,10 +239,10 @@ TKullanici *TFKullanici::Entity() const { return FService->Entity(); }
 void TFKullanici::AfterMap()
 {
     // The stored password is never shown.
-    edtSifre->clear();
-    edtSifreCheck->clear();
+    ui->edtSifre->clear();
+    ui->edtSifreCheck->clear();
     TKullanici *k = Entity();
-    beRol->setText(k && k->Rol() ? k->Rol()->Adi() : QString());
+    ui->beRol->setText(k && k->Rol() ? k->Rol()->Adi() : QString());
 }
 
 void TFKullanici::NewEntity()
@@ -267,9 +279,9 @@ void TFKullanici::showEvent(QShowEvent *aEvent)
         return;
     ShowRights();
     const int color = k->GetAyarAsInteger(kMessageColor, 0);
-    const int index = cbxChatColor->findData(color);
-    cbxChatColor->setCurrentIndex(index >= 0 ? index : 0);
-    chkDogumGunuHatirlat->setChecked(k->GetAyarAsBoolean(kDogumGunuHatirlat, false));
+    const int index = ui->cbxChatColor->findData(color);
+    ui->cbxChatColor->setCurrentIndex(index >= 0 ? index : 0);
+    ui->chkDogumGunuHatirlat->setChecked(k->GetAyarAsBoolean(kDogumGunuHatirlat, false));
     InputControlManager()->SetModified(false);
 }
 
@@ -292,7 +304,7 @@ void TFKullanici::ShowRights()
     }
     check.ReadOnly = super;
     check.OnValueChanged = [this](int aRow) { YetkiDegisti(aRow); };
-    YetkiModeli::Bagla(*dbtlRolYetki, *FYetkiModel);
+    YetkiModeli::Bagla(*ui->dbtlRolYetki, *FYetkiModel);
 }
 
 int TFKullanici::YetkiRow(const QString &aKod) const
@@ -330,10 +342,10 @@ void TFKullanici::YetkiDegisti(int aRow)
     FSkipYetkiChanged = false;
     // Back on the changed row.
     if (const int row = YetkiRow(kod); row >= 0) {
-        const QModelIndex index = dbtlRolYetki->TreeModel()->IndexOfRow(row, 3);
+        const QModelIndex index = ui->dbtlRolYetki->TreeModel()->IndexOfRow(row, 3);
         for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
-            dbtlRolYetki->expand(p.siblingAtColumn(0));
-        dbtlRolYetki->setCurrentIndex(index);
+            ui->dbtlRolYetki->expand(p.siblingAtColumn(0));
+        ui->dbtlRolYetki->setCurrentIndex(index);
     }
 }
 
@@ -358,7 +370,7 @@ void TFKullanici::RolSecildi(int aRolId)
                                    mbYes))
         return;
     k->SetRol(FService->ObjectManager().Find<TRol>(aRolId));
-    beRol->setText(rol->Adi());
+    ui->beRol->setText(rol->Adi());
     InputControlManager()->SetModified(true);
     FRolOnizleme = TYetkiManager::GetInstance().KullaniciRolYetkileriniGetir(k->Id(), aRolId, *FRolYetkiService,
                                                                             *FKullaniciYetkiService);
@@ -374,7 +386,7 @@ void TFKullanici::SaveEntity()
     TKullanici *k = Entity();
     if (!k)
         return;
-    if (edtSifre->text() != edtSifreCheck->text()) {
+    if (ui->edtSifre->text() != ui->edtSifreCheck->text()) {
         Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Girdiğiniz kullanıcı şifresi ile doğrulama şifresi "
                                                                     "farklı!\r\nLütfen şifrenizi tekrar giriniz.!"));
         return;
@@ -384,12 +396,12 @@ void TFKullanici::SaveEntity()
         return;
     }
     TEntityControlMapper::mapControlToEntity(this, *k);
-    if (!edtSifre->text().isEmpty())
-        KullaniciSifresiniAta(*k, edtSifre->text());
+    if (!ui->edtSifre->text().isEmpty())
+        KullaniciSifresiniAta(*k, ui->edtSifre->text());
     if (k->Id() < 1)
         FYetkileriRoleGoreVer = true;
-    k->SetAyarAsInteger(kMessageColor, cbxChatColor->currentData().toInt());
-    k->SetAyarAsBoolean(kDogumGunuHatirlat, chkDogumGunuHatirlat->isChecked());
+    k->SetAyarAsInteger(kMessageColor, ui->cbxChatColor->currentData().toInt());
+    k->SetAyarAsBoolean(kDogumGunuHatirlat, ui->chkDogumGunuHatirlat->isChecked());
     k->MoveAyarlarDictionaryToEntityField();
     {
         TBusy busy;
@@ -405,13 +417,13 @@ void TFKullanici::SaveEntity()
     }
     FRolOnizleme.clear();
     FYetkiler = GetYetkiListByKullaniciID(*FKullaniciYetkiService, k->Id());
-    edtSifre->clear();
-    edtSifreCheck->clear();
+    ui->edtSifre->clear();
+    ui->edtSifreCheck->clear();
     TAppManager &app = TAppManager::GetInstance();
     if (TKullanici *aktif = app.AktifKullanici(); aktif && aktif->Id() == k->Id()) {
         // The logged-in user: his settings and rights follow at once.
-        aktif->SetAyarAsInteger(kMessageColor, cbxChatColor->currentData().toInt());
-        aktif->SetAyarAsBoolean(kDogumGunuHatirlat, chkDogumGunuHatirlat->isChecked());
+        aktif->SetAyarAsInteger(kMessageColor, ui->cbxChatColor->currentData().toInt());
+        aktif->SetAyarAsBoolean(kDogumGunuHatirlat, ui->chkDogumGunuHatirlat->isChecked());
         app.KullaniciAyarlariniSakla(aktif);
         TFRol::YetkilerDegisti();
     }

@@ -5,20 +5,14 @@
 #include <memory>
 #include <vector>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 class TKullanici;
 class TKullaniciService;
 class TKullaniciYetki;
 class TKullaniciYetkiService;
-class TNorvik_cxCheckBox;
-class TNorvik_cxEntityComboBox;
 class TRolService;
 class TRolYetkiService;
 namespace kalmora::ui {
 class TGridModel;
-class TNorvik_cxDBTreeList;
 } // namespace kalmora::ui
 
 // "Kullanıcı Tanımları": a user, the user's role, personal options and own
@@ -32,16 +26,6 @@ public:
 
     void NewEntity() override;
     void LoadEntity(int aId) override;
-
-    QLineEdit *edtSifre = nullptr;
-    QLineEdit *edtSifreCheck = nullptr;
-    QLineEdit *beRol = nullptr;
-    QPushButton *btnRol = nullptr;
-    QComboBox *cbxChatColor = nullptr;
-    TNorvik_cxCheckBox *chkDogumGunuHatirlat = nullptr;
-    TNorvik_cxEntityComboBox *cbxBOkumaTipi = nullptr;
-    kalmora::ui::TNorvik_cxDBTreeList *dbtlRolYetki = nullptr;
-    QWidget *tabYetkiler = nullptr;
 
     TKullanici *Entity() const;
     // The role picked (as the role picker would return it); asks before the rights change.
@@ -75,4 +59,7 @@ private:
     // A save asked for by the move to the rights page keeps the card open.
     bool FSayfaIcinKayit = false;
     int FRightsPage = -1;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

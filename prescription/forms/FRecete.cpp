@@ -167,9 +167,20 @@ void notify(const QString &aTitle, const QString &aText, unsigned aRgb)
 
 } // namespace
 
+TKrediKartiGrubu *TFRecete::KrediKartiGrubu() const
+{
+    return ui->gbxKrediKarti;
+}
+
+TDovizGrubu *TFRecete::DovizGrubu() const
+{
+    return ui->gbxDoviz;
+}
+
 TFRecete::TFRecete(QWidget *aOwner)
     : TFRepoStokHareket(aOwner), receteService(std::make_unique<TReceteService>()),
-      FSatis(std::make_unique<TReceteSatisi>(*receteService)), FKullaniciService(std::make_unique<TKullaniciService>())
+      FSatis(std::make_unique<TReceteSatisi>(*receteService)), FKullaniciService(std::make_unique<TKullaniciService>()),
+      ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FRecete"));
     setWindowTitle(QStringLiteral("Reçeteli Satışlar"));
@@ -190,7 +201,7 @@ TFRecete::TFRecete(QWidget *aOwner)
             const int r = MasterGrid()->currentIndex().row();
             const int stokId = r >= 0 && FSatirlar->Active() ? FSatirlar->Value(r, fStokId).toInt() : 0;
             TStok *stok = stokId > 0 ? receteService->FindStokById(stokId) : nullptr;
-            lblStokMevcudu->setText(stok ? QLocale().toString(receteService->GetStokBakiye(stok), 'f', 0) : QString());
+            ui->lblStokMevcudu->setText(stok ? QLocale().toString(receteService->GetStokBakiye(stok), 'f', 0) : QString());
             const bool uts = stok && stok->Uts();
             Button(QStringLiteral("btnSeriGecici"))->setEnabled(!uts);
             Button(QStringLiteral("btnSeriMiad"))->setEnabled(!uts);
@@ -244,7 +255,7 @@ TFRecete::~TFRecete()
     *FCanli = false;
     // The focus leaving the identity number while the window goes would
     // look the patient up in a window half destroyed.
-    QObject::disconnect(edtTCNo, nullptr, this, nullptr);
+    QObject::disconnect(ui->edtTCNo, nullptr, this, nullptr);
     MasterGrid()->SetDataSource(nullptr);
     if (FSatirlar)
         FSatirlar->Close();
@@ -285,24 +296,24 @@ void TFRecete::showEvent(QShowEvent *aEvent)
     Button(QStringLiteral("btnQRCodeReader"))->setVisible(pp.UseOKCRecete);
     for (const char *ad : {"btnCetasGonder", "btnMajistralEkle"})
         Button(QString::fromLatin1(ad))->setVisible(ep.CetasActive);
-    chkCetasRecetesi->setVisible(ep.CetasActive);
-    chkDevamRecetesi->setVisible(ep.CetasActive);
-    chkGuncelBorcOdensin->setEnabled(!pp.UseOKCRecete);
-    btnKrediTaksit->setVisible(gbxKrediKarti->PosListesiniDoldur());
+    ui->chkCetasRecetesi->setVisible(ep.CetasActive);
+    ui->chkDevamRecetesi->setVisible(ep.CetasActive);
+    ui->chkGuncelBorcOdensin->setEnabled(!pp.UseOKCRecete);
+    ui->btnKrediTaksit->setVisible(ui->gbxKrediKarti->PosListesiniDoldur());
     ArkaDokumMenusu();
     BasligiAyarla();
-    edtTCNo->setFocus();
+    ui->edtTCNo->setFocus();
 }
 
 void TFRecete::ArkaDokumMenusu()
 {
-    mnuReceteArkasi->clear();
+    ui->mnuReceteArkasi->clear();
     int sira = 0;
     try {
         TRaporTasarimService tasarimlar(receteService->ObjectManager());
         for (const TRaporTasarim *t : tasarimlar.GetAllByAdi(QStringLiteral("TRecete.ReceteArkasiDokum"))) {
             const QString ad = t->Adi();
-            QAction *a = mnuReceteArkasi->addAction(ad);
+            QAction *a = ui->mnuReceteArkasi->addAction(ad);
             a->setObjectName(QStringLiteral("ReceteArkasiReport%1").arg(++sira));
             a->setData(t->Id());
             if (sira == 1)
@@ -327,13 +338,13 @@ void TFRecete::NewEntity()
     tmrUrunOneri->stop();
     FOneriList.clear();
     EntitydenBasligaAktar();
-    edtBorcDekontAciklama->clear();
-    chkGuncelBorcOdensin->setChecked(false);
-    chkDevamRecetesi->setEnabled(true);
+    ui->edtBorcDekontAciklama->clear();
+    ui->chkGuncelBorcOdensin->setChecked(false);
+    ui->chkDevamRecetesi->setEnabled(true);
     skipAltToplamHesaplama = true;
     FTahsilat = {};
     TahsilatiGoster();
-    lblSgk->setText(QStringLiteral("H"));
+    ui->lblSgk->setText(QStringLiteral("H"));
     skipAltToplamHesaplama = false;
     SatirlariYukle();
     HastaButonlariniYenile();
@@ -353,10 +364,10 @@ void TFRecete::LoadEntity(int aId)
     // the next one; it is written with the next save, under its right.
     ProvizyonsuzKurum = TReceteService::ProvizyonsuzKurum(r->Kurum());
     if (const QString no = FSatis->ProvizyonsuzNumara(r->Kurum(), r->IslemNo()); !no.isEmpty())
-        edtIslemNo->setText(no);
+        ui->edtIslemNo->setText(no);
     skipAltToplamHesaplama = true;
-    FTahsilat = FSatis->KayitliTahsilat(chkGuncelBorcOdensin->isChecked());
-    edtBorcDekontAciklama->setText(FTahsilat.Aciklama);
+    FTahsilat = FSatis->KayitliTahsilat(ui->chkGuncelBorcOdensin->isChecked());
+    ui->edtBorcDekontAciklama->setText(FTahsilat.Aciklama);
     TahsilatiGoster();
     skipAltToplamHesaplama = false;
     SatirlariYukle();
@@ -382,59 +393,59 @@ void TFRecete::EntitydenBasligaAktar()
     TRecete *r = receteService->Entity();
     skipAltToplamHesaplama = true;
     const auto geri = qScopeGuard([this] { skipAltToplamHesaplama = false; });
-    edtTCNo->setText(r->HastaTCNo());
+    ui->edtTCNo->setText(r->HastaTCNo());
     if (r->Hasta())
-        sbeHastaID->ShowItemId(r->Hasta()->Id());
+        ui->sbeHastaID->ShowItemId(r->Hasta()->Id());
     else
-        sbeHastaID->SelectItemId(0), sbeHastaID->setEditText(QString());
-    edtHastaTelefon->setText(r->HastaTelefon());
+        ui->sbeHastaID->SelectItemId(0), ui->sbeHastaID->setEditText(QString());
+    ui->edtHastaTelefon->setText(r->HastaTelefon());
     if (r->Kurum())
-        sbeKurumKartID->ShowItemId(r->Kurum()->Id());
+        ui->sbeKurumKartID->ShowItemId(r->Kurum()->Id());
     else
-        sbeKurumKartID->SelectItemId(0);
+        ui->sbeKurumKartID->SelectItemId(0);
     if (r->Doktor())
-        sbeDoktorID->ShowItemId(r->Doktor()->Id());
+        ui->sbeDoktorID->ShowItemId(r->Doktor()->Id());
     else
-        sbeDoktorID->SelectItemId(0);
+        ui->sbeDoktorID->SelectItemId(0);
     const int kullanici = r->LastModifierUserId() > 0 ? r->LastModifierUserId() : r->CreatorUserId();
     const TKullanici *aktif = TAppManager::GetInstance().AktifKullanici();
     const int gosterilen = kullanici > 0 ? kullanici : (aktif ? aktif->Id() : 0);
     if (gosterilen > 0)
-        sbeKullanici->ShowItemId(gosterilen);
-    dedRecTarihi->SetDate(r->ReceteTarihi().date());
-    dedAlisTarihi->SetDate(r->AlisTarihi().date());
-    dedRapBasTarih->SetDate(r->RaporBasTarihi().date());
-    dedRapBitTarih->SetDate(r->RaporBitTarihi().date());
-    edtIslemNo->setText(r->IslemNo());
-    edtEReceteNo->setText(r->EReceteNo());
-    edtProtokolNo->setText(r->ProtokolNo());
-    edtKontrolNo->setText(r->KontrolNo());
-    edtSeriNo->setText(r->SeriNo());
-    secimYap(cbxTeslimAlan, r->TeslimYakinlik());
-    edtTeslimNo->setText(r->TeslimTCNo());
-    edtTeslimAdSoyad->setText(r->TeslimAdiSoyadi());
-    secimYap(cbxReceteTuru, r->ReceteTuru());
-    secimYap(cbxReceteAltTuru, r->ReceteAltTuru());
-    secimYap(cbxHastaTipi, r->RecHastaTipi());
-    secimYap(cbxKapsamTuru, r->ReceteKapsamTuru());
-    chkYDisiSigortali->setChecked(r->YurtDisiSigortali());
+        ui->sbeKullanici->ShowItemId(gosterilen);
+    ui->dedRecTarihi->SetDate(r->ReceteTarihi().date());
+    ui->dedAlisTarihi->SetDate(r->AlisTarihi().date());
+    ui->dedRapBasTarih->SetDate(r->RaporBasTarihi().date());
+    ui->dedRapBitTarih->SetDate(r->RaporBitTarihi().date());
+    ui->edtIslemNo->setText(r->IslemNo());
+    ui->edtEReceteNo->setText(r->EReceteNo());
+    ui->edtProtokolNo->setText(r->ProtokolNo());
+    ui->edtKontrolNo->setText(r->KontrolNo());
+    ui->edtSeriNo->setText(r->SeriNo());
+    secimYap(ui->cbxTeslimAlan, r->TeslimYakinlik());
+    ui->edtTeslimNo->setText(r->TeslimTCNo());
+    ui->edtTeslimAdSoyad->setText(r->TeslimAdiSoyadi());
+    secimYap(ui->cbxReceteTuru, r->ReceteTuru());
+    secimYap(ui->cbxReceteAltTuru, r->ReceteAltTuru());
+    secimYap(ui->cbxHastaTipi, r->RecHastaTipi());
+    secimYap(ui->cbxKapsamTuru, r->ReceteKapsamTuru());
+    ui->chkYDisiSigortali->setChecked(r->YurtDisiSigortali());
     UlkeleriDoldur();
-    lcbUlke->setCurrentIndex(std::max(0, lcbUlke->findData(r->Ulke() ? r->Ulke()->Id() : 0)));
-    lcbUlke->setEnabled(chkYDisiSigortali->isChecked());
-    edtTesisKodu->setText(r->TesisKodu());
-    chkSiraliDagitim->setChecked(r->SiraliDagitim());
-    edtTeshis->setText(r->Teshis());
-    edtKanamaYeri->setText(r->KanamaYeri());
-    edtSicilNo->setText(r->SicilNo());
-    edtSutunIzah[0]->setText(r->SutunIzah1());
-    edtSutunIzah[1]->setText(r->SutunIzah2());
-    edtSutunIzah[2]->setText(r->SutunIzah3());
-    chkHKPHastadan->setChecked(r->HkpHastadan());
-    chkCetasRecetesi->setChecked(r->CetasRecetesi());
-    chkDevamRecetesi->setChecked(r->DevamRecetesi());
+    ui->lcbUlke->setCurrentIndex(std::max(0, ui->lcbUlke->findData(r->Ulke() ? r->Ulke()->Id() : 0)));
+    ui->lcbUlke->setEnabled(ui->chkYDisiSigortali->isChecked());
+    ui->edtTesisKodu->setText(r->TesisKodu());
+    ui->chkSiraliDagitim->setChecked(r->SiraliDagitim());
+    ui->edtTeshis->setText(r->Teshis());
+    ui->edtKanamaYeri->setText(r->KanamaYeri());
+    ui->edtSicilNo->setText(r->SicilNo());
+    ui->edtSutunIzah[0]->setText(r->SutunIzah1());
+    ui->edtSutunIzah[1]->setText(r->SutunIzah2());
+    ui->edtSutunIzah[2]->setText(r->SutunIzah3());
+    ui->chkHKPHastadan->setChecked(r->HkpHastadan());
+    ui->chkCetasRecetesi->setChecked(r->CetasRecetesi());
+    ui->chkDevamRecetesi->setChecked(r->DevamRecetesi());
     const bool salt = r->SgkRecetesi() || r->CetasRecetesi();
-    cedRecKatElden->setReadOnly(salt);
-    cedMuayneKatElden->setReadOnly(salt);
+    ui->cedRecKatElden->setReadOnly(salt);
+    ui->cedMuayneKatElden->setReadOnly(salt);
     HastaGoster(r->Hasta());
     KurumGoster(r->Kurum(), false);
     CetasKilidi();
@@ -446,49 +457,49 @@ void TFRecete::BasliktanAktar()
     const auto tarih = [](const TNorvik_cxDateEdit *e) {
         return e->Date().isValid() ? QDateTime(e->Date(), QTime(0, 0)) : QDateTime();
     };
-    r->SetHastaTCNo(edtTCNo->text().trimmed());
-    r->SetHastaTelefon(edtHastaTelefon->text());
-    r->SetDoktor(dynamic_cast<TDoktor *>(sbeDoktorID->CurrentItemObject()));
-    r->SetReceteTarihi(tarih(dedRecTarihi));
-    r->SetAlisTarihi(tarih(dedAlisTarihi));
-    r->SetRaporBasTarihi(tarih(dedRapBasTarih));
-    r->SetRaporBitTarihi(tarih(dedRapBitTarih));
-    r->SetIslemNo(edtIslemNo->text().trimmed());
-    r->SetEReceteNo(edtEReceteNo->text().trimmed());
-    r->SetProtokolNo(edtProtokolNo->text().trimmed());
-    r->SetKontrolNo(edtKontrolNo->text().trimmed());
-    r->SetSeriNo(edtSeriNo->text().trimmed());
-    r->SetTeslimYakinlik(TYakinlik(secim(cbxTeslimAlan)));
-    r->SetTeslimTCNo(edtTeslimNo->text().trimmed());
-    r->SetTeslimAdiSoyadi(edtTeslimAdSoyad->text().trimmed());
-    r->SetReceteTuru(TReceteTuru(secim(cbxReceteTuru)));
-    r->SetReceteAltTuru(TReceteAltTuru(secim(cbxReceteAltTuru)));
-    r->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
-    r->SetReceteKapsamTuru(TReceteKapsamTuru(secim(cbxKapsamTuru)));
-    r->SetYurtDisiSigortali(chkYDisiSigortali->isChecked());
-    const int ulke = lcbUlke->currentData().toInt();
+    r->SetHastaTCNo(ui->edtTCNo->text().trimmed());
+    r->SetHastaTelefon(ui->edtHastaTelefon->text());
+    r->SetDoktor(dynamic_cast<TDoktor *>(ui->sbeDoktorID->CurrentItemObject()));
+    r->SetReceteTarihi(tarih(ui->dedRecTarihi));
+    r->SetAlisTarihi(tarih(ui->dedAlisTarihi));
+    r->SetRaporBasTarihi(tarih(ui->dedRapBasTarih));
+    r->SetRaporBitTarihi(tarih(ui->dedRapBitTarih));
+    r->SetIslemNo(ui->edtIslemNo->text().trimmed());
+    r->SetEReceteNo(ui->edtEReceteNo->text().trimmed());
+    r->SetProtokolNo(ui->edtProtokolNo->text().trimmed());
+    r->SetKontrolNo(ui->edtKontrolNo->text().trimmed());
+    r->SetSeriNo(ui->edtSeriNo->text().trimmed());
+    r->SetTeslimYakinlik(TYakinlik(secim(ui->cbxTeslimAlan)));
+    r->SetTeslimTCNo(ui->edtTeslimNo->text().trimmed());
+    r->SetTeslimAdiSoyadi(ui->edtTeslimAdSoyad->text().trimmed());
+    r->SetReceteTuru(TReceteTuru(secim(ui->cbxReceteTuru)));
+    r->SetReceteAltTuru(TReceteAltTuru(secim(ui->cbxReceteAltTuru)));
+    r->SetRecHastaTipi(TRecHastaTipi(secim(ui->cbxHastaTipi)));
+    r->SetReceteKapsamTuru(TReceteKapsamTuru(secim(ui->cbxKapsamTuru)));
+    r->SetYurtDisiSigortali(ui->chkYDisiSigortali->isChecked());
+    const int ulke = ui->lcbUlke->currentData().toInt();
     r->SetUlke(ulke > 0 ? TUlkeService(receteService->ObjectManager()).GetById(ulke) : nullptr);
-    r->SetTesisKodu(edtTesisKodu->text().trimmed());
-    r->SetSiraliDagitim(chkSiraliDagitim->isChecked());
-    r->SetTeshis(edtTeshis->text().trimmed());
-    r->SetKanamaYeri(edtKanamaYeri->text().trimmed());
-    r->SetSicilNo(edtSicilNo->text().trimmed());
-    r->SetSutunIzah1(edtSutunIzah[0]->text());
-    r->SetSutunIzah2(edtSutunIzah[1]->text());
-    r->SetSutunIzah3(edtSutunIzah[2]->text());
-    r->SetHkpHastadan(chkHKPHastadan->isChecked());
-    r->SetCetasRecetesi(chkCetasRecetesi->isChecked());
-    r->SetDevamRecetesi(chkDevamRecetesi->isChecked());
+    r->SetTesisKodu(ui->edtTesisKodu->text().trimmed());
+    r->SetSiraliDagitim(ui->chkSiraliDagitim->isChecked());
+    r->SetTeshis(ui->edtTeshis->text().trimmed());
+    r->SetKanamaYeri(ui->edtKanamaYeri->text().trimmed());
+    r->SetSicilNo(ui->edtSicilNo->text().trimmed());
+    r->SetSutunIzah1(ui->edtSutunIzah[0]->text());
+    r->SetSutunIzah2(ui->edtSutunIzah[1]->text());
+    r->SetSutunIzah3(ui->edtSutunIzah[2]->text());
+    r->SetHkpHastadan(ui->chkHKPHastadan->isChecked());
+    r->SetCetasRecetesi(ui->chkCetasRecetesi->isChecked());
+    r->SetDevamRecetesi(ui->chkDevamRecetesi->isChecked());
 }
 
 THasta *TFRecete::SeciliHasta() const
 {
-    return dynamic_cast<THasta *>(sbeHastaID->CurrentItemObject());
+    return dynamic_cast<THasta *>(ui->sbeHastaID->CurrentItemObject());
 }
 
 TKurum *TFRecete::SeciliKurum() const
 {
-    return dynamic_cast<TKurum *>(sbeKurumKartID->CurrentItemObject());
+    return dynamic_cast<TKurum *>(ui->sbeKurumKartID->CurrentItemObject());
 }
 
 QString TFRecete::OdakSatir() const
@@ -502,12 +513,12 @@ TReceteHastaBilgisi TFRecete::HastaBilgisi() const
     TReceteHastaBilgisi b;
     b.Secili = SeciliHasta();
     // The list shows a card with its identity number: the card's own name counts.
-    b.AdSoyad = b.Secili ? b.Secili->Adi() + QLatin1Char(' ') + b.Secili->Soyadi() : sbeHastaID->currentText();
-    b.TCNo = edtTCNo->text().trimmed();
-    b.Telefon = edtHastaTelefon->text();
+    b.AdSoyad = b.Secili ? b.Secili->Adi() + QLatin1Char(' ') + b.Secili->Soyadi() : ui->sbeHastaID->currentText();
+    b.TCNo = ui->edtTCNo->text().trimmed();
+    b.Telefon = ui->edtHastaTelefon->text();
     b.Kurum = SeciliKurum();
-    b.HastaTipi = TRecHastaTipi(secim(cbxHastaTipi));
-    b.SicilNo = edtSicilNo->text().trimmed();
+    b.HastaTipi = TRecHastaTipi(secim(ui->cbxHastaTipi));
+    b.SicilNo = ui->edtSicilNo->text().trimmed();
     return b;
 }
 
@@ -518,7 +529,7 @@ void TFRecete::HastaGoster(THasta *aHasta)
             r->SetHasta(aHasta);
     const bool eski = skipAltToplamHesaplama;
     skipAltToplamHesaplama = true;
-    cedGuncelBorc->SetValue(FSatis->GuncelBorc(aHasta));
+    ui->cedGuncelBorc->SetValue(FSatis->GuncelBorc(aHasta));
     skipAltToplamHesaplama = eski;
     HastaButonlariniYenile();
 }
@@ -531,8 +542,8 @@ void TFRecete::KurumGoster(TKurum *aKurum, bool aKullaniciSecti)
     const bool eski = skipAltToplamHesaplama;
     skipAltToplamHesaplama = true;
     const auto geri = qScopeGuard([this, eski] { skipAltToplamHesaplama = eski; });
-    if (aKurum && sbeKurumKartID->CurrentItemId() != aKurum->Id())
-        sbeKurumKartID->ShowItemId(aKurum->Id());
+    if (aKurum && ui->sbeKurumKartID->CurrentItemId() != aKurum->Id())
+        ui->sbeKurumKartID->ShowItemId(aKurum->Id());
     r->SetKurum(aKurum);
     if (aKullaniciSecti && r->Id() < 1) {
         QString yili;
@@ -540,23 +551,23 @@ void TFRecete::KurumGoster(TKurum *aKurum, bool aKullaniciSecti)
         receteService->GetDefterYilNo(r->AlisTarihi(), aKurum ? aKurum->RecKayitDefteri() : true, yili, no);
         r->SetDefterYili(yili);
         r->SetDefterNo(no);
-        const int tur = secim(cbxReceteTuru);
+        const int tur = secim(ui->cbxReceteTuru);
         if (tur >= rturYesil && tur <= rturTuruncu)
-            edtKontrolNo->setText(yili + QLatin1Char('-') + QString::number(no));
+            ui->edtKontrolNo->setText(yili + QLatin1Char('-') + QString::number(no));
     }
     ProvizyonsuzKurum = TReceteService::ProvizyonsuzKurum(aKurum);
-    if (ProvizyonsuzKurum && edtIslemNo->text().isEmpty())
-        edtIslemNo->setText(!r->IslemNo().isEmpty() ? r->IslemNo() : FSatis->ProvizyonsuzNumara(aKurum, {}));
+    if (ProvizyonsuzKurum && ui->edtIslemNo->text().isEmpty())
+        ui->edtIslemNo->setText(!r->IslemNo().isEmpty() ? r->IslemNo() : FSatis->ProvizyonsuzNumara(aKurum, {}));
     else if (!ProvizyonsuzKurum && aKullaniciSecti)
-        edtIslemNo->setText(r->IslemNo());
-    edtIslemNo->setEnabled(!ProvizyonsuzKurum);
+        ui->edtIslemNo->setText(r->IslemNo());
+    ui->edtIslemNo->setEnabled(!ProvizyonsuzKurum);
     // The institution names the explanation columns.
     const QString izahlar[3] = {aKurum ? aKurum->SutunIzah1() : QString(), aKurum ? aKurum->SutunIzah2() : QString(),
                                 aKurum ? aKurum->SutunIzah3() : QString()};
     for (int i = 0; i < 3; ++i) {
-        lblSutunIzah[i]->setText(izahlar[i]);
-        lblSutunIzah[i]->setVisible(!izahlar[i].isEmpty());
-        edtSutunIzah[i]->setVisible(!izahlar[i].isEmpty());
+        ui->lblSutunIzah[i]->setText(izahlar[i]);
+        ui->lblSutunIzah[i]->setVisible(!izahlar[i].isEmpty());
+        ui->edtSutunIzah[i]->setVisible(!izahlar[i].isEmpty());
     }
     if (aKullaniciSecti) {
         THasta *h = SeciliHasta();
@@ -571,21 +582,21 @@ void TFRecete::KurumGoster(TKurum *aKurum, bool aKullaniciSecti)
 
 void TFRecete::TurDuzeni()
 {
-    const int tur = secim(cbxReceteTuru);
+    const int tur = secim(ui->cbxReceteTuru);
     const bool renkli = tur >= rturYesil && tur <= rturTuruncu;
-    edtKontrolNo->setVisible(renkli);
-    lblProtokol->setText(renkli ? QStringLiteral("Protokol/Kontrol No") : QStringLiteral("Protokol No"));
+    ui->edtKontrolNo->setVisible(renkli);
+    ui->lblProtokol->setText(renkli ? QStringLiteral("Protokol/Kontrol No") : QStringLiteral("Protokol No"));
     const bool morTuruncu = tur == rturMor || tur == rturTuruncu;
-    edtTeshis->setVisible(morTuruncu);
-    edtKanamaYeri->setVisible(morTuruncu);
+    ui->edtTeshis->setVisible(morTuruncu);
+    ui->edtKanamaYeri->setVisible(morTuruncu);
     const TKurum *k = SeciliKurum();
-    edtSicilNo->setVisible(morTuruncu || (k && k->SicilNoGoster()));
+    ui->edtSicilNo->setVisible(morTuruncu || (k && k->SicilNoGoster()));
     const bool ozel = tur == rturOzel;
-    for (QWidget *w : std::initializer_list<QWidget *>{dedRapBasTarih, dedRapBitTarih, cbxTeslimAlan, edtTeslimNo,
-                                                        edtTeslimAdSoyad, edtTesisKodu, chkSiraliDagitim,
-                                                        chkYDisiSigortali, lblUlke, lcbUlke, edtEReceteNo})
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->dedRapBasTarih, ui->dedRapBitTarih, ui->cbxTeslimAlan, ui->edtTeslimNo,
+                                                        ui->edtTeslimAdSoyad, ui->edtTesisKodu, ui->chkSiraliDagitim,
+                                                        ui->chkYDisiSigortali, ui->lblUlke, ui->lcbUlke, ui->edtEReceteNo})
         w->setVisible(!ozel);
-    lblIslemNo->setText(ozel ? QStringLiteral("Reçete No") : QStringLiteral("Reçete/ E-Reçete No"));
+    ui->lblIslemNo->setText(ozel ? QStringLiteral("Reçete No") : QStringLiteral("Reçete/ E-Reçete No"));
 }
 
 void TFRecete::BasligiAyarla()
@@ -698,7 +709,7 @@ void TFRecete::UrunKoy(TStok *aStok, const TKarekod &aKod, bool aOkundu)
         const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), aKod.Barkod}, yeni);
         aStok = id > 0 ? receteService->FindStokByIdRefreshed(id) : nullptr;
         if (!aStok) {
-            edtBarkod->setFocus();
+            ui->edtBarkod->setFocus();
             return;
         }
         if (!yeni) // a product picked from the list takes no pack
@@ -749,7 +760,7 @@ void TFRecete::UrunKoy(TStok *aStok, const TKarekod &aKod, bool aOkundu)
         SatirlariYukle(receteService->FindStokHareketByStok(aStok->Id())
                            ? receteService->FindStokHareketByStok(aStok->Id())->TransientId()
                            : satir);
-    edtBarkod->setFocus();
+    ui->edtBarkod->setFocus();
 }
 
 void TFRecete::FiyatKontrolEt(const QString &aTransientId, bool aDegisti)
@@ -1013,7 +1024,7 @@ void TFRecete::ReceteSeriBilgileri()
         satirlar << h->TransientId;
     const THasta *h = SeciliHasta();
     const TRaporHastaDto hasta = h ? TRaporHastaDto{h->Adi(), h->Soyadi(), h->TcKimlikNo()} : TRaporHastaDto{};
-    const TRaporKurumDto kurum{sbeKurumKartID->lineEdit()->text()};
+    const TRaporKurumDto kurum{ui->sbeKurumKartID->lineEdit()->text()};
     const QList<TRaporVeriSeti> veri =
         TSeriBilgileriRaporu::VeriSetleri(StokFisSeriBilgileri(*receteService, satirlar), h ? &hasta : nullptr, &kurum);
     PencereAraclari::RaporOnizle(this, veri,
@@ -1052,7 +1063,7 @@ void TFRecete::TarifEtiketi()
     }
     TFRepoHareket::Execute(QStringLiteral("TFUrunTarif"), this, -1, false, false,
                            {{QStringLiteral("TarifEtiketiPointer"), quintptr(&etiket)},
-                            {QStringLiteral("Language"), cbxTarifEtiketDili->currentIndex()},
+                            {QStringLiteral("Language"), ui->cbxTarifEtiketDili->currentIndex()},
                             {QStringLiteral("PhoneNumber"),
                              hasta ? Tools::GetValidatedPhoneNumber(hasta->Gsm(), hasta->Gsm2()) : QString()}},
                            fskModal);
@@ -1084,46 +1095,46 @@ void TFRecete::MajistralDozAyarla(int aSatir)
 
 void TFRecete::UlkeleriDoldur()
 {
-    if (lcbUlke->count() > 0)
+    if (ui->lcbUlke->count() > 0)
         return;
-    lcbUlke->addItem(QString(), 0);
+    ui->lcbUlke->addItem(QString(), 0);
     TUlkeService ulkeler(receteService->ObjectManager());
     for (TUlke *u : ulkeler.GetAll().OrderBy(QStringLiteral("Aciklama")).List())
-        lcbUlke->addItem(u->Aciklama(), u->Id());
+        ui->lcbUlke->addItem(u->Aciklama(), u->Id());
 }
 
 // --- collection ------------------------------------------------------------------------------------
 
 void TFRecete::TahsilatiOku()
 {
-    FTahsilat.RecKatilimElden = deger(cedRecKatElden);
-    FTahsilat.MuayeneKatilimElden = deger(cedMuayneKatElden);
-    FTahsilat.Iskonto = deger(cedReceteIskontoTutari);
-    FTahsilat.OncekiBorc = deger(cedOdenecekGecmisBorc);
-    FTahsilat.Nakit = deger(cedNakitTahsilatTutari);
-    FTahsilat.KrediKarti = deger(cedKrediKartiylaTahsilatTutari);
-    FTahsilat.Veresiye = deger(cedVeresiyeTutari);
-    FTahsilat.PosIndex = cbxKrediKartiPos->count() > 0 ? cbxKrediKartiPos->currentIndex() : -1;
-    FTahsilat.Taksit = sedKrediKartiTaksit->value();
-    FTahsilat.Aciklama = edtBorcDekontAciklama->text();
+    FTahsilat.RecKatilimElden = deger(ui->cedRecKatElden);
+    FTahsilat.MuayeneKatilimElden = deger(ui->cedMuayneKatElden);
+    FTahsilat.Iskonto = deger(ui->cedReceteIskontoTutari);
+    FTahsilat.OncekiBorc = deger(ui->cedOdenecekGecmisBorc);
+    FTahsilat.Nakit = deger(ui->cedNakitTahsilatTutari);
+    FTahsilat.KrediKarti = deger(ui->cedKrediKartiylaTahsilatTutari);
+    FTahsilat.Veresiye = deger(ui->cedVeresiyeTutari);
+    FTahsilat.PosIndex = ui->cbxKrediKartiPos->count() > 0 ? ui->cbxKrediKartiPos->currentIndex() : -1;
+    FTahsilat.Taksit = ui->sedKrediKartiTaksit->value();
+    FTahsilat.Aciklama = ui->edtBorcDekontAciklama->text();
 }
 
 void TFRecete::TahsilatiGoster()
 {
     const bool eski = skipAltToplamHesaplama;
     skipAltToplamHesaplama = true;
-    cedRecKatElden->SetValue(FTahsilat.RecKatilimElden);
-    cedMuayneKatElden->SetValue(FTahsilat.MuayeneKatilimElden);
-    cedReceteIskontoTutari->SetValue(FTahsilat.Iskonto);
-    cedOdenecekGecmisBorc->SetValue(FTahsilat.OncekiBorc);
-    cedReceteOdenecekTutar->SetValue(FTahsilat.Tutar);
-    cedHastaninOdeyecegiTutar->SetValue(FTahsilat.Odenecek);
-    cedNakitTahsilatTutari->SetValue(FTahsilat.Nakit);
-    cedKrediKartiylaTahsilatTutari->SetValue(FTahsilat.KrediKarti);
-    cedVeresiyeTutari->SetValue(FTahsilat.Veresiye);
-    if (FTahsilat.PosIndex >= 0 && FTahsilat.PosIndex < cbxKrediKartiPos->count())
-        cbxKrediKartiPos->setCurrentIndex(FTahsilat.PosIndex);
-    sedKrediKartiTaksit->setValue(FTahsilat.Taksit);
+    ui->cedRecKatElden->SetValue(FTahsilat.RecKatilimElden);
+    ui->cedMuayneKatElden->SetValue(FTahsilat.MuayeneKatilimElden);
+    ui->cedReceteIskontoTutari->SetValue(FTahsilat.Iskonto);
+    ui->cedOdenecekGecmisBorc->SetValue(FTahsilat.OncekiBorc);
+    ui->cedReceteOdenecekTutar->SetValue(FTahsilat.Tutar);
+    ui->cedHastaninOdeyecegiTutar->SetValue(FTahsilat.Odenecek);
+    ui->cedNakitTahsilatTutari->SetValue(FTahsilat.Nakit);
+    ui->cedKrediKartiylaTahsilatTutari->SetValue(FTahsilat.KrediKarti);
+    ui->cedVeresiyeTutari->SetValue(FTahsilat.Veresiye);
+    if (FTahsilat.PosIndex >= 0 && FTahsilat.PosIndex < ui->cbxKrediKartiPos->count())
+        ui->cbxKrediKartiPos->setCurrentIndex(FTahsilat.PosIndex);
+    ui->sedKrediKartiTaksit->setValue(FTahsilat.Taksit);
     skipAltToplamHesaplama = eski;
 }
 
@@ -1134,7 +1145,7 @@ void TFRecete::TahsilatYenile(TTahsilatAlani aDegisen)
     skipAltToplamHesaplama = true;
     const auto geri = qScopeGuard([this] { skipAltToplamHesaplama = false; });
     receteService->Entity()->SetKurum(SeciliKurum());
-    receteService->Entity()->SetReceteTuru(TReceteTuru(secim(cbxReceteTuru)));
+    receteService->Entity()->SetReceteTuru(TReceteTuru(secim(ui->cbxReceteTuru)));
     if (aDegisen == TTahsilatAlani::Yok)
         TahsilatiOku();
     FSatis->TahsilatHesapla(FTahsilat, aDegisen);
@@ -1150,15 +1161,15 @@ void TFRecete::AltToplamlariGoster()
         return;
     const bool eski = skipAltToplamHesaplama;
     skipAltToplamHesaplama = true;
-    cedEczIndirimTutari->SetValue(r->EczIskontoToplam());
-    cedIlacKatPayi->SetValue(r->IlacKatPayiToplam());
-    cedFiyatFarki->SetValue(r->FiyatFarkiToplam());
-    cedToplamTutar->SetValue(r->RecBrutToplam() + r->FiyatFarkiToplam());
-    cedOdenecekTutar->SetValue(r->OdenecekTutar());
-    cedRecKatMaas->SetValue(r->RecKatilimMaastan());
-    cedMuayneKatMaas->SetValue(r->MuayeneKatilimMaastan());
-    lblIts->setText(r->ItsBildirim().isEmpty() ? QStringLiteral("H") : QStringLiteral("E"));
-    lblSgk->setText(r->MedulaSonlandirma() ? QStringLiteral("E") : QStringLiteral("H"));
+    ui->cedEczIndirimTutari->SetValue(r->EczIskontoToplam());
+    ui->cedIlacKatPayi->SetValue(r->IlacKatPayiToplam());
+    ui->cedFiyatFarki->SetValue(r->FiyatFarkiToplam());
+    ui->cedToplamTutar->SetValue(r->RecBrutToplam() + r->FiyatFarkiToplam());
+    ui->cedOdenecekTutar->SetValue(r->OdenecekTutar());
+    ui->cedRecKatMaas->SetValue(r->RecKatilimMaastan());
+    ui->cedMuayneKatMaas->SetValue(r->MuayeneKatilimMaastan());
+    ui->lblIts->setText(r->ItsBildirim().isEmpty() ? QStringLiteral("H") : QStringLiteral("E"));
+    ui->lblSgk->setText(r->MedulaSonlandirma() ? QStringLiteral("E") : QStringLiteral("H"));
     skipAltToplamHesaplama = eski;
 }
 
@@ -1193,7 +1204,7 @@ bool TFRecete::Kaydet(bool aFisYazdir)
     const QString odak = OdakSatir();
     BasliktanAktar();
     const TReceteHastaBilgisi hasta = HastaBilgisi();
-    const int kullanici = sbeKullanici->CurrentItemId();
+    const int kullanici = ui->sbeKullanici->CurrentItemId();
     if (!FSatis->Kaydet(FTahsilat, hasta, kullanici, [this]() -> THasta * {
             const auto s = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFHastaSec"), this);
             if (!s || s->Result() != FormResultCode::Ok || s->SelectedItems().isEmpty())
@@ -1235,28 +1246,28 @@ bool TFRecete::Kaydet(bool aFisYazdir)
             r->SetOkcState(okcBeklemede);
             r->UpdateGeciciStokHareketleri(true);
             receteService->Save();
-            ReceteKomutlari::BilgiFisiYazdir(*r, sbeHastaID->lineEdit()->text());
+            ReceteKomutlari::BilgiFisiYazdir(*r, ui->sbeHastaID->lineEdit()->text());
         }
     }
-    edtIslemNo->setText(r->IslemNo());
+    ui->edtIslemNo->setText(r->IslemNo());
     SatirlariYukle(odak);
     HastaGoster(r->Hasta());
     if (r->Hasta())
-        sbeHastaID->ShowItemId(r->Hasta()->Id());
+        ui->sbeHastaID->ShowItemId(r->Hasta()->Id());
     TahsilatYenile();
     InputControlManager()->SetModified(false);
     FinishSave(r->Id());
     BasligiAyarla();
     const bool salt = r->SgkRecetesi() || r->CetasRecetesi();
-    cedRecKatElden->setReadOnly(salt);
-    cedMuayneKatElden->setReadOnly(salt);
+    ui->cedRecKatElden->setReadOnly(salt);
+    ui->cedMuayneKatElden->setReadOnly(salt);
     if (pp.UseOKCRecete) {
         const bool burada = OkcTools::OkcConnectedThisPc();
-        btnTahsilat->setText(r->OkcState() == okcYazdirmaGerekmiyor ? QStringLiteral("(F2) Kaydet")
+        ui->btnTahsilat->setText(r->OkcState() == okcYazdirmaGerekmiyor ? QStringLiteral("(F2) Kaydet")
                              : burada                               ? QStringLiteral("(F2) Fiş Yazdır")
                                                                     : QStringLiteral("(F2) Beklemeye At"));
     }
-    gbxTahsilat->setEnabled(r->OkcState() != okcYazdirildi);
+    ui->gbxTahsilat->setEnabled(r->OkcState() != okcYazdirildi);
     return true;
 }
 
@@ -1470,10 +1481,10 @@ void TFRecete::HastaButonlariniYenile()
     auto *borc = findChild<QPushButton *>(QStringLiteral("btnBorcIlac"));
     auto *bakiye = findChild<QPushButton *>(QStringLiteral("btnBakiye"));
     if (borc)
-        borc->setEnabled(h && !chkCetasRecetesi->isChecked()); // a prisoner's owed drugs are not taken over
+        borc->setEnabled(h && !ui->chkCetasRecetesi->isChecked()); // a prisoner's owed drugs are not taken over
     if (bakiye)
         bakiye->setEnabled(h);
-    const bool hastaVar = h || !sbeHastaID->currentText().trimmed().isEmpty();
+    const bool hastaVar = h || !ui->sbeHastaID->currentText().trimmed().isEmpty();
     MasterGrid()->setEnabled(hastaVar || FSatirlar->rowCount() > 0);
     if (h) {
         QList<int> urunler;
@@ -1485,7 +1496,7 @@ void TFRecete::HastaButonlariniYenile()
             && FSatis->AileBorcIlaciVar(h, urunler))
             FBorcIlacTag = 1;
         // The balance shown for the patient (its family head's).
-        if (deger(cedGuncelBorc) > 0)
+        if (deger(ui->cedGuncelBorc) > 0)
             FBorcIlacTag = FBorcIlacTag == 1 ? 3 : 2;
     }
     if (borc && FBorcIlacTag != 1 && FBorcIlacTag != 3)

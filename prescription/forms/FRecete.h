@@ -48,8 +48,8 @@ public:
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
     const TReceteTahsilat &Tahsilat() const { return FTahsilat; }
     // The card-terminal and currency groups of the collection panel.
-    TKrediKartiGrubu *KrediKartiGrubu() const { return gbxKrediKarti; }
-    TDovizGrubu *DovizGrubu() const { return gbxDoviz; }
+    TKrediKartiGrubu *KrediKartiGrubu() const;
+    TDovizGrubu *DovizGrubu() const;
 
     void NewEntity() override;
     void LoadEntity(int aId) override;
@@ -175,85 +175,16 @@ private:
     // Cleared when the window goes: late answers of outside services are dropped.
     std::shared_ptr<bool> FCanli = std::make_shared<bool>(true);
 
-    TNorvik_cxSearchButtonEdit *sbeHastaID = nullptr;
-    TNorvik_cxSearchButtonEdit *sbeKurumKartID = nullptr;
-    TNorvik_cxSearchButtonEdit *sbeDoktorID = nullptr;
-    TNorvik_cxSearchButtonEdit *sbeKullanici = nullptr;
-    QLineEdit *edtTCNo = nullptr;
-    QLineEdit *edtHastaTelefon = nullptr;
-    TNorvik_cxDateEdit *dedRecTarihi = nullptr;
-    TNorvik_cxDateEdit *dedAlisTarihi = nullptr;
-    TNorvik_cxDateEdit *dedRapBasTarih = nullptr;
-    TNorvik_cxDateEdit *dedRapBitTarih = nullptr;
-    QLineEdit *edtIslemNo = nullptr;
-    QLineEdit *edtEReceteNo = nullptr;
-    QLineEdit *edtProtokolNo = nullptr;
-    QLineEdit *edtKontrolNo = nullptr;
-    QLineEdit *edtSeriNo = nullptr;
-    QComboBox *cbxTeslimAlan = nullptr;
-    QLineEdit *edtTeslimNo = nullptr;
-    QLineEdit *edtTeslimAdSoyad = nullptr;
-    QComboBox *cbxReceteTuru = nullptr;
-    QComboBox *cbxReceteAltTuru = nullptr;
-    QComboBox *cbxHastaTipi = nullptr;
-    QComboBox *cbxKapsamTuru = nullptr;
-    QCheckBox *chkYDisiSigortali = nullptr;
-    // The countries, by their text; enabled only while "Yurtdışı Sigortalı" is ticked.
-    QComboBox *lcbUlke = nullptr;
-    QLabel *lblUlke = nullptr;
     void UlkeleriDoldur();
     // The usage label (TFUrunTarif) and the person's invoice (TFResmiFatura)
     // of the prescription's lines, by class name.
     void TarifEtiketi();
     void SahisFaturasi();
-    QComboBox *cbxTarifEtiketDili = nullptr;
     void MajistralDozAyarla(int aSatir);
     bool FMajistralBagli = false;
-    QLineEdit *edtTesisKodu = nullptr;
-    QCheckBox *chkSiraliDagitim = nullptr;
-    QLineEdit *edtTeshis = nullptr;
-    QLineEdit *edtKanamaYeri = nullptr;
-    QLineEdit *edtSicilNo = nullptr;
-    QLineEdit *edtSutunIzah[3] = {};
-    QLabel *lblSutunIzah[3] = {};
-    QLabel *lblProtokol = nullptr;
-    QLabel *lblIslemNo = nullptr;
-    QCheckBox *chkCetasRecetesi = nullptr;
-    QCheckBox *chkDevamRecetesi = nullptr;
-    QLineEdit *edtBarkod = nullptr;
-    QLabel *lblStokMevcudu = nullptr;
-
-    TNorvik_cxCurrencyEdit *cedRecKatElden = nullptr;
-    TNorvik_cxCurrencyEdit *cedRecKatMaas = nullptr;
-    TNorvik_cxCurrencyEdit *cedMuayneKatElden = nullptr;
-    TNorvik_cxCurrencyEdit *cedMuayneKatMaas = nullptr;
-    TNorvik_cxCurrencyEdit *cedEczIndirimTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedIlacKatPayi = nullptr;
-    TNorvik_cxCurrencyEdit *cedFiyatFarki = nullptr;
-    TNorvik_cxCurrencyEdit *cedToplamTutar = nullptr;
-    TNorvik_cxCurrencyEdit *cedOdenecekTutar = nullptr;
-    TNorvik_cxCurrencyEdit *cedReceteIskontoTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedReceteOdenecekTutar = nullptr;
-    TNorvik_cxCurrencyEdit *cedOdenecekGecmisBorc = nullptr;
-    TNorvik_cxCurrencyEdit *cedNakitTahsilatTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedKrediKartiylaTahsilatTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedVeresiyeTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedHastaninOdeyecegiTutar = nullptr;
-    TNorvik_cxCurrencyEdit *cedGuncelBorc = nullptr;
-    TNorvik_cxCurrencyEdit *cedKrediKartiKomisyon = nullptr;
-    QCheckBox *chkGuncelBorcOdensin = nullptr;
-    QCheckBox *chkHKPHastadan = nullptr;
-    QLineEdit *edtBorcDekontAciklama = nullptr;
-    QComboBox *cbxKrediKartiPos = nullptr;
-    QSpinBox *sedKrediKartiTaksit = nullptr;
-    TKrediKartiGrubu *gbxKrediKarti = nullptr;
-    TDovizGrubu *gbxDoviz = nullptr;
-    QPushButton *btnKrediTaksit = nullptr;
-    QLabel *lblIts = nullptr;
-    QLabel *lblSgk = nullptr;
-    QWidget *gbxTahsilat = nullptr;
-    QAction *btnTahsilat = nullptr;
-    QMenu *mnuReceteArkasi = nullptr;
+    // The controls, kept to the window's sources (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
     QTimer *tmrBorcIlac = nullptr;
     QTimer *tmrUrunOneri = nullptr;
     int FBorcIlacTag = 0;

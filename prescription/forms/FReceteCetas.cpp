@@ -6,6 +6,7 @@
 // prescription/ReceteCetas.h.
 
 #include "prescription/forms/FRecete.h"
+#include "prescription/forms/FReceteAlanlari.h"
 #include "data/ProgramParametreleri.h"
 
 #include "common/ApplicationExceptions.h"
@@ -54,34 +55,34 @@ const QString kElindeIlac = QStringLiteral("Hastanın Elinde İlaç Mevcuttur. V
 
 bool TFRecete::CetasModu() const
 {
-    return receteService->EczaneParametreleri().CetasActive && chkCetasRecetesi->isChecked();
+    return receteService->EczaneParametreleri().CetasActive && ui->chkCetasRecetesi->isChecked();
 }
 
 void TFRecete::CetasKilidi()
 {
     const TRecete *r = receteService->Entity();
-    const bool cetas = chkCetasRecetesi->isChecked();
+    const bool cetas = ui->chkCetasRecetesi->isChecked();
     QWidget *borcIlac = findChild<QPushButton *>(QStringLiteral("btnBorcIlac"));
-    for (QWidget *w : {static_cast<QWidget *>(sbeHastaID), static_cast<QWidget *>(edtHastaTelefon),
-                       static_cast<QWidget *>(sbeKurumKartID), static_cast<QWidget *>(cbxTeslimAlan),
-                       static_cast<QWidget *>(edtTeslimNo), static_cast<QWidget *>(edtTeslimAdSoyad),
-                       static_cast<QWidget *>(edtTesisKodu), static_cast<QWidget *>(edtKontrolNo),
-                       static_cast<QWidget *>(edtKanamaYeri), static_cast<QWidget *>(edtSicilNo),
-                       static_cast<QWidget *>(chkHKPHastadan), static_cast<QWidget *>(cbxReceteAltTuru),
-                       static_cast<QWidget *>(edtBorcDekontAciklama), static_cast<QWidget *>(cbxKapsamTuru),
-                       static_cast<QWidget *>(edtSeriNo), static_cast<QWidget *>(chkYDisiSigortali),
-                       static_cast<QWidget *>(edtEReceteNo)})
+    for (QWidget *w : {static_cast<QWidget *>(ui->sbeHastaID), static_cast<QWidget *>(ui->edtHastaTelefon),
+                       static_cast<QWidget *>(ui->sbeKurumKartID), static_cast<QWidget *>(ui->cbxTeslimAlan),
+                       static_cast<QWidget *>(ui->edtTeslimNo), static_cast<QWidget *>(ui->edtTeslimAdSoyad),
+                       static_cast<QWidget *>(ui->edtTesisKodu), static_cast<QWidget *>(ui->edtKontrolNo),
+                       static_cast<QWidget *>(ui->edtKanamaYeri), static_cast<QWidget *>(ui->edtSicilNo),
+                       static_cast<QWidget *>(ui->chkHKPHastadan), static_cast<QWidget *>(ui->cbxReceteAltTuru),
+                       static_cast<QWidget *>(ui->edtBorcDekontAciklama), static_cast<QWidget *>(ui->cbxKapsamTuru),
+                       static_cast<QWidget *>(ui->edtSeriNo), static_cast<QWidget *>(ui->chkYDisiSigortali),
+                       static_cast<QWidget *>(ui->edtEReceteNo)})
         w->setEnabled(!cetas);
     // "Borç İlaç" follows the patient otherwise (HastaButonlariniYenile).
     if (borcIlac && cetas)
         borcIlac->setEnabled(false);
-    lcbUlke->setEnabled(!cetas && chkYDisiSigortali->isChecked());
+    ui->lcbUlke->setEnabled(!cetas && ui->chkYDisiSigortali->isChecked());
     if (cetas)
-        chkSiraliDagitim->setChecked(true);
-    chkGuncelBorcOdensin->setEnabled(!cetas && !receteService->ProgramParametreleri().UseOKCRecete);
+        ui->chkSiraliDagitim->setChecked(true);
+    ui->chkGuncelBorcOdensin->setEnabled(!cetas && !receteService->ProgramParametreleri().UseOKCRecete);
     const bool salt = cetas || (r && r->SgkRecetesi());
-    cedRecKatElden->setReadOnly(salt);
-    cedMuayneKatElden->setReadOnly(salt);
+    ui->cedRecKatElden->setReadOnly(salt);
+    ui->cedMuayneKatElden->setReadOnly(salt);
 
     const bool gonderildi = r && r->CetasGonderildi();
     if (QAction *g = Button(QStringLiteral("btnCetasGonder"))) {
@@ -105,15 +106,15 @@ void TFRecete::CetasDevamRecetesi(const TStokHareket *aSatir)
         return;
     if (!receteService->IsDevamRecetesi(aSatir->Stok()->Id(), r->Hasta()->Id(), r->ReceteTarihi(), 180))
         return;
-    chkDevamRecetesi->setChecked(true);
-    chkDevamRecetesi->setEnabled(false);
+    ui->chkDevamRecetesi->setChecked(true);
+    ui->chkDevamRecetesi->setEnabled(false);
     cetasBildir(QStringLiteral("Uyarı"), QStringLiteral("Raporlu ilaç \"Devam reçetesi\" kapsamındadır."),
                 TNotification::WarningRgb);
 }
 
 void TFRecete::CetasHakSahipligi()
 {
-    const QString tc = edtTCNo->text().trimmed();
+    const QString tc = ui->edtTCNo->text().trimmed();
     if (tc.isEmpty() || !CetasModu())
         return;
     try {
@@ -123,20 +124,20 @@ void TFRecete::CetasHakSahipligi()
         if (hak->Status != 1)
             throw Exception(hak->Aciklama);
         if (!hak->HakEdis) {
-            sbeHastaID->SelectItemId(0);
-            sbeHastaID->setEditText(QString());
-            sbeKurumKartID->SelectItemId(0);
-            sbeKurumKartID->setEditText(QString());
+            ui->sbeHastaID->SelectItemId(0);
+            ui->sbeHastaID->setEditText(QString());
+            ui->sbeKurumKartID->SelectItemId(0);
+            ui->sbeKurumKartID->setEditText(QString());
             throw Exception(QStringLiteral("Hükümlünün Hak Sahipliği Yoktur."));
         }
         const ReceteCetas::THukumluKartlari kart = ReceteCetas::HukumluKartlari(*receteService, *hak, tc);
         {
             const bool eski = skipAltToplamHesaplama;
             skipAltToplamHesaplama = true;
-            sbeKurumKartID->SelectItemId(kart.Kurum->Id());
-            sbeKurumKartID->ShowItemId(kart.Kurum->Id());
-            sbeHastaID->SelectItemId(kart.Hasta->Id());
-            sbeHastaID->ShowItemId(kart.Hasta->Id());
+            ui->sbeKurumKartID->SelectItemId(kart.Kurum->Id());
+            ui->sbeKurumKartID->ShowItemId(kart.Kurum->Id());
+            ui->sbeHastaID->SelectItemId(kart.Hasta->Id());
+            ui->sbeHastaID->ShowItemId(kart.Hasta->Id());
             skipAltToplamHesaplama = eski;
         }
         HastaGoster(SeciliHasta() ? SeciliHasta() : kart.Hasta);
@@ -157,8 +158,8 @@ void TFRecete::CetasHakSahipligi()
                     if (!ilac->HakEdis)
                         cetasBildir(QStringLiteral("CETAS Uyarı"), kElindeIlac + ilac->Aciklama, TNotification::WarningRgb);
                 }
-        if (edtIslemNo->text().trimmed().isEmpty())
-            edtIslemNo->setText(receteService->ReceteIslemNoOlustur(QStringLiteral("0")));
+        if (ui->edtIslemNo->text().trimmed().isEmpty())
+            ui->edtIslemNo->setText(receteService->ReceteIslemNoOlustur(QStringLiteral("0")));
         CetasKilidi();
     } catch (const EAbort &) {
         throw;
@@ -169,7 +170,7 @@ void TFRecete::CetasHakSahipligi()
 
 void TFRecete::CetasIlacKontrol(const QString &aKod, bool aOkundu)
 {
-    const QString tc = edtTCNo->text().trimmed();
+    const QString tc = ui->edtTCNo->text().trimmed();
     try {
         const auto hak = ReceteCetas::Cagir<TRespHukumluIlacHakedisDto>(
             QStringLiteral("İlacın hak edişi CETAS'tan sorgulanıyor..."),
@@ -194,13 +195,13 @@ void TFRecete::CetasIlacKontrol(const QString &aKod, bool aOkundu)
 void TFRecete::CetasMajistralEkle()
 {
     TRecete *r = receteService->Entity();
-    if (!r || !chkCetasRecetesi->isChecked() || !r->CetasMajistralKod().isEmpty())
+    if (!r || !ui->chkCetasRecetesi->isChecked() || !r->CetasMajistralKod().isEmpty())
         return;
     TCetasMajistralDto dto;
-    dto.TcKimlik = edtTCNo->text().trimmed();
-    dto.ReceteTarihi = dedRecTarihi->Date();
-    dto.KurumAdi = sbeKurumKartID->lineEdit()->text();
-    dto.HastaAdSoyad = sbeHastaID->lineEdit()->text();
+    dto.TcKimlik = ui->edtTCNo->text().trimmed();
+    dto.ReceteTarihi = ui->dedRecTarihi->Date();
+    dto.KurumAdi = ui->sbeKurumKartID->lineEdit()->text();
+    dto.HastaAdSoyad = ui->sbeHastaID->lineEdit()->text();
     if (!Kaydet())
         return;
     const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute(
@@ -271,11 +272,11 @@ void TFRecete::CetasGonder()
             throw Exception(QStringLiteral("Önce reçeteyi kaydediniz."));
         // The request is made of the header as shown.
         BasliktanAktar();
-        if (const QString eksik = ReceteCetas::EksikAlanlar(SeciliKurum(), SeciliHasta(), sbeDoktorID->CurrentItemObject(),
-                                                            edtIslemNo->text());
+        if (const QString eksik = ReceteCetas::EksikAlanlar(SeciliKurum(), SeciliHasta(), ui->sbeDoktorID->CurrentItemObject(),
+                                                            ui->edtIslemNo->text());
             !eksik.isEmpty())
             throw Exception(eksik);
-        const QString tc = edtTCNo->text().trimmed();
+        const QString tc = ui->edtTCNo->text().trimmed();
         const auto hak = ReceteCetas::Cagir<TRespHukumluHakSahipligiDto>(
             QStringLiteral("Hükümlünün hak sahipliği CETAS'tan sorgulanıyor..."),
             [&](ICetasService &c) { return c.HukumluHakSahipligi(tc, QString()); });

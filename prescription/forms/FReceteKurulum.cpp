@@ -180,81 +180,81 @@ void TFRecete::BuildHeader()
         }
     };
 
-    edtTCNo = metinAlani("edtTCNo", 11);
-    ekle(QStringLiteral("TC. Kimlik No"), edtTCNo);
-    sbeHastaID = new TNorvik_cxSearchButtonEdit;
-    sbeHastaID->setObjectName(QStringLiteral("sbeHastaID"));
-    sbeHastaID->SetProvider(std::make_shared<THastaSearchButtonProvider>(receteService->HastaService()));
-    sbeHastaID->SetAskForNewEntity(false);
-    ekle(QStringLiteral("Hasta Adı/Soyadı"), sbeHastaID);
-    edtHastaTelefon = metinAlani("edtHastaTelefon");
-    edtHastaTelefon->setInputMask(QStringLiteral("(\\0-999)999-9999;_"));
-    ekle(QStringLiteral("Hasta Telefon"), edtHastaTelefon);
-    sbeKurumKartID = new TNorvik_cxSearchButtonEdit;
-    sbeKurumKartID->setObjectName(QStringLiteral("sbeKurumKartID"));
-    sbeKurumKartID->SetProvider(std::make_shared<TKurumSearchButtonProvider>(receteService->KurumService()));
-    ekle(QStringLiteral("Kurumu"), sbeKurumKartID);
-    sbeDoktorID = new TNorvik_cxSearchButtonEdit;
-    sbeDoktorID->setObjectName(QStringLiteral("sbeDoktorID"));
-    sbeDoktorID->SetProvider(std::make_shared<TDoktorSearchButtonProvider>(receteService->DoktorService()));
-    ekle(QStringLiteral("Doktor Adı/Soyadı"), sbeDoktorID);
-    sbeKullanici = new TNorvik_cxSearchButtonEdit;
-    sbeKullanici->setObjectName(QStringLiteral("sbeKullanici"));
-    sbeKullanici->SetProvider(std::make_shared<TKullaniciSearchButtonProvider>(*FKullaniciService));
-    ekle(QStringLiteral("Kullanıcı"), sbeKullanici);
+    ui->edtTCNo = metinAlani("edtTCNo", 11);
+    ekle(QStringLiteral("TC. Kimlik No"), ui->edtTCNo);
+    ui->sbeHastaID = new TNorvik_cxSearchButtonEdit;
+    ui->sbeHastaID->setObjectName(QStringLiteral("sbeHastaID"));
+    ui->sbeHastaID->SetProvider(std::make_shared<THastaSearchButtonProvider>(receteService->HastaService()));
+    ui->sbeHastaID->SetAskForNewEntity(false);
+    ekle(QStringLiteral("Hasta Adı/Soyadı"), ui->sbeHastaID);
+    ui->edtHastaTelefon = metinAlani("edtHastaTelefon");
+    ui->edtHastaTelefon->setInputMask(QStringLiteral("(\\0-999)999-9999;_"));
+    ekle(QStringLiteral("Hasta Telefon"), ui->edtHastaTelefon);
+    ui->sbeKurumKartID = new TNorvik_cxSearchButtonEdit;
+    ui->sbeKurumKartID->setObjectName(QStringLiteral("sbeKurumKartID"));
+    ui->sbeKurumKartID->SetProvider(std::make_shared<TKurumSearchButtonProvider>(receteService->KurumService()));
+    ekle(QStringLiteral("Kurumu"), ui->sbeKurumKartID);
+    ui->sbeDoktorID = new TNorvik_cxSearchButtonEdit;
+    ui->sbeDoktorID->setObjectName(QStringLiteral("sbeDoktorID"));
+    ui->sbeDoktorID->SetProvider(std::make_shared<TDoktorSearchButtonProvider>(receteService->DoktorService()));
+    ekle(QStringLiteral("Doktor Adı/Soyadı"), ui->sbeDoktorID);
+    ui->sbeKullanici = new TNorvik_cxSearchButtonEdit;
+    ui->sbeKullanici->setObjectName(QStringLiteral("sbeKullanici"));
+    ui->sbeKullanici->SetProvider(std::make_shared<TKullaniciSearchButtonProvider>(*FKullaniciService));
+    ekle(QStringLiteral("Kullanıcı"), ui->sbeKullanici);
 
     auto *tarihler = new QWidget;
     auto *th = new QHBoxLayout(tarihler);
     th->setContentsMargins(0, 0, 0, 0);
-    dedRecTarihi = new TNorvik_cxDateEdit;
-    dedRecTarihi->setObjectName(QStringLiteral("dedRecTarihi"));
-    dedAlisTarihi = new TNorvik_cxDateEdit;
-    dedAlisTarihi->setObjectName(QStringLiteral("dedAlisTarihi"));
-    th->addWidget(dedRecTarihi);
-    th->addWidget(dedAlisTarihi);
+    ui->dedRecTarihi = new TNorvik_cxDateEdit;
+    ui->dedRecTarihi->setObjectName(QStringLiteral("dedRecTarihi"));
+    ui->dedAlisTarihi = new TNorvik_cxDateEdit;
+    ui->dedAlisTarihi->setObjectName(QStringLiteral("dedAlisTarihi"));
+    th->addWidget(ui->dedRecTarihi);
+    th->addWidget(ui->dedAlisTarihi);
     ekle(QStringLiteral("Reçete/Alış Tarihi"), tarihler);
     auto *rapor = new QWidget;
     auto *rh = new QHBoxLayout(rapor);
     rh->setContentsMargins(0, 0, 0, 0);
-    dedRapBasTarih = new TNorvik_cxDateEdit;
-    dedRapBasTarih->setObjectName(QStringLiteral("dedRapBasTarih"));
-    dedRapBitTarih = new TNorvik_cxDateEdit;
-    dedRapBitTarih->setObjectName(QStringLiteral("dedRapBitTarih"));
-    rh->addWidget(dedRapBasTarih);
-    rh->addWidget(dedRapBitTarih);
+    ui->dedRapBasTarih = new TNorvik_cxDateEdit;
+    ui->dedRapBasTarih->setObjectName(QStringLiteral("dedRapBasTarih"));
+    ui->dedRapBitTarih = new TNorvik_cxDateEdit;
+    ui->dedRapBitTarih->setObjectName(QStringLiteral("dedRapBitTarih"));
+    rh->addWidget(ui->dedRapBasTarih);
+    rh->addWidget(ui->dedRapBitTarih);
     ekle(QStringLiteral("Rap.Baş.Bit.Tarihi"), rapor);
     auto *numaralar = new QWidget;
     auto *nh = new QHBoxLayout(numaralar);
     nh->setContentsMargins(0, 0, 0, 0);
-    edtIslemNo = metinAlani("edtIslemNo");
-    edtEReceteNo = metinAlani("edtEReceteNo");
-    nh->addWidget(edtIslemNo);
-    nh->addWidget(edtEReceteNo);
-    ekle(QStringLiteral("Reçete/ E-Reçete No"), numaralar, &lblIslemNo);
+    ui->edtIslemNo = metinAlani("edtIslemNo");
+    ui->edtEReceteNo = metinAlani("edtEReceteNo");
+    nh->addWidget(ui->edtIslemNo);
+    nh->addWidget(ui->edtEReceteNo);
+    ekle(QStringLiteral("Reçete/ E-Reçete No"), numaralar, &ui->lblIslemNo);
     auto *protokol = new QWidget;
     auto *ph = new QHBoxLayout(protokol);
     ph->setContentsMargins(0, 0, 0, 0);
-    edtProtokolNo = metinAlani("edtProtokolNo");
-    edtKontrolNo = metinAlani("edtKontrolNo");
-    ph->addWidget(edtProtokolNo);
-    ph->addWidget(edtKontrolNo);
-    ekle(QStringLiteral("Protokol No"), protokol, &lblProtokol);
-    edtSeriNo = metinAlani("edtSeriNo");
-    ekle(QStringLiteral("Reçete Seri No"), edtSeriNo);
-    cbxTeslimAlan = secimListesi("cbxTeslimAlan", {QStringLiteral("Kendisi"), QStringLiteral("Yakını"), QStringLiteral("Diğer")});
-    ekle(QStringLiteral("Teslim Alan"), cbxTeslimAlan);
-    edtTeslimNo = metinAlani("edtTeslimNo", 11);
-    ekle(QStringLiteral("Teslim T.C No"), edtTeslimNo);
-    edtTeslimAdSoyad = metinAlani("edtTeslimAdSoyad");
-    ekle(QStringLiteral("Teslim Adı/Soyadı"), edtTeslimAdSoyad);
-    cbxReceteTuru = secimListesi("cbxReceteTuru", {QStringLiteral("Beyaz"), QStringLiteral("Yeşil"), QStringLiteral("Kırmızı"),
+    ui->edtProtokolNo = metinAlani("edtProtokolNo");
+    ui->edtKontrolNo = metinAlani("edtKontrolNo");
+    ph->addWidget(ui->edtProtokolNo);
+    ph->addWidget(ui->edtKontrolNo);
+    ekle(QStringLiteral("Protokol No"), protokol, &ui->lblProtokol);
+    ui->edtSeriNo = metinAlani("edtSeriNo");
+    ekle(QStringLiteral("Reçete Seri No"), ui->edtSeriNo);
+    ui->cbxTeslimAlan = secimListesi("cbxTeslimAlan", {QStringLiteral("Kendisi"), QStringLiteral("Yakını"), QStringLiteral("Diğer")});
+    ekle(QStringLiteral("Teslim Alan"), ui->cbxTeslimAlan);
+    ui->edtTeslimNo = metinAlani("edtTeslimNo", 11);
+    ekle(QStringLiteral("Teslim T.C No"), ui->edtTeslimNo);
+    ui->edtTeslimAdSoyad = metinAlani("edtTeslimAdSoyad");
+    ekle(QStringLiteral("Teslim Adı/Soyadı"), ui->edtTeslimAdSoyad);
+    ui->cbxReceteTuru = secimListesi("cbxReceteTuru", {QStringLiteral("Beyaz"), QStringLiteral("Yeşil"), QStringLiteral("Kırmızı"),
                                                    QStringLiteral("Mor"), QStringLiteral("Turuncu"), QStringLiteral("Özel")});
-    ekle(QStringLiteral("Reçete Türü"), cbxReceteTuru);
-    cbxReceteAltTuru = secimListesi("cbxReceteAltTuru", {QStringLiteral("Normal"), QStringLiteral("Yatan")});
-    ekle(QStringLiteral("Reçete Alt Türü"), cbxReceteAltTuru);
-    cbxHastaTipi = secimListesi("cbxHastaTipi", {QStringLiteral("Çalışan"), QStringLiteral("Emekli"), QStringLiteral("Diğer")});
-    ekle(QStringLiteral("Hasta Tipi"), cbxHastaTipi);
-    cbxKapsamTuru = secimListesi(
+    ekle(QStringLiteral("Reçete Türü"), ui->cbxReceteTuru);
+    ui->cbxReceteAltTuru = secimListesi("cbxReceteAltTuru", {QStringLiteral("Normal"), QStringLiteral("Yatan")});
+    ekle(QStringLiteral("Reçete Alt Türü"), ui->cbxReceteAltTuru);
+    ui->cbxHastaTipi = secimListesi("cbxHastaTipi", {QStringLiteral("Çalışan"), QStringLiteral("Emekli"), QStringLiteral("Diğer")});
+    ekle(QStringLiteral("Hasta Tipi"), ui->cbxHastaTipi);
+    ui->cbxKapsamTuru = secimListesi(
         "cbxKapsamTuru",
         {QStringLiteral("4A Sigortalı (S.S.K.)"), QStringLiteral("4B Sigortalı (Bağ-Kur)"),
          QStringLiteral("4C Sigortalı (Emekli Sandığı)"), QStringLiteral("Yeşil Kart"), QStringLiteral("2022 Sayılı Kanun"),
@@ -264,68 +264,68 @@ void TFRecete::BuildHeader()
          QStringLiteral("Üniversite Yabancı Öğrenci"), QStringLiteral("Stajyer Avukat"), QStringLiteral("Kapsam Dışı"),
          QStringLiteral("AİHM"), QStringLiteral("60 F1-F2"),
          QStringLiteral("Geçici Koruma Kanunu Kapsamında Olan Yabancılar")});
-    ekle(QStringLiteral("Kaspsam Türü"), cbxKapsamTuru);
-    chkYDisiSigortali = new QCheckBox(QStringLiteral("Yurtdışı Sigortalı"));
-    chkYDisiSigortali->setObjectName(QStringLiteral("chkYDisiSigortali"));
-    edtTesisKodu = metinAlani("edtTesisKodu");
-    ekle(QStringLiteral("Tesis Kodu"), edtTesisKodu);
-    chkSiraliDagitim = new QCheckBox(QStringLiteral("Sıralı Dağıtım Reçetesi"));
-    chkSiraliDagitim->setObjectName(QStringLiteral("chkSiraliDagitim"));
+    ekle(QStringLiteral("Kaspsam Türü"), ui->cbxKapsamTuru);
+    ui->chkYDisiSigortali = new QCheckBox(QStringLiteral("Yurtdışı Sigortalı"));
+    ui->chkYDisiSigortali->setObjectName(QStringLiteral("chkYDisiSigortali"));
+    ui->edtTesisKodu = metinAlani("edtTesisKodu");
+    ekle(QStringLiteral("Tesis Kodu"), ui->edtTesisKodu);
+    ui->chkSiraliDagitim = new QCheckBox(QStringLiteral("Sıralı Dağıtım Reçetesi"));
+    ui->chkSiraliDagitim->setObjectName(QStringLiteral("chkSiraliDagitim"));
     auto *teshis = new QWidget;
     auto *tsh = new QHBoxLayout(teshis);
     tsh->setContentsMargins(0, 0, 0, 0);
-    edtTeshis = metinAlani("edtTeshis");
-    edtKanamaYeri = metinAlani("edtKanamaYeri");
-    tsh->addWidget(edtTeshis);
-    tsh->addWidget(edtKanamaYeri);
+    ui->edtTeshis = metinAlani("edtTeshis");
+    ui->edtKanamaYeri = metinAlani("edtKanamaYeri");
+    tsh->addWidget(ui->edtTeshis);
+    tsh->addWidget(ui->edtKanamaYeri);
     ekle(QStringLiteral("Teşhis/ Kanama Yeri"), teshis);
-    edtSicilNo = metinAlani("edtSicilNo");
-    ekle(QStringLiteral("Sig/Emek Sic.No"), edtSicilNo);
+    ui->edtSicilNo = metinAlani("edtSicilNo");
+    ekle(QStringLiteral("Sig/Emek Sic.No"), ui->edtSicilNo);
     for (int i = 0; i < 3; ++i) {
-        edtSutunIzah[i] = metinAlani(QStringLiteral("edtSutunIzah%1").arg(i + 1).toLatin1().constData());
-        ekle(QStringLiteral("Açıklama %1").arg(i + 1), edtSutunIzah[i], &lblSutunIzah[i]);
+        ui->edtSutunIzah[i] = metinAlani(QStringLiteral("edtSutunIzah%1").arg(i + 1).toLatin1().constData());
+        ekle(QStringLiteral("Açıklama %1").arg(i + 1), ui->edtSutunIzah[i], &ui->lblSutunIzah[i]);
     }
     auto *isaretler = new QWidget;
     auto *ih = new QHBoxLayout(isaretler);
     ih->setContentsMargins(0, 0, 0, 0);
-    chkCetasRecetesi = new QCheckBox(QStringLiteral("CETAS Reçetesi"));
-    chkCetasRecetesi->setObjectName(QStringLiteral("chkCetasRecetesi"));
-    chkDevamRecetesi = new QCheckBox(QStringLiteral("Devam Reçetesi"));
-    chkDevamRecetesi->setObjectName(QStringLiteral("chkDevamRecetesi"));
-    ih->addWidget(chkYDisiSigortali);
-    lblUlke = new QLabel(QStringLiteral("Ülke"));
-    lcbUlke = new QComboBox;
-    lcbUlke->setObjectName(QStringLiteral("lcbUlke"));
-    lcbUlke->setEnabled(false);
-    lblUlke->setBuddy(lcbUlke);
-    ih->addWidget(lblUlke);
-    ih->addWidget(lcbUlke);
-    ih->addWidget(chkSiraliDagitim);
-    ih->addWidget(chkCetasRecetesi);
-    ih->addWidget(chkDevamRecetesi);
+    ui->chkCetasRecetesi = new QCheckBox(QStringLiteral("CETAS Reçetesi"));
+    ui->chkCetasRecetesi->setObjectName(QStringLiteral("chkCetasRecetesi"));
+    ui->chkDevamRecetesi = new QCheckBox(QStringLiteral("Devam Reçetesi"));
+    ui->chkDevamRecetesi->setObjectName(QStringLiteral("chkDevamRecetesi"));
+    ih->addWidget(ui->chkYDisiSigortali);
+    ui->lblUlke = new QLabel(QStringLiteral("Ülke"));
+    ui->lcbUlke = new QComboBox;
+    ui->lcbUlke->setObjectName(QStringLiteral("lcbUlke"));
+    ui->lcbUlke->setEnabled(false);
+    ui->lblUlke->setBuddy(ui->lcbUlke);
+    ih->addWidget(ui->lblUlke);
+    ih->addWidget(ui->lcbUlke);
+    ih->addWidget(ui->chkSiraliDagitim);
+    ih->addWidget(ui->chkCetasRecetesi);
+    ih->addWidget(ui->chkDevamRecetesi);
     g->addWidget(isaretler, ++satir, 0, 1, 6);
 
-    edtBarkod = metinAlani("edtBarkod");
-    edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
+    ui->edtBarkod = metinAlani("edtBarkod");
+    ui->edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
     auto *barkodSatiri = new QHBoxLayout;
     auto *barkodEtiketi = new QLabel(QStringLiteral("Barkod"));
-    barkodEtiketi->setBuddy(edtBarkod);
+    barkodEtiketi->setBuddy(ui->edtBarkod);
     barkodSatiri->addWidget(barkodEtiketi);
-    barkodSatiri->addWidget(edtBarkod, 1);
+    barkodSatiri->addWidget(ui->edtBarkod, 1);
     auto *urunSec = new QPushButton(QStringLiteral("..."));
     urunSec->setObjectName(QStringLiteral("btnUrunSec"));
     urunSec->setToolTip(QStringLiteral("Ürün Seç"));
     urunSec->setFocusPolicy(Qt::NoFocus);
     barkodSatiri->addWidget(urunSec);
     barkodSatiri->addWidget(new QLabel(QStringLiteral("Stok Mevcudu")));
-    lblStokMevcudu = new QLabel;
-    lblStokMevcudu->setObjectName(QStringLiteral("lblStokMevcudu"));
-    barkodSatiri->addWidget(lblStokMevcudu);
+    ui->lblStokMevcudu = new QLabel;
+    ui->lblStokMevcudu->setObjectName(QStringLiteral("lblStokMevcudu"));
+    barkodSatiri->addWidget(ui->lblStokMevcudu);
     dis->addLayout(barkodSatiri);
 
-    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(edtBarkod, false);
+    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(ui->edtBarkod, false);
     connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const TKarekod &aKod) {
-        edtBarkod->clear();
+        ui->edtBarkod->clear();
         RunUserAction([this, aKod] { KodOkundu(aKod); });
     });
     connect(urunSec, &QPushButton::clicked, this, [this] {
@@ -351,78 +351,78 @@ void TFRecete::BaslikTepkileriniBagla()
         HastaGoster(h);
         if (!h)
             return;
-        edtTCNo->setText(h->TcKimlikNo());
-        edtHastaTelefon->setText(h->Gsm().isEmpty() ? h->Telefon1() : h->Gsm());
-        secimYap(cbxHastaTipi, h->HastaTipi() == htipHepsi ? int(htipCalisan) : int(h->HastaTipi()));
+        ui->edtTCNo->setText(h->TcKimlikNo());
+        ui->edtHastaTelefon->setText(h->Gsm().isEmpty() ? h->Telefon1() : h->Gsm());
+        secimYap(ui->cbxHastaTipi, h->HastaTipi() == htipHepsi ? int(htipCalisan) : int(h->HastaTipi()));
         if (h->Kurum())
             KurumGoster(h->Kurum(), true);
-        edtSicilNo->setText(h->SicilNo());
+        ui->edtSicilNo->setText(h->SicilNo());
         if (receteService->Entity())
-            receteService->Entity()->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
+            receteService->Entity()->SetRecHastaTipi(TRecHastaTipi(secim(ui->cbxHastaTipi)));
     };
-    connect(sbeHastaID, &TNorvik_cxSearchButtonEdit::Changed, this, [this, hastaKarti] {
+    connect(ui->sbeHastaID, &TNorvik_cxSearchButtonEdit::Changed, this, [this, hastaKarti] {
         if (skipAltToplamHesaplama)
             return;
         RunUserAction([this, hastaKarti] { hastaKarti(SeciliHasta()); });
     });
-    connect(sbeKurumKartID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+    connect(ui->sbeKurumKartID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
         if (!skipAltToplamHesaplama)
             RunUserAction([this] { KurumGoster(SeciliKurum(), true); });
     });
-    connect(cbxReceteTuru, &QComboBox::currentIndexChanged, this, [this] {
+    connect(ui->cbxReceteTuru, &QComboBox::currentIndexChanged, this, [this] {
         if (skipAltToplamHesaplama)
             return;
         if (TRecete *r = receteService->Entity()) {
-            const int tur = secim(cbxReceteTuru);
+            const int tur = secim(ui->cbxReceteTuru);
             if (tur >= rturYesil && tur <= rturTuruncu)
-                edtKontrolNo->setText(r->DefterYili() + QLatin1Char('-') + QString::number(r->DefterNo()));
+                ui->edtKontrolNo->setText(r->DefterYili() + QLatin1Char('-') + QString::number(r->DefterNo()));
         }
         TurDuzeni();
     });
-    connect(cbxHastaTipi, &QComboBox::currentIndexChanged, this, [this] {
+    connect(ui->cbxHastaTipi, &QComboBox::currentIndexChanged, this, [this] {
         if (skipAltToplamHesaplama)
             return;
-        chkHKPHastadan->setChecked(secim(cbxHastaTipi) == htipCalisan);
+        ui->chkHKPHastadan->setChecked(secim(ui->cbxHastaTipi) == htipCalisan);
         if (TRecete *r = receteService->Entity()) {
-            r->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
-            r->SetHkpHastadan(chkHKPHastadan->isChecked());
+            r->SetRecHastaTipi(TRecHastaTipi(secim(ui->cbxHastaTipi)));
+            r->SetHkpHastadan(ui->chkHKPHastadan->isChecked());
         }
         RunUserAction([this] { TahsilatYenile(); });
     });
-    connect(dedRapBitTarih, &QLineEdit::editingFinished, this, [this] {
-        if (dedRapBasTarih->Date().isValid() && dedRapBitTarih->Date().isValid()
-            && dedRapBasTarih->Date() > dedRapBitTarih->Date()) {
+    connect(ui->dedRapBitTarih, &QLineEdit::editingFinished, this, [this] {
+        if (ui->dedRapBasTarih->Date().isValid() && ui->dedRapBitTarih->Date().isValid()
+            && ui->dedRapBasTarih->Date() > ui->dedRapBitTarih->Date()) {
             Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Raporlu başlangıç tarihi bitiş tarihinden büyük olamaz!"));
-            dedRapBitTarih->setFocus();
+            ui->dedRapBitTarih->setFocus();
         }
     });
-    connect(dedAlisTarihi, &QLineEdit::editingFinished, this, [this] {
+    connect(ui->dedAlisTarihi, &QLineEdit::editingFinished, this, [this] {
         RunUserAction([this] {
-            if (!receteService->ReceteTarihKontrol(QDateTime(dedRecTarihi->Date(), QTime(0, 0)),
-                                                   QDateTime(dedAlisTarihi->Date(), QTime(0, 0)), SeciliKurum()))
-                dedAlisTarihi->setFocus();
+            if (!receteService->ReceteTarihKontrol(QDateTime(ui->dedRecTarihi->Date(), QTime(0, 0)),
+                                                   QDateTime(ui->dedAlisTarihi->Date(), QTime(0, 0)), SeciliKurum()))
+                ui->dedAlisTarihi->setFocus();
         });
     });
-    connect(chkYDisiSigortali, &QCheckBox::toggled, lcbUlke, &QWidget::setEnabled);
-    connect(chkDevamRecetesi, &QCheckBox::toggled, this, [this](bool aIsaretli) {
+    connect(ui->chkYDisiSigortali, &QCheckBox::toggled, ui->lcbUlke, &QWidget::setEnabled);
+    connect(ui->chkDevamRecetesi, &QCheckBox::toggled, this, [this](bool aIsaretli) {
         if (skipAltToplamHesaplama)
             return;
         RunUserAction([this, aIsaretli] {
             if (aIsaretli)
-                edtIslemNo->setText(receteService->GetLastDevamRecetesiIslemNo());
-            else if (edtIslemNo->text().isEmpty())
-                if (const QString no = receteService->ReceteIslemNoOlustur(edtIslemNo->text()); !no.isEmpty())
-                    edtIslemNo->setText(no);
+                ui->edtIslemNo->setText(receteService->GetLastDevamRecetesiIslemNo());
+            else if (ui->edtIslemNo->text().isEmpty())
+                if (const QString no = receteService->ReceteIslemNoOlustur(ui->edtIslemNo->text()); !no.isEmpty())
+                    ui->edtIslemNo->setText(no);
         });
     });
     // Enter in the number edits: a saved prescription of that number.
-    for (QLineEdit *e : {edtIslemNo, edtEReceteNo}) {
+    for (QLineEdit *e : {ui->edtIslemNo, ui->edtEReceteNo}) {
         connect(e, &QLineEdit::returnPressed, this, [this, e] {
             const QString metin = e->text().trimmed();
             if (metin.isEmpty())
                 return;
             RunUserAction([this, e, metin] {
-                TRecete *bulunan = e == edtIslemNo ? receteService->GetReceteIDByIslemNo(metin, -1)
+                TRecete *bulunan = e == ui->edtIslemNo ? receteService->GetReceteIDByIslemNo(metin, -1)
                                                    : receteService->GetReceteIDByEReceteNo(metin);
                 if (!bulunan || bulunan->Id() <= 0)
                     return;
@@ -431,7 +431,7 @@ void TFRecete::BaslikTepkileriniBagla()
                     if (bulunan->Id() == r->Id())
                         return;
                     QString mesaj = QStringLiteral("Girilen ")
-                        + (e == edtIslemNo ? QStringLiteral("SGK İşlemNo [") : QStringLiteral("E-Reçete No [")) + metin
+                        + (e == ui->edtIslemNo ? QStringLiteral("SGK İşlemNo [") : QStringLiteral("E-Reçete No [")) + metin
                         + QStringLiteral("] \r\n");
                     if (THasta *h = bulunan->Hasta())
                         mesaj += QLatin1Char('[') + h->Adi() + QLatin1Char(' ') + h->Soyadi() + QLatin1Char(' ')
@@ -448,38 +448,38 @@ void TFRecete::BaslikTepkileriniBagla()
     const auto tcIleBul = [this, hastaKarti] {
         if (CetasModu())
             return; // a prisoner's card comes from Cetas, on Enter
-        const QString tc = edtTCNo->text().trimmed();
+        const QString tc = ui->edtTCNo->text().trimmed();
         if (!GecerliTcKimlikNo(tc))
             return;
         if (THasta *secili = SeciliHasta(); secili && secili->TcKimlikNo() == tc)
             return;
         RunUserAction([this, tc, hastaKarti] {
             if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, tc)) {
-                sbeHastaID->SelectItemId(h->Id());
-                sbeHastaID->ShowItemId(h->Id());
+                ui->sbeHastaID->SelectItemId(h->Id());
+                ui->sbeHastaID->ShowItemId(h->Id());
                 hastaKarti(h);
             }
         });
     };
-    connect(edtTCNo, &QLineEdit::returnPressed, this, [this] {
+    connect(ui->edtTCNo, &QLineEdit::returnPressed, this, [this] {
         if (CetasModu())
             RunUserAction([this] { CetasHakSahipligi(); });
     });
-    connect(edtTCNo, &QLineEdit::returnPressed, this, tcIleBul);
-    connect(chkCetasRecetesi, &QCheckBox::toggled, this, [this] {
+    connect(ui->edtTCNo, &QLineEdit::returnPressed, this, tcIleBul);
+    connect(ui->chkCetasRecetesi, &QCheckBox::toggled, this, [this] {
         if (skipAltToplamHesaplama)
             return;
         CetasKilidi();
         HastaButonlariniYenile();
     });
-    connect(edtTCNo, &QLineEdit::editingFinished, this, tcIleBul);
-    connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this, hastaKarti] {
-        if (edtTCNo->text().trimmed().isEmpty())
+    connect(ui->edtTCNo, &QLineEdit::editingFinished, this, tcIleBul);
+    connect(ui->sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this, hastaKarti] {
+        if (ui->edtTCNo->text().trimmed().isEmpty())
             return;
         RunUserAction([this, hastaKarti] {
-            if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, edtTCNo->text().trimmed())) {
-                sbeHastaID->SelectItemId(h->Id());
-                sbeHastaID->ShowItemId(h->Id());
+            if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, ui->edtTCNo->text().trimmed())) {
+                ui->sbeHastaID->SelectItemId(h->Id());
+                ui->sbeHastaID->ShowItemId(h->Id());
                 hastaKarti(h);
             }
         });
@@ -506,52 +506,52 @@ void TFRecete::BuildCollection()
     auto *toplamlar = new QGroupBox(QStringLiteral("Reçete Toplamları"));
     toplamlar->setObjectName(QStringLiteral("gbxToplamlar"));
     auto *tf = new QFormLayout(toplamlar);
-    cedRecKatElden = tutarAlani("cedRecKatElden", false);
-    tf->addRow(QStringLiteral("Reç.K.Pay (Elden)"), cedRecKatElden);
-    cedRecKatMaas = tutarAlani("cedRecKatMaas", true);
-    tf->addRow(QStringLiteral("Reç.K.Pay (Maaş)"), cedRecKatMaas);
-    cedMuayneKatElden = tutarAlani("cedMuayneKatElden", false);
-    tf->addRow(QStringLiteral("Mua.K.Pay (Elden)"), cedMuayneKatElden);
-    cedMuayneKatMaas = tutarAlani("cedMuayneKatMaas", true);
-    tf->addRow(QStringLiteral("Mua.K.Pay (Maaş)"), cedMuayneKatMaas);
+    ui->cedRecKatElden = tutarAlani("cedRecKatElden", false);
+    tf->addRow(QStringLiteral("Reç.K.Pay (Elden)"), ui->cedRecKatElden);
+    ui->cedRecKatMaas = tutarAlani("cedRecKatMaas", true);
+    tf->addRow(QStringLiteral("Reç.K.Pay (Maaş)"), ui->cedRecKatMaas);
+    ui->cedMuayneKatElden = tutarAlani("cedMuayneKatElden", false);
+    tf->addRow(QStringLiteral("Mua.K.Pay (Elden)"), ui->cedMuayneKatElden);
+    ui->cedMuayneKatMaas = tutarAlani("cedMuayneKatMaas", true);
+    tf->addRow(QStringLiteral("Mua.K.Pay (Maaş)"), ui->cedMuayneKatMaas);
     dis->addWidget(toplamlar);
 
     auto *hesap = new QGroupBox(QStringLiteral("Hesap"));
     hesap->setObjectName(QStringLiteral("gbxHesap"));
     auto *hf = new QFormLayout(hesap);
-    cedEczIndirimTutari = tutarAlani("cedEczIndirimTutari", true);
-    hf->addRow(QStringLiteral("Ecz.İndirim Tutarı"), cedEczIndirimTutari);
-    cedIlacKatPayi = tutarAlani("cedIlacKatPayi", true);
-    hf->addRow(QStringLiteral("HKP Tutarı"), cedIlacKatPayi);
-    cedFiyatFarki = tutarAlani("cedFiyatFarki", true);
-    hf->addRow(QStringLiteral("Fiyat Farkı"), cedFiyatFarki);
-    cedToplamTutar = tutarAlani("cedToplamTutar", true);
-    hf->addRow(QStringLiteral("Reç. Top. Tut."), cedToplamTutar);
-    cedOdenecekTutar = tutarAlani("cedOdenecekTutar", true);
-    hf->addRow(QStringLiteral("Krm. Ödn. Tut."), cedOdenecekTutar);
+    ui->cedEczIndirimTutari = tutarAlani("cedEczIndirimTutari", true);
+    hf->addRow(QStringLiteral("Ecz.İndirim Tutarı"), ui->cedEczIndirimTutari);
+    ui->cedIlacKatPayi = tutarAlani("cedIlacKatPayi", true);
+    hf->addRow(QStringLiteral("HKP Tutarı"), ui->cedIlacKatPayi);
+    ui->cedFiyatFarki = tutarAlani("cedFiyatFarki", true);
+    hf->addRow(QStringLiteral("Fiyat Farkı"), ui->cedFiyatFarki);
+    ui->cedToplamTutar = tutarAlani("cedToplamTutar", true);
+    hf->addRow(QStringLiteral("Reç. Top. Tut."), ui->cedToplamTutar);
+    ui->cedOdenecekTutar = tutarAlani("cedOdenecekTutar", true);
+    hf->addRow(QStringLiteral("Krm. Ödn. Tut."), ui->cedOdenecekTutar);
     auto *durum = new QHBoxLayout;
-    lblIts = new QLabel(QStringLiteral("H"));
-    lblIts->setObjectName(QStringLiteral("lblIts"));
-    lblSgk = new QLabel(QStringLiteral("H"));
-    lblSgk->setObjectName(QStringLiteral("lblSgk"));
+    ui->lblIts = new QLabel(QStringLiteral("H"));
+    ui->lblIts->setObjectName(QStringLiteral("lblIts"));
+    ui->lblSgk = new QLabel(QStringLiteral("H"));
+    ui->lblSgk->setObjectName(QStringLiteral("lblSgk"));
     durum->addWidget(new QLabel(QStringLiteral("ITS :")));
-    durum->addWidget(lblIts);
+    durum->addWidget(ui->lblIts);
     durum->addWidget(new QLabel(QStringLiteral("SGK :")));
-    durum->addWidget(lblSgk);
+    durum->addWidget(ui->lblSgk);
     hf->addRow(durum);
     dis->addWidget(hesap);
 
-    gbxTahsilat = new QGroupBox(QStringLiteral("Tahsilat"));
-    gbxTahsilat->setObjectName(QStringLiteral("gbxTahsilat"));
-    auto *of = new QFormLayout(gbxTahsilat);
-    cedReceteIskontoTutari = tutarAlani("cedReceteIskontoTutari", false);
-    of->addRow(QStringLiteral("İskonto"), cedReceteIskontoTutari);
-    cedReceteOdenecekTutar = tutarAlani("cedReceteOdenecekTutar", true);
-    cedReceteOdenecekTutar->setEnabled(false);
-    of->addRow(QStringLiteral("Tutar"), cedReceteOdenecekTutar);
-    cedOdenecekGecmisBorc = tutarAlani("cedOdenecekGecmisBorc", true);
-    cedOdenecekGecmisBorc->setEnabled(false);
-    of->addRow(QStringLiteral("Önceki Borç"), cedOdenecekGecmisBorc);
+    ui->gbxTahsilat = new QGroupBox(QStringLiteral("Tahsilat"));
+    ui->gbxTahsilat->setObjectName(QStringLiteral("gbxTahsilat"));
+    auto *of = new QFormLayout(ui->gbxTahsilat);
+    ui->cedReceteIskontoTutari = tutarAlani("cedReceteIskontoTutari", false);
+    of->addRow(QStringLiteral("İskonto"), ui->cedReceteIskontoTutari);
+    ui->cedReceteOdenecekTutar = tutarAlani("cedReceteOdenecekTutar", true);
+    ui->cedReceteOdenecekTutar->setEnabled(false);
+    of->addRow(QStringLiteral("Tutar"), ui->cedReceteOdenecekTutar);
+    ui->cedOdenecekGecmisBorc = tutarAlani("cedOdenecekGecmisBorc", true);
+    ui->cedOdenecekGecmisBorc->setEnabled(false);
+    of->addRow(QStringLiteral("Önceki Borç"), ui->cedOdenecekGecmisBorc);
     const auto odeme = [&](const char *aButon, const QString &aBaslik, TNorvik_cxCurrencyEdit *aAlan, TOdemeTuru aTur) {
         auto *b = new QPushButton(aBaslik);
         b->setObjectName(QString::fromLatin1(aButon));
@@ -559,45 +559,45 @@ void TFRecete::BuildCollection()
         connect(b, &QPushButton::clicked, this, [this, aTur] { RunUserAction([this, aTur] { OdemeButonu(aTur); }); });
         of->addRow(b, aAlan);
     };
-    cedNakitTahsilatTutari = tutarAlani("cedNakitTahsilatTutari", false);
-    odeme("btnTahsilatNakit", QStringLiteral("F5-Nakit"), cedNakitTahsilatTutari, TOdemeTuru::Nakit);
-    cedKrediKartiylaTahsilatTutari = tutarAlani("cedKrediKartiylaTahsilatTutari", false);
-    odeme("btnTahsilatKrediKarti", QStringLiteral("F4-Krd.Kartı"), cedKrediKartiylaTahsilatTutari, TOdemeTuru::KrediKarti);
-    cedVeresiyeTutari = tutarAlani("cedVeresiyeTutari", true);
-    cedVeresiyeTutari->setEnabled(false);
-    odeme("btnVeresiye", QStringLiteral("F7-Veresiye"), cedVeresiyeTutari, TOdemeTuru::Veresiye);
-    cedHastaninOdeyecegiTutar = tutarAlani("cedHastaninOdeyecegiTutar", true);
-    cedHastaninOdeyecegiTutar->setEnabled(false);
-    of->addRow(QStringLiteral("Hastanın Ödeyeceği Tutar"), cedHastaninOdeyecegiTutar);
-    dis->addWidget(gbxTahsilat);
+    ui->cedNakitTahsilatTutari = tutarAlani("cedNakitTahsilatTutari", false);
+    odeme("btnTahsilatNakit", QStringLiteral("F5-Nakit"), ui->cedNakitTahsilatTutari, TOdemeTuru::Nakit);
+    ui->cedKrediKartiylaTahsilatTutari = tutarAlani("cedKrediKartiylaTahsilatTutari", false);
+    odeme("btnTahsilatKrediKarti", QStringLiteral("F4-Krd.Kartı"), ui->cedKrediKartiylaTahsilatTutari, TOdemeTuru::KrediKarti);
+    ui->cedVeresiyeTutari = tutarAlani("cedVeresiyeTutari", true);
+    ui->cedVeresiyeTutari->setEnabled(false);
+    odeme("btnVeresiye", QStringLiteral("F7-Veresiye"), ui->cedVeresiyeTutari, TOdemeTuru::Veresiye);
+    ui->cedHastaninOdeyecegiTutar = tutarAlani("cedHastaninOdeyecegiTutar", true);
+    ui->cedHastaninOdeyecegiTutar->setEnabled(false);
+    of->addRow(QStringLiteral("Hastanın Ödeyeceği Tutar"), ui->cedHastaninOdeyecegiTutar);
+    dis->addWidget(ui->gbxTahsilat);
 
     auto *hasta = new QGroupBox(QStringLiteral("Hasta"));
     hasta->setObjectName(QStringLiteral("gbxHasta"));
     auto *pf = new QFormLayout(hasta);
-    cedGuncelBorc = tutarAlani("cedGuncelBorc", true);
-    pf->addRow(QStringLiteral("Hasta Güncel Borcu"), cedGuncelBorc);
-    chkGuncelBorcOdensin = new QCheckBox(QStringLiteral("Tahsil Et"));
-    chkGuncelBorcOdensin->setObjectName(QStringLiteral("chkGuncelBorcOdensin"));
-    pf->addRow(chkGuncelBorcOdensin);
-    chkHKPHastadan = new QCheckBox(QStringLiteral("HKP Hastadan"));
-    chkHKPHastadan->setObjectName(QStringLiteral("chkHKPHastadan"));
-    pf->addRow(chkHKPHastadan);
-    edtBorcDekontAciklama = metinAlani("edtBorcDekontAciklama");
-    pf->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
+    ui->cedGuncelBorc = tutarAlani("cedGuncelBorc", true);
+    pf->addRow(QStringLiteral("Hasta Güncel Borcu"), ui->cedGuncelBorc);
+    ui->chkGuncelBorcOdensin = new QCheckBox(QStringLiteral("Tahsil Et"));
+    ui->chkGuncelBorcOdensin->setObjectName(QStringLiteral("chkGuncelBorcOdensin"));
+    pf->addRow(ui->chkGuncelBorcOdensin);
+    ui->chkHKPHastadan = new QCheckBox(QStringLiteral("HKP Hastadan"));
+    ui->chkHKPHastadan->setObjectName(QStringLiteral("chkHKPHastadan"));
+    pf->addRow(ui->chkHKPHastadan);
+    ui->edtBorcDekontAciklama = metinAlani("edtBorcDekontAciklama");
+    pf->addRow(QStringLiteral("Tahsilat Açıklaması"), ui->edtBorcDekontAciklama);
     auto *kaydet = new QPushButton(QStringLiteral("(F2) Kaydet"));
     kaydet->setObjectName(QStringLiteral("btnTahsilat"));
     kaydet->setFocusPolicy(Qt::NoFocus);
-    btnTahsilat = new QAction(this);
-    btnTahsilat->setText(QStringLiteral("(F2) Kaydet"));
-    connect(btnTahsilat, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(btnTahsilat->text()); });
+    ui->btnTahsilat = new QAction(this);
+    ui->btnTahsilat->setText(QStringLiteral("(F2) Kaydet"));
+    connect(ui->btnTahsilat, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(ui->btnTahsilat->text()); });
     connect(kaydet, &QPushButton::clicked, this, [this] { RunUserAction([this] { Kaydet(true); }); });
     pf->addRow(kaydet);
     // The card terminal and the currency view of the patient's amount open in small windows.
-    gbxKrediKarti = new TKrediKartiGrubu(this);
-    cbxKrediKartiPos = gbxKrediKarti->cbxKrediKartiPos;
-    sedKrediKartiTaksit = gbxKrediKarti->sedKrediKartiTaksit;
-    cedKrediKartiKomisyon = gbxKrediKarti->cedKrediKartiKomisyon;
-    gbxDoviz = new TDovizGrubu(this, [this] { return deger(cedHastaninOdeyecegiTutar); });
+    ui->gbxKrediKarti = new TKrediKartiGrubu(this);
+    ui->cbxKrediKartiPos = ui->gbxKrediKarti->cbxKrediKartiPos;
+    ui->sedKrediKartiTaksit = ui->gbxKrediKarti->sedKrediKartiTaksit;
+    ui->cedKrediKartiKomisyon = ui->gbxKrediKarti->cedKrediKartiKomisyon;
+    ui->gbxDoviz = new TDovizGrubu(this, [this] { return deger(ui->cedHastaninOdeyecegiTutar); });
     auto *araclar = new QHBoxLayout;
     const auto arac = [&](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
         auto *b = new QPushButton(aBaslik);
@@ -608,21 +608,21 @@ void TFRecete::BuildCollection()
         araclar->addWidget(b);
         return b;
     };
-    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"),
-                          [this] { KucukPencere(this, gbxKrediKarti, QStringLiteral("Taksit")); });
-    btnKrediTaksit->setVisible(false);
+    ui->btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"),
+                          [this] { KucukPencere(this, ui->gbxKrediKarti, QStringLiteral("Taksit")); });
+    ui->btnKrediTaksit->setVisible(false);
     arac("btnDoviz", QStringLiteral("Döviz"), [this] {
-        gbxDoviz->DovizListesiniDoldur(receteService->ObjectManager());
-        KucukPencere(this, gbxDoviz, QStringLiteral("Döviz"));
+        ui->gbxDoviz->DovizListesiniDoldur(receteService->ObjectManager());
+        KucukPencere(this, ui->gbxDoviz, QStringLiteral("Döviz"));
     });
     arac("btnCalc", QStringLiteral("Hesap Makinesi"), [] { Tools::RunCalculator(); });
     pf->addRow(araclar);
     dis->addWidget(hasta);
 
-    for (TNorvik_cxCurrencyEdit *e : {cedRecKatElden, cedMuayneKatElden, cedReceteIskontoTutari, cedNakitTahsilatTutari,
-                                      cedKrediKartiylaTahsilatTutari}) {
-        const TTahsilatAlani alan = e == cedNakitTahsilatTutari ? TTahsilatAlani::Nakit
-            : e == cedKrediKartiylaTahsilatTutari                ? TTahsilatAlani::KrediKarti
+    for (TNorvik_cxCurrencyEdit *e : {ui->cedRecKatElden, ui->cedMuayneKatElden, ui->cedReceteIskontoTutari, ui->cedNakitTahsilatTutari,
+                                      ui->cedKrediKartiylaTahsilatTutari}) {
+        const TTahsilatAlani alan = e == ui->cedNakitTahsilatTutari ? TTahsilatAlani::Nakit
+            : e == ui->cedKrediKartiylaTahsilatTutari                ? TTahsilatAlani::KrediKarti
                                                                  : TTahsilatAlani::Diger;
         connect(e, &QLineEdit::editingFinished, this, [this, alan] {
             if (!skipAltToplamHesaplama)
@@ -635,13 +635,13 @@ void TFRecete::BuildCollection()
                 });
         });
     }
-    connect(chkGuncelBorcOdensin, &QCheckBox::toggled, this, [this](bool aTahsil) {
+    connect(ui->chkGuncelBorcOdensin, &QCheckBox::toggled, this, [this](bool aTahsil) {
         if (skipAltToplamHesaplama)
             return;
-        cedOdenecekGecmisBorc->SetValue(aTahsil ? deger(cedGuncelBorc) : 0.0);
+        ui->cedOdenecekGecmisBorc->SetValue(aTahsil ? deger(ui->cedGuncelBorc) : 0.0);
         RunUserAction([this] { TahsilatYenile(); });
     });
-    connect(chkHKPHastadan, &QCheckBox::toggled, this, [this](bool aIsaretli) {
+    connect(ui->chkHKPHastadan, &QCheckBox::toggled, this, [this](bool aIsaretli) {
         if (skipAltToplamHesaplama)
             return;
         TRecete *r = receteService->Entity();
@@ -678,17 +678,17 @@ void TFRecete::BuildButtons()
     buton("btnUtsBildir", QStringLiteral("Üts Bildir"), [this] { UtsBildir(false); });
     buton("btnUtsVermeIptalBildir", QStringLiteral("Üts Verme İptal"), [this] { UtsBildir(true); });
     QAction *arka = AddButton(QStringLiteral("btnReceteArkasi"), QStringLiteral("Reçete Arkası Yazdır"));
-    mnuReceteArkasi = new QMenu(this);
-    mnuReceteArkasi->setObjectName(QStringLiteral("mnuReceteArkasi"));
-    arka->setMenu(mnuReceteArkasi);
+    ui->mnuReceteArkasi = new QMenu(this);
+    ui->mnuReceteArkasi->setObjectName(QStringLiteral("mnuReceteArkasi"));
+    arka->setMenu(ui->mnuReceteArkasi);
     connect(arka, &QAction::triggered, this,
             [this] { RunUserAction([this] { ReceteArkasiYazdir(QStringLiteral("ReceteArkasiDokum")); }); });
     // The usage label, in the language of the box beside it.
-    cbxTarifEtiketDili = new QComboBox(this);
-    cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
-    cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
-    cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
-    BarManager()->addWidget(cbxTarifEtiketDili);
+    ui->cbxTarifEtiketDili = new QComboBox(this);
+    ui->cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
+    ui->cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
+    ui->cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
+    BarManager()->addWidget(ui->cbxTarifEtiketDili);
     buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); });
     buton("btnSahisFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
     buton("btnTaniListesi", QStringLiteral("Tanı Listesi"), [this] {

@@ -164,7 +164,7 @@ QString TutarMetni(double v) { return QLocale().toString(Tools::RoundDecimal(v, 
 
 TFPerakendeSatis::TFPerakendeSatis(QWidget *aOwner)
     : TFRepoStokHareket(aOwner), faturaService(std::make_unique<TPerakendeSatisService>()),
-      FCariBaseService(std::make_unique<TCariBaseService>())
+      FCariBaseService(std::make_unique<TCariBaseService>()), ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FPerakendeSatis"));
     setWindowTitle(QStringLiteral("Perakende Satış"));
@@ -196,6 +196,16 @@ TFPerakendeSatis::TFPerakendeSatis(QWidget *aOwner)
     });
 }
 
+QGroupBox *TFPerakendeSatis::KrediKartiGrubu() const
+{
+    return ui->gbxKrediKarti;
+}
+
+QGroupBox *TFPerakendeSatis::DovizGrubu() const
+{
+    return ui->gbxDoviz;
+}
+
 TFPerakendeSatis::~TFPerakendeSatis()
 {
     MasterGrid()->SetDataSource(nullptr);
@@ -212,11 +222,11 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     const TWindowRegistry &kayit = TWindowRegistry::Instance();
     Button(QStringLiteral("btnVademecumEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
     Button(QStringLiteral("btnOzelReceteyeGonder"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFOzelRecete")));
-    btnHeaderRRSorgu->setEnabled(bool(*RenkliReceteSorgusu));
+    ui->btnHeaderRRSorgu->setEnabled(bool(*RenkliReceteSorgusu));
     Button(QStringLiteral("btnTarifEtiketi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnVademecumOneri"))
         ->setEnabled(bool(*UrunOneri::Istek) && kayit.IsRegistered(QStringLiteral("TFVademecumStokOneri")));
-    cbxTarifEtiketDili->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
+    ui->cbxTarifEtiketDili->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnSahFat"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFResmiFatura")));
     Button(QStringLiteral("btnUtsLotGiris"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFTopluUtsCikis")));
     const bool ilacBilgisi = IlacBilgisi::SorguVar() && kayit.IsRegistered(QStringLiteral("TFVademecumIlacBilgi"));
@@ -253,10 +263,10 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     Button(QStringLiteral("btnPrint"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
     Button(QStringLiteral("btnQRCodeReader"))->setVisible(p && p->UseOKCPerakende);
-    chkGuncelBorcOdensin->setEnabled(!(p && p->UseOKCPerakende));
+    ui->chkGuncelBorcOdensin->setEnabled(!(p && p->UseOKCPerakende));
     PosListesiniDoldur();
     OkcModunuAyarla();
-    edtBarkod->setFocus();
+    ui->edtBarkod->setFocus();
 }
 
 void TFPerakendeSatis::OkcModunuAyarla()
@@ -285,8 +295,8 @@ void TFPerakendeSatis::OkcModunuAyarla()
         kaydet = QStringLiteral("(F2) Kaydet");
     if (fis && fis->OkcState() == okcYazdirildi)
         odemeAcik = false;
-    gbxOdeme->setEnabled(odemeAcik);
-    btnSaveFatura->setText(kaydet);
+    ui->gbxOdeme->setEnabled(odemeAcik);
+    ui->btnSaveFatura->setText(kaydet);
 }
 
 void TFPerakendeSatis::NewEntity()
@@ -298,9 +308,9 @@ void TFPerakendeSatis::NewEntity()
             a->setIconText(QStringLiteral("Ürün Öneri"));
     }
     faturaService->YeniSatis();
-    dedTarih->SetDate(faturaService->Entity()->Tarih().date());
+    ui->dedTarih->SetDate(faturaService->Entity()->Tarih().date());
     CariAta(faturaService->Entity()->Cari());
-    edtBorcDekontAciklama->clear();
+    ui->edtBorcDekontAciklama->clear();
     HareketleriYukle();
     OdemeAlanlariniTemizle();
     FSonGosterilenStok = 0;
@@ -313,7 +323,7 @@ void TFPerakendeSatis::NewEntity()
             CariAta(c);
         FInitialCariId = 0;
     }
-    edtBarkod->setFocus();
+    ui->edtBarkod->setFocus();
 }
 
 void TFPerakendeSatis::LoadEntity(int aId)
@@ -323,11 +333,11 @@ void TFPerakendeSatis::LoadEntity(int aId)
     TFatura *fis = faturaService->Entity();
     if (!fis)
         throw Exception(QStringLiteral("Satış bulunamadı"));
-    dedTarih->SetDate(fis->Tarih().date());
+    ui->dedTarih->SetDate(fis->Tarih().date());
     CariAta(fis->Cari());
     FOdeme = faturaService->KayitliOdeme();
     if (!FOdeme.TahsilatAciklamasi.isEmpty())
-        edtBorcDekontAciklama->setText(FOdeme.TahsilatAciklamasi);
+        ui->edtBorcDekontAciklama->setText(FOdeme.TahsilatAciklamasi);
     OdemeyiGoster();
     HareketleriYukle();
     InputControlManager()->SetModified(false);
@@ -344,13 +354,13 @@ void TFPerakendeSatis::CariAta(TCariBase *aCari)
     const bool eski = SkipAltToplamHesaplama;
     SkipAltToplamHesaplama = true;
     if (aCari) {
-        sbeCari->ShowItemId(aCari->Id());
-        if (sbeCari->CurrentItemText().isEmpty())
-            sbeCari->setEditText(TPerakendeSatisService::CariAdi(aCari));
+        ui->sbeCari->ShowItemId(aCari->Id());
+        if (ui->sbeCari->CurrentItemText().isEmpty())
+            ui->sbeCari->setEditText(TPerakendeSatisService::CariAdi(aCari));
     }
-    cedGuncelBorc->SetValue(faturaService->GuncelBorc(aCari));
-    chkGuncelBorcOdensin->setChecked(false);
-    cedOdenecekGecmisBorc->SetValue(0.0);
+    ui->cedGuncelBorc->SetValue(faturaService->GuncelBorc(aCari));
+    ui->chkGuncelBorcOdensin->setChecked(false);
+    ui->cedOdenecekGecmisBorc->SetValue(0.0);
     SkipAltToplamHesaplama = eski;
     // "Bitiş Tarihi" is typed only for an account other than the retail customer's.
     if (FSatirlar && FSatirlar->Active()) {
@@ -404,12 +414,12 @@ void TFPerakendeSatis::HareketleriYukle(const QString &aTransientId)
 void TFPerakendeSatis::OdemeAlanlariniTemizle()
 {
     SkipAltToplamHesaplama = true;
-    chkGuncelBorcOdensin->setChecked(false);
+    ui->chkGuncelBorcOdensin->setChecked(false);
     FOdeme = {};
-    cedGuncelBorc->SetValue(faturaService->GuncelBorc(faturaService->Entity()->Cari()));
+    ui->cedGuncelBorc->SetValue(faturaService->GuncelBorc(faturaService->Entity()->Cari()));
     OdemeyiGoster();
-    lblFisToplam->setText(QStringLiteral("0"));
-    lblAlinanTutar->setText(QStringLiteral("0"));
+    ui->lblFisToplam->setText(QStringLiteral("0"));
+    ui->lblAlinanTutar->setText(QStringLiteral("0"));
     SkipAltToplamHesaplama = false;
 }
 
@@ -417,31 +427,31 @@ void TFPerakendeSatis::OdemeyiGoster()
 {
     const bool eski = SkipAltToplamHesaplama;
     SkipAltToplamHesaplama = true;
-    cedFaturaOdenecekTutar->SetValue(FOdeme.Tutar);
-    cedOdenecekGecmisBorc->SetValue(FOdeme.OncekiBorc);
-    cedFaturaIskontoTutari->SetValue(FOdeme.Iskonto);
-    cedHastaninOdeyecegiTutar->SetValue(FOdeme.Odenecek);
-    cedNakitTahsilatTutari->SetValue(FOdeme.Nakit);
-    cedKrediKartiylaTahsilatTutari->SetValue(FOdeme.KrediKarti);
-    cedVeresiyeTutari->SetValue(FOdeme.Veresiye);
-    lblFisToplam->setText(TutarMetni(FOdeme.FisToplami));
-    lblAlinanTutar->setText(TutarMetni(FOdeme.Odenecek));
-    if (FOdeme.PosIndex >= 0 && FOdeme.PosIndex < cbxKrediKartiPos->count())
-        cbxKrediKartiPos->setCurrentIndex(FOdeme.PosIndex);
-    sedKrediKartiTaksit->setValue(FOdeme.Taksit);
+    ui->cedFaturaOdenecekTutar->SetValue(FOdeme.Tutar);
+    ui->cedOdenecekGecmisBorc->SetValue(FOdeme.OncekiBorc);
+    ui->cedFaturaIskontoTutari->SetValue(FOdeme.Iskonto);
+    ui->cedHastaninOdeyecegiTutar->SetValue(FOdeme.Odenecek);
+    ui->cedNakitTahsilatTutari->SetValue(FOdeme.Nakit);
+    ui->cedKrediKartiylaTahsilatTutari->SetValue(FOdeme.KrediKarti);
+    ui->cedVeresiyeTutari->SetValue(FOdeme.Veresiye);
+    ui->lblFisToplam->setText(TutarMetni(FOdeme.FisToplami));
+    ui->lblAlinanTutar->setText(TutarMetni(FOdeme.Odenecek));
+    if (FOdeme.PosIndex >= 0 && FOdeme.PosIndex < ui->cbxKrediKartiPos->count())
+        ui->cbxKrediKartiPos->setCurrentIndex(FOdeme.PosIndex);
+    ui->sedKrediKartiTaksit->setValue(FOdeme.Taksit);
     SkipAltToplamHesaplama = eski;
 }
 
 void TFPerakendeSatis::OdemeyiOku()
 {
-    FOdeme.Iskonto = Deger(cedFaturaIskontoTutari);
-    FOdeme.OncekiBorc = Deger(cedOdenecekGecmisBorc);
-    FOdeme.Nakit = Deger(cedNakitTahsilatTutari);
-    FOdeme.KrediKarti = Deger(cedKrediKartiylaTahsilatTutari);
-    FOdeme.Veresiye = Deger(cedVeresiyeTutari);
-    FOdeme.PosIndex = cbxKrediKartiPos->count() > 0 ? cbxKrediKartiPos->currentIndex() : -1;
-    FOdeme.Taksit = sedKrediKartiTaksit->value();
-    FOdeme.TahsilatAciklamasi = edtBorcDekontAciklama->text();
+    FOdeme.Iskonto = Deger(ui->cedFaturaIskontoTutari);
+    FOdeme.OncekiBorc = Deger(ui->cedOdenecekGecmisBorc);
+    FOdeme.Nakit = Deger(ui->cedNakitTahsilatTutari);
+    FOdeme.KrediKarti = Deger(ui->cedKrediKartiylaTahsilatTutari);
+    FOdeme.Veresiye = Deger(ui->cedVeresiyeTutari);
+    FOdeme.PosIndex = ui->cbxKrediKartiPos->count() > 0 ? ui->cbxKrediKartiPos->currentIndex() : -1;
+    FOdeme.Taksit = ui->sedKrediKartiTaksit->value();
+    FOdeme.TahsilatAciklamasi = ui->edtBorcDekontAciklama->text();
 }
 
 void TFPerakendeSatis::AltToplamHesapla(TOdemeAlani aDegisen)
@@ -469,10 +479,10 @@ void TFPerakendeSatis::OdemeButonu(TOdemeTuru aTur)
 
 void TFPerakendeSatis::PosListesiniDoldur()
 {
-    btnKrediTaksit->setVisible(gbxKrediKarti->PosListesiniDoldur());
+    ui->btnKrediTaksit->setVisible(ui->gbxKrediKarti->PosListesiniDoldur());
 }
 
-void TFPerakendeSatis::PosSecildi(int aIndex) { gbxKrediKarti->PosSecildi(aIndex); }
+void TFPerakendeSatis::PosSecildi(int aIndex) { ui->gbxKrediKarti->PosSecildi(aIndex); }
 
 void TFPerakendeSatis::KodOkundu(const TKarekod &aKod)
 {
@@ -486,7 +496,7 @@ void TFPerakendeSatis::KodOkundu(const TKarekod &aKod)
         const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), kod.Barkod}, yeni);
         stok = id > 0 ? faturaService->FindStokByIdRefreshed(id) : nullptr;
         if (!stok) {
-            edtBarkod->setFocus();
+            ui->edtBarkod->setFocus();
             return;
         }
         if (!yeni)
@@ -532,7 +542,7 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TKarekod &aKod, int aMiktar,
                                   {QStringLiteral("RenkliReceteGonderim"), true},
                                   {QStringLiteral("RRKarekod"), karekod}});
         }
-        edtBarkod->setFocus();
+        ui->edtBarkod->setFocus();
         throw EAbort();
     }
     QString transientId;
@@ -681,8 +691,8 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir, const QString &aOdak)
                                  QStringLiteral("Bu satış daha önce yazdırılmış. Tekrar yazdırılamaz"));
         return false;
     }
-    if (dedTarih->Date().isValid() && dedTarih->Date() != fis->Tarih().date())
-        fis->SetTarih(QDateTime(dedTarih->Date(), fis->Tarih().time()));
+    if (ui->dedTarih->Date().isValid() && ui->dedTarih->Date() != fis->Tarih().date())
+        fis->SetTarih(QDateTime(ui->dedTarih->Date(), fis->Tarih().time()));
     const QString odak = aOdak.isEmpty() ? FocusedLineTransientId() : aOdak;
     OdemeyiOku();
     if (!faturaService->SatisiKaydet(FOdeme, FKullaniciId, [this]() -> THasta * {
@@ -791,7 +801,7 @@ void TFPerakendeSatis::Gezin(bool aSonraki)
 {
     if (InputControlManager()->Modified())
         return;
-    const QDateTime gun(dedTarih->Date().isValid() ? dedTarih->Date() : QDate::currentDate(), QTime(0, 0));
+    const QDateTime gun(ui->dedTarih->Date().isValid() ? ui->dedTarih->Date() : QDate::currentDate(), QTime(0, 0));
     const TFatura *fis = faturaService->Entity();
     const QString sql = aSonraki
         ? QStringLiteral("SELECT ID FROM STOK_FIS WHERE FIS_TIPI = ? AND TARIH >= ? AND TARIH < ? AND (TARIH, ID) > (?, ?) "

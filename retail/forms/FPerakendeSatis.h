@@ -92,7 +92,7 @@ public:
     void GeciciSeriGirisi();
     // A terminal chosen: its commission and whether it takes instalments.
     void PosSecildi(int aIndex);
-    QGroupBox *KrediKartiGrubu() const { return gbxKrediKarti; }
+    QGroupBox *KrediKartiGrubu() const;
     // The currency view: the rates listed, a currency chosen, a rate kept.
     void DovizListesiniDoldur();
     void DovizSecildi(int aIndex);
@@ -100,7 +100,7 @@ public:
     // The amount typed in the currency: the amount due follows it down, the
     // difference becoming the discount.
     void DovizTutariDegisti();
-    QGroupBox *DovizGrubu() const { return gbxDoviz; }
+    QGroupBox *DovizGrubu() const;
     // The date box left: a stored sale's date changes only with the edit right.
     void TarihDegisti();
     void SahisFaturasi();
@@ -168,40 +168,13 @@ private:
     int FSonGosterilenStok = 0;
     bool FGosterildi = false;
 
-    TNorvik_cxDateEdit *dedTarih = nullptr;
-    TNorvik_cxSearchButtonEdit *sbeCari = nullptr;
-    TNorvik_cxCurrencyEdit *cedGuncelBorc = nullptr;
-    QCheckBox *chkGuncelBorcOdensin = nullptr;
-    QLineEdit *edtBorcDekontAciklama = nullptr;
-    QLineEdit *edtBarkod = nullptr;
-    QLabel *PnlUrunAdi = nullptr;
-    TNorvik_cxCurrencyEdit *cedFaturaOdenecekTutar = nullptr;
-    TNorvik_cxCurrencyEdit *cedOdenecekGecmisBorc = nullptr;
-    TNorvik_cxCurrencyEdit *cedFaturaIskontoTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedHastaninOdeyecegiTutar = nullptr;
-    TNorvik_cxCurrencyEdit *cedNakitTahsilatTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedKrediKartiylaTahsilatTutari = nullptr;
-    TNorvik_cxCurrencyEdit *cedVeresiyeTutari = nullptr;
-    QLabel *lblFisToplam = nullptr;
-    QLabel *lblAlinanTutar = nullptr;
-    QComboBox *cbxKrediKartiPos = nullptr;
-    QSpinBox *sedKrediKartiTaksit = nullptr;
-    QWidget *gbxOdeme = nullptr;
-    QAction *btnSaveFatura = nullptr;
-    TKrediKartiGrubu *gbxKrediKarti = nullptr;
-    TNorvik_cxCurrencyEdit *cedKrediKartiKomisyon = nullptr;
-    QPushButton *btnKrediTaksit = nullptr;
-    TDovizGrubu *gbxDoviz = nullptr;
-    TNorvik_cxCurrencyEdit *cedDovizTutar = nullptr;
-    QWidget *ileriFiyatPanel = nullptr;
     QTimer *tmrileriFiyat = nullptr;
     QList<UrunOneri::TOneri> FOneriList;
     QTimer *tmrUrunOneri = nullptr;
     // Answers that come after the window has gone are dropped.
     std::shared_ptr<bool> FCanli = std::make_shared<bool>(true);
-    QLabel *imgFotograf = nullptr;
     double EczIndOran = 0;
-    QComboBox *cbxTarifEtiketDili = nullptr;
-    QToolButton *btnHeaderOzelRecete = nullptr;
-    QToolButton *btnHeaderRRSorgu = nullptr;
+    // The controls, kept to the window's sources (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -81,62 +81,62 @@ void TFPerakendeSatis::BuildHeader()
     auto *form2 = new QFormLayout(orta);
     form2->setContentsMargins(0, 0, 0, 0);
     ust->addWidget(orta, 1);
-    dedTarih = new TNorvik_cxDateEdit;
-    dedTarih->setObjectName(QStringLiteral("dedTarih"));
-    form->addRow(QStringLiteral("Tarih"), dedTarih);
-    connect(dedTarih, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { TarihDegisti(); }); });
-    sbeCari = new TNorvik_cxSearchButtonEdit;
-    sbeCari->setObjectName(QStringLiteral("sbeCari"));
-    sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
+    ui->dedTarih = new TNorvik_cxDateEdit;
+    ui->dedTarih->setObjectName(QStringLiteral("dedTarih"));
+    form->addRow(QStringLiteral("Tarih"), ui->dedTarih);
+    connect(ui->dedTarih, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { TarihDegisti(); }); });
+    ui->sbeCari = new TNorvik_cxSearchButtonEdit;
+    ui->sbeCari->setObjectName(QStringLiteral("sbeCari"));
+    ui->sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
         csgHasta, *FCariBaseService, &FCariBaseService->HastaService(), &FCariBaseService->CariService(),
         &FCariBaseService->DoktorService(), &FCariBaseService->KurumService()));
-    form->addRow(QStringLiteral("Cari Kart"), sbeCari);
-    connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+    form->addRow(QStringLiteral("Cari Kart"), ui->sbeCari);
+    connect(ui->sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
         RunUserAction([this] {
-            if (auto *cari = dynamic_cast<TCariBase *>(sbeCari->CurrentItemObject())) {
+            if (auto *cari = dynamic_cast<TCariBase *>(ui->sbeCari->CurrentItemObject())) {
                 TCariBase *kendi = faturaService->ObjectManager().Find<TCariBase>(cari->Id());
                 CariAta(kendi ? kendi : cari);
                 AltToplamHesapla();
             }
         });
     });
-    cedGuncelBorc = new TNorvik_cxCurrencyEdit;
-    cedGuncelBorc->setObjectName(QStringLiteral("cedGuncelBorc"));
-    cedGuncelBorc->setReadOnly(true);
-    form2->addRow(QStringLiteral("Hasta Güncel Borcu"), cedGuncelBorc);
-    chkGuncelBorcOdensin = new QCheckBox(QStringLiteral("Tahsil Et"));
-    chkGuncelBorcOdensin->setObjectName(QStringLiteral("chkGuncelBorcOdensin"));
-    form2->addRow(QString(), chkGuncelBorcOdensin);
-    connect(chkGuncelBorcOdensin, &QCheckBox::toggled, this, [this](bool aTahsil) {
+    ui->cedGuncelBorc = new TNorvik_cxCurrencyEdit;
+    ui->cedGuncelBorc->setObjectName(QStringLiteral("cedGuncelBorc"));
+    ui->cedGuncelBorc->setReadOnly(true);
+    form2->addRow(QStringLiteral("Hasta Güncel Borcu"), ui->cedGuncelBorc);
+    ui->chkGuncelBorcOdensin = new QCheckBox(QStringLiteral("Tahsil Et"));
+    ui->chkGuncelBorcOdensin->setObjectName(QStringLiteral("chkGuncelBorcOdensin"));
+    form2->addRow(QString(), ui->chkGuncelBorcOdensin);
+    connect(ui->chkGuncelBorcOdensin, &QCheckBox::toggled, this, [this](bool aTahsil) {
         if (SkipAltToplamHesaplama)
             return;
-        cedOdenecekGecmisBorc->SetValue(aTahsil ? Deger(cedGuncelBorc) : 0.0);
+        ui->cedOdenecekGecmisBorc->SetValue(aTahsil ? Deger(ui->cedGuncelBorc) : 0.0);
         RunUserAction([this] { AltToplamHesapla(); });
     });
-    edtBorcDekontAciklama = new QLineEdit;
-    edtBorcDekontAciklama->setObjectName(QStringLiteral("edtBorcDekontAciklama"));
-    form2->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
+    ui->edtBorcDekontAciklama = new QLineEdit;
+    ui->edtBorcDekontAciklama->setObjectName(QStringLiteral("edtBorcDekontAciklama"));
+    form2->addRow(QStringLiteral("Tahsilat Açıklaması"), ui->edtBorcDekontAciklama);
     // The private prescription, also on the bar and in the pop-up.
-    btnHeaderOzelRecete = new QToolButton;
-    btnHeaderOzelRecete->setObjectName(QStringLiteral("btnHeaderOzelRecete"));
-    btnHeaderOzelRecete->setFocusPolicy(Qt::NoFocus);
+    ui->btnHeaderOzelRecete = new QToolButton;
+    ui->btnHeaderOzelRecete->setObjectName(QStringLiteral("btnHeaderOzelRecete"));
+    ui->btnHeaderOzelRecete->setFocusPolicy(Qt::NoFocus);
     // Beside it, the coloured-prescription query of the patient's drugs.
-    btnHeaderRRSorgu = new QToolButton;
-    btnHeaderRRSorgu->setObjectName(QStringLiteral("btnRRHastaIlacSorgula"));
-    btnHeaderRRSorgu->setText(QStringLiteral("RR Hasta İlaç Sorgula"));
-    btnHeaderRRSorgu->setFocusPolicy(Qt::NoFocus);
-    connect(btnHeaderRRSorgu, &QToolButton::clicked, this, [this] { RunUserAction([this] { RRHastaIlacSorgula(); }); });
+    ui->btnHeaderRRSorgu = new QToolButton;
+    ui->btnHeaderRRSorgu->setObjectName(QStringLiteral("btnRRHastaIlacSorgula"));
+    ui->btnHeaderRRSorgu->setText(QStringLiteral("RR Hasta İlaç Sorgula"));
+    ui->btnHeaderRRSorgu->setFocusPolicy(Qt::NoFocus);
+    connect(ui->btnHeaderRRSorgu, &QToolButton::clicked, this, [this] { RunUserAction([this] { RRHastaIlacSorgula(); }); });
     auto *baslikDugmeleri = new QHBoxLayout;
     baslikDugmeleri->setContentsMargins(0, 0, 0, 0);
-    baslikDugmeleri->addWidget(btnHeaderOzelRecete);
-    baslikDugmeleri->addWidget(btnHeaderRRSorgu);
+    baslikDugmeleri->addWidget(ui->btnHeaderOzelRecete);
+    baslikDugmeleri->addWidget(ui->btnHeaderRRSorgu);
     baslikDugmeleri->addStretch();
     form2->addRow(QString(), baslikDugmeleri);
-    edtBarkod = new QLineEdit;
-    edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
-    edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
+    ui->edtBarkod = new QLineEdit;
+    ui->edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
+    ui->edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
     auto *barkodSatiri = new QHBoxLayout;
-    barkodSatiri->addWidget(edtBarkod);
+    barkodSatiri->addWidget(ui->edtBarkod);
     auto *urunSec = new QPushButton(QStringLiteral("..."));
     urunSec->setObjectName(QStringLiteral("btnUrunSec"));
     urunSec->setToolTip(QStringLiteral("Ürün Seç"));
@@ -144,9 +144,9 @@ void TFPerakendeSatis::BuildHeader()
     barkodSatiri->addWidget(urunSec);
     connect(urunSec, &QPushButton::clicked, this, [this] { RunUserAction([this] { UrunSec(); }); });
     form->addRow(QStringLiteral("Barkodu"), barkodSatiri);
-    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(edtBarkod, false);
+    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(ui->edtBarkod, false);
     connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const TKarekod &aKod) {
-        edtBarkod->clear();
+        ui->edtBarkod->clear();
         RunUserAction([this, aKod] { KodOkundu(aKod); });
     });
 
@@ -159,13 +159,13 @@ void TFPerakendeSatis::BuildHeader()
     kaydirma->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto *urun = new QWidget;
     auto *dikey = new QVBoxLayout(urun);
-    PnlUrunAdi = new QLabel;
-    PnlUrunAdi->setObjectName(QStringLiteral("PnlUrunAdi"));
-    PnlUrunAdi->setWordWrap(true);
-    QFont kalin = PnlUrunAdi->font();
+    ui->PnlUrunAdi = new QLabel;
+    ui->PnlUrunAdi->setObjectName(QStringLiteral("PnlUrunAdi"));
+    ui->PnlUrunAdi->setWordWrap(true);
+    QFont kalin = ui->PnlUrunAdi->font();
     kalin.setBold(true);
-    PnlUrunAdi->setFont(kalin);
-    dikey->addWidget(PnlUrunAdi);
+    ui->PnlUrunAdi->setFont(kalin);
+    dikey->addWidget(ui->PnlUrunAdi);
     using TSatir = std::pair<const char *, const char *>;
     const auto panel = [&](const char *aAd, std::initializer_list<TSatir> aSatirlar) {
         auto *g = new QGroupBox;
@@ -186,8 +186,8 @@ void TFPerakendeSatis::BuildHeader()
     panel("StokInfoPanel1", {{"Fiyat", "Fiyat"}, {"FiyatDegisimTarihi", "Fiyat Değişim Tarihi"},
                              {"SonAlisFiyati", "Son Alış Fiyatı"}, {"DepoFiyati", "Depo Fiyatı"},
                              {"KurumFiyati", "Kurum Fiyatı"}, {"KamuIndirim", "Kamu İndirimi"}});
-    ileriFiyatPanel = panel("ileriFiyatPanel", {{"ileriFiyat", "İleri Fiyat"}, {"ileriFiyatTarih", "İleri Fiyat Tarihi"}});
-    ileriFiyatPanel->hide();
+    ui->ileriFiyatPanel = panel("ileriFiyatPanel", {{"ileriFiyat", "İleri Fiyat"}, {"ileriFiyatTarih", "İleri Fiyat Tarihi"}});
+    ui->ileriFiyatPanel->hide();
     panel("StokInfoPanel2", {{"YakinMiadliStok", "Yakın Miadlı Stok"}, {"EnKarliEsdeger", "En Kârlı Eşdeğer"},
                              {"EnFazlaStokluEsdeger", "En Fazla Stoklu Eşdeğer"}});
     panel("StokInfoPanel3", {{"EtkenMadde", "Etken Madde"}, {"Endikasyon", "Endikasyon"}, {"ECTutar", "Reç.Karşılanan E/Ç %"}});
@@ -218,11 +218,11 @@ void TFPerakendeSatis::BuildHeader()
     });
     vd->addWidget(etkilesim, 1, 2);
     dikey->addLayout(vd);
-    imgFotograf = new QLabel;
-    imgFotograf->setObjectName(QStringLiteral("imgFotograf"));
-    imgFotograf->setFixedSize(160, 120);
-    imgFotograf->setScaledContents(true);
-    dikey->addWidget(imgFotograf);
+    ui->imgFotograf = new QLabel;
+    ui->imgFotograf->setObjectName(QStringLiteral("imgFotograf"));
+    ui->imgFotograf->setFixedSize(160, 120);
+    ui->imgFotograf->setScaledContents(true);
+    dikey->addWidget(ui->imgFotograf);
     dikey->addStretch();
     kaydirma->setWidget(urun);
     ust->addWidget(kaydirma);
@@ -234,7 +234,7 @@ void TFPerakendeSatis::BuildHeader()
         static bool amber = false;
         amber = !amber;
         const QString renk = amber ? QStringLiteral("color: rgb(212, 160, 23);") : QStringLiteral("color: rgb(92, 107, 192);");
-        for (QLabel *l : ileriFiyatPanel->findChildren<QLabel *>())
+        for (QLabel *l : ui->ileriFiyatPanel->findChildren<QLabel *>())
             l->setStyleSheet(renk);
     });
 }
@@ -242,16 +242,16 @@ void TFPerakendeSatis::BuildHeader()
 void TFPerakendeSatis::BuildPayment()
 {
     auto *dis = new QHBoxLayout(tsAltToplamlar());
-    gbxOdeme = new QGroupBox(QStringLiteral("Ödeme"));
-    gbxOdeme->setObjectName(QStringLiteral("gbxOdeme"));
+    ui->gbxOdeme = new QGroupBox(QStringLiteral("Ödeme"));
+    ui->gbxOdeme->setObjectName(QStringLiteral("gbxOdeme"));
     // Amounts and collections side by side, so the block stays low.
-    auto *odemeSutunlari = new QHBoxLayout(gbxOdeme);
+    auto *odemeSutunlari = new QHBoxLayout(ui->gbxOdeme);
     auto *odeme = new QFormLayout;
     odemeSutunlari->addLayout(odeme);
-    cedFaturaOdenecekTutar = Tutar(odeme, "cedFaturaOdenecekTutar", QStringLiteral("Tutar"), true);
-    cedOdenecekGecmisBorc = Tutar(odeme, "cedOdenecekGecmisBorc", QStringLiteral("Önceki Borç"), true);
-    cedFaturaIskontoTutari = Tutar(odeme, "cedFaturaIskontoTutari", QStringLiteral("İskonto"), false);
-    cedHastaninOdeyecegiTutar =
+    ui->cedFaturaOdenecekTutar = Tutar(odeme, "cedFaturaOdenecekTutar", QStringLiteral("Tutar"), true);
+    ui->cedOdenecekGecmisBorc = Tutar(odeme, "cedOdenecekGecmisBorc", QStringLiteral("Önceki Borç"), true);
+    ui->cedFaturaIskontoTutari = Tutar(odeme, "cedFaturaIskontoTutari", QStringLiteral("İskonto"), false);
+    ui->cedHastaninOdeyecegiTutar =
         Tutar(odeme, "cedHastaninOdeyecegiTutar", QStringLiteral("Hastanın Ödeyeceği Tutar"), true);
     odeme = new QFormLayout;
     odemeSutunlari->addLayout(odeme);
@@ -269,33 +269,33 @@ void TFPerakendeSatis::BuildPayment()
         odeme->addRow(b, e);
         return e;
     };
-    cedNakitTahsilatTutari = odemeSatiri("btnTahsilatNakit", QStringLiteral("F5-Nakit"), "cedNakitTahsilatTutari",
+    ui->cedNakitTahsilatTutari = odemeSatiri("btnTahsilatNakit", QStringLiteral("F5-Nakit"), "cedNakitTahsilatTutari",
                                          false, TOdemeTuru::Nakit);
-    cedKrediKartiylaTahsilatTutari = odemeSatiri("btnTahsilatKrediKarti", QStringLiteral("F4-Krd.Kartı"),
+    ui->cedKrediKartiylaTahsilatTutari = odemeSatiri("btnTahsilatKrediKarti", QStringLiteral("F4-Krd.Kartı"),
                                                  "cedKrediKartiylaTahsilatTutari", false, TOdemeTuru::KrediKarti);
-    cedVeresiyeTutari = odemeSatiri("btnVeresiye", QStringLiteral("F7-Veresiye"), "cedVeresiyeTutari", true,
+    ui->cedVeresiyeTutari = odemeSatiri("btnVeresiye", QStringLiteral("F7-Veresiye"), "cedVeresiyeTutari", true,
                                     TOdemeTuru::Veresiye);
     const std::pair<TNorvik_cxCurrencyEdit *, TOdemeAlani> alanlar[] = {
-        {cedFaturaIskontoTutari, TOdemeAlani::Iskonto},
-        {cedNakitTahsilatTutari, TOdemeAlani::Nakit},
-        {cedKrediKartiylaTahsilatTutari, TOdemeAlani::KrediKarti}};
+        {ui->cedFaturaIskontoTutari, TOdemeAlani::Iskonto},
+        {ui->cedNakitTahsilatTutari, TOdemeAlani::Nakit},
+        {ui->cedKrediKartiylaTahsilatTutari, TOdemeAlani::KrediKarti}};
     for (const auto &[alan, tur] : alanlar)
         connect(alan, &QLineEdit::editingFinished, this, [this, tur = tur] {
             if (!SkipAltToplamHesaplama)
                 RunUserAction([this, tur] { AltToplamHesapla(tur); });
         });
-    dis->addWidget(gbxOdeme);
+    dis->addWidget(ui->gbxOdeme);
 
     // The card terminal and the currency view open in small windows.
-    gbxKrediKarti = new TKrediKartiGrubu(this);
-    cbxKrediKartiPos = gbxKrediKarti->cbxKrediKartiPos;
-    sedKrediKartiTaksit = gbxKrediKarti->sedKrediKartiTaksit;
-    cedKrediKartiKomisyon = gbxKrediKarti->cedKrediKartiKomisyon;
-    gbxDoviz = new TDovizGrubu(this, [this] { return Deger(cedHastaninOdeyecegiTutar); });
-    cedDovizTutar = gbxDoviz->cedDovizTutar;
-    connect(cedDovizTutar, &QLineEdit::editingFinished, this, [this] {
+    ui->gbxKrediKarti = new TKrediKartiGrubu(this);
+    ui->cbxKrediKartiPos = ui->gbxKrediKarti->cbxKrediKartiPos;
+    ui->sedKrediKartiTaksit = ui->gbxKrediKarti->sedKrediKartiTaksit;
+    ui->cedKrediKartiKomisyon = ui->gbxKrediKarti->cedKrediKartiKomisyon;
+    ui->gbxDoviz = new TDovizGrubu(this, [this] { return Deger(ui->cedHastaninOdeyecegiTutar); });
+    ui->cedDovizTutar = ui->gbxDoviz->cedDovizTutar;
+    connect(ui->cedDovizTutar, &QLineEdit::editingFinished, this, [this] {
         // Only an amount the user changed, not the one shown for the amount due.
-        if (Tools::RoundDecimal(Deger(cedDovizTutar), 2) != gbxDoviz->GosterilenTutar())
+        if (Tools::RoundDecimal(Deger(ui->cedDovizTutar), 2) != ui->gbxDoviz->GosterilenTutar())
             RunUserAction([this] { DovizTutariDegisti(); });
     });
 
@@ -309,31 +309,31 @@ void TFPerakendeSatis::BuildPayment()
         araclar->addWidget(b);
         return b;
     };
-    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"), [this] { KucukPencere(this, gbxKrediKarti, QStringLiteral("Taksit")); });
+    ui->btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"), [this] { KucukPencere(this, ui->gbxKrediKarti, QStringLiteral("Taksit")); });
     arac("btnDoviz", QStringLiteral("Döviz"), [this] {
         DovizListesiniDoldur();
-        KucukPencere(this, gbxDoviz, QStringLiteral("Döviz"));
+        KucukPencere(this, ui->gbxDoviz, QStringLiteral("Döviz"));
     });
     arac("btnCalc", QStringLiteral("Hesap Makinesi"), [] { Tools::RunCalculator(); });
     araclar->addStretch();
     dis->addLayout(araclar);
 
     auto *toplam = new QVBoxLayout;
-    lblFisToplam = new QLabel;
-    lblFisToplam->setObjectName(QStringLiteral("lblFisToplam"));
-    lblAlinanTutar = new QLabel;
-    lblAlinanTutar->setObjectName(QStringLiteral("lblAlinanTutar"));
+    ui->lblFisToplam = new QLabel;
+    ui->lblFisToplam->setObjectName(QStringLiteral("lblFisToplam"));
+    ui->lblAlinanTutar = new QLabel;
+    ui->lblAlinanTutar->setObjectName(QStringLiteral("lblAlinanTutar"));
     toplam->addWidget(new QLabel(QStringLiteral("Fiş Toplamı :")));
-    toplam->addWidget(lblFisToplam);
+    toplam->addWidget(ui->lblFisToplam);
     toplam->addWidget(new QLabel(QStringLiteral("Alınan Tutar :")));
-    toplam->addWidget(lblAlinanTutar);
+    toplam->addWidget(ui->lblAlinanTutar);
     auto *kaydet = new QPushButton(QStringLiteral("(F2) Kaydet"));
     kaydet->setObjectName(QStringLiteral("btnSaveFatura"));
     kaydet->setFocusPolicy(Qt::NoFocus);
     connect(kaydet, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    btnSaveFatura = new QAction(this);
-    connect(btnSaveFatura, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(btnSaveFatura->text()); });
-    btnSaveFatura->setText(QStringLiteral("(F2) Kaydet"));
+    ui->btnSaveFatura = new QAction(this);
+    connect(ui->btnSaveFatura, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(ui->btnSaveFatura->text()); });
+    ui->btnSaveFatura->setText(QStringLiteral("(F2) Kaydet"));
     toplam->addWidget(kaydet);
     dis->addLayout(toplam);
 }
@@ -399,13 +399,13 @@ void TFPerakendeSatis::BuildButtons()
         PencereAc(QStringLiteral("TFVademecumEtkilesim"), {{QStringLiteral("SelectedStokIdListPointer"), quintptr(&stoklar)}});
     })->setEnabled(false);
     buton("btnOzelReceteyeGonder", QStringLiteral("Özel Reçeteye Gönder"), [this] { OzelReceteyeGonder(); })->setEnabled(false);
-    btnHeaderOzelRecete->setDefaultAction(Button(QStringLiteral("btnOzelReceteyeGonder")));
+    ui->btnHeaderOzelRecete->setDefaultAction(Button(QStringLiteral("btnOzelReceteyeGonder")));
     // The dosage label, in the language of the box beside it.
-    cbxTarifEtiketDili = new QComboBox(this);
-    cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
-    cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
-    cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
-    BarManager()->addWidget(cbxTarifEtiketDili);
+    ui->cbxTarifEtiketDili = new QComboBox(this);
+    ui->cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
+    ui->cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
+    ui->cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
+    BarManager()->addWidget(ui->cbxTarifEtiketDili);
     buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); })->setEnabled(false);
     buton("btnVademecumOneri", QStringLiteral("Ürün Öneri"), [this] { OneriPenceresi(); })->setEnabled(false);
     // Blinks while suggestions wait; pauses while the line pop-up is open.

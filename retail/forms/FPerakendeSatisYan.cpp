@@ -165,13 +165,13 @@ void TFPerakendeSatis::StokBilgileriniGoster()
     const int stokId = r >= 0 && FSatirlar->Active() && r < FSatirlar->rowCount() ? FSatirlar->Value(r, fStokId).toInt() : 0;
     TStok *stok = stokId > 0 ? faturaService->FindStokById(stokId) : nullptr;
     if (!stok) {
-        PnlUrunAdi->clear();
-        for (QLabel *l : PnlUrunAdi->parentWidget()->findChildren<QLabel *>())
-            if (l != imgFotograf && l->buddy() == nullptr && !l->objectName().isEmpty())
+        ui->PnlUrunAdi->clear();
+        for (QLabel *l : ui->PnlUrunAdi->parentWidget()->findChildren<QLabel *>())
+            if (l != ui->imgFotograf && l->buddy() == nullptr && !l->objectName().isEmpty())
                 l->clear();
-        ileriFiyatPanel->hide();
+        ui->ileriFiyatPanel->hide();
         tmrileriFiyat->stop();
-        Tools::SetNullImage(imgFotograf, ikStok);
+        Tools::SetNullImage(ui->imgFotograf, ikStok);
         FSonGosterilenStok = 0;
         return;
     }
@@ -184,7 +184,7 @@ void TFPerakendeSatis::StokBilgileriniGoster()
     const QDateTime simdi = QDateTime::currentDateTime();
     const TStokFiyat *satis = stoklar.FiyatGetir(stok, sfytSatis, simdi);
     const TStokFiyat *alis = stoklar.FiyatGetir(stok, sfytAlis, simdi);
-    PnlUrunAdi->setText(stok->UrunAdi());
+    ui->PnlUrunAdi->setText(stok->UrunAdi());
     PanelYaz(QStringLiteral("Fiyat"), Tools::CurrToStrF(satis ? satis->Fiyat() : 0));
     PanelYaz(QStringLiteral("FiyatDegisimTarihi"),
              satis ? satis->IslemTarihi().date().toString(QStringLiteral("dd.MM.yyyy")) : QString());
@@ -235,7 +235,7 @@ void TFPerakendeSatis::StokBilgileriniGoster()
     PanelYaz(QStringLiteral("ECTutar"), ec);
 
     const TStokFiyat *ileri = stoklar.StokFiyatService().IleriFiyatGetir(stok, sfytSatis, simdi);
-    ileriFiyatPanel->setVisible(ileri);
+    ui->ileriFiyatPanel->setVisible(ileri);
     if (ileri) {
         PanelYaz(QStringLiteral("ileriFiyat"), Tools::CurrToStrF(ileri->Fiyat()));
         PanelYaz(QStringLiteral("ileriFiyatTarih"), ileri->IslemTarihi().date().toString(QStringLiteral("dd.MM.yyyy")));
@@ -243,7 +243,7 @@ void TFPerakendeSatis::StokBilgileriniGoster()
     } else {
         tmrileriFiyat->stop();
     }
-    Tools::SetUrunResmi(imgFotograf, stok->Barkod1());
+    Tools::SetUrunResmi(ui->imgFotograf, stok->Barkod1());
 }
 
 // --- side features ------------------------------------------------------------------
@@ -262,7 +262,7 @@ QStringList TFPerakendeSatis::SeciliSatirlar() const
 void TFPerakendeSatis::TarihDegisti()
 {
     const TFatura *fis = faturaService->Entity();
-    if (!fis || fis->Id() <= 0 || !dedTarih->Date().isValid() || dedTarih->Date() == fis->Tarih().date())
+    if (!fis || fis->Id() <= 0 || !ui->dedTarih->Date().isValid() || ui->dedTarih->Date() == fis->Tarih().date())
         return;
     // A stored sale moves to another day only with the edit right for the day it is on.
     TFatura *kayitli = faturaService->GetById(fis->Id());
@@ -270,26 +270,26 @@ void TFPerakendeSatis::TarihDegisti()
     try {
         TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, kBolum, tarih);
     } catch (const Exception &e) {
-        dedTarih->SetDate(tarih.date());
+        ui->dedTarih->SetDate(tarih.date());
         Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
     }
 }
 
-void TFPerakendeSatis::DovizListesiniDoldur() { gbxDoviz->DovizListesiniDoldur(faturaService->ObjectManager()); }
+void TFPerakendeSatis::DovizListesiniDoldur() { ui->gbxDoviz->DovizListesiniDoldur(faturaService->ObjectManager()); }
 
-void TFPerakendeSatis::DovizSecildi(int aIndex) { gbxDoviz->DovizSecildi(aIndex); }
+void TFPerakendeSatis::DovizSecildi(int aIndex) { ui->gbxDoviz->DovizSecildi(aIndex); }
 
 void TFPerakendeSatis::DovizTutariDegisti()
 {
-    const double kur = gbxDoviz->Kur();
+    const double kur = ui->gbxDoviz->Kur();
     if (kur <= 0 || SkipAltToplamHesaplama)
         return;
     OdemeyiOku();
-    faturaService->OdenecegeIndir(FOdeme, Deger(cedDovizTutar) * kur);
+    faturaService->OdenecegeIndir(FOdeme, Deger(ui->cedDovizTutar) * kur);
     OdemeyiGoster();
 }
 
-void TFPerakendeSatis::KurDegeriSakla() { gbxDoviz->KurDegeriSakla(); }
+void TFPerakendeSatis::KurDegeriSakla() { ui->gbxDoviz->KurDegeriSakla(); }
 
 void TFPerakendeSatis::SeriYeni()
 {
@@ -358,7 +358,7 @@ void TFPerakendeSatis::OzelReceteyeGonder()
         throw Exception(QStringLiteral("OKC'den yazdırılmış fiş Özel reçeteye gönderilemez."));
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(
         yatYeni, QStringLiteral("satışlar.reçetelisatışlar"),
-        QDateTime(dedTarih->Date().isValid() ? dedTarih->Date() : QDate::currentDate(), QTime(0, 0)));
+        QDateTime(ui->dedTarih->Date().isValid() ? ui->dedTarih->Date() : QDate::currentDate(), QTime(0, 0)));
     QStringList secili;
     for (int r : FSatirlar->MarkedRows())
         secili << FSatirlar->Value(r, fTransientId).toString();
@@ -435,7 +435,7 @@ void TFPerakendeSatis::TarifEtiketi()
     const QString telefon = hasta ? Tools::GetValidatedPhoneNumber(hasta->Gsm(), hasta->Gsm2()) : QString();
     TFRepoHareket::Execute(QStringLiteral("TFUrunTarif"), nullptr, -1, false, false,
                            {{QStringLiteral("TarifEtiketiPointer"), quintptr(&etiket)},
-                            {QStringLiteral("Language"), cbxTarifEtiketDili->currentIndex()},
+                            {QStringLiteral("Language"), ui->cbxTarifEtiketDili->currentIndex()},
                             {QStringLiteral("PhoneNumber"), telefon}},
                            fskModal);
 }
@@ -443,7 +443,7 @@ void TFPerakendeSatis::TarifEtiketi()
 void TFPerakendeSatis::UrunFiyatlariniGuncelle()
 {
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QLatin1Char('[') + sbeCari->CurrentItemText()
+                                   QLatin1Char('[') + ui->sbeCari->CurrentItemText()
                                        + QStringLiteral("] kartına ait\r\nsatışın fiyatlarını güncelleştirmek istiyor musunuz?"),
                                    mbNo))
         return;
@@ -459,7 +459,7 @@ void TFPerakendeSatis::SeriBilgileriRaporu()
         return;
     TRaporHastaDto hasta;
     TRaporKurumDto kurum;
-    kurum.HesapUnvani = sbeCari->CurrentItemText();
+    kurum.HesapUnvani = ui->sbeCari->CurrentItemText();
     PencereAraclari::RaporOnizle(this,
                                  TSeriBilgileriRaporu::VeriSetleri(FaturaSeriBilgileri(*faturaService, secili), &hasta, &kurum),
                                  {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
@@ -606,7 +606,7 @@ void TFPerakendeSatis::btnPrintClick()
                                    alan("StokFisId", QMetaType::Int)},
                                   {}};
         double toplam = 0;
-        double iskonto = Deger(cedFaturaIskontoTutari);
+        double iskonto = Deger(ui->cedFaturaIskontoTutari);
         QDateTime tarih = fis->Tarih();
         for (const auto &h : satirlar) {
             hareketler.Satirlar << QVariantList{fis->No(), h->Barkod, h->UrunAdi, int(h->Miktar), h->BrutFiyat,

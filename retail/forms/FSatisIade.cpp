@@ -127,8 +127,13 @@ private:
 
 } // namespace
 
+struct TFSatisIade::Ui {
+    TNorvik_cxSearchButtonEdit *sbeCari = nullptr;
+    TNorvik_cxDateEdit *deTarih = nullptr;
+};
+
 TFSatisIade::TFSatisIade(QWidget *aOwner)
-    : TFRepoStokHareket(aOwner), satisIadeService(std::make_unique<TSatisIadeService>())
+    : TFRepoStokHareket(aOwner), satisIadeService(std::make_unique<TSatisIadeService>()), ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FSatisIade"));
     setWindowTitle(QStringLiteral("Satış İade"));
@@ -184,26 +189,26 @@ TFSatisIade::~TFSatisIade()
 void TFSatisIade::BuildHeader()
 {
     auto *form = new QFormLayout(tsFisBilgileri());
-    sbeCari = new TNorvik_cxSearchButtonEdit;
-    sbeCari->setObjectName(QStringLiteral("sbeCari"));
-    sbeCari->SetAskForNewEntity(true);
-    sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
+    ui->sbeCari = new TNorvik_cxSearchButtonEdit;
+    ui->sbeCari->setObjectName(QStringLiteral("sbeCari"));
+    ui->sbeCari->SetAskForNewEntity(true);
+    ui->sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
         csgHasta, *FCKBHareketService, &FCKBHareketService->HastaService(), &FCKBHareketService->CariService(),
         &FCKBHareketService->DoktorService(), &FCKBHareketService->KurumService()));
-    if (sbeCari->ButtonCount() > 0 && sbeCari->ButtonKind(0) == TNorvik_cxSearchButtonEdit::bkEllipsis)
-        sbeCari->Button(0)->setVisible(false);
-    form->addRow(QStringLiteral("Cari Kart"), sbeCari);
-    connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
-        if (FIcYazim || sbeCari->CurrentItemId() <= 0)
+    if (ui->sbeCari->ButtonCount() > 0 && ui->sbeCari->ButtonKind(0) == TNorvik_cxSearchButtonEdit::bkEllipsis)
+        ui->sbeCari->Button(0)->setVisible(false);
+    form->addRow(QStringLiteral("Cari Kart"), ui->sbeCari);
+    connect(ui->sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+        if (FIcYazim || ui->sbeCari->CurrentItemId() <= 0)
             return;
-        FCariId = sbeCari->CurrentItemId();
+        FCariId = ui->sbeCari->CurrentItemId();
         RunUserAction([this] { BelgeSec(true); });
     });
-    deTarih = new TNorvik_cxDateEdit;
-    deTarih->setObjectName(QStringLiteral("deTarih"));
-    form->addRow(QStringLiteral("Tarih"), deTarih);
-    connect(deTarih, &QLineEdit::editingFinished, this, [this] {
-        if (FIcYazim || !deTarih->Date().isValid() || deTarih->Date() == FTarih || !SeciliCari())
+    ui->deTarih = new TNorvik_cxDateEdit;
+    ui->deTarih->setObjectName(QStringLiteral("deTarih"));
+    form->addRow(QStringLiteral("Tarih"), ui->deTarih);
+    connect(ui->deTarih, &QLineEdit::editingFinished, this, [this] {
+        if (FIcYazim || !ui->deTarih->Date().isValid() || ui->deTarih->Date() == FTarih || !SeciliCari())
             return;
         RunUserAction([this] { BelgeSec(false); });
     });
@@ -282,7 +287,7 @@ void TFSatisIade::showEvent(QShowEvent *aEvent)
         RunUserAction([this] {
             {
                 const TBayrak icYazim(FIcYazim);
-                deTarih->SetDate(QDate::currentDate());
+                ui->deTarih->SetDate(QDate::currentDate());
                 if (TCari *perakende = FCKBHareketService->CariService().GetPerakendeCari())
                     CariGoster(perakende);
             }
@@ -331,16 +336,16 @@ void TFSatisIade::CariGoster(TCariBase *aCari)
 {
     const TBayrak icYazim(FIcYazim);
     if (aCari) {
-        sbeCari->ShowItemId(aCari->Id());
-        if (sbeCari->CurrentItemText().isEmpty())
-            sbeCari->setEditText(TPerakendeSatisService::CariAdi(aCari));
+        ui->sbeCari->ShowItemId(aCari->Id());
+        if (ui->sbeCari->CurrentItemText().isEmpty())
+            ui->sbeCari->setEditText(TPerakendeSatisService::CariAdi(aCari));
     }
     FCariId = aCari ? aCari->Id() : 0;
 }
 
 QDateTime TFSatisIade::BelgeTarihi() const
 {
-    const QDate gun = deTarih->Date().isValid() ? deTarih->Date() : QDate::currentDate();
+    const QDate gun = ui->deTarih->Date().isValid() ? ui->deTarih->Date() : QDate::currentDate();
     const TSatisIade *fis = satisIadeService->Entity();
     if (fis && fis->Tarih().date() == gun)
         return fis->Tarih();
@@ -352,7 +357,7 @@ void TFSatisIade::BelgeSec(bool aCariDegisti)
     TCariBase *cari = SeciliCari();
     if (!cari)
         return;
-    const QDate gun = deTarih->Date().isValid() ? deTarih->Date() : QDate::currentDate();
+    const QDate gun = ui->deTarih->Date().isValid() ? ui->deTarih->Date() : QDate::currentDate();
     FCariId = cari->Id();
     FTarih = gun;
     if (TSatisIade *mevcut = satisIadeService->GetSatisIadeByCariAndTarih(cari->Id(), QDateTime(gun, QTime(0, 0)))) {
@@ -378,7 +383,7 @@ void TFSatisIade::LoadEntity(int aId)
     if (!fis || fis->Id() <= 0)
         throw Exception(QStringLiteral("Satış iadesi bulunamadı"));
     const TBayrak icYazim(FIcYazim);
-    deTarih->SetDate(fis->Tarih().date());
+    ui->deTarih->SetDate(fis->Tarih().date());
     CariGoster(fis->Cari());
     FTarih = fis->Tarih().date();
     transientId.clear();
@@ -831,7 +836,7 @@ void TFSatisIade::ItsBildir(bool aIptal)
 {
     TFRepoStokHareket::btnItsOnayClick(); // unsaved changes stop it
     if (SeciliCari()) {
-        const QString metin = sbeCari->currentText() + QStringLiteral(",") + QStringLiteral("\r\n")
+        const QString metin = ui->sbeCari->currentText() + QStringLiteral(",") + QStringLiteral("\r\n")
             + QStringLiteral("carisine ait perakende satisIadenın İTS ")
             + (aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay")) + QStringLiteral(" işlemi yapılacaktır.")
             + QStringLiteral("\r\n\r\n") + QStringLiteral("ONAYLIYOR MUSUNUZ ?");

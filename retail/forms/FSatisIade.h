@@ -12,8 +12,6 @@
 class TCariBase;
 class TCariBaseService;
 class TStok;
-class TNorvik_cxDateEdit;
-class TNorvik_cxSearchButtonEdit;
 
 namespace kalmora::ui {
 class TGridModel;
@@ -33,8 +31,6 @@ public:
 
     TSatisIadeService &Service() const { return *satisIadeService; }
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
-    TNorvik_cxSearchButtonEdit *CariAlani() const { return sbeCari; }
-    TNorvik_cxDateEdit *TarihAlani() const { return deTarih; }
 
     // The document is chosen by the account and the date.
     void NewEntity() override {}
@@ -89,12 +85,13 @@ private:
     std::unique_ptr<TSatisIadeService> satisIadeService;
     std::unique_ptr<TCariBaseService> FCKBHareketService;
     kalmora::ui::TGridModel *FSatirlar = nullptr;
-    TNorvik_cxSearchButtonEdit *sbeCari = nullptr;
-    TNorvik_cxDateEdit *deTarih = nullptr;
     QString transientId;
     int FCariId = 0;
     QDate FTarih;
     bool FIcYazim = false;
     bool FSeriDuzenleme = false;
     bool FGosterildi = false;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

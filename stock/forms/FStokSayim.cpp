@@ -98,9 +98,17 @@ std::unique_ptr<kalmora::ui::TMemoryRowSource> satirKaynagi(const TGridModel *aM
 
 } // namespace
 
+struct TFStokSayim::Ui {
+    TNorvik_cxDateEdit *deTarih = nullptr;
+    QCheckBox *chkAninda = nullptr;
+    QCheckBox *chkEldekileriGetirme = nullptr;
+    QPushButton *btnSayimaGore = nullptr;
+    TSeriGrid *grdSayimSeri = nullptr;
+};
+
 TFStokSayim::TFStokSayim(QWidget *aOwner)
     : TFRepoStokHareket(aOwner), FService(std::make_unique<TStokSayimService>()), FSatirlar(new TGridModel(this)),
-      FSeriler(new TGridModel(this))
+      FSeriler(new TGridModel(this)), ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("FStokSayim"));
     setWindowTitle(QStringLiteral("Stok Sayım Fişi"));
@@ -146,31 +154,31 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
 
     // Header: the count date and the two options.
     auto *ust = new QGridLayout(tsFisBilgileri());
-    deTarih = new TNorvik_cxDateEdit(tsFisBilgileri());
-    deTarih->setObjectName(QStringLiteral("deTarih"));
+    ui->deTarih = new TNorvik_cxDateEdit(tsFisBilgileri());
+    ui->deTarih->setObjectName(QStringLiteral("deTarih"));
     auto *tarihEtiketi = new QLabel(QStringLiteral("Tarih"), tsFisBilgileri());
-    tarihEtiketi->setBuddy(deTarih);
-    chkAninda = new QCheckBox(QStringLiteral("Sayımı Hemen Kaydet"), tsFisBilgileri());
-    chkAninda->setObjectName(QStringLiteral("chkAninda"));
-    chkAninda->setChecked(true);
-    chkEldekileriGetirme = new QCheckBox(QStringLiteral("Stokdaki Serileri Getirmeden Say"), tsFisBilgileri());
-    chkEldekileriGetirme->setObjectName(QStringLiteral("chkEldekileriGetirme"));
-    chkEldekileriGetirme->setEnabled(false);
-    btnSayimaGore = new QPushButton(QStringLiteral("Stokları Sayıma Göre Kaydet"), tsFisBilgileri());
-    btnSayimaGore->setObjectName(QStringLiteral("btnSayimaGore"));
+    tarihEtiketi->setBuddy(ui->deTarih);
+    ui->chkAninda = new QCheckBox(QStringLiteral("Sayımı Hemen Kaydet"), tsFisBilgileri());
+    ui->chkAninda->setObjectName(QStringLiteral("chkAninda"));
+    ui->chkAninda->setChecked(true);
+    ui->chkEldekileriGetirme = new QCheckBox(QStringLiteral("Stokdaki Serileri Getirmeden Say"), tsFisBilgileri());
+    ui->chkEldekileriGetirme->setObjectName(QStringLiteral("chkEldekileriGetirme"));
+    ui->chkEldekileriGetirme->setEnabled(false);
+    ui->btnSayimaGore = new QPushButton(QStringLiteral("Stokları Sayıma Göre Kaydet"), tsFisBilgileri());
+    ui->btnSayimaGore->setObjectName(QStringLiteral("btnSayimaGore"));
     ust->addWidget(tarihEtiketi, 0, 0);
-    ust->addWidget(deTarih, 0, 1);
-    ust->addWidget(chkAninda, 0, 2);
-    ust->addWidget(chkEldekileriGetirme, 0, 3);
-    ust->addWidget(btnSayimaGore, 0, 4);
+    ust->addWidget(ui->deTarih, 0, 1);
+    ust->addWidget(ui->chkAninda, 0, 2);
+    ust->addWidget(ui->chkEldekileriGetirme, 0, 3);
+    ust->addWidget(ui->btnSayimaGore, 0, 4);
     ust->setColumnStretch(5, 1);
-    connect(btnSayimaGore, &QPushButton::clicked, this, [this] { RunUserAction([this] { btnSayimaGoreClick(); }); });
-    connect(chkAninda, &QCheckBox::toggled, this, [this](bool aTicked) {
+    connect(ui->btnSayimaGore, &QPushButton::clicked, this, [this] { RunUserAction([this] { btnSayimaGoreClick(); }); });
+    connect(ui->chkAninda, &QCheckBox::toggled, this, [this](bool aTicked) {
         if (aTicked)
-            chkEldekileriGetirme->setChecked(false);
-        chkEldekileriGetirme->setEnabled(!aTicked);
+            ui->chkEldekileriGetirme->setChecked(false);
+        ui->chkEldekileriGetirme->setEnabled(!aTicked);
     });
-    connect(chkEldekileriGetirme, &QCheckBox::toggled, this, [this](bool aTicked) {
+    connect(ui->chkEldekileriGetirme, &QCheckBox::toggled, this, [this](bool aTicked) {
         if (aTicked) {
             Tools::MessageDialog(
                 QStringLiteral("Uyarı"),
@@ -178,10 +186,10 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
                                "BİTİRİLMESİ GEREKMEKTEDİR.\r\n\r\n(ÖRNEĞİN X ÜRÜNÜNÜN TAMAMININ BİR KEREDE SAYILMASI "
                                "GEREKİYOR)\r\n\r\nAKSİ TAKDİRDE AYNI ÜRÜN TEKRAR TEKRAR ÇAĞIRILDIĞINDA EN SON OKUTULAN "
                                "SERİ GİRİŞLERİ DATAYA YANSIYACAKTIR.\r\n\r\nBİR ÖNCEKİ SAYIM SİLİNECEKTİR!"));
-            const QSignalBlocker b(chkAninda);
-            chkAninda->setChecked(true);
+            const QSignalBlocker b(ui->chkAninda);
+            ui->chkAninda->setChecked(true);
         }
-        chkAninda->setEnabled(!aTicked);
+        ui->chkAninda->setEnabled(!aTicked);
     });
 
     // The count rows: the barcode cell reads scans, the counted quantity is typed.
@@ -230,17 +238,17 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
 
     // The count's serial rows in a grid of their own in the base's serial panel.
     SeriGrid()->hide();
-    FSayimSeriGrid = new TSeriGrid(SeriGrid()->parentWidget());
-    FSayimSeriGrid->setObjectName(QStringLiteral("SayimSeriGrid"));
-    SeriGrid()->parentWidget()->layout()->addWidget(FSayimSeriGrid);
+    ui->grdSayimSeri = new TSeriGrid(SeriGrid()->parentWidget());
+    ui->grdSayimSeri->setObjectName(QStringLiteral("SayimSeriGrid"));
+    SeriGrid()->parentWidget()->layout()->addWidget(ui->grdSayimSeri);
     TGridColumn miad = sutun("MiadTarihi", "Miad Tarihi", true);
     miad.Properties = QStringLiteral("DateEditEx");
     FSeriler->Columns() = {sutun("SiraNo", "Sıra No", false), sutun("Barkod", "Barkod", false),
                            sutun("SeriNo", "Seri No", true),  miad,
                            sutun("PartiNo", "Parti No", true), sutun("Adet", "Adet", true, "0"),
                            gizli("TransientId", "Geçici No"),             gizli("Id", "Kayıt No")};
-    FSayimSeriGrid->SetDataSource(FSeriler);
-    kalmora::ui::TDevExpressGridProperties::Prepare(FSayimSeriGrid, false, false, false, true, true, true);
+    ui->grdSayimSeri->SetDataSource(FSeriler);
+    kalmora::ui::TDevExpressGridProperties::Prepare(ui->grdSayimSeri, false, false, false, true, true, true);
     FSeriler->BeforePost = [this, gerekli = FSeriler->BeforePost] {
         if (FIcYazim)
             return true;
@@ -286,7 +294,7 @@ void TFStokSayim::BarkodOkuyucusu()
 TFStokSayim::~TFStokSayim()
 {
     MasterGrid()->SetDataSource(nullptr);
-    FSayimSeriGrid->SetDataSource(nullptr);
+    ui->grdSayimSeri->SetDataSource(nullptr);
 }
 
 void TFStokSayim::showEvent(QShowEvent *aEvent)
@@ -295,7 +303,7 @@ void TFStokSayim::showEvent(QShowEvent *aEvent)
     if (FGosterildi)
         return;
     FGosterildi = true;
-    deTarih->SetDate(QDate::currentDate());
+    ui->deTarih->SetDate(QDate::currentDate());
     // The bulk device-tracking lot entry stays disabled until its window registers.
     Button(QStringLiteral("btnUtsLotGiris"))->setEnabled(TWindowRegistry::Instance().IsRegistered(kLotPenceresi));
     RunUserAction([this] { Yukle(); });
@@ -304,7 +312,7 @@ void TFStokSayim::showEvent(QShowEvent *aEvent)
 
 QDateTime TFStokSayim::SayimTarihi() const
 {
-    const QDate d = deTarih->Date();
+    const QDate d = ui->deTarih->Date();
     return d.isValid() ? QDateTime(d, QTime::currentTime()) : QDateTime::currentDateTime();
 }
 
@@ -376,13 +384,13 @@ void TFStokSayim::SerileriYukle()
     FSeriler->Open(satirKaynagi(FSeriler, std::move(rows)));
     FSeriler->LoadAll();
     if (FSeriler->rowCount() > 0)
-        FSayimSeriGrid->setCurrentIndex(FSeriler->index(FSeriler->rowCount() - 1, sSeriNo));
+        ui->grdSayimSeri->setCurrentIndex(FSeriler->index(FSeriler->rowCount() - 1, sSeriNo));
     // Serials of a device-tracked product come only through the lot entry.
     const TStok *stok = SatirStokId(satir) > 0 ? FService->FindStokById(SatirStokId(satir)) : nullptr;
     const bool uts = stok && stok->Uts();
     FSeriler->Column(sSeriNo).ReadOnly = FSeriler->Column(sPartiNo).ReadOnly = uts;
     FSeriler->Column(sSeriNo).Focusable = FSeriler->Column(sPartiNo).Focusable = !uts;
-    FSayimSeriGrid->SetDataOptions(id > 0 && !uts, id > 0, false, false);
+    ui->grdSayimSeri->SetDataOptions(id > 0 && !uts, id > 0, false, false);
     Button(QStringLiteral("btnUtsLotGiris"))
         ->setEnabled(uts && id > 0 && TWindowRegistry::Instance().IsRegistered(kLotPenceresi));
 }
@@ -452,7 +460,7 @@ bool TFStokSayim::SatirKaydet(int aRow)
                       FSatirlar->Value(aRow, fBarkod).toString(), stokId, id);
     dto.FarkMiktar = dto.SayimMiktar - dto.Miktar;
     dto.Tutar = std::fabs(dto.FarkMiktar) * dto.Fiyat;
-    FService->AddUpdateStokSayim(dto, !chkEldekileriGetirme->isChecked(), {}, {}, {}, {});
+    FService->AddUpdateStokSayim(dto, !ui->chkEldekileriGetirme->isChecked(), {}, {}, {}, {});
     FService->Save();
     const TStokSayim *s = FService->Entity();
     FSatirlar->SetValue(fSayimMiktar, s->SayimMiktar());
@@ -461,7 +469,7 @@ bool TFStokSayim::SatirKaydet(int aRow)
     FSatirlar->SetValue(fTransientId, s->TransientId());
     FSatirlar->SetValue(fId, s->Id());
     FTransientId = s->TransientId();
-    if (chkAninda->isChecked() && BaskaSayimSatiriVar(stokId)) {
+    if (ui->chkAninda->isChecked() && BaskaSayimSatiriVar(stokId)) {
         QPointer<TFStokSayim> self(this);
         QMetaObject::invokeMethod(
             this, [self, stokId] { if (self) RunUserAction([&] { self->StoklariSayimaGoreKaydet(stokId); }); },
@@ -533,7 +541,7 @@ void TFStokSayim::KodOkundu(int aRow, const TKarekod &aKod)
     Yetki(id > 0 ? yatDuzelt : yatYeni);
     TStokSayimDto dto(transientId, 0, -mevcut, 0, fiyat, mevcut, stok->UrunAdi(), stok->Barkod1(), stokId, id);
     try {
-        FService->AddUpdateStokSayim(dto, !chkEldekileriGetirme->isChecked(), aKod.Barkod, aKod.SeriNo, aKod.PartiNo,
+        FService->AddUpdateStokSayim(dto, !ui->chkEldekileriGetirme->isChecked(), aKod.Barkod, aKod.SeriNo, aKod.PartiNo,
                                      aKod.MiadTarihi.isValid() ? QDateTime(aKod.MiadTarihi, QTime(0, 0)) : QDateTime());
         FService->Save();
     } catch (const EAbort &) {
@@ -548,7 +556,7 @@ void TFStokSayim::KodOkundu(int aRow, const TKarekod &aKod)
     satir = SatiriYaz(satir);
     MasterGrid()->setCurrentIndex(FSatirlar->index(satir, fSayimMiktar));
     SerileriYukle();
-    if (chkAninda->isChecked() && BaskaSayimSatiriVar(stokId))
+    if (ui->chkAninda->isChecked() && BaskaSayimSatiriVar(stokId))
         StoklariSayimaGoreKaydet(stokId);
 }
 
@@ -589,7 +597,7 @@ void TFStokSayim::btnSayimaGoreClick()
             QStringLiteral("Onay"),
             QStringLiteral("Ekrandaki sayım değerlerine göre stoklarınız düzenlenecektir!\r\nNot : Oluşacak hareketlerin "
                            "işlem tarihi ")
-                + deTarih->text() + QStringLiteral(" olacaktır.") + QStringLiteral("\r\n") + QStringLiteral("\r\n")
+                + ui->deTarih->text() + QStringLiteral(" olacaktır.") + QStringLiteral("\r\n") + QStringLiteral("\r\n")
                 + QStringLiteral("Stoklarınızı güncellemeden önce lütfen YEDEK alınız!") + QStringLiteral("\r\n")
                 + QStringLiteral("Devam etmek istiyor musunuz?"),
             mbNo))
@@ -745,7 +753,7 @@ void TFStokSayim::DosyadanAl(const QStringList &aSatirlar)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TSayimDosyaSonucu sonuc;
     try {
-        sonuc = FService->DosyadanAl(aSatirlar, !chkEldekileriGetirme->isChecked());
+        sonuc = FService->DosyadanAl(aSatirlar, !ui->chkEldekileriGetirme->isChecked());
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -915,7 +923,7 @@ bool TFStokSayim::SeriKaydet(int aRow)
 
 void TFStokSayim::btnSeriDeleteClick()
 {
-    const int r = FSayimSeriGrid->currentIndex().row();
+    const int r = ui->grdSayimSeri->currentIndex().row();
     const int satir = MasterGrid()->currentIndex().row();
     if (r < 0 || r >= FSeriler->rowCount() || FSeriler->Value(r, sId).toInt() <= 0 || SatirId(satir) <= 0)
         return;

@@ -6,9 +6,6 @@
 #include <QDateTime>
 #include <memory>
 
-class QCheckBox;
-class QPushButton;
-class TNorvik_cxDateEdit;
 class TStokSayimService;
 struct TSayimUygulamaSonucu;
 struct TKarekod;
@@ -63,15 +60,9 @@ public:
 
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
     kalmora::ui::TGridModel *Seriler() const { return FSeriler; }
-    TSeriGrid *SayimSeriGrid() const { return FSayimSeriGrid; }
     TStokSayimService &Servis() const { return *FService; }
     // How many times the whole list was read (a scan updates one row).
     int YuklemeSayisi() const { return FYuklemeSayisi; }
-
-    TNorvik_cxDateEdit *deTarih = nullptr;
-    QCheckBox *chkAninda = nullptr;
-    QCheckBox *chkEldekileriGetirme = nullptr;
-    QPushButton *btnSayimaGore = nullptr;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -99,7 +90,6 @@ private:
     std::unique_ptr<TStokSayimService> FService;
     kalmora::ui::TGridModel *FSatirlar; // children of the window
     kalmora::ui::TGridModel *FSeriler;
-    TSeriGrid *FSayimSeriGrid = nullptr;
     SiparisPencereleri::TTusTablosu FTuslar;
     QString FTransientId;
     int FSeriSatirId = -1;
@@ -110,4 +100,7 @@ private:
     // longer count rows, still shown (as they were counted) until the whole
     // count is applied or deleted.
     QList<QVariantList> FUygulananlar;
+    // The controls, kept to the window (tests find them by object name).
+    struct Ui;
+    std::unique_ptr<Ui> ui;
 };

@@ -16,6 +16,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxDBTreeList.h"
 #include "ui/Norvik_cxGrid.h"
@@ -29,6 +30,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+
+using kalmora::test::Kontrol;
 
 class tst_KullaniciKarti : public QObject {
     Q_OBJECT
@@ -71,10 +74,10 @@ private slots:
         card.show();
         card.findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtKod"))->setText(QStringLiteral("eczaci"));
         card.findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtAdi"))->setText(QStringLiteral("Ayşe Eczacı"));
-        card.edtSifre->setText(QStringLiteral("gizli"));
-        card.edtSifreCheck->setText(QStringLiteral("gizlı"));
+        Kontrol<QLineEdit>(&card, QStringLiteral("edtParola"))->setText(QStringLiteral("gizli"));
+        Kontrol<QLineEdit>(&card, QStringLiteral("edtSifreCheck"))->setText(QStringLiteral("gizlı"));
         card.Kaydet();
-        card.edtSifreCheck->setText(QStringLiteral("gizli"));
+        Kontrol<QLineEdit>(&card, QStringLiteral("edtSifreCheck"))->setText(QStringLiteral("gizli"));
         card.Kaydet();
         QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
                  (QStringList{QStringLiteral("Hata|Girdiğiniz kullanıcı şifresi ile doğrulama şifresi farklı!\r\n"
@@ -90,7 +93,7 @@ private slots:
         const QString stored = value(QStringLiteral("SELECT SIFRE FROM KULLANICI WHERE ID = $1"), {id});
         QVERIFY(PasswordVerifier::IsVerifier(stored));
         QVERIFY(PasswordVerifier::Matches(QStringLiteral("gizli"), stored));
-        QVERIFY(card.edtSifre->text().isEmpty());
+        QVERIFY(Kontrol<QLineEdit>(&card, QStringLiteral("edtParola"))->text().isEmpty());
         // The role's rights, row for row.
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1"), {id}),
                  value(QStringLiteral("SELECT count(*) FROM YETKI WHERE ROL_ID = $1"), {m_normal}));
@@ -115,18 +118,18 @@ private slots:
         {
             kalmora::test::TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Cancel"));
-            card.PageControl()->setCurrentWidget(card.tabYetkiler);
+            card.PageControl()->setCurrentWidget(Kontrol<QWidget>(&card, QStringLiteral("tabYetkiler")));
             QVERIFY(dialogs.waitAllAnswered());
         }
-        QVERIFY(card.PageControl()->currentWidget() != card.tabYetkiler);
+        QVERIFY(card.PageControl()->currentWidget() != Kontrol<QWidget>(&card, QStringLiteral("tabYetkiler")));
         QVERIFY(card.InputControlManager()->Modified());
         {
             kalmora::test::TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Yes"));
-            card.PageControl()->setCurrentWidget(card.tabYetkiler);
+            card.PageControl()->setCurrentWidget(Kontrol<QWidget>(&card, QStringLiteral("tabYetkiler")));
             QVERIFY(dialogs.waitAllAnswered());
         }
-        QCOMPARE(card.PageControl()->currentWidget(), card.tabYetkiler);
+        QCOMPARE(card.PageControl()->currentWidget(), Kontrol<QWidget>(&card, QStringLiteral("tabYetkiler")));
         QVERIFY(!card.InputControlManager()->Modified());
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1 AND KOD LIKE $2 "
                                       "AND YETKILI = 'T'"),
@@ -188,10 +191,10 @@ private slots:
             const QList<QListWidgetItem *> items = nav->findItems(QStringLiteral("Yetkiler"), Qt::MatchExactly);
             QCOMPARE(items.size(), 1);
             QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualItemRect(items.first()).center());
-            QTRY_COMPARE(card->PageControl()->currentWidget(), card->tabYetkiler);
+            QTRY_COMPARE(card->PageControl()->currentWidget(), Kontrol<QWidget>(card, QStringLiteral("tabYetkiler")));
             QCoreApplication::processEvents();
             acikKaldi = aPencere->isVisible();
-            yetkilerde = card->PageControl()->currentWidget() == card->tabYetkiler;
+            yetkilerde = card->PageControl()->currentWidget() == Kontrol<QWidget>(card, QStringLiteral("tabYetkiler"));
             QCOMPARE(adi->text(), ad);
             QTimer::singleShot(0, card, [card] { card->Button(QStringLiteral("btnClose"))->trigger(); });
         });

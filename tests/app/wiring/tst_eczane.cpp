@@ -199,7 +199,7 @@ private slots:
         QLineEdit *sifre = edit(card, "edtPassword");
         QCOMPARE(sifre->text(), QStringLiteral("its-gizli"));
         QCOMPARE(sifre->echoMode(), QLineEdit::Password);
-        card->chkSifreleriGoster->click();
+        Kontrol<QCheckBox>(card, QStringLiteral("chkSifreleriGoster"))->click();
         QCOMPARE(sifre->echoMode(), QLineEdit::Normal);
         for (const char *hidden : {"btnSelect", "btnNew", "btnDelete"})
             if (QAction *a = card->Button(QString::fromLatin1(hidden)))
@@ -584,10 +584,10 @@ private slots:
         for (QLineEdit *e : {tm, isBank, edit(card, "edtPassword"), edit(card, "edtMCSifre"), edit(card, "edtUtsToken"),
                              edit(card, "edtVademecumKullaniciSifresi")})
             QCOMPARE(e->echoMode(), QLineEdit::Password);
-        card->chkIsBankSifreGoster->click();
+        Kontrol<QCheckBox>(card, QStringLiteral("chkIsBankSifreGoster"))->click();
         QCOMPARE(isBank->echoMode(), QLineEdit::Normal);
         QCOMPARE(tm->echoMode(), QLineEdit::Password);
-        card->chkTMSifreGoster->click();
+        Kontrol<QCheckBox>(card, QStringLiteral("chckTMSifreGoster"))->click();
         QCOMPARE(tm->echoMode(), QLineEdit::Normal);
         QVERIFY(pressF2(card));
         QTRY_VERIFY(!card->InputControlManager()->Modified());
@@ -604,25 +604,26 @@ private slots:
         TDialogAnswers dialogs;
         TFEczane *card = ac();
         QVERIFY(card);
-        QVERIFY(!card->btnIMSOlustur->isEnabled());
+        QVERIFY(!Kontrol<QPushButton>(card, QStringLiteral("btnIMSOlustur"))->isEnabled());
         QVERIFY(!edit(card, "edtVademecumKullaniciAdi")->isEnabled());
         cleanup();
         TAppManager::GetInstance().SetIsInServiceMode(true);
         card = ac();
         QVERIFY(card);
-        QVERIFY(card->btnIMSOlustur->isEnabled());
+        QPushButton *ims = Kontrol<QPushButton>(card, QStringLiteral("btnIMSOlustur"));
+        QVERIFY(ims->isEnabled());
         QVERIFY(edit(card, "edtVademecumKullaniciAdi")->isEnabled());
-        sayfayaGit(card, card->btnIMSOlustur);
+        sayfayaGit(card, ims);
         dialogs.expect(QStringLiteral("Hata"), QStringLiteral("IMS Gün Başlangıç Tarihi Seçiniz"));
-        card->btnIMSOlustur->click();
+        ims->click();
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         retypeText(edit(card, "dedIMSGunBaslangic"), QStringLiteral("01.03.2026"));
         dialogs.expect(QStringLiteral("Hata"), QStringLiteral("IMS Ay Tarihi Seçiniz"));
-        card->btnIMSOlustur->click();
+        ims->click();
         QTRY_COMPARE(dialogs.Seen.size(), 2);
         retypeText(edit(card, "dedIMSAy"), QStringLiteral("01.03.2026"));
         dialogs.expect(QStringLiteral("Hata"), QStringLiteral("IMS Dosyalarının kaydedileceği dizini seçiniz"));
-        card->btnIMSOlustur->click();
+        ims->click();
         QTRY_COMPARE(dialogs.Seen.size(), 3);
         // With the three filled in, the files are written into the folder:
         // the two days before yesterday up to yesterday, and last month.
@@ -634,7 +635,7 @@ private slots:
         // The sale movements come through the database's list functions.
         TScriptRunner::Execute(m_db.db, DatabaseObjectsScript());
         dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("IMS dosyaları oluşturuldu:"));
-        card->btnIMSOlustur->click();
+        ims->click();
         QTRY_COMPARE(dialogs.Seen.size(), 4);
         TAppManager::GetInstance().SetIsInServiceMode(false);
         QCOMPARE(dialogs.Seen, (QStringList{QStringLiteral("Hata|IMS Gün Başlangıç Tarihi Seçiniz"),
@@ -693,12 +694,12 @@ private slots:
         TFEczane *card = ac();
         QVERIFY(card);
         retypeText(edit(card, "edtVerNosu"), vergiNo);
-        card->btnEFaturaKontrol->setFocus();
-        QTRY_VERIFY(card->btnEFaturaKontrol->hasFocus());
-        QTest::keyClick(card->btnEFaturaKontrol, Qt::Key_Space);
+        QPushButton *dugme = Kontrol<QPushButton>(card, QStringLiteral("btnEFaturaKontrol"));
+        dugme->setFocus();
+        QTRY_VERIFY(dugme->hasFocus());
+        QTest::keyClick(dugme, Qt::Key_Space);
         QTRY_COMPARE(dialogs.Seen, mesajlar);
         QCOMPARE(sorulan, sahte && !vergiNo.isEmpty() ? QStringList{vergiNo} : QStringList());
-        QPushButton *dugme = card->btnEFaturaKontrol;
         QCOMPARE(dugme->text(), kullanilabilir ? QStringLiteral("e-Fatura Kullanılabilir.")
                                                : QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
         QCOMPARE(dugme->font().bold(), kullanilabilir);
@@ -748,9 +749,10 @@ private slots:
         sayfayaGit(card, kullanici);
         retypeText(kullanici, QStringLiteral("ECZ01"));
         retypeText(edit(card, "edtOSPassword"), QStringLiteral("yeni-sifre"));
-        card->btnOSSifreGonder->setFocus();
-        QTRY_VERIFY(card->btnOSSifreGonder->hasFocus());
-        QTest::keyClick(card->btnOSSifreGonder, Qt::Key_Space);
+        QPushButton *sifreGonder = Kontrol<QPushButton>(card, QStringLiteral("btnOSSifreGonder"));
+        sifreGonder->setFocus();
+        QTRY_VERIFY(sifreGonder->hasFocus());
+        QTest::keyClick(sifreGonder, Qt::Key_Space);
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.Seen, QStringList{mesaj}, 15000);
         const QByteArray istek = pai.server().rawRequests().value(0);
         QVERIFY(istek.contains("<_PhUserName>ECZ01</_PhUserName>"));
@@ -767,7 +769,7 @@ private slots:
         dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("\"TC(e-fatura) / VKN\" alanı boş olamaz."));
         TFEczane *card = ac();
         retypeText(edit(card, "edtVerNosu"), QString());
-        card->btnEFaturaKontrol->click();
+        Kontrol<QPushButton>(card, QStringLiteral("btnEFaturaKontrol"))->click();
         QTRY_COMPARE(dialogs.Seen, QStringList{QStringLiteral("Uyarı|\"TC(e-fatura) / VKN\" alanı boş olamaz.")});
     }
 

@@ -228,7 +228,7 @@ private slots:
         TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
         QVERIFY(f);
         f->resize(1024, 600);
-        f->chkBorcAlacakEsitOlanlariGosterme->setChecked(false);
+        Kontrol<QCheckBox>(f, QStringLiteral("chkBorcAlacakEsitOlanlariGosterme"))->setChecked(false);
         kalmora::ui::TGridModel *m = f->Hareketler();
         QTRY_COMPARE(m->rowCount(), 2);
         TNorvik_cxGrid *grid = f->MasterGrid();
@@ -383,14 +383,14 @@ private slots:
         d.Alis(s, cari, 1);
         TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
         QVERIFY(f);
-        f->chkBorcAlacakEsitOlanlariGosterme->setChecked(false);
+        Kontrol<QCheckBox>(f, QStringLiteral("chkBorcAlacakEsitOlanlariGosterme"))->setChecked(false);
         QTRY_COMPARE(f->Hareketler()->rowCount(), 1);
         f->MasterGrid()->setCurrentIndex(f->Hareketler()->index(0, 1));
         QVERIFY(f->FisliSatir(0));
         QVERIFY(f->Hareketler()->Column(f->Hareketler()->FindColumn(QStringLiteral("Alacak"))).ReadOnly);
         QVERIFY(f->Hareketler()->Column(f->Hareketler()->FindColumn(QStringLiteral("Borc"))).ReadOnly);
-        QVERIFY(f->lblToplamBakiye->text().endsWith(QStringLiteral("Alacak")));
-        QVERIFY(f->btnHareketinFisiniGoster->isEnabled());
+        QVERIFY(Kontrol<QLabel>(f, QStringLiteral("lblToplamBakiye"))->text().endsWith(QStringLiteral("Alacak")));
+        QVERIFY(Kontrol<QAction>(f, QStringLiteral("btnHareketinFisiniGoster"))->isEnabled());
     }
 
     void cardCollectionDialog()

@@ -193,8 +193,9 @@ class tst_SatisIade : public QObject {
     }
     static void tarihYaz(TFSatisIade &w, const QDate &aGun)
     {
-        retypeText(w.TarihAlani(), aGun.toString(QStringLiteral("dd.MM.yyyy")));
-        QTest::keyClick(w.TarihAlani(), Qt::Key_Return);
+        auto *tarih = Kontrol<TNorvik_cxDateEdit>(&w, QStringLiteral("deTarih"));
+        retypeText(tarih, aGun.toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(tarih, Qt::Key_Return);
     }
 
     // The priceless product scanned, 40 typed as its price, the line left.
@@ -274,7 +275,7 @@ private slots:
         const int once = d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS")).toInt();
         auto form = ac();
         QVERIFY(form);
-        QCOMPARE(form->CariAlani()->currentText(), QStringLiteral("PERAKENDE MÜŞTERİ"));
+        QCOMPARE(Kontrol<TNorvik_cxSearchButtonEdit>(form, QStringLiteral("sbeCari"))->currentText(), QStringLiteral("PERAKENDE MÜŞTERİ"));
         QTRY_VERIFY(form->MasterGrid()->hasFocus() || form->MasterGrid()->isAncestorOf(QApplication::focusWidget()));
         if (form->Satirlar()->State() != kalmora::ui::TDataSetState::dsInsert)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
@@ -294,8 +295,8 @@ private slots:
         auto form = ac();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Satış İade"));
-        QCOMPARE(form->CariAlani()->currentText(), QStringLiteral("PERAKENDE MÜŞTERİ"));
-        QCOMPARE(form->TarihAlani()->Date(), QDate::currentDate());
+        QCOMPARE(Kontrol<TNorvik_cxSearchButtonEdit>(form, QStringLiteral("sbeCari"))->currentText(), QStringLiteral("PERAKENDE MÜŞTERİ"));
+        QCOMPARE(Kontrol<TNorvik_cxDateEdit>(form, QStringLiteral("deTarih"))->Date(), QDate::currentDate());
         QVERIFY(form->Service().Entity()->No().startsWith(QStringLiteral("SI")));
         barkodHucresine(*form, karekod(QStringLiteral("PS1")));
         QTRY_VERIFY(form->Service().Entity()->Id() > 0);

@@ -12,6 +12,7 @@
 #include "stock/forms/FStokSayim.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/ui/GridTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/WindowRegistry.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
@@ -147,17 +148,19 @@ private Q_SLOTS:
         TFStokSayim *w = ac();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Stok Sayım Fişi"));
-        QVERIFY(w->chkAninda->isChecked());
-        QVERIFY(!w->chkEldekileriGetirme->isEnabled());
+        auto *aninda = Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"));
+        auto *eldekileriGetirme = Kontrol<QCheckBox>(w, QStringLiteral("chkEldekileriGetirme"));
+        QVERIFY(aninda->isChecked());
+        QVERIFY(!eldekileriGetirme->isEnabled());
         TRecordedInteraction kayit;
         // Instant off lets the second option be ticked; ticking it warns and ticks instant again.
-        QTest::mouseClick(w->chkAninda, Qt::LeftButton, {}, QPoint(5, w->chkAninda->height() / 2));
-        QVERIFY(w->chkEldekileriGetirme->isEnabled());
-        QTest::mouseClick(w->chkEldekileriGetirme, Qt::LeftButton, {}, QPoint(5, w->chkEldekileriGetirme->height() / 2));
+        QTest::mouseClick(aninda, Qt::LeftButton, {}, QPoint(5, aninda->height() / 2));
+        QVERIFY(eldekileriGetirme->isEnabled());
+        QTest::mouseClick(eldekileriGetirme, Qt::LeftButton, {}, QPoint(5, eldekileriGetirme->height() / 2));
         QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
         QVERIFY(kayit.Record->Texts(QStringLiteral("message")).constFirst().startsWith(QStringLiteral("Uyarı|LÜTFEN OKUYUNUZ!")));
-        QVERIFY(w->chkAninda->isChecked());
-        QVERIFY(!w->chkAninda->isEnabled());
+        QVERIFY(aninda->isChecked());
+        QVERIFY(!aninda->isEnabled());
 
         // P1: the barcode typed, 5 counted, F2 posts the row.
         barkodHucresine(w, P1);
@@ -186,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(w->Seriler()->rowCount(), 3);
 
         kayit.Record->Answers = {mrYes};
-        QTest::mouseClick(w->btnSayimaGore, Qt::LeftButton);
+        QTest::mouseClick(Kontrol<QPushButton>(w, QStringLiteral("btnSayimaGore")), Qt::LeftButton);
         QVERIFY(kayit.Record->Texts(QStringLiteral("question"))
                     .constLast()
                     .startsWith(QStringLiteral("Onay|Ekrandaki sayım değerlerine göre stoklarınız düzenlenecektir!")));
@@ -278,7 +281,7 @@ private Q_SLOTS:
     {
         TFStokSayim *w = ac();
         QVERIFY(w);
-        w->chkAninda->setChecked(false);
+        Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"))->setChecked(false);
         barkodHucresine(w, P1);
         QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
         w->Satirlar()->SetValue(4, 5);
@@ -290,7 +293,7 @@ private Q_SLOTS:
         {
             TDialogAnswers hata;
             hata.expect(QStringLiteral("Hata"), ExceptionMessages::YeniYetkisiYok);
-            QTest::mouseClick(w->btnSayimaGore, Qt::LeftButton);
+            QTest::mouseClick(Kontrol<QPushButton>(w, QStringLiteral("btnSayimaGore")), Qt::LeftButton);
             QVERIFY(hata.waitAllAnswered());
         }
         QVERIFY(satirlar().isEmpty());
@@ -318,7 +321,7 @@ private Q_SLOTS:
         u.d.Exec(QStringLiteral("DELETE FROM SERI_MIAD WHERE STOK_ID = ?"), {p2});
         TFStokSayim *w = ac();
         QVERIFY(w);
-        w->chkAninda->setChecked(false);
+        Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"))->setChecked(false);
         barkodHucresine(w, P2);
         QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SERİLİ İKİ"));
         w->Satirlar()->SetValue(4, 1);
@@ -341,7 +344,7 @@ private Q_SLOTS:
     {
         TFStokSayim *w = ac();
         QVERIFY(w);
-        w->chkAninda->setChecked(false);
+        Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"))->setChecked(false);
         TRecordedInteraction kayit;
         barkodHucresine(w, P1);
         QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
@@ -384,7 +387,7 @@ private Q_SLOTS:
                  {p1});
         TFStokSayim *w = ac();
         QVERIFY(w);
-        w->chkAninda->setChecked(aninda);
+        Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"))->setChecked(aninda);
         TRecordedInteraction kayit;
         barkodHucresine(w, karekodlu ? karekod(P1, QStringLiteral("X1")) : P1);
         const auto soylenen = [&] {
@@ -417,7 +420,7 @@ private Q_SLOTS:
                  {p1});
         TFStokSayim *w = ac();
         QVERIFY(w);
-        w->chkAninda->setChecked(false);
+        Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"))->setChecked(false);
         TRecordedInteraction kayit;
         const int grup = u.d.Value(QStringLiteral("SELECT URUN_GRUBU_ID FROM STOK WHERE ID = ?"), {p2}).toInt();
         w->SayilmayanlariSifirla({grup}, QDate::currentDate().addDays(-1), QDate::currentDate().addDays(-1));
@@ -438,7 +441,7 @@ private Q_SLOTS:
     {
         TFStokSayim *w = ac();
         QVERIFY(w);
-        w->chkAninda->setChecked(false);
+        Kontrol<QCheckBox>(w, QStringLiteral("chkAninda"))->setChecked(false);
         TRecordedInteraction kayit;
         w->DosyadanAl({karekod(P2, QStringLiteral("A")), QString(), QStringLiteral("8690000009999"),
                        karekod(P2, QStringLiteral("B"))});
