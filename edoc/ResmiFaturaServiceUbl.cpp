@@ -298,9 +298,13 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAl
         // total VAT is not of one stated rate and the line names none.
         const bool onluk = f.KDVTutar18() <= 0;
         const double oran = onluk ? 10 : 18;
+        // Cetas's total VAT holds the fee's and the price difference's too
+        // (its total is the invoice's amount): the prescriptions' line takes
+        // what is left of it, so the lines come to that amount.
+        const double ffKdv = f.CetasToplamFiyatFarki() > 0 ? Round2(Tools::Percent(f.CetasToplamFiyatFarki(), 10)) : 0;
         const double kdv = f.CetasToplamKdv() - f.HizmetBedeliKdv();
         const double tutar = f.NetTutar() - f.CetasToplamFiyatFarki() - f.HizmetBedeli();
-        TUblSatir s = KurumSatiri(adli({}, QStringLiteral("Reçete Bedeli")), tutar - kdv, kdv, oran);
+        TUblSatir s = KurumSatiri(adli({}, QStringLiteral("Reçete Bedeli")), tutar - kdv, Round2(kdv - ffKdv), oran);
         s.OranYazilir = onluk;
         if (f.CetasToplamIskonto() > 0) {
             const double indirim = Round2(f.CetasToplamIskonto() / (1 + oran / 100));
@@ -313,8 +317,7 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo, const TUblAl
             b.Satirlar << KurumSatiri(QStringLiteral("Hizmet Bedeli (%20)"), f.HizmetBedeli() - f.HizmetBedeliKdv(),
                                       f.HizmetBedeliKdv(), 20);
         if (f.CetasToplamFiyatFarki() > 0)
-            b.Satirlar << KurumSatiri(QStringLiteral("Fiyat Farkı "), f.CetasToplamFiyatFarki(),
-                                      Tools::Percent(f.CetasToplamFiyatFarki(), 10), 10);
+            b.Satirlar << KurumSatiri(QStringLiteral("Fiyat Farkı "), f.CetasToplamFiyatFarki(), ffKdv, 10);
         b.Odenecek = f.ToplamTutar();
     } else {
         const double vergi = f.KDVTutar() + f.KDVTutar10() + f.KDVTutar18() + f.KDVTutar20();

@@ -293,13 +293,15 @@ private Q_SLOTS:
             f.SetNetTutar(1650);
             break;
         case rfktipCetas:
-            // Prescriptions 880 with 80 VAT, fee 60 with 10 VAT, price difference 50 + 5 VAT.
-            f.SetCetasToplamKdv(90);
+            // Prescriptions 880 with 80 VAT, fee 60 with 10 VAT, price difference 50 + 5 VAT;
+            // as the institution window stores it, Cetas's total is both amounts and its
+            // VAT holds every part's.
+            f.SetCetasToplamKdv(95);
             f.SetHizmetBedeli(60);
             f.SetHizmetBedeliKdv(10);
             f.SetCetasToplamFiyatFarki(50);
             f.SetCetasToplamIskonto(44);
-            f.SetNetTutar(990);
+            f.SetNetTutar(995);
             f.SetToplamTutar(995);
             f.SetKDVTutar(80);
             break;
@@ -1015,14 +1017,17 @@ private Q_SLOTS:
                     // VAT holds the fee's, the fee holds its VAT.
                     const double r10 = tutar(10000);
                     const double ucret = g.bounded(2) ? tutar(200) : 0;
+                    const double ff = g.bounded(3) == 0 ? tutar(300) : 0;
                     const double kdv = Tools::KdvDahilAyir(r10, 10).Kdv, ucretKdv = Tools::KdvDahilAyir(ucret, 20).Kdv;
+                    const double ffKdv = Tools::KurusToplam({Tools::Percent(ff, 10)});
                     f.SetKDVTutar(kdv);
                     f.SetHizmetBedeli(ucret);
                     f.SetHizmetBedeliKdv(ucretKdv);
-                    f.SetCetasToplamKdv(Tools::KurusToplam({kdv, ucretKdv}));
-                    net = Tools::KurusToplam({r10, ucret});
+                    f.SetCetasToplamFiyatFarki(ff);
+                    f.SetCetasToplamKdv(Tools::KurusToplam({kdv, ucretKdv, ffKdv}));
+                    net = Tools::KurusToplam({r10, ucret, ff, ffKdv});
                     f.SetToplamTutar(net);
-                    tanim = QStringLiteral("Cetas %1 + fee %2").arg(r10).arg(ucret);
+                    tanim = QStringLiteral("Cetas %1 + fee %2 + price difference %3").arg(r10).arg(ucret).arg(ff);
                 } else {
                     const double r10 = tutar(10000);
                     f.SetKDVTutar10(Tools::KdvDahilAyir(r10, 10).Kdv);
