@@ -29,6 +29,7 @@
 #include "ui/WindowRegistry.h"
 #include "ui/providers/SearchButtonProviders.h"
 
+#include <utility>
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -424,11 +425,15 @@ TFCariHareketIslemleri::TFCariHareketIslemleri(QWidget *aOwner)
 
     connect(MasterGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this] { SatirOdakta(); });
     connect(FHareketler, &TGridModel::StateChanged, this, [this](TDataSetState aState) {
+        const bool satirAcikti = std::exchange(FSatirAcik, aState == TDataSetState::dsEdit || aState == TDataSetState::dsInsert);
         if (aState == TDataSetState::dsInsert)
             YeniSatir();
         else if (aState == TDataSetState::dsEdit)
             TurKurallari(false);
-        else if (aState == TDataSetState::dsBrowse && FAcildi && !FSatirDegisiyor)
+        // Reloaded once a row is posted or given up; the reload's own refresh
+        // (browse again) must not ask for another, or the ledger reloads for ever.
+        else if (aState == TDataSetState::dsBrowse && FAcildi && !FSatirDegisiyor &&
+                 satirAcikti)
             QMetaObject::invokeMethod(this, [this] { LoadLedger(); }, Qt::QueuedConnection);
     });
     connect(FHareketler, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &aFrom, const QModelIndex &) {

@@ -76,6 +76,7 @@ private:
     bool FAcildi = false;
     bool FSomethingsChanged = false;
     bool FSatirDegisiyor = false;
+    bool FSatirAcik = false; // a row is being edited or added
 
     std::unique_ptr<TCKBHareketService> FCKBHareketService;
     std::unique_ptr<TCariBaseService> FCariBaseService;

@@ -4,6 +4,7 @@
 // card-collection dialog's arithmetic, the due dates spread over months and
 // the monthly view's totals.
 
+#include "platform/orm/Connection.h"
 #include "tests/report/GonderilenTasarim.h"
 #include "tests/invoice/InvoiceFixture.h"
 #include "tests/ui/GridTestSupport.h"
@@ -27,6 +28,7 @@
 #include "common/BStringList.h"
 #include "ui/FRepoForm.h"
 #include "ui/RecordActionLinks.h"
+#include <atomic>
 #include <QMenu>
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
@@ -248,6 +250,45 @@ private slots:
         for (const char *alan : {"Borc", "Alacak", "Bakiye"})
             QVERIFY2(m->IsFigureColumn(m->FindColumn(QLatin1String(alan))), alan);
         QTRY_VERIFY2_WITH_TIMEOUT(elidedFigureCells(grid).isEmpty(), qPrintable(elidedFigureCells(grid).join(u'\n')), 5000);
+    }
+
+    // Once loaded, the ledger stays still: no statement while nothing
+    // happens, and a posted row reloads it once, not again and again (its
+    // reload's own refresh used to ask for the next one, for ever).
+    void ledgerSettlesAfterItsLoad()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("SAKİN ECZA DEPOSU"));
+        TFaturaService s(*d.manager);
+        d.Alis(s, cari, 100);
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
+        QVERIFY(f);
+        Kontrol<QCheckBox>(f, QStringLiteral("chkBorcAlacakEsitOlanlariGosterme"))->setChecked(false);
+        kalmora::ui::TGridModel *m = f->Hareketler();
+        QTRY_COMPARE(m->rowCount(), 1);
+        std::atomic<int> komut{0};
+        const auto sayilanKomutlar = [&] {
+            komut = 0;
+            const int kanca = kalmora::orm::Connection::AddProgramStatementHook(
+                [&](const QString &, const QVariantList &) { ++komut; });
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+            kalmora::orm::Connection::RemoveProgramStatementHook(kanca);
+            return komut.load();
+        };
+        QCOMPARE(sayilanKomutlar(), 0);
+
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QTRY_VERIFY(m->IsEditing());
+        QVERIFY(m->setData(m->index(m->EditRow(), m->FindColumn(QStringLiteral("FisTipi"))), int(ckbNakitOdeme), Qt::EditRole));
+        QVERIFY(m->setData(m->index(m->EditRow(), m->FindColumn(QStringLiteral("Borc"))), 40.0, Qt::EditRole));
+        QVERIFY(m->PostShown());
+        QTRY_VERIFY(!m->IsEditing() && m->rowCount() == 2);
+        // The posted row's one reload may still be queued; after it, nothing.
+        sayilanKomutlar();
+        QCOMPARE(sayilanKomutlar(), 0);
     }
 
     // Two invoices paid from the ledger: the new row proposes their unpaid
