@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kalmora::orm {
 class Connection;
@@ -21,6 +22,8 @@ class Connection;
 // such a number is neither moved nor freed until the integrator has said
 // whether it holds the document. A number is freed only while it is the
 // last one given in its series (a series runs without gaps).
+class TEBelgeSiraBellegi;
+
 class TEBelgeNumaraKaydi {
 public:
     // What the integrator holds of an outgoing document.
@@ -54,6 +57,20 @@ public:
     static QString Ayir(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
                         const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
                         const std::function<int()> &aBelgelerdekiSonSira);
+    struct TAyrilan {
+        QString Numara;
+        // The document held a number marked at the integrator: it was
+        // returned unchanged, the integrator is asked before anything else.
+        bool OncedenEntegratorde = false;
+    };
+    // The same in one statement once aBellek knows the series (the document
+    // tables asked through aBelgelerdekiSonSira the first time).
+    // aEntegratoreVerilecek: the document goes to the integrator next; the
+    // number given or kept is marked in the reservation's transaction.
+    static TAyrilan Ayir(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
+                         const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
+                         const std::function<int()> &aBelgelerdekiSonSira, TEBelgeSiraBellegi *aBellek,
+                         bool aEntegratoreVerilecek);
     // Records a number drawn under the series lock by a document table's own
     // rule (the sale invoices), replacing an unsent number the document held.
     static void Kaydet(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
@@ -94,6 +111,8 @@ class TEBelgeSiraBellegi {
 public:
     // aOku asks the document tables (under the series lock) the first time.
     int Oku(const QString &aOnEk, TEBelgeTipi aEBelgeTipi, const std::function<int()> &aOku);
+    // The series' highest when read already in this run.
+    std::optional<int> Bilinen(const QString &aOnEk, TEBelgeTipi aEBelgeTipi) const;
     // A document was stored as sent with aNumara.
     void Kaydedildi(const QString &aNumara, TEBelgeTipi aEBelgeTipi);
 
