@@ -144,13 +144,6 @@ void TEBelgeNumaraKaydi::Birak(Connection &aConnection, const QString &aSahipTab
     tx->Commit();
 }
 
-void TEBelgeNumaraKaydi::EntegratoreVerildi(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
-{
-    aConnection.Execute(QStringLiteral("UPDATE EBELGE_NUMARA SET ENTEGRATORDE = true WHERE SAHIP_TABLO = $1 "
-                                       "AND SAHIP_ID = $2 AND NOT GONDERILDI"),
-                        {aSahipTablo, aSahipId});
-}
-
 bool TEBelgeNumaraKaydi::EntegratordeMi(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
 {
     QSqlQuery q = aConnection.Select(QStringLiteral("SELECT ENTEGRATORDE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 "

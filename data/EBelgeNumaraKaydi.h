@@ -16,9 +16,11 @@ class Connection;
 // document tables: the issued invoices (RESMI_FATURA) and the invoices of
 // the stock documents (FATURA). A number is reserved under the series lock
 // in a short transaction (the caller's when one is open), kept by its
-// document while it is unsent, marked sent by the sender and freed when the
-// integrator refuses it for good. Two workstations never get one number.
-// A number is marked "at the integrator" just before its document goes out;
+// document while it is unsent, marked sent by the sender (an issued
+// invoice's by the invoice's own update, through its table's trigger) and
+// freed when the integrator refuses it for good. Two workstations never get
+// one number. A number is marked "at the integrator" in the reservation
+// made just before its document goes out;
 // such a number is neither moved nor freed until the integrator has said
 // whether it holds the document. A number is freed only while it is the
 // last one given in its series (a series runs without gaps).
@@ -85,8 +87,6 @@ public:
     // freeing it would leave a gap.
     static void Birak(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
 
-    // The document goes to the integrator now (committed at once).
-    static void EntegratoreVerildi(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
     // True when the document's unsent number went to the integrator unanswered.
     static bool EntegratordeMi(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
     // The integrator said it does not hold the document.
