@@ -38,47 +38,46 @@ QString TEBelgeNumaraKaydi::Ayir(Connection &aConnection, const QString &aSahipT
                                  const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
                                  const std::function<int()> &aBelgelerdekiSonSira)
 {
+    return Ayir(aConnection, aSahipTablo, aSahipId, aOnEk, aEBelgeTipi, aBelgelerdekiSonSira, nullptr, false).Numara;
+}
+
+TEBelgeNumaraKaydi::TAyrilan TEBelgeNumaraKaydi::Ayir(Connection &aConnection, const QString &aSahipTablo,
+                                                     int aSahipId, const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
+                                                     const std::function<int()> &aBelgelerdekiSonSira,
+                                                     TEBelgeSiraBellegi *aBellek, bool aEntegratoreVerilecek)
+{
     if (aSahipId <= 0)
         throw Exception(QStringLiteral("e-Belge numarası kaydedilmemiş belgeye verilemez!"));
     if (aOnEk.size() != 7)
         throw Exception(QStringLiteral("e-Belge seri ön eki 3 karakter ve yıldan oluşmalıdır!"));
-    std::unique_ptr<kalmora::orm::Transaction> tx = aConnection.BeginTransaction();
-    Kilitle(aConnection, aOnEk, aEBelgeTipi);
-    QSqlQuery eski = aConnection.Select(
-        QStringLiteral("SELECT NUMARA, ON_EK, EBELGE_TIPI, GONDERILDI, ENTEGRATORDE, SIRA FROM EBELGE_NUMARA "
-                       "WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2"),
-        {aSahipTablo, aSahipId});
-    if (eski.next()) {
-        const QString numara = eski.value(0).toString();
-        if (eski.value(3).toBool())
-            throw Exception(QStringLiteral("Belge %1 numarasıyla gönderilmiş; yeni numara alamaz!").arg(numara));
-        // The document keeps its number: in the series asked for, when it may
-        // be at the integrator, and when a later number of its own series was
-        // given (moving it would leave a gap).
-        const QString eskiOnEk = eski.value(1).toString();
-        const int eskiTip = eski.value(2).toInt();
-        if ((eskiOnEk == aOnEk && eskiTip == int(aEBelgeTipi)) || eski.value(4).toBool()
-            || SonSira(aConnection, eskiOnEk, TEBelgeTipi(eskiTip)) > eski.value(5).toInt()) {
-            tx->Commit();
-            return numara;
-        }
-        aConnection.Execute(QStringLiteral("DELETE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2"),
-                            {aSahipTablo, aSahipId});
+    // The document tables are asked under the series lock, in a transaction
+    // of their own with the reservation; once a run knows them, the
+    // reservation is one statement that takes the lock itself.
+    std::optional<int> belgelerde = aBellek ? aBellek->Bilinen(aOnEk, aEBelgeTipi) : std::nullopt;
+    std::unique_ptr<kalmora::orm::Transaction> tx;
+    if (!belgelerde && aBelgelerdekiSonSira) {
+        tx = aConnection.BeginTransaction();
+        Kilitle(aConnection, aOnEk, aEBelgeTipi);
+        belgelerde = aBellek ? aBellek->Oku(aOnEk, aEBelgeTipi, aBelgelerdekiSonSira) : aBelgelerdekiSonSira();
     }
-    int sira = SonSira(aConnection, aOnEk, aEBelgeTipi);
-    if (aBelgelerdekiSonSira)
-        sira = std::max(sira, aBelgelerdekiSonSira());
-    ++sira;
-    if (sira > 999999999)
+    QSqlQuery q = aConnection.Select(QStringLiteral("SELECT AYRILAN, DURUM FROM EBELGE_NUMARA_AYIR($1, $2, $3, $4, $5, $6)"),
+                                     {aSahipTablo, aSahipId, aOnEk, int(aEBelgeTipi), belgelerde.value_or(0),
+                                      aEntegratoreVerilecek});
+    if (!q.next())
+        throw Exception(QStringLiteral("e-Belge numarası ayrılamadı."));
+    TAyrilan r;
+    r.Numara = q.value(0).toString();
+    switch (q.value(1).toInt()) {
+    case 1: r.OncedenEntegratorde = true; break;
+    case 2: throw Exception(QStringLiteral("Belge %1 numarasıyla gönderilmiş; yeni numara alamaz!").arg(r.Numara));
+    case 3:
         throw Exception(QStringLiteral("%1 serisinin numaraları dolmuştur (999999999). Yeni bir seri tanımlayınız.")
                             .arg(aOnEk.left(3)));
-    const QString numara = Numara(aOnEk, sira);
-    aConnection.Execute(
-        QStringLiteral("INSERT INTO EBELGE_NUMARA (NUMARA, EBELGE_TIPI, ON_EK, SIRA, SAHIP_TABLO, SAHIP_ID) "
-                       "VALUES ($1, $2, $3, $4, $5, $6)"),
-        {numara, int(aEBelgeTipi), aOnEk, sira, aSahipTablo, aSahipId});
-    tx->Commit();
-    return numara;
+    default: break;
+    }
+    if (tx)
+        tx->Commit();
+    return r;
 }
 
 void TEBelgeNumaraKaydi::Kaydet(Connection &aConnection, const QString &aSahipTablo, int aSahipId,
@@ -145,13 +144,6 @@ void TEBelgeNumaraKaydi::Birak(Connection &aConnection, const QString &aSahipTab
     tx->Commit();
 }
 
-void TEBelgeNumaraKaydi::EntegratoreVerildi(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
-{
-    aConnection.Execute(QStringLiteral("UPDATE EBELGE_NUMARA SET ENTEGRATORDE = true WHERE SAHIP_TABLO = $1 "
-                                       "AND SAHIP_ID = $2 AND NOT GONDERILDI"),
-                        {aSahipTablo, aSahipId});
-}
-
 bool TEBelgeNumaraKaydi::EntegratordeMi(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
 {
     QSqlQuery q = aConnection.Select(QStringLiteral("SELECT ENTEGRATORDE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 "
@@ -198,6 +190,13 @@ TEBelgeNumaraKaydi::TEntegratordekiBelge TEBelgeNumaraKaydi::EntegratoreSor(Conn
 QString TEBelgeSiraBellegi::Anahtar(const QString &aOnEk, TEBelgeTipi aEBelgeTipi)
 {
     return aOnEk + QLatin1Char(':') + QString::number(int(aEBelgeTipi));
+}
+
+std::optional<int> TEBelgeSiraBellegi::Bilinen(const QString &aOnEk, TEBelgeTipi aEBelgeTipi) const
+{
+    if (const auto i = FSiralar.constFind(Anahtar(aOnEk, aEBelgeTipi)); i != FSiralar.cend())
+        return *i;
+    return std::nullopt;
 }
 
 int TEBelgeSiraBellegi::Oku(const QString &aOnEk, TEBelgeTipi aEBelgeTipi, const std::function<int()> &aOku)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kalmora::orm {
 class Connection;
@@ -15,12 +16,16 @@ class Connection;
 // document tables: the issued invoices (RESMI_FATURA) and the invoices of
 // the stock documents (FATURA). A number is reserved under the series lock
 // in a short transaction (the caller's when one is open), kept by its
-// document while it is unsent, marked sent by the sender and freed when the
-// integrator refuses it for good. Two workstations never get one number.
-// A number is marked "at the integrator" just before its document goes out;
+// document while it is unsent, marked sent by the sender (an issued
+// invoice's by the invoice's own update, through its table's trigger) and
+// freed when the integrator refuses it for good. Two workstations never get
+// one number. A number is marked "at the integrator" in the reservation
+// made just before its document goes out;
 // such a number is neither moved nor freed until the integrator has said
 // whether it holds the document. A number is freed only while it is the
 // last one given in its series (a series runs without gaps).
+class TEBelgeSiraBellegi;
+
 class TEBelgeNumaraKaydi {
 public:
     // What the integrator holds of an outgoing document.
@@ -54,6 +59,20 @@ public:
     static QString Ayir(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
                         const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
                         const std::function<int()> &aBelgelerdekiSonSira);
+    struct TAyrilan {
+        QString Numara;
+        // The document held a number marked at the integrator: it was
+        // returned unchanged, the integrator is asked before anything else.
+        bool OncedenEntegratorde = false;
+    };
+    // The same in one statement once aBellek knows the series (the document
+    // tables asked through aBelgelerdekiSonSira the first time).
+    // aEntegratoreVerilecek: the document goes to the integrator next; the
+    // number given or kept is marked in the reservation's transaction.
+    static TAyrilan Ayir(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
+                         const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
+                         const std::function<int()> &aBelgelerdekiSonSira, TEBelgeSiraBellegi *aBellek,
+                         bool aEntegratoreVerilecek);
     // Records a number drawn under the series lock by a document table's own
     // rule (the sale invoices), replacing an unsent number the document held.
     static void Kaydet(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
@@ -68,8 +87,6 @@ public:
     // freeing it would leave a gap.
     static void Birak(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
 
-    // The document goes to the integrator now (committed at once).
-    static void EntegratoreVerildi(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
     // True when the document's unsent number went to the integrator unanswered.
     static bool EntegratordeMi(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
     // The integrator said it does not hold the document.
@@ -94,6 +111,8 @@ class TEBelgeSiraBellegi {
 public:
     // aOku asks the document tables (under the series lock) the first time.
     int Oku(const QString &aOnEk, TEBelgeTipi aEBelgeTipi, const std::function<int()> &aOku);
+    // The series' highest when read already in this run.
+    std::optional<int> Bilinen(const QString &aOnEk, TEBelgeTipi aEBelgeTipi) const;
     // A document was stored as sent with aNumara.
     void Kaydedildi(const QString &aNumara, TEBelgeTipi aEBelgeTipi);
 

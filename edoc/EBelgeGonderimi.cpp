@@ -141,7 +141,9 @@ public:
     virtual QString UUID() const = 0;
     virtual const TCariBase *Cari() const = 0;
     virtual TEBelgeTipi Tip() const = 0;
-    virtual QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &aBellek) = 0;
+    // The number, marked at the integrator in its reservation: the document
+    // goes out next. aOncedenEntegratorde: it was marked already (unchanged).
+    virtual QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &aBellek, bool &aOncedenEntegratorde) = 0;
     virtual TValidateUblDto Kontrol() = 0;
     virtual void UblYaz(const QString &aKlasor, const QString &aNumara) = 0;
     virtual void Kaydet(const QString &aNumara, const QString &aUUID) = 0;
@@ -172,13 +174,16 @@ public:
     QString UUID() const override { return FFatura->EBelgeUUID(); }
     const TCariBase *Cari() const override { return FFatura->Cari(); }
     TEBelgeTipi Tip() const override { return FFatura->EBelgeTipi(); }
-    QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &aBellek) override
+    QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &aBellek, bool &aOncedenEntegratorde) override
     {
         return EBelgeTools::FaturaNumarasiAyir(FServis, FFaturaServisi, *FParametreler, aBugun, *FFatura, FFaturaTipi,
-                                               &aBellek);
+                                               &aBellek, &aOncedenEntegratorde);
     }
-    TValidateUblDto Kontrol() override { return FServis.ValidateUbl(); }
-    void UblYaz(const QString &aKlasor, const QString &aNumara) override { FServis.UblCreate(aKlasor, aNumara); }
+    TValidateUblDto Kontrol() override { return FServis.ValidateUbl(&FAlici); }
+    void UblYaz(const QString &aKlasor, const QString &aNumara) override
+    {
+        FServis.UblCreate(aKlasor, aNumara, FAlici ? &*FAlici : nullptr);
+    }
     void Kaydet(const QString &aNumara, const QString &aUUID) override
     {
         FServis.EBelgeGonderildiKaydet(*FFatura, aNumara, aUUID);
@@ -191,6 +196,7 @@ private:
     std::shared_ptr<const TProgramParametreleri> FParametreler;
     TEBelgeFaturaTipi FFaturaTipi;
     TResmiFatura *FFatura = nullptr;
+    std::optional<TUblAliciDto> FAlici; // read by the checks, used for the document
 };
 
 // A purchase return: numbered from its return series, saved as sent with
@@ -224,9 +230,10 @@ public:
     QString UUID() const override { return FFatura->EBelgeUUID(); }
     const TCariBase *Cari() const override { return FFatura->Cari(); }
     TEBelgeTipi Tip() const override { return FTip; }
-    QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &) override
+    QString NumaraAyir(const QDate &aBugun, TEBelgeSiraBellegi &, bool &aOncedenEntegratorde) override
     {
-        return EBelgeTools::IadeNumarasiAyir(FServis, FFaturaServisi, *FParametreler, aBugun, *FFatura, FTip);
+        return EBelgeTools::IadeNumarasiAyir(FServis, FFaturaServisi, *FParametreler, aBugun, *FFatura, FTip,
+                                             &aOncedenEntegratorde);
     }
     TValidateUblDto Kontrol() override { return FFaturaServisi.ValidateUbl(); }
     void UblYaz(const QString &aKlasor, const QString &aNumara) override { FFaturaServisi.UblCreate(aKlasor, aNumara); }
@@ -246,10 +253,12 @@ private:
     TFatura *FFatura = nullptr;
 };
 
-// One document: locked for this workstation, read again, asked for at the
-// integrator when an earlier send ended unanswered, numbered, checked,
-// written, sent and stored as sent. aNumara gets the reserved number (the
-// caller removes its files). True when it went out and was stored.
+// One document: locked for this workstation, read again, checked,
+// numbered with its number marked at the integrator in the same statement,
+// asked for at the integrator when an earlier send ended unanswered,
+// written, sent and stored as sent. A document refused by the checks takes
+// no number. aNumara gets the reserved number (the caller removes its
+// files). True when it went out and was stored.
 bool BelgeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEntegrator, TGonderilecekBelge &aBelge,
                    bool aEArsiv, const TEBelgeGonderimSatiri &s, const QString &aKlasor, const QDate &aBugun,
                    QString &aNumara, TEBelgeSiraBellegi &aBellek, const TMesaj &aMesaj)
@@ -267,25 +276,30 @@ bool BelgeyiGonder(kalmora::orm::Connection &aBaglanti, IEBelgeEntegratoru &aEnt
         aBelge.Kaydet(aNo, aBelge.UUID());
         aBellek.Kaydedildi(aNo, aBelge.Tip());
     };
-    // An earlier send that ended unanswered: the integrator is asked first.
-    if (TEBelgeNumaraKaydi::EntegratordeMi(aBaglanti, tablo, s.Id)) {
-        const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, aBelge.UUID(), aEArsiv, s.FisNo,
-                                                TEBelgeNumaraKaydi::Ayrilan(aBaglanti, tablo, s.Id), false, kaydet, aMesaj);
-        if (d != TEntegratorde::Yok)
-            return d == TEntegratorde::Kaydedildi;
-    }
-    aNumara = aBelge.NumaraAyir(aBugun, aBellek);
-    if (aNumara.isEmpty()) {
-        aMesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
-        return false;
-    }
     const TValidateUblDto kontrol = aBelge.Kontrol();
     if (!kontrol.Success) {
         aMesaj(QStringLiteral("Şematron Uyarısı"), kontrol.Messages);
         return false;
     }
+    bool oncedenEntegratorde = false;
+    aNumara = aBelge.NumaraAyir(aBugun, aBellek, oncedenEntegratorde);
+    if (!aNumara.isEmpty() && oncedenEntegratorde) {
+        // An earlier send that ended unanswered: the integrator is asked
+        // first; when it does not hold the document, the mark it lost is
+        // set again with the number that goes out now.
+        const TEntegratorde d = EntegratordeAra(aBaglanti, aEntegrator, tablo, s.Id, aBelge.UUID(), aEArsiv, s.FisNo,
+                                                aNumara, false, kaydet, aMesaj);
+        if (d != TEntegratorde::Yok) {
+            aNumara.clear();
+            return d == TEntegratorde::Kaydedildi;
+        }
+        aNumara = aBelge.NumaraAyir(aBugun, aBellek, oncedenEntegratorde);
+    }
+    if (aNumara.isEmpty()) {
+        aMesaj(QStringLiteral("Uyarı"), QStringLiteral("%1 numaralı faturaya e-belge numarası verilemedi.").arg(s.FisNo));
+        return false;
+    }
     aBelge.UblYaz(aKlasor, aNumara);
-    TEBelgeNumaraKaydi::EntegratoreVerildi(aBaglanti, tablo, s.Id);
     const TInvoiceResultDto r = EntegratoreGonder(aEntegrator, aEArsiv, aKlasor, aNumara, aBelge.Cari(), aBelge.UUID());
     if (!r.Basarili()) {
         if (ZatenKayitliMi(r.ResultDescription))

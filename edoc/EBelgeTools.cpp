@@ -230,13 +230,14 @@ QString EBelgeTools::GetFaturaNo(const QDateTime &ADate, TEBelgeTipi aEBelgeTipi
 
 QString EBelgeTools::FaturaNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
                                         const TProgramParametreleri &p, const QDate &aBugun, TResmiFatura &aFatura,
-                                        TEBelgeFaturaTipi aEBelgeFaturaTipi, TEBelgeSiraBellegi *aBellek)
+                                        TEBelgeFaturaTipi aEBelgeFaturaTipi, TEBelgeSiraBellegi *aBellek,
+                                        bool *aOncedenEntegratorde)
 {
     const QString onEk = GetSeriOnEki(aResmiFaturaService, aFaturaService, p, aBugun, aFatura.Tarih(),
                                       aFatura.EBelgeTipi(), aFatura.KurumTipi(), aEBelgeFaturaTipi);
     if (onEk.isEmpty())
         return {};
-    const QString numara = aResmiFaturaService.EBelgeNumarasiAyir(aFatura, onEk, aBellek);
+    const QString numara = aResmiFaturaService.EBelgeNumarasiAyir(aFatura, onEk, aBellek, aOncedenEntegratorde);
     if (!GibNumarasiGecerli(numara))
         throw Exception(QStringLiteral("Geçersiz e-belge numarası: %1").arg(numara));
     return numara;
@@ -244,7 +245,7 @@ QString EBelgeTools::FaturaNumarasiAyir(TResmiFaturaService &aResmiFaturaService
 
 QString EBelgeTools::IadeNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
                                       const TProgramParametreleri &p, const QDate &aBugun, TFatura &aIade,
-                                      TEBelgeTipi aEBelgeTipi)
+                                      TEBelgeTipi aEBelgeTipi, bool *aOncedenEntegratorde)
 {
     if (aIade.FisTipi() != sftAlisIadeFaturasi)
         throw Exception(QStringLiteral("Yalnızca alış iade faturası iade serisinden numara alır."));
@@ -260,7 +261,7 @@ QString EBelgeTools::IadeNumarasiAyir(TResmiFaturaService &aResmiFaturaService, 
     const int yil = tarih.date().year();
     const QString onEk = TEBelgeNumaraKaydi::OnEk(seri, yil);
     kalmora::orm::Connection &c = aFaturaService.ObjectManager().GetConnection();
-    const QString numara = TEBelgeNumaraKaydi::Ayir(c, TEBelgeNumaraKaydi::FaturaTablosu, aIade.Id(), onEk, aEBelgeTipi, [&] {
+    const auto sonSira = [&] {
         // Under the lock: the sent issued invoices and every other
         // 16-character number of the sale side of the prefix.
         int sira = aResmiFaturaService.GetEBelgeNumber(tarih, aEBelgeTipi, seri) - 1;
@@ -273,7 +274,12 @@ QString EBelgeTools::IadeNumarasiAyir(TResmiFaturaService &aResmiFaturaService, 
         if (q.next())
             sira = std::max(sira, q.value(0).toString().toInt());
         return sira;
-    });
+    };
+    const TEBelgeNumaraKaydi::TAyrilan r = TEBelgeNumaraKaydi::Ayir(c, TEBelgeNumaraKaydi::FaturaTablosu, aIade.Id(), onEk,
+                                                                    aEBelgeTipi, sonSira, nullptr, aOncedenEntegratorde != nullptr);
+    if (aOncedenEntegratorde)
+        *aOncedenEntegratorde = r.OncedenEntegratorde;
+    const QString &numara = r.Numara;
     if (!GibNumarasiGecerli(numara))
         throw Exception(QStringLiteral("Geçersiz e-belge numarası: %1").arg(numara));
     return numara;

@@ -46,15 +46,18 @@ public:
     // The number of a stored issued invoice, reserved in the register for it
     // (the one it holds for the series when it has one): the sender's call;
     // a batch passes aBellek (TResmiFaturaService::EBelgeNumarasiAyir).
+    // aOncedenEntegratorde given: the number is marked at the integrator in
+    // its reservation (the document goes out next), and it tells that the
+    // document held a number marked already (returned unchanged).
     static QString FaturaNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
                                       const TProgramParametreleri &aParametreler, const QDate &aBugun,
                                       TResmiFatura &aFatura, TEBelgeFaturaTipi aEBelgeFaturaTipi,
-                                      TEBelgeSiraBellegi *aBellek = nullptr);
+                                      TEBelgeSiraBellegi *aBellek = nullptr, bool *aOncedenEntegratorde = nullptr);
     // The same for a stored purchase return, sent as aEBelgeTipi: its
     // return series, reserved in the register under the return's own id.
     static QString IadeNumarasiAyir(TResmiFaturaService &aResmiFaturaService, TFaturaService &aFaturaService,
                                     const TProgramParametreleri &aParametreler, const QDate &aBugun, TFatura &aIade,
-                                    TEBelgeTipi aEBelgeTipi);
+                                    TEBelgeTipi aEBelgeTipi, bool *aOncedenEntegratorde = nullptr);
 
     // The three-character prefix of a document of ADate (may ask the dialog);
     // empty when the dialog gave nothing.

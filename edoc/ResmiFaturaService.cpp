@@ -657,7 +657,7 @@ int TResmiFaturaService::GetFaturaNo(QString &aSeriNo, bool aDefSeriNo)
 }
 
 QString TResmiFaturaService::EBelgeNumarasiAyir(TResmiFatura &aFatura, const QString &aBasSeriNo,
-                                                TEBelgeSiraBellegi *aBellek)
+                                                TEBelgeSiraBellegi *aBellek, bool *aOncedenEntegratorde)
 {
     GonderilmemisOlmali(aFatura, QStringLiteral("Gönderilmiş e-belgeye yeni numara verilemez."));
     if (aFatura.Id() <= 0)
@@ -683,9 +683,11 @@ QString TResmiFaturaService::EBelgeNumarasiAyir(TResmiFatura &aFatura, const QSt
             return 0;
         return std::max(q.value(0).toInt(), q.value(1).toString().toInt());
     };
-    return TEBelgeNumaraKaydi::Ayir(c, TEBelgeNumaraKaydi::ResmiFaturaTablosu, aFatura.Id(), onEk, tip, [&] {
-        return aBellek ? aBellek->Oku(onEk, tip, belgelerde) : belgelerde();
-    });
+    const TEBelgeNumaraKaydi::TAyrilan r = TEBelgeNumaraKaydi::Ayir(
+        c, TEBelgeNumaraKaydi::ResmiFaturaTablosu, aFatura.Id(), onEk, tip, belgelerde, aBellek, aOncedenEntegratorde != nullptr);
+    if (aOncedenEntegratorde)
+        *aOncedenEntegratorde = r.OncedenEntegratorde;
+    return r.Numara;
 }
 
 void TResmiFaturaService::EBelgeGonderildiKaydet(TResmiFatura &aFatura, const QString &aNumara, const QString &aUUID)
@@ -697,7 +699,8 @@ void TResmiFaturaService::EBelgeGonderildiKaydet(TResmiFatura &aFatura, const QS
     const int no = aNumara.mid(7).toInt(&tamam);
     if (!tamam)
         throw Exception(QStringLiteral("Geçersiz e-belge numarası: %1").arg(aNumara));
-    std::unique_ptr<kalmora::orm::Transaction> tx = FManager->GetConnection().BeginTransaction();
+    // One statement: the table's trigger marks the register's number sent
+    // with the invoice's own row.
     try {
         aFatura.SetSeriNo(aNumara.left(7));
         aFatura.SetNo(no);
@@ -705,11 +708,7 @@ void TResmiFaturaService::EBelgeGonderildiKaydet(TResmiFatura &aFatura, const QS
             aFatura.SetEBelgeUUID(aUUID.trimmed());
         aFatura.SetEBelgeGonderildi(true);
         FManager->Flush(&aFatura);
-        TEBelgeNumaraKaydi::Gonderildi(FManager->GetConnection(), TEBelgeNumaraKaydi::ResmiFaturaTablosu,
-                                       aFatura.Id());
-        tx->Commit();
     } catch (...) {
-        tx->Rollback();
         FManager->Refresh(&aFatura);
         throw;
     }

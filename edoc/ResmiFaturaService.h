@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TCari;
@@ -117,9 +118,11 @@ public:
     // The e-document number of a stored invoice, reserved in the register
     // (the one it holds when it has one for this series). A batch passes
     // aBellek so the document tables are read once per series.
-    QString EBelgeNumarasiAyir(TResmiFatura &aFatura, const QString &aBasSeriNo, TEBelgeSiraBellegi *aBellek = nullptr);
+    // aOncedenEntegratorde: as EBelgeTools::FaturaNumarasiAyir.
+    QString EBelgeNumarasiAyir(TResmiFatura &aFatura, const QString &aBasSeriNo, TEBelgeSiraBellegi *aBellek = nullptr,
+                               bool *aOncedenEntegratorde = nullptr);
     // The sender stored the invoice as sent with aNumara (SeriNo, No) and
-    // its UUID: the invoice and its number in the register, one transaction.
+    // its UUID: the invoice and its number in the register, one statement.
     void EBelgeGonderildiKaydet(TResmiFatura &aFatura, const QString &aNumara, const QString &aUUID);
     // A definite refusal: the invoice's unsent number is free again.
     void EBelgeNumarasiBirak(const TResmiFatura &aFatura);
@@ -155,9 +158,11 @@ public:
     // one with the logo (and, e-archive, the signature) put in.
     QByteArray UblSablonu() const;
     // Writes aPath/aFaturaNo.xml beside aPath/aFaturaNo.xslt, or raises and leaves neither.
-    bool UblCreate(const QString &aPath, const QString &aFaturaNo);
-    // Every missing item and every reason the document would be refused, at once.
-    TValidateUblDto ValidateUbl();
+    // aAlici: the receiver ValidateUbl read for the same invoice.
+    bool UblCreate(const QString &aPath, const QString &aFaturaNo, const TUblAliciDto *aAlici = nullptr);
+    // Every missing item and every reason the document would be refused, at
+    // once. aAlici gets the receiver it read, for UblCreate.
+    TValidateUblDto ValidateUbl(std::optional<TUblAliciDto> *aAlici = nullptr);
     void ResmiFaturaBasimi(std::vector<TResmiFaturaBasimDto> &aResmiFaturaList,
                            std::vector<TResmiFaturaAltBilgiDto> &aFaturaAltBilgiList) const;
     static void AltToplamEkle(std::vector<TResmiFaturaAltBilgiDto> &aFaturaAltBilgiList, const QString &aAciklama,

@@ -339,22 +339,30 @@ QByteArray TResmiFaturaService::UblSablonu() const
     return UblTaraflar::Sablon(t == ebtEArsiv);
 }
 
-bool TResmiFaturaService::UblCreate(const QString &aPath, const QString &aFaturaNo)
+bool TResmiFaturaService::UblCreate(const QString &aPath, const QString &aFaturaNo, const TUblAliciDto *aAlici)
 {
-    const TUblBelge b = UblBelgesi(aFaturaNo);
+    const TUblBelge b = UblBelgesi(aFaturaNo, aAlici);
     UblYazici::Yaz(b, aPath, UblSablonu());
     return true;
 }
 
-TValidateUblDto TResmiFaturaService::ValidateUbl()
+TValidateUblDto TResmiFaturaService::ValidateUbl(std::optional<TUblAliciDto> *aAlici)
 {
     const TResmiFatura &f = Buffered();
     const TEczaneParametreleri &e = EczaneParametreleri();
     const TProgramParametreleri &p = ProgramParametreleri();
     TValidateUblDto r;
     const TCariBase *cari = f.Cari();
+    const bool ubl = f.EBelgeTipi() == ebtEArsiv || f.EBelgeTipi() == ebtEFatura;
+    // The receiver is read once for the checks and the document; its
+    // district and city come with it.
+    std::optional<TUblAliciDto> alici;
     QString ilce, il;
-    if (cari) {
+    if (cari && ubl) {
+        alici = GetEFaturaAliciDto();
+        ilce = alici->CitySubdivisionName;
+        il = alici->CityName;
+    } else if (cari) {
         const QStringList yer = CariBaseService().ExecScalarDbFunctions(
             cari->Id(), {QStringLiteral("dbo.GetIlce({Id})"), QStringLiteral("dbo.GetIl({Id})")});
         ilce = yer.at(0);
@@ -369,8 +377,6 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
             r.Hata(QStringLiteral("\"Optik Firma Adı\" girilmesi zorunludur Program Ayarları -> Optisyen Bilgileri "
                                   "bölümünden girebilirsiniz."));
     }
-    // The receiver is read once for the checks and the document.
-    std::optional<TUblAliciDto> alici;
     const auto aliciDto = [&]() -> const TUblAliciDto & {
         if (!alici)
             alici = GetEFaturaAliciDto();
@@ -389,5 +395,7 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
     TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f.Tarih().date().year()) + QStringLiteral("000000001"),
                              &aliciDto());
     UblTaraflar::BelgeKontrolleri(r, std::move(b));
+    if (aAlici)
+        *aAlici = alici;
     return r;
 }

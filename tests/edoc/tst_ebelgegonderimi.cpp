@@ -19,6 +19,7 @@
 #include "edoc/EBelgeGonderimi.h"
 
 #include <QMutex>
+#include <atomic>
 #include <functional>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -394,6 +395,65 @@ private Q_SLOTS:
         }
         QCOMPARE(siralar.join(u','), beklenen);
         QVERIFY(!FDefter->gelince);
+        defterTutuyor();
+    }
+
+    void markedBeforeItLeaves_data()
+    {
+        QTest::addColumn<bool>("oncekiKayip");
+        QTest::newRow("a first send") << false;
+        QTest::newRow("again after a send lost before acceptance") << true;
+    }
+    // Whenever the document reaches the integrator its number is already
+    // marked in the register (set again after the integrator said it did
+    // not hold it), and the number is stored sent with the invoice.
+    void markedBeforeItLeaves()
+    {
+        QFETCH(bool, oncekiKayip);
+        const int a = fatura();
+        QString numara;
+        if (oncekiKayip) {
+            FDefter->sonraki = TDefter::KabuldenOnceKaybet;
+            QCOMPARE(gonder({a}).Gonderilen, 0);
+            numara = ayrilan(a);
+            QVERIFY(!numara.isEmpty());
+        }
+        std::atomic<int> isaretli{-1};
+        FDefter->gelince = [&] {
+            kalmora::orm::Connection c(kalmora::test::connect(d.shared.name, QStringLiteral("isaret")));
+            isaretli = TEBelgeNumaraKaydi::EntegratordeMi(c, TEBelgeNumaraKaydi::ResmiFaturaTablosu, a) ? 1 : 0;
+        };
+        QCOMPARE(gonder({a}).Gonderilen, 1);
+        QCOMPARE(isaretli.load(), 1);
+        QCOMPARE(FDefter->gonderim, oncekiKayip ? 2 : 1);
+        if (oncekiKayip)
+            QCOMPARE(numarasi(a), numara);
+        QCOMPARE(d.Value(QStringLiteral("SELECT NUMARA || ':' || GONDERILDI FROM EBELGE_NUMARA "
+                                        "WHERE SAHIP_TABLO = 'RESMI_FATURA' AND SAHIP_ID = $1"),
+                         {a})
+                     .toString(),
+                 numarasi(a) + QStringLiteral(":true"));
+        defterTutuyor();
+    }
+
+    // A document the checks refuse takes no number and never leaves: the
+    // next document gets the first number, the refused one the next once
+    // it passes.
+    void refusedByTheChecksTakesNoNumber()
+    {
+        const int a = fatura();
+        const QString eid = std::exchange(FEczane->EID, QString());
+        const TEBelgeGonderimSonucu s = gonder({a});
+        FEczane->EID = eid;
+        QCOMPARE(s.Gonderilen, 0);
+        QVERIFY2(s.Mesajlar.join(u'\n').contains(QStringLiteral("Eczane Sicil Numarası")), qPrintable(s.Mesajlar.join(u'\n')));
+        QCOMPARE(ayrilan(a), QString());
+        QCOMPARE(FDefter->gonderim, 0);
+        const int b = fatura();
+        QCOMPARE(gonder({b}).Gonderilen, 1);
+        QCOMPARE(numarasi(b).right(9), QStringLiteral("000000001"));
+        QCOMPARE(gonder({a}).Gonderilen, 1);
+        QCOMPARE(numarasi(a).right(9), QStringLiteral("000000002"));
         defterTutuyor();
     }
 
