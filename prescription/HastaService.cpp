@@ -153,6 +153,13 @@ void THastaService::SilinenHastaBilgisiEkleDuzelt(THasta *aHasta, const QString 
         return;
     HastaEReceteNoEkleDuzelt(aHasta, aEReceteNo, aReceteTarih);
     HastaTeslimEkleDuzelt(aHasta, aTeslimTc, aReceteTarih);
+    // A stored card the lists (and the save's own date clean-up) left as
+    // it was has nothing to write.
+    aHasta->SetDogumTarihi(bosTarihiDuzelt(aHasta->DogumTarihi()));
+    aHasta->SetEvlilikTarihi(bosTarihiDuzelt(aHasta->EvlilikTarihi()));
+    aHasta->SetOzelTarih(bosTarihiDuzelt(aHasta->OzelTarih()));
+    if (aHasta->Id() > 0 && ObjectManager().IsAttached(aHasta) && ObjectManager().ChangedColumns(aHasta).isEmpty())
+        return;
     Save(aHasta);
 }
 

@@ -183,6 +183,47 @@ private Q_SLOTS:
         QCOMPARE(s.SearchByTeslimTCNoGetAll(QStringLiteral("99999999992")), QList<THasta *>{});
     }
 
+    // The lists kept after a prescription: a card they leave as it was is
+    // not written (no statement at all), one they or the caller changed is
+    // stored whole.
+    void historyListsStoredWhenChanged_data()
+    {
+        QTest::addColumn<QString>("teslim");
+        QTest::addColumn<bool>("veresiye");
+        QTest::addColumn<bool>("yazilir");
+        QTest::newRow("collector already listed") << QStringLiteral("88888888881") << false << false;
+        QTest::newRow("no collector") << QString() << false << false;
+        QTest::newRow("new collector") << QStringLiteral("88888888882") << false << true;
+        QTest::newRow("card changed by the caller") << QString() << true << true;
+    }
+    void historyListsStoredWhenChanged()
+    {
+        QFETCH(QString, teslim);
+        QFETCH(bool, veresiye);
+        QFETCH(bool, yazilir);
+        THastaService s(*d.manager);
+        const QString tarih = QStringLiteral("01.03.2024");
+        THasta *h = kaydet(s, QStringLiteral("LİSTE"), QStringLiteral("HASTASI %1").arg(QTest::currentDataTag()));
+        s.SilinenHastaBilgisiEkleDuzelt(h, QString(), QStringLiteral("88888888881"), tarih);
+        if (veresiye)
+            h->SetVeresiye(true);
+        int komut = 0;
+        const int kanca = d.connection->AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+        s.SilinenHastaBilgisiEkleDuzelt(h, QString(), teslim, tarih);
+        d.connection->RemoveStatementHook(kanca);
+        QCOMPARE(komut > 0, yazilir);
+        const int id = h->Id();
+        d.manager->Clear();
+        THastaService t(*d.manager);
+        THasta *okunan = t.GetById(id);
+        QVERIFY(okunan);
+        QStringList beklenen{QStringLiteral("88888888881|") + tarih};
+        if (teslim.endsWith(u'2'))
+            beklenen << teslim + u'|' + tarih;
+        QCOMPARE(satirlar(okunan->TeslimTc()), beklenen);
+        QCOMPARE(okunan->Veresiye(), veresiye);
+    }
+
     void family()
     {
         THastaService s(*d.manager);
