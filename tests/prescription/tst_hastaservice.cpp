@@ -224,6 +224,37 @@ private Q_SLOTS:
         QCOMPARE(okunan->Veresiye(), veresiye);
     }
 
+    // An import handing over the card's own values neither checks nor
+    // writes it; a changed value is checked and stored.
+    void importedCardWrittenWhenChanged_data()
+    {
+        QTest::addColumn<QString>("gsm");
+        QTest::addColumn<bool>("yazilir");
+        QTest::newRow("same values") << QStringLiteral("05321112233") << false;
+        QTest::newRow("new mobile") << QStringLiteral("05324445566") << true;
+    }
+    void importedCardWrittenWhenChanged()
+    {
+        QFETCH(QString, gsm);
+        QFETCH(bool, yazilir);
+        THastaService s(*d.manager);
+        const QString tc = QStringLiteral("4455667788%1").arg(int(yazilir));
+        THasta *h = s.AddUpdateHasta(nullptr, tc, QStringLiteral("AKTARILAN"), QStringLiteral("HASTA"),
+                                     QStringLiteral("05321112233"), QString(), nullptr, htipEmekli);
+        QVERIFY(h);
+        QStringList yazan;
+        const int kanca = d.connection->AddStatementHook([&](const QString &aSql, const QVariantList &) {
+            if (!aSql.trimmed().startsWith(QLatin1String("SELECT t0."), Qt::CaseInsensitive))
+                yazan << aSql.left(40);
+        });
+        THasta *ikinci = s.AddUpdateHasta(h, tc, QStringLiteral("AKTARILAN"), QStringLiteral("HASTA"), gsm, QString(),
+                                          nullptr, htipEmekli);
+        d.connection->RemoveStatementHook(kanca);
+        QCOMPARE(ikinci, h);
+        QCOMPARE(!yazan.isEmpty(), yazilir);
+        QCOMPARE(d.Value(QStringLiteral("SELECT GSM FROM HASTA WHERE CARI_ID = ?"), {h->Id()}).toString(), gsm);
+    }
+
     void family()
     {
         THastaService s(*d.manager);
