@@ -27,16 +27,19 @@ QString KayitNumarasiMetni(const QString &aOnEk, int aToplamUzunluk, bool aSifir
 
 QString Generate(TKayitNumarasiService &aService, const QString &aAnahtar)
 {
-    TKayitNumarasi *seri = Bul(aService, aAnahtar);
-    if (!seri)
-        throw Exception(QStringLiteral("Kayıt Numarası Anahtarı Bulunamadı!"));
     kalmora::orm::Connection &connection = aService.ObjectManager().GetConnection();
-    // Within a transaction the row stays locked until it ends: another
-    // workstation drawing from this series waits and then sees our IncSeed.
+    // The series' row read as it is now, in one statement. Within a
+    // transaction the row stays locked until it ends: another workstation
+    // drawing from this series waits and then sees our IncSeed.
+    QString sql = QStringLiteral("SELECT ON_EK, TOPLAM_UZUNLUK, SIFIRLA_DOLDUR, SON_NUMARA FROM KAYIT_NUMARASI "
+                                 "WHERE ANAHTAR = $1");
     if (connection.InTransaction())
-        connection.Select(QStringLiteral("SELECT ID FROM KAYIT_NUMARASI WHERE ID = $1 FOR UPDATE"), {seri->Id()});
-    aService.Refresh(seri);
-    return KayitNumarasiMetni(seri->OnEk(), seri->ToplamUzunluk(), seri->SifirlaDoldur(), seri->SonNumara() + 1);
+        sql += QStringLiteral(" FOR UPDATE");
+    QSqlQuery q = connection.Select(sql, {aAnahtar});
+    if (!q.next())
+        throw Exception(QStringLiteral("Kayıt Numarası Anahtarı Bulunamadı!"));
+    return KayitNumarasiMetni(q.value(0).toString(), q.value(1).toInt(), q.value(2).toString() == QLatin1String("T"),
+                              q.value(3).toInt() + 1);
 }
 
 TKilitliKayitNumarasi GenerateAndIncSeed(TKayitNumarasiService &aService, const QString &aAnahtar)

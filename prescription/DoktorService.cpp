@@ -33,6 +33,9 @@ TDoktor *TDoktorService::AddUpdateDoktor(TDoktor *aDoktor, const QString &aAdi, 
         FEntity->SetDiplomaNo(aDiplomaNo);
     FEntity->SetAdi(aAdi);
     FEntity->SetSoyadi(aSoyadi.isEmpty() ? FEntity->DiplomaNo() : aSoyadi);
+    // A stored card that already reads so is not written (nor checked) again.
+    if (FEntity->Id() > 0 && ObjectManager().IsAttached(FEntity) && ObjectManager().ChangedColumns(FEntity).isEmpty())
+        return FEntity;
     Save();
     return FEntity;
 }

@@ -74,6 +74,17 @@ void THastaService::SaveValidate(THasta *aEntity)
                                   QStringLiteral("T.C. Kimlik No"));
 }
 
+bool THastaService::DegisikligiYok(THasta *aHasta)
+{
+    if (!aHasta || aHasta->Id() <= 0 || !ObjectManager().IsAttached(aHasta))
+        return false;
+    // The save's own date clean-up counts as a change.
+    aHasta->SetDogumTarihi(bosTarihiDuzelt(aHasta->DogumTarihi()));
+    aHasta->SetEvlilikTarihi(bosTarihiDuzelt(aHasta->EvlilikTarihi()));
+    aHasta->SetOzelTarih(bosTarihiDuzelt(aHasta->OzelTarih()));
+    return ObjectManager().ChangedColumns(aHasta).isEmpty();
+}
+
 THasta *THastaService::AddUpdateHasta(THasta *aHasta, const QString &aTCKimlikNo, const QString &aAdi,
                                       const QString &aSoyadi, const QString &aGSM, const QString &aTelNo,
                                       TKurum *aKurum, TRecHastaTipi aHastatipi)
@@ -93,7 +104,9 @@ THasta *THastaService::AddUpdateHasta(THasta *aHasta, const QString &aTCKimlikNo
     FEntity->SetTelefon2(aTelNo);
     FEntity->SetKurum(aKurum);
     FEntity->SetHastaTipi(aHastatipi);
-    Save();
+    // A stored card that already reads so is not written (nor checked) again.
+    if (!DegisikligiYok(FEntity))
+        Save();
     return FEntity;
 }
 
@@ -153,7 +166,9 @@ void THastaService::SilinenHastaBilgisiEkleDuzelt(THasta *aHasta, const QString 
         return;
     HastaEReceteNoEkleDuzelt(aHasta, aEReceteNo, aReceteTarih);
     HastaTeslimEkleDuzelt(aHasta, aTeslimTc, aReceteTarih);
-    Save(aHasta);
+    // A card the lists left as it was has nothing to write.
+    if (!DegisikligiYok(aHasta))
+        Save(aHasta);
 }
 
 THasta *THastaService::HastaKartiBul(int HID, const QString &HAdi, const QString &HSAdi, const QString &HTCNo)

@@ -133,6 +133,10 @@ protected:
     void AfterNew(THasta *aEntity) override;
 
 private:
+    // A stored, held card whose columns all read as stored (after the save's
+    // own clean-up): saving it would write nothing.
+    bool DegisikligiYok(THasta *aHasta);
+
     std::unique_ptr<THastaYakinlikService> FYakinlikService = std::make_unique<THastaYakinlikService>(*FManager);
     std::unique_ptr<THastaMemurUniteService> FMemurUniteService = std::make_unique<THastaMemurUniteService>(*FManager);
     std::unique_ptr<THastaOzelGrup1Service> FOzelGrup1Service = std::make_unique<THastaOzelGrup1Service>(*FManager);

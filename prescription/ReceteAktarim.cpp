@@ -205,7 +205,11 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
         Save();
     }
-    RefreshStokFisHareket(FEntity);
+    // A new prescription without packs holds just what it wrote: its rows
+    // are not read back. Packs may have been taken from other documents in
+    // the save, so those rows are read again.
+    if (!yeni || !seriler.isEmpty())
+        RefreshStokFisHareket(FEntity);
     return FEntity;
 }
 

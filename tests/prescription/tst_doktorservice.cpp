@@ -72,6 +72,14 @@ private Q_SLOTS:
         QCOMPARE(d.Value(QStringLiteral("SELECT ADI || '/' || SOYADI || '/' || DIPLOMA_NO FROM DOKTOR WHERE CARI_ID = ?"),
                          {yeni->Id()}).toString(),
                  QStringLiteral("YENİ AD/SOYAD/D-4711"));
+
+        // Handed its own values again, the card is neither checked nor written.
+        QStringList komutlar;
+        const int kanca = d.connection->AddStatementHook(
+            [&](const QString &aSql, const QVariantList &) { komutlar << aSql.left(40); });
+        QCOMPARE(s2.AddUpdateDoktor(ayni, QStringLiteral("YENİ AD"), QStringLiteral("SOYAD"), QStringLiteral("D-4711")), ayni);
+        d.connection->RemoveStatementHook(kanca);
+        QCOMPARE(komutlar, QStringList());
     }
 
     void nameSearches()

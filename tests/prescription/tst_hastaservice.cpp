@@ -183,6 +183,78 @@ private Q_SLOTS:
         QCOMPARE(s.SearchByTeslimTCNoGetAll(QStringLiteral("99999999992")), QList<THasta *>{});
     }
 
+    // The lists kept after a prescription: a card they leave as it was is
+    // not written (no statement at all), one they or the caller changed is
+    // stored whole.
+    void historyListsStoredWhenChanged_data()
+    {
+        QTest::addColumn<QString>("teslim");
+        QTest::addColumn<bool>("veresiye");
+        QTest::addColumn<bool>("yazilir");
+        QTest::newRow("collector already listed") << QStringLiteral("88888888881") << false << false;
+        QTest::newRow("no collector") << QString() << false << false;
+        QTest::newRow("new collector") << QStringLiteral("88888888882") << false << true;
+        QTest::newRow("card changed by the caller") << QString() << true << true;
+    }
+    void historyListsStoredWhenChanged()
+    {
+        QFETCH(QString, teslim);
+        QFETCH(bool, veresiye);
+        QFETCH(bool, yazilir);
+        THastaService s(*d.manager);
+        const QString tarih = QStringLiteral("01.03.2024");
+        THasta *h = kaydet(s, QStringLiteral("LİSTE"), QStringLiteral("HASTASI %1").arg(QTest::currentDataTag()));
+        s.SilinenHastaBilgisiEkleDuzelt(h, QString(), QStringLiteral("88888888881"), tarih);
+        if (veresiye)
+            h->SetVeresiye(true);
+        int komut = 0;
+        const int kanca = d.connection->AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+        s.SilinenHastaBilgisiEkleDuzelt(h, QString(), teslim, tarih);
+        d.connection->RemoveStatementHook(kanca);
+        QCOMPARE(komut > 0, yazilir);
+        const int id = h->Id();
+        d.manager->Clear();
+        THastaService t(*d.manager);
+        THasta *okunan = t.GetById(id);
+        QVERIFY(okunan);
+        QStringList beklenen{QStringLiteral("88888888881|") + tarih};
+        if (teslim.endsWith(u'2'))
+            beklenen << teslim + u'|' + tarih;
+        QCOMPARE(satirlar(okunan->TeslimTc()), beklenen);
+        QCOMPARE(okunan->Veresiye(), veresiye);
+    }
+
+    // An import handing over the card's own values neither checks nor
+    // writes it; a changed value is checked and stored.
+    void importedCardWrittenWhenChanged_data()
+    {
+        QTest::addColumn<QString>("gsm");
+        QTest::addColumn<bool>("yazilir");
+        QTest::newRow("same values") << QStringLiteral("05321112233") << false;
+        QTest::newRow("new mobile") << QStringLiteral("05324445566") << true;
+    }
+    void importedCardWrittenWhenChanged()
+    {
+        QFETCH(QString, gsm);
+        QFETCH(bool, yazilir);
+        THastaService s(*d.manager);
+        const QString tc = QStringLiteral("4455667788%1").arg(int(yazilir));
+        THasta *h = s.AddUpdateHasta(nullptr, tc, QStringLiteral("AKTARILAN"), QStringLiteral("HASTA"),
+                                     QStringLiteral("05321112233"), QString(), nullptr, htipEmekli);
+        QVERIFY(h);
+        QStringList yazan;
+        const int kanca = d.connection->AddStatementHook([&](const QString &aSql, const QVariantList &) {
+            if (!aSql.trimmed().startsWith(QLatin1String("SELECT t0."), Qt::CaseInsensitive))
+                yazan << aSql.left(40);
+        });
+        THasta *ikinci = s.AddUpdateHasta(h, tc, QStringLiteral("AKTARILAN"), QStringLiteral("HASTA"), gsm, QString(),
+                                          nullptr, htipEmekli);
+        d.connection->RemoveStatementHook(kanca);
+        QCOMPARE(ikinci, h);
+        QCOMPARE(!yazan.isEmpty(), yazilir);
+        QCOMPARE(d.Value(QStringLiteral("SELECT GSM FROM HASTA WHERE CARI_ID = ?"), {h->Id()}).toString(), gsm);
+    }
+
     void family()
     {
         THastaService s(*d.manager);
