@@ -5,13 +5,24 @@
 
 #include <QSqlQuery>
 
-using kalmora::orm::Prop;
-
 namespace {
 
-TKayitNumarasi *Bul(TKayitNumarasiService &aService, const QString &aAnahtar)
+// A series row's columns as this file reads them.
+const QString kSutunlar = QStringLiteral("ID, ON_EK, TOPLAM_UZUNLUK, SIFIRLA_DOLDUR, SON_NUMARA");
+
+// The number text of the row's last number plus aEk.
+QString Metin(const QSqlQuery &q, int aEk)
 {
-    return aService.GetAll().Where(Prop(QStringLiteral("Anahtar")) == aAnahtar).UniqueResult();
+    return KayitNumarasiMetni(q.value(1).toString(), q.value(2).toInt(), q.value(3).toString() == QLatin1String("T"),
+                              q.value(4).toInt() + aEk);
+}
+
+// A copy of the row held by the caller's manager (a window editing the
+// series) follows what was just read or written.
+void TutulaniTazele(TKayitNumarasiService &aService, int aId)
+{
+    if (TKayitNumarasi *seri = aService.ObjectManager().FindAttached<TKayitNumarasi>(aId))
+        aService.Refresh(seri);
 }
 
 } // namespace
@@ -27,43 +38,60 @@ QString KayitNumarasiMetni(const QString &aOnEk, int aToplamUzunluk, bool aSifir
 
 QString Generate(TKayitNumarasiService &aService, const QString &aAnahtar)
 {
-    TKayitNumarasi *seri = Bul(aService, aAnahtar);
-    if (!seri)
-        throw Exception(QStringLiteral("Kayıt Numarası Anahtarı Bulunamadı!"));
     kalmora::orm::Connection &connection = aService.ObjectManager().GetConnection();
     // Within a transaction the row stays locked until it ends: another
     // workstation drawing from this series waits and then sees our IncSeed.
-    if (connection.InTransaction())
-        connection.Select(QStringLiteral("SELECT ID FROM KAYIT_NUMARASI WHERE ID = $1 FOR UPDATE"), {seri->Id()});
-    aService.Refresh(seri);
-    return KayitNumarasiMetni(seri->OnEk(), seri->ToplamUzunluk(), seri->SifirlaDoldur(), seri->SonNumara() + 1);
+    // The row is read by the same statement that locks it.
+    QSqlQuery q = connection.Select(QStringLiteral("SELECT %1 FROM KAYIT_NUMARASI WHERE ANAHTAR = $1%2")
+                                        .arg(kSutunlar, connection.InTransaction() ? QStringLiteral(" FOR UPDATE")
+                                                                                   : QString()),
+                                    {aAnahtar});
+    if (!q.next())
+        throw Exception(QStringLiteral("Kayıt Numarası Anahtarı Bulunamadı!"));
+    const QString numara = Metin(q, 1);
+    aService.OkunanSeriler().insert(aAnahtar, q.value(0).toInt());
+    TutulaniTazele(aService, q.value(0).toInt());
+    return numara;
 }
 
 TKilitliKayitNumarasi GenerateAndIncSeed(TKayitNumarasiService &aService, const QString &aAnahtar)
 {
     QSqlQuery q = aService.ObjectManager().GetConnection().Execute(
         QStringLiteral("UPDATE KAYIT_NUMARASI SET SON_NUMARA = SON_NUMARA + 1, ROW_VERSION = ROW_VERSION + 1 "
-                       "WHERE ANAHTAR = $1 RETURNING ID, ON_EK, TOPLAM_UZUNLUK, SIFIRLA_DOLDUR, SON_NUMARA"),
+                       "WHERE ANAHTAR = $1 RETURNING ") + kSutunlar,
         {aAnahtar});
     TKilitliKayitNumarasi r;
     if (!q.next())
         return r;
     r.Id = q.value(0).toInt();
-    r.Numara = KayitNumarasiMetni(q.value(1).toString(), q.value(2).toInt(),
-                                  q.value(3).toString() == QLatin1String("T"), q.value(4).toInt());
+    r.Numara = Metin(q, 0);
     return r;
 }
 
 void IncSeed(TKayitNumarasiService &aService, const QString &aAnahtar)
 {
-    TKayitNumarasi *seri = Bul(aService, aAnahtar);
-    if (!seri)
-        return;
     // One statement adds to what is in the table now, so two workstations
-    // advancing the series at once both count and neither fails.
-    aService.ObjectManager().GetConnection().Execute(
-        QStringLiteral("UPDATE KAYIT_NUMARASI SET SON_NUMARA = SON_NUMARA + 1, ROW_VERSION = ROW_VERSION + 1 "
-                       "WHERE ID = $1"),
-        {seri->Id()});
-    aService.Refresh(seri);
+    // advancing the series at once both count and neither fails. The row is
+    // found by the id read before when there is one (and it still has the
+    // key), else looked up first: an unknown key writes nothing.
+    kalmora::orm::Connection &connection = aService.ObjectManager().GetConnection();
+    const auto ilerlet = [&](int aId) {
+        QSqlQuery q = connection.Execute(
+            QStringLiteral("UPDATE KAYIT_NUMARASI SET SON_NUMARA = SON_NUMARA + 1, ROW_VERSION = ROW_VERSION + 1 "
+                           "WHERE ID = $1 AND ANAHTAR = $2 RETURNING ID"),
+            {aId, aAnahtar});
+        return q.next();
+    };
+    int id = aService.OkunanSeriler().value(aAnahtar);
+    if (id <= 0 || !ilerlet(id)) {
+        aService.OkunanSeriler().remove(aAnahtar);
+        QSqlQuery q = connection.Select(QStringLiteral("SELECT ID FROM KAYIT_NUMARASI WHERE ANAHTAR = $1"), {aAnahtar});
+        if (!q.next())
+            return;
+        id = q.value(0).toInt();
+        if (!ilerlet(id))
+            return;
+        aService.OkunanSeriler().insert(aAnahtar, id);
+    }
+    TutulaniTazele(aService, id);
 }
