@@ -49,7 +49,6 @@ QString Generate(TKayitNumarasiService &aService, const QString &aAnahtar)
     if (!q.next())
         throw Exception(QStringLiteral("Kayıt Numarası Anahtarı Bulunamadı!"));
     const QString numara = Metin(q, 1);
-    aService.OkunanSeriler().insert(aAnahtar, q.value(0).toInt());
     TutulaniTazele(aService, q.value(0).toInt());
     return numara;
 }
@@ -71,27 +70,15 @@ TKilitliKayitNumarasi GenerateAndIncSeed(TKayitNumarasiService &aService, const 
 void IncSeed(TKayitNumarasiService &aService, const QString &aAnahtar)
 {
     // One statement adds to what is in the table now, so two workstations
-    // advancing the series at once both count and neither fails. The row is
-    // found by the id read before when there is one (and it still has the
-    // key), else looked up first: an unknown key writes nothing.
+    // advancing the series at once both count and neither fails; an unknown
+    // key is found by the look-up first and writes nothing.
     kalmora::orm::Connection &connection = aService.ObjectManager().GetConnection();
-    const auto ilerlet = [&](int aId) {
-        QSqlQuery q = connection.Execute(
-            QStringLiteral("UPDATE KAYIT_NUMARASI SET SON_NUMARA = SON_NUMARA + 1, ROW_VERSION = ROW_VERSION + 1 "
-                           "WHERE ID = $1 AND ANAHTAR = $2 RETURNING ID"),
-            {aId, aAnahtar});
-        return q.next();
-    };
-    int id = aService.OkunanSeriler().value(aAnahtar);
-    if (id <= 0 || !ilerlet(id)) {
-        aService.OkunanSeriler().remove(aAnahtar);
-        QSqlQuery q = connection.Select(QStringLiteral("SELECT ID FROM KAYIT_NUMARASI WHERE ANAHTAR = $1"), {aAnahtar});
-        if (!q.next())
-            return;
-        id = q.value(0).toInt();
-        if (!ilerlet(id))
-            return;
-        aService.OkunanSeriler().insert(aAnahtar, id);
-    }
+    QSqlQuery q = connection.Select(QStringLiteral("SELECT ID FROM KAYIT_NUMARASI WHERE ANAHTAR = $1"), {aAnahtar});
+    if (!q.next())
+        return;
+    const int id = q.value(0).toInt();
+    connection.Execute(QStringLiteral("UPDATE KAYIT_NUMARASI SET SON_NUMARA = SON_NUMARA + 1, ROW_VERSION = ROW_VERSION + 1 "
+                                      "WHERE ID = $1"),
+                       {id});
     TutulaniTazele(aService, id);
 }
