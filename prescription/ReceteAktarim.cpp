@@ -27,6 +27,7 @@
 #include "prescription/DoktorService.h"
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"
+#include "platform/orm/SaveAll.h"
 #include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
 
@@ -347,9 +348,43 @@ QList<TReceteSeriNoItemDto> TReceteService::SatirlariBosalt(TRecete &aRecete)
             }
         eskiSatirlar << h->Id();
     }
+    if (eskiSatirlar.isEmpty())
+        return eskiSeriler;
+    // The owed-drug links and the kept serials of every line are read once;
+    // the kept serials made for the lines are saved together, and the
+    // emptied lines deleted with them, before the new lines are made.
+    FSilme = TSilmeOnYuklemesi();
+    FSilme.Aktif = true;
+    const auto bitti = qScopeGuard([this] { FSilme = TSilmeOnYuklemesi(); });
+    if (r->Id() > 0)
+        for (TTempBorcIlac *b : FBorcIlacService->TempBorcIlacService()
+                                    .GetAll()
+                                    .Where(kalmora::orm::Prop(QStringLiteral("IslemNo")) == QString::number(r->Id()))
+                                    .OrderBy(QStringLiteral("Id"))
+                                    .List())
+            if (b->Stok())
+                FSilme.Baglar[{b->Stok()->Id(), b->SeriNo()}] << b->Id();
+    if (r->SgkRecetesi() && !r->IslemNo().isEmpty())
+        for (TSeriMiadYedek *y : FSeriMiadYedekService->GetSeriMiadYedekList(r->IslemNo(), 0))
+            if (y->Stok() && !FSilme.Yedekler.contains({y->Stok()->Id(), y->SeriNo()}))
+                FSilme.Yedekler.insert({y->Stok()->Id(), y->SeriNo()}, y);
     for (int id : std::as_const(eskiSatirlar))
         DeleteStokHareketiById(id);
+    if (!FSilme.YeniYedekler.empty())
+        kalmora::orm::SaveAll(ObjectManager(), FSilme.YeniYedekler);
+    ObjectManager().Flush();
     return eskiSeriler;
+}
+
+TTempBorcIlac *TReceteService::BorcBagi(TStok *aStok, const QString &aReceteId, const QString &aSeriNo)
+{
+    if (!FSilme.Aktif || !aStok || aSeriNo.isEmpty() || !FEntity || aReceteId != QString::number(FEntity->Id()))
+        return FBorcIlacService->TempBorcIlacService().GetTempBorcIlac(aStok, aReceteId, aSeriNo);
+    // The first link still held: one given back meanwhile has left the manager.
+    for (int id : FSilme.Baglar.value({aStok->Id(), aSeriNo}))
+        if (TTempBorcIlac *b = ObjectManager().FindAttached<TTempBorcIlac>(id))
+            return b;
+    return nullptr;
 }
 
 bool TReceteService::AktarilanSatirlar(TReceteDto &d, bool sgk, const TStokTanimla &aStokTanimla)
@@ -499,11 +534,35 @@ void TReceteService::SeriYedekle(TStokHareket *aSatir)
     TRecete *r = FEntity;
     if (!r || !r->SgkRecetesi() || !aSatir || !aSatir->Stok())
         return;
-    for (TSeriMiadHareket *sh : aSatir->SeriMiadHareketleri().Items())
-        if (TSeriMiad *s = sh->SeriMiad())
+    for (TSeriMiadHareket *sh : aSatir->SeriMiadHareketleri().Items()) {
+        TSeriMiad *s = sh->SeriMiad();
+        if (!s)
+            continue;
+        if (!FSilme.Aktif || r->IslemNo().isEmpty() || s->SeriNo().isEmpty()) {
             FSeriMiadYedekService->AddUpdateSeriMiadYedek(aSatir->Stok(), r->Kurum(), QDateTime::currentDateTime(),
                                                           s->Barkod(), s->SeriNo(), s->PartiNo(), s->MiadTarihi(),
                                                           r->IslemNo(), sh->ITSBildirim(), r->Hasta());
+            continue;
+        }
+        // The row of (product, transaction number, serial) read before, or
+        // one made now and saved with the others.
+        TSeriMiadYedek *&y = FSilme.Yedekler[{aSatir->Stok()->Id(), s->SeriNo()}];
+        if (!y) {
+            FSilme.YeniYedekler.push_back(std::make_unique<TSeriMiadYedek>());
+            y = FSilme.YeniYedekler.back().get();
+        }
+        y->SetStok(aSatir->Stok());
+        y->SetKurum(r->Kurum());
+        y->SetTarih(QDateTime::currentDateTime());
+        y->SetBarkod(s->Barkod());
+        y->SetSeriNo(s->SeriNo());
+        y->SetPartiNo(s->PartiNo());
+        y->SetMiadTarihi(s->MiadTarihi());
+        y->SetIslemNo(r->IslemNo());
+        y->SetITSBildirim(sh->ITSBildirim());
+        y->SetHasta(r->Hasta());
+        FSeriMiadYedekService->ValidateEntity(y);
+    }
 }
 
 void TReceteService::SerileriBorcIlacaDondur(TStokHareket *aSatir, const QList<TSeriMiadHareket *> &aHareketler)
@@ -511,10 +570,8 @@ void TReceteService::SerileriBorcIlacaDondur(TStokHareket *aSatir, const QList<T
     const int receteId = FEntity ? FEntity->Id() : 0;
     for (TSeriMiadHareket *sh : aHareketler) {
         TSeriMiad *s = sh->SeriMiad();
-        TTempBorcIlac *bag = s && receteId > 0 && aSatir->Stok()
-                                 ? FBorcIlacService->TempBorcIlacService().GetTempBorcIlac(
-                                       aSatir->Stok(), QString::number(receteId), s->SeriNo())
-                                 : nullptr;
+        TTempBorcIlac *bag =
+            s && receteId > 0 && aSatir->Stok() ? BorcBagi(aSatir->Stok(), QString::number(receteId), s->SeriNo()) : nullptr;
         if (bag) {
             const bool bildirim = sh->ITSBildirim();
             TStokHareket *borc = FBorcIlacService->RecetedenBorcIlacaGeriDon(bag);
@@ -634,6 +691,8 @@ void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList
         FOnKilit = TOnKilit();
     });
     bool bildirimli = false;
+    // The kept serials a line took back, deleted together afterwards.
+    QList<int> geriAlinanYedekler;
     for (TStokHareket *h : FEntity->StokHareketleri().Items()) {
         DeleteSeriMiadHareketiAll(h->TransientId());
         TStok *stok = h->Stok();
@@ -652,19 +711,20 @@ void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList
                         if (auto *sahibi = dynamic_cast<THasta *>(belge->Cari());
                             sahibi && SeriyiBorcIlactanGetir(h, sahibi, stok, item)) {
                             if (item.SeriYedekID > 0)
-                                FSeriMiadYedekService->DeleteByID(item.SeriYedekID);
+                                geriAlinanYedekler << item.SeriYedekID;
                             continue;
                         }
                 AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtCikis, item.Barkod, item.SeriNo, item.PartiNo,
                                           item.MiadTarihi, item.ITSBildirim, {}, 0, seri ? seri->Id() : 0, true, {},
                                           false);
                 if (item.SeriYedekID > 0)
-                    FSeriMiadYedekService->DeleteByID(item.SeriYedekID);
+                    geriAlinanYedekler << item.SeriYedekID;
             } catch (const std::exception &) {
                 aMsg = QStringLiteral("Bazı Serilerin Çıkışı Başarısız!Kontrol Ediniz!");
             }
         }
     }
+    FSeriMiadYedekService->DeleteByIDs(geriAlinanYedekler);
     if (bildirimli) {
         FEntity->SetItsBildirim(QStringLiteral("999"));
         if (aKarekodSonlandirma)

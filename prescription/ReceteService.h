@@ -18,7 +18,9 @@
 #include "stock/StokHareketiDto.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -38,6 +40,7 @@ class TResmiFatura;
 class TStok;
 class TStokEtkenMadde;
 class TStokHareket;
+class TSeriMiadYedek;
 class TSeriMiadYedekService;
 class TTaniService;
 class TSeriMiadHareket;
@@ -365,4 +368,15 @@ private:
     std::unique_ptr<TSeriMiadYedekService> FSeriMiadYedekService;
     // Owed-drug links written before the prescription had an id.
     QList<TTempBorcIlac *> FBekleyenBaglar;
+    // While an import empties the lines: the prescription's owed-drug links
+    // and kept serials read once for all of them (ids by product and serial,
+    // in id order), and the kept serials made meanwhile, saved together.
+    struct TSilmeOnYuklemesi {
+        bool Aktif = false;
+        QHash<QPair<int, QString>, QList<int>> Baglar;
+        QHash<QPair<int, QString>, TSeriMiadYedek *> Yedekler;
+        std::vector<std::unique_ptr<TSeriMiadYedek>> YeniYedekler;
+    };
+    TSilmeOnYuklemesi FSilme;
+    TTempBorcIlac *BorcBagi(TStok *aStok, const QString &aReceteId, const QString &aSeriNo);
 };

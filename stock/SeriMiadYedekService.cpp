@@ -8,6 +8,9 @@
 #include "data/YetkiManager.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
+#include "platform/orm/SaveAll.h"
+
+#include <QSet>
 
 using kalmora::orm::Prop;
 
@@ -101,6 +104,28 @@ void TSeriMiadYedekService::DeleteByID(int aId)
         Load(aId);
     if (Entity() && Entity()->Id() > 0)
         TServiceBase::Delete(Entity());
+}
+
+void TSeriMiadYedekService::DeleteByIDs(const QList<int> &aIdler)
+{
+    QList<kalmora::orm::Entity *> silinecek;
+    QSet<int> gorulen;
+    for (int id : aIdler) {
+        if (id <= 0 || gorulen.contains(id))
+            continue;
+        gorulen.insert(id);
+        TSeriMiadYedek *y = GetById(id);
+        if (!y)
+            continue;
+        if (!Skips(FSkipDeleteValidate, QStringLiteral("DeleteValidate")))
+            DeleteValidate(y);
+        silinecek << y;
+    }
+    if (silinecek.isEmpty())
+        return;
+    // As after DeleteByID, the edit buffer is a new row.
+    New();
+    RunDelete([&] { kalmora::orm::RemoveAllObjects(ObjectManager(), silinecek); });
 }
 
 void TSeriMiadYedekService::Delete(TSeriMiadYedek *aEntity) { TServiceBase::Delete(aEntity); }

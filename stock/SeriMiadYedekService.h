@@ -39,6 +39,8 @@ public:
     // Barkod, SeriNo, MiadTarihi, PartiNo, IslemNo, UrunAdi, KurumAdi, ID.
     QList<kalmora::orm::ResultRow> GetReceteSilinenSeriMiadList(THasta *aHasta, const QString &aUrunIdStr);
     void DeleteByID(int aId);
+    // The rows of the ids deleted together (ids of no row are passed over).
+    void DeleteByIDs(const QList<int> &aIdler);
     void Delete(TSeriMiadYedek *aEntity) override;
     // Deletes every row dated on or before the day of aTarih.
     void DeleteSeriMiadByTarih(const QDateTime &aTarih);

@@ -603,27 +603,38 @@ void TStokFisServiceCore::DeleteUpdateSeriMiad()
         {IdMetni(ids)});
     while (q.next())
         hareketSayisi.insert(q.value(0).toInt(), q.value(1).toInt());
-    QList<int> silinecek;
+    QList<int> silinecek, kalan;
     for (int id : ids) {
         if (!hareketSayisi.contains(id))
             continue;
-        const int sayi = hareketSayisi.value(id);
-        if (sayi == 0) {
+        if (hareketSayisi.value(id) == 0)
             silinecek.append(id);
-            continue;
-        }
+        else
+            kalan.append(id);
+    }
+    // The last movement of every row that kept some, in one read; the rows
+    // are changed first and written together by the first save (the others
+    // find nothing left to write and are only validated).
+    const QHash<int, TSonSeriHareketi> sonlar = FSeriMiadHareketService->GetSonHareketler(kalan);
+    QList<TSeriMiad *> degisen;
+    for (int id : std::as_const(kalan)) {
         TSeriMiad *seri = FSeriMiadService->GetById(id);
         if (!seri)
             continue;
         TStokFisTipi fisTipi = seri->SonHareketBolumu();
         TStokHareketTipi yon = shrtHepsi;
-        GetSonHareketBolumu(id, fisTipi, yon);
+        if (const auto son = sonlar.constFind(id); son != sonlar.cend()) {
+            fisTipi = son->HareketFisTipi;
+            yon = son->HareketTipi;
+        }
         const TSeriMiadDurumTipi durum = Tools::StokFisTipiToSeriMiadDurumTipi(fisTipi, yon);
         seri->SetSonHareketBolumu(fisTipi);
         seri->SetSonDurumu(durum);
-        seri->SetIsGecici(sayi == 1 && durum == smdtCikmis);
-        FSeriMiadService->Save(seri);
+        seri->SetIsGecici(hareketSayisi.value(id) == 1 && durum == smdtCikmis);
+        degisen.append(seri);
     }
+    for (TSeriMiad *seri : std::as_const(degisen))
+        FSeriMiadService->Save(seri);
     if (!silinecek.isEmpty()) {
         Connection().Execute(QStringLiteral("DELETE FROM SERI_MIAD WHERE ID = ANY(string_to_array($1, ',')::int[])"),
                              {IdMetni(silinecek)});

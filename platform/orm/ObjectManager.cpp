@@ -960,6 +960,18 @@ struct ManagerImpl {
     // New objects reachable from a held one, and orphans of its lists.
     void cascadeFlush(Attached *a, Op &op)
     {
+        cascadeNew(a, op, nullptr);
+        QList<Attached *> orphans;
+        takeOrphans(a, op, orphans);
+        // Each list's new children went in before its orphans go.
+        if (!orphans.isEmpty())
+            removeAttachedAll(orphans, op);
+    }
+
+    // The new references of a held object saved, and the new children of
+    // its lists saved too, or gathered into kids when given.
+    void cascadeNew(Attached *a, Op &op, QList<Entity *> *kids, QSet<Entity *> *seen = nullptr)
+    {
         Entity *obj = a->obj.get();
         const ClassMapping::Cache &c = a->cls->cache();
         for (const Member *m : c.refs) {
@@ -970,17 +982,37 @@ struct ManagerImpl {
                 saveNew(t, op);
         }
         for (const Member *lm : c.lists) {
+            if (!Access::listLoaded(*lm->ListOf(*obj)))
+                continue;
+            if (!kids) {
+                saveChildren(obj, lm, op);
+                continue;
+            }
+            for (Entity *child : newChildren(obj, lm, op))
+                if (!seen || !seen->contains(child)) {
+                    if (seen)
+                        seen->insert(child);
+                    kids->append(child);
+                }
+        }
+    }
+
+    // The held orphans of a held object's lists, the lists cleared of them
+    // when the operation succeeds.
+    void takeOrphans(Attached *a, Op &op, QList<Attached *> &orphans)
+    {
+        Entity *obj = a->obj.get();
+        for (const Member *lm : a->cls->cache().lists) {
             ListRef &l = *lm->ListOf(*obj);
             if (!Access::listLoaded(l))
                 continue;
-            saveChildren(obj, lm, op);
-            QList<Entity *> &orphans = Access::orphans(l);
-            if (!orphans.isEmpty()) {
-                for (Entity *o : QList<Entity *>(orphans))
-                    if (Attached *oa = attached(o))
-                        removeAttached(oa, op);
-                op.clearedOrphans.push_back(&l);
-            }
+            QList<Entity *> &own = Access::orphans(l);
+            if (own.isEmpty())
+                continue;
+            for (Entity *o : QList<Entity *>(own))
+                if (Attached *oa = attached(o))
+                    orphans.append(oa);
+            op.clearedOrphans.push_back(&l);
         }
     }
 
@@ -988,10 +1020,15 @@ struct ManagerImpl {
     // Deletes a held object with the held children of its lists, children
     // first. Rows of one single-table class on one level of the tree go in
     // one versioned statement.
-    void removeAttached(Attached *a, Op &op)
+    void removeAttached(Attached *a, Op &op) { removeAttachedAll({a}, op); }
+
+    // The same for many held objects together: each level and class of all
+    // their trees in one statement.
+    void removeAttachedAll(const QList<Attached *> &objects, Op &op)
     {
         QList<QList<Attached *>> levels;
-        collectRemoved(a, 0, op, levels);
+        for (Attached *a : objects)
+            collectRemoved(a, 0, op, levels);
         for (int depth = levels.size() - 1; depth >= 0; --depth) {
             QList<const ClassMapping *> order;
             QHash<const ClassMapping *, QList<Attached *>> groups;
@@ -1378,9 +1415,22 @@ void ObjectManager::SaveOrUpdate(Entity *object)
 void ObjectManager::Flush()
 {
     d->runOp([&](Op &op) {
-        for (Attached *a : d->ordered())
+        // The new children of every held object are inserted together, a
+        // class at a time, then every orphan is deleted together, each
+        // level and class in one statement.
+        const QList<Attached *> held = d->ordered();
+        QList<Entity *> kids;
+        QSet<Entity *> seen;
+        for (Attached *a : held)
+            if (d->attached(a->obj.get()) == a)
+                d->cascadeNew(a, op, &kids, &seen);
+        d->saveNewAll(kids, op);
+        QList<Attached *> orphans;
+        for (Attached *a : held)
             if (!op.removedSet.contains(a->obj.get()) && d->attached(a->obj.get()) == a)
-                d->cascadeFlush(a, op);
+                d->takeOrphans(a, op, orphans);
+        if (!orphans.isEmpty())
+            d->removeAttachedAll(orphans, op);
         std::vector<detail::ManagerImpl::PendingUpdate> pending;
         for (Attached *a : d->ordered())
             if (!op.removedSet.contains(a->obj.get())) {
@@ -1686,6 +1736,20 @@ QList<Entity *> ObjectManager::AttachedObjects() const
     for (Attached *a : d->ordered())
         r.append(a->obj.get());
     return r;
+}
+
+void RemoveAllObjects(ObjectManager &manager, const QList<Entity *> &objects)
+{
+    detail::ManagerImpl &d = manager.impl();
+    QList<Attached *> held;
+    for (Entity *object : objects) {
+        Attached *a = object ? d.attached(object) : nullptr;
+        if (!a)
+            throw StateError(QStringLiteral("Silinecek nesne tutulmuyor"));
+        held.append(a);
+    }
+    if (!held.isEmpty())
+        d.runOp([&](Op &op) { d.removeAttachedAll(held, op); });
 }
 
 void SaveAllObjects(ObjectManager &manager, const QList<Entity *> &objects)

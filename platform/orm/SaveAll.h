@@ -33,4 +33,9 @@ void SaveAll(ObjectManager &manager, std::vector<std::unique_ptr<T>> &objects)
     objects.clear();
 }
 
+// Deletes held objects together, each as ObjectManager::Remove deletes one
+// (versioned, with the rows of their lists): the rows of one class on one
+// level go in one statement. One failure deletes none of them.
+void RemoveAllObjects(ObjectManager &manager, const QList<Entity *> &objects);
+
 } // namespace kalmora::orm

@@ -113,7 +113,16 @@ private slots:
         IncSeed(service, QStringLiteral("TCari"));
         QCOMPARE(SonNumara(QStringLiteral("TCari")), 3);
         QCOMPARE(Generate(service, QStringLiteral("TCari")), QStringLiteral("C0004"));
-        QCOMPARE(service.GetAll().Where(kalmora::orm::Prop("Anahtar") == "TCari").UniqueResult()->SonNumara(), 3);
+        TKayitNumarasi *tutulan = service.GetAll().Where(kalmora::orm::Prop("Anahtar") == "TCari").UniqueResult();
+        QCOMPARE(tutulan->SonNumara(), 3);
+        // A row the caller holds (a window editing the series) follows the
+        // advance: saved afterwards it is no stale copy and loses no count.
+        IncSeed(service, QStringLiteral("TCari"));
+        QCOMPARE(tutulan->SonNumara(), 4);
+        tutulan->SetOnEk(QStringLiteral("K"));
+        service.Save(tutulan);
+        QCOMPARE(SonNumara(QStringLiteral("TCari")), 4);
+        QCOMPARE(Generate(service, QStringLiteral("TCari")), QStringLiteral("K0005"));
     }
 
     void unknownKey()

@@ -1,5 +1,7 @@
 #include "TestEntities.h"
 
+#include "platform/orm/SaveAll.h"
+
 #include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
@@ -21,6 +23,8 @@ private slots:
     void listCascadeAndOrphanRemoval();
     void removingOwnerDeletesChildren();
     void manyChildrenWrittenAndRemovedTogether();
+    void flushReplacesChildrenOfManyOwners();
+    void heldObjectsRemovedTogether();
     void batchedChildrenKeepExactValues();
     void selfReferencingListOfSingleTable();
     void listsReferencesAndRefreshesOfManyAtOnce();
@@ -399,6 +403,104 @@ void TestAssociations::manyChildrenWrittenAndRemovedTogether()
     om.Refresh(u->FHareketler.At(kCocuk - 1));
     om.Remove(u);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID > 0 AND URUN_ID NOT IN (SELECT ID FROM URUN)")), 0);
+}
+
+// One flush over many owners, each with a child replaced: the new children
+// get their ids and owners, the dropped ones are deleted and leave the
+// manager; a dropped child changed elsewhere fails the whole flush, every
+// row as it was and every list still holding its changes.
+void TestAssociations::flushReplacesChildrenOfManyOwners()
+{
+    Connection &c = *fx->conn;
+    constexpr int kSahip = 4;
+    ObjectManager om(c);
+    QList<TUrun *> urunler;
+    for (int i = 0; i < kSahip; ++i) {
+        auto uNew = std::make_unique<TUrun>();
+        uNew->FAdi = QStringLiteral("Sahip %1").arg(i);
+        for (int k = 1; k <= 2; ++k) {
+            auto h = std::make_unique<THareket>();
+            h->FMiktar = k;
+            uNew->FHareketler.Add(std::move(h));
+        }
+        urunler << &om.Save(std::move(uNew));
+    }
+    const auto degistir = [&](QList<int> &eskiler, QList<THareket *> &yeniler) {
+        for (int i = 0; i < kSahip; ++i) {
+            THareket *eski = urunler[i]->FHareketler.At(0);
+            eskiler << eski->FId;
+            QVERIFY(urunler[i]->FHareketler.Remove(eski));
+            auto h = std::make_unique<THareket>();
+            h->FMiktar = 100 + i;
+            yeniler << urunler[i]->FHareketler.Add(std::move(h));
+        }
+    };
+    QList<int> eskiler;
+    QList<THareket *> yeniler;
+    degistir(eskiler, yeniler);
+
+    // The last owner's dropped child changed by another workstation.
+    auto c2 = fx->second(QStringLiteral("ws2_many_owners"));
+    c2->Execute(QStringLiteral("UPDATE HAREKET SET ROW_VERSION = ROW_VERSION + 1 WHERE ID = $1"), {eskiler.last()});
+    QVERIFY_THROWS_EXCEPTION(VersionedConcurrencyError, om.Flush());
+    for (int i = 0; i < kSahip; ++i) {
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {urunler[i]->FId}), 2);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE ID = $1"), {eskiler[i]}), 1);
+        QCOMPARE(yeniler[i]->FId, 0);
+        QVERIFY(!om.IsAttached(yeniler[i]));
+    }
+
+    // With the row read again the same flush goes through.
+    THareket *degisen = om.FindAttached<THareket>(eskiler.last());
+    QVERIFY(degisen);
+    om.Refresh(degisen);
+    om.Flush();
+    for (int i = 0; i < kSahip; ++i) {
+        QVERIFY(yeniler[i]->FId > 0);
+        QVERIFY(om.IsAttached(yeniler[i]));
+        QVERIFY(!om.FindAttached<THareket>(eskiler[i]));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE ID = $1"), {eskiler[i]}), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE ID = $1 AND URUN_ID = $2 AND MIKTAR = $3"),
+                       {yeniler[i]->FId, urunler[i]->FId, 100 + i}),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {urunler[i]->FId}), 2);
+    }
+}
+
+// Held objects removed together take their children with them; one of
+// them changed elsewhere removes none, and every one stays held.
+void TestAssociations::heldObjectsRemovedTogether()
+{
+    Connection &c = *fx->conn;
+    ObjectManager om(c);
+    QList<TUrun *> urunler;
+    for (int i = 0; i < 3; ++i) {
+        auto uNew = std::make_unique<TUrun>();
+        uNew->FAdi = QStringLiteral("Toplu silinen %1").arg(i);
+        uNew->FHareketler.Add(std::make_unique<THareket>());
+        urunler << &om.Save(std::move(uNew));
+    }
+    QList<int> ids;
+    QList<Entity *> hepsi;
+    for (TUrun *u : urunler) {
+        ids << u->FId;
+        hepsi << u;
+    }
+    auto c2 = fx->second(QStringLiteral("ws2_removed_together"));
+    c2->Execute(QStringLiteral("UPDATE URUN SET ROW_VERSION = ROW_VERSION + 1 WHERE ID = $1"), {ids[1]});
+    QVERIFY_THROWS_EXCEPTION(VersionedConcurrencyError, kalmora::orm::RemoveAllObjects(om, hepsi));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(om.IsAttached(urunler[i]));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM URUN WHERE ID = $1"), {ids[i]}), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {ids[i]}), 1);
+    }
+    om.Refresh(urunler[1]);
+    kalmora::orm::RemoveAllObjects(om, hepsi);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!om.FindAttached<TUrun>(ids[i]));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM URUN WHERE ID = $1"), {ids[i]}), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {ids[i]}), 0);
+    }
 }
 
 void TestAssociations::removingOwnerDeletesChildren()
